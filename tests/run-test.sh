@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Runs one test binary on the X server of the caller, or on a fresh virtual one.
+mkdir -p "$HOME"
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
