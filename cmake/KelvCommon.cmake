@@ -17,3 +17,11 @@ function(kelv_install_app_data)
   endforeach()
   file(MAKE_DIRECTORY ${KELV_APP_DIR}/settings ${KELV_APP_DIR}/data ${KELV_APP_DIR}/plugin ${KELV_APP_DIR}/logs)
 endfunction()
+
+# Targets that glob their sources: a header added later must still reach moc in an
+# existing build tree, so the moc step also depends on its own file list.
+function(kelv_autogen_follows_globs target)
+  get_target_property(bindir ${target} BINARY_DIR)
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
+    ${bindir}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
+endfunction()

@@ -1,0 +1,202 @@
+#include "KelvMemory.h"
+
+#include "KelvConfig.h"
+#include "KelvExitHook.h"
+#include "KelvLog.h"
+#include "KelvMemoryRecovery.h"
+#include "KelvMessageSink.h"
+#include "KelvSystemMemory.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kHeapRetries = 10;
+constexpr int kRetrySleepMs = 10;
+
+bool onGuiThread()
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+QByteArray number(qint64 value)
+{
+    return QByteArray::number(value);
+}
+
+} // namespace
+
+KelvMemory *KelvMemory::getInstance()
+{
+    static KelvMemory *instance = new KelvMemory; // lives until the process ends
+    return instance;
+}
+
+KelvMemory::KelvMemory()
+    : m_budget(KelvConfig::getInstance()->getMemoryLimit())
+{
+    // Whichever thread asks first, the allocator belongs to the GUI thread, so that
+    // its shortage signal reaches the history there.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        moveToThread(app->thread());
+}
+
+KelvMemory::~KelvMemory() = default;
+
+qint64 KelvMemory::getUsed() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_used;
+}
+
+void KelvMemory::setHeap(Heap heap)
+{
+    QMutexLocker lock(&m_mutex);
+    m_heap = std::move(heap);
+}
+
+bool KelvMemory::machineIsShort()
+{
+    const KelvMemoryStatus status = KelvSystemMemory::getInstance()->status();
+    return status.availablePhysical < kFreeMemoryThreshold
+           || status.availableVirtual < kFreeMemoryThreshold;
+}
+
+void KelvMemory::clearMemory()
+{
+    if (machineIsShort())
+        KelvMemoryRecovery::clearCurrentHistory();
+}
+
+void *KelvMemory::kelvMemset(void *buffer, int value, size_t count)
+{
+    return memset(buffer, value, count);
+}
+
+void *KelvMemory::askHeap(qint64 size)
+{
+    Heap heap;
+    {
+        QMutexLocker lock(&m_mutex);
+        heap = m_heap;
+    }
+    const size_t bytes = size_t(qMax<qint64>(size, 1)); // never a zero-byte request
+    return heap ? heap(bytes) : malloc(bytes);
+}
+
+void *KelvMemory::allocWithRetries(qint64 size)
+{
+    void *buffer = askHeap(size);
+    for (int attempt = 0; !buffer && attempt < kHeapRetries; ++attempt) {
+        KelvLog::Instance()->Log("Sleep to wait for memory release from other threads, require memory size:%s\n",
+                                 number(size).constData());
+        QThread::msleep(kRetrySleepMs);
+        buffer = askHeap(size);
+    }
+    if (buffer)
+        return buffer;
+    if (KelvMemoryRecovery::clearCurrentHistory() && (buffer = askHeap(size)))
+        return buffer;
+    if (KelvMemoryRecovery::dropInactiveTextures() && (buffer = askHeap(size)))
+        return buffer;
+    return nullptr;
+}
+
+unsigned char *KelvMemory::alloc(qint64 size)
+{
+    if (size < 0)
+        return nullptr;
+    qint64 excess = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        excess = m_used + size - m_budget;
+    }
+    // The history answers on the GUI thread, directly there, queued from a loader
+    // thread; either way the allocation goes on.
+    if (excess > 0)
+        emit memoryNotEnough(excess);
+    if (machineIsShort())
+        KelvMemoryRecovery::clearCurrentHistory();
+
+    auto *buffer = static_cast<unsigned char *>(allocWithRetries(size));
+    if (!buffer) {
+        outOfMemory();
+        return nullptr;
+    }
+    book(buffer, size);
+    return buffer;
+}
+
+void KelvMemory::outOfMemory()
+{
+    auto lastResort = [] {
+        KelvMessageSink::information(tr("Error"), tr("Out of Memory!"));
+        KelvExitHook::getInstance()->exit(kOutOfMemoryExitCode);
+    };
+    if (onGuiThread())
+        lastResort();
+    else
+        QMetaObject::invokeMethod(this, lastResort, Qt::QueuedConnection);
+}
+
+void KelvMemory::book(unsigned char *buffer, qint64 size)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bookings[buffer] = size;
+    m_used += size;
+    logBooking("Memory Allocation", size);
+}
+
+bool KelvMemory::release(unsigned char *buffer)
+{
+    if (!buffer)
+        return false;
+    {
+        QMutexLocker lock(&m_mutex);
+        qint64 size = 0;
+        const auto booking = m_bookings.find(buffer);
+        if (booking != m_bookings.end()) {
+            size = booking->second;
+            m_bookings.erase(booking);
+            m_used -= size;
+        }
+        logBooking("Memory Release", size);
+    }
+    free(buffer);
+    return true;
+}
+
+void KelvMemory::takeAway(qint64 size)
+{
+    qint64 excess = 0;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (size > m_budget / 2)
+            return;
+        excess = m_used + size - m_budget;
+    }
+    if (excess > 0)
+        emit memoryNotEnough(excess);
+    QMutexLocker lock(&m_mutex);
+    m_used += size;
+    logBooking("Memory taken away", size);
+}
+
+void KelvMemory::returnBack(qint64 size)
+{
+    QMutexLocker lock(&m_mutex);
+    m_used -= size;
+    logBooking("Memory returned back", size);
+}
+
+// Called with the lock held, so that lines of two threads never interleave.
+void KelvMemory::logBooking(const char *what, qint64 size)
+{
+    KelvLog::Instance()->Log("%s: Size(%s), Used(%s), Remain(%s)\n", what, number(size).constData(),
+                             number(m_used).constData(), number(m_budget - m_used).constData());
+}

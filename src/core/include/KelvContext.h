@@ -1,0 +1,106 @@
+#ifndef KELVCONTEXT_H
+#define KELVCONTEXT_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+class IKelvTool;
+class KelvBatchActionRecord;
+class KelvCanvas;
+class KelvChannel;
+class KelvHistory;
+class KelvHistoryMemo;
+class KelvLayerManager;
+class KelvSelection;
+class KelvSelectionEditHistory;
+
+// One open document: its layers, selection and undo history, the canvas that shows
+// it, the tool active on it, and the per-document flags that tools consult.
+class KELVCORE_EXPORT KelvContext : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvContext(QObject *parent = nullptr);
+    ~KelvContext() override;
+
+    KelvLayerManager *getLayerManager() const { return m_layerManager; }
+    KelvCanvas *getCanvas() const { return m_canvas; }
+    KelvSelection *getSelection() const { return m_selection; }
+    void setSelection(KelvSelection *selection) { m_selection = selection; }
+    KelvHistory *getHistory() const { return m_history; }
+    IKelvTool *getCurrentTool() const { return m_currentTool; }
+    KelvHistoryMemo *getCurrentMemo() const { return m_currentMemo; }
+    bool isUndoing() const { return m_undoing; }
+    void setUndoing(bool undoing, KelvHistoryMemo *memo)
+    {
+        m_undoing = undoing;
+        m_currentMemo = memo;
+    }
+    KelvHistoryMemo *getLastMemo() const { return m_lastMemo; }
+    void setLastMemo(KelvHistoryMemo *memo) { m_lastMemo = memo; }
+    bool isBatching() const { return m_batching; }
+    void setBatching(bool batching) { m_batching = batching; }
+    bool isRecording() const { return m_recording; }
+    void setRecording(bool recording) { m_recording = recording; }
+    bool isApplyingBatch() const { return m_applyingBatch; }
+    void setApplyingBatch(bool applying) { m_applyingBatch = applying; }
+    bool isColorPickerMode() const { return m_colorPickerMode; }
+    void setColorPickerMode(bool on) { m_colorPickerMode = on; }
+    KelvBatchActionRecord *getBatchActionRecord() const { return m_batchActionRecord; }
+    void setBatchActionRecord(KelvBatchActionRecord *record) { m_batchActionRecord = record; }
+    QString getFileName() const { return m_fileName; }
+    bool isSaveAble() const { return m_saveAble; }
+    void *getTag() const { return m_tag; }
+    void setTag(void *tag) { m_tag = tag; }
+    int getCurrentChannel() const { return m_currentChannel; }
+    void setCurrentChannel(int channels) { m_currentChannel = channels; }
+    int getVisibleChannel() const { return m_visibleChannel; }
+    void setVisibleChannel(int channels) { m_visibleChannel = channels; }
+    bool isEditingSelection() const { return m_editingSelection; }
+    KelvChannel *getChannelSelectionForEditing() const { return m_selectionChannelForEditing; }
+    KelvSelectionEditHistory *getSelectionEditHistory() const { return m_selectionEditHistory; }
+
+    void setFileName(QString name);
+    void setSaveAble(bool saveAble);
+    void setToolTimeInfo(QString text);
+    void emitFilterAppliedEntire();
+    void emitFileSaved(QString path, QImage thumbnail);
+
+signals:
+    void canvasChange();
+    void toolTimeInfoChange(QString text);
+    void filterAppliedEntire();
+    void toolTipInfoChange(QString text);
+    void fileNameChange(QString name);
+    void fileSaved(QString path, QImage thumbnail);
+    void selectionEditModeChanged(bool on);
+
+private:
+    KelvLayerManager *m_layerManager = nullptr;
+    KelvCanvas *m_canvas = nullptr;
+    KelvSelection *m_selection = nullptr;
+    KelvHistory *m_history = nullptr;
+    KelvHistoryMemo *m_currentMemo = nullptr;
+    KelvHistoryMemo *m_lastMemo = nullptr;
+    IKelvTool *m_currentTool = nullptr;
+    bool m_undoing = false;
+    bool m_batching = false;
+    bool m_recording = false;
+    bool m_applyingBatch = false;
+    bool m_colorPickerMode = false;
+    KelvBatchActionRecord *m_batchActionRecord = nullptr;
+    QString m_fileName;
+    bool m_saveAble = false;
+    void *m_tag = nullptr;
+    int m_currentChannel = 7;
+    int m_visibleChannel = 7;
+    bool m_editingSelection = false;
+    KelvChannel *m_selectionChannelForEditing = nullptr;
+    KelvSelectionEditHistory *m_selectionEditHistory = nullptr;
+};
+
+#endif // KELVCONTEXT_H
