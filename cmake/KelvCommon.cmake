@@ -18,10 +18,13 @@ function(kelv_install_app_data)
   file(MAKE_DIRECTORY ${KELV_APP_DIR}/settings ${KELV_APP_DIR}/data ${KELV_APP_DIR}/plugin ${KELV_APP_DIR}/logs)
 endfunction()
 
-# Targets that glob their sources: a header added later must still reach moc in an
-# existing build tree, so the moc step also depends on its own file list.
+# Targets that glob their sources: moc's step in an existing build tree does not notice
+# a newly added header, so when the file list changes its stamp is removed to rerun it.
 function(kelv_autogen_follows_globs target)
-  get_target_property(bindir ${target} BINARY_DIR)
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS
-    ${bindir}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
+  get_target_property(sources ${target} SOURCES)
+  string(SHA1 hash "${sources}")
+  if(NOT "${hash}" STREQUAL "${KELV_SOURCE_LIST_${target}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(KELV_SOURCE_LIST_${target} ${hash} CACHE INTERNAL "")
+  endif()
 endfunction()
