@@ -1,0 +1,235 @@
+#include "KelvBatchActionRecord.h"
+
+#include "KelvBatchActionFilter.h"
+#include "KelvBatchActionLogo.h"
+#include "KelvBatchActionResize.h"
+#include "KelvBatchActionRotation.h"
+#include "KelvBatchActionText.h"
+#include "KelvGlobalSettings.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+#include "KelvSafeStream.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+template <typename Kind>
+bool isKind(const KelvBatchAction *action)
+{
+    return dynamic_cast<const Kind *>(action) != nullptr;
+}
+
+template <typename Kind>
+void writeKind(QDataStream &stream, const KelvBatchAction *action)
+{
+    stream << static_cast<const Kind *>(action);
+}
+
+template <typename Kind>
+KelvBatchAction *readKind(QDataStream &stream)
+{
+    Kind *action = nullptr;
+    stream >> &action;
+    return action;
+}
+
+} // namespace
+
+KelvBatchActionRecord::KelvBatchActionRecord(QObject *parent)
+    : QObject(parent)
+    , m_version(KelvGlobalSettings::getInstance()->getKbaVersion())
+{
+}
+
+KelvBatchActionRecord::~KelvBatchActionRecord()
+{
+    clear();
+}
+
+void KelvBatchActionRecord::addAction(KelvBatchAction *action)
+{
+    m_actions.append(action);
+    emit actionListChanged();
+}
+
+void KelvBatchActionRecord::processAction(KelvBatchAction *action)
+{
+    if (m_mode != 0)
+        return;
+    emit actionPrepared();
+    m_actions.append(action);
+    emit actionListChanged();
+    emit actionAdded();
+}
+
+void KelvBatchActionRecord::removeAction(KelvBatchAction *action)
+{
+    m_actions.removeOne(action);
+    emit actionListChanged();
+}
+
+void KelvBatchActionRecord::moveAction(KelvBatchAction *action, int offset)
+{
+    const qsizetype from = m_actions.indexOf(action);
+    const qsizetype to = from + offset;
+    if (from >= 0 && to >= 0 && to < m_actions.size())
+        m_actions.move(from, to);
+    emit actionListChanged();
+}
+
+void KelvBatchActionRecord::resetAction(KelvBatchAction *, KelvBatchAction *)
+{
+    emit actionListChanged();
+}
+
+void KelvBatchActionRecord::clear()
+{
+    while (!m_actions.isEmpty())
+        delete m_actions.takeLast();
+}
+
+bool KelvBatchActionRecord::isWritable(const KelvBatchAction *action) const
+{
+    if (!action)
+        return false;
+    switch (action->getType()) {
+    case KelvBatchAction::Filter:
+        return isKind<KelvBatchActionFilter>(action);
+    case KelvBatchAction::Resize:
+        return isKind<KelvBatchActionResize>(action);
+    case KelvBatchAction::Rotation:
+        return isKind<KelvBatchActionRotation>(action);
+    case KelvBatchAction::Logo:
+        return isKind<KelvBatchActionLogo>(action);
+    case KelvBatchAction::Text:
+        return isKind<KelvBatchActionText>(action);
+    default:
+        return true; // written as its type alone
+    }
+}
+
+void KelvBatchActionRecord::writeAction(QDataStream &stream, const KelvBatchAction *action) const
+{
+    stream << qint32(action->getType());
+    switch (action->getType()) {
+    case KelvBatchAction::Filter:
+        return writeKind<KelvBatchActionFilter>(stream, action);
+    case KelvBatchAction::Resize:
+        return writeKind<KelvBatchActionResize>(stream, action);
+    case KelvBatchAction::Rotation:
+        return writeKind<KelvBatchActionRotation>(stream, action);
+    case KelvBatchAction::Logo:
+        return writeKind<KelvBatchActionLogo>(stream, action);
+    case KelvBatchAction::Text:
+        return writeKind<KelvBatchActionText>(stream, action);
+    default:
+        return;
+    }
+}
+
+KelvBatchAction *KelvBatchActionRecord::readAction(QDataStream &stream, int type) const
+{
+    switch (type) {
+    case KelvBatchAction::Filter:
+        return readKind<KelvBatchActionFilter>(stream);
+    case KelvBatchAction::Resize:
+        return readKind<KelvBatchActionResize>(stream);
+    case KelvBatchAction::Rotation:
+        return readKind<KelvBatchActionRotation>(stream);
+    case KelvBatchAction::Logo:
+        return readKind<KelvBatchActionLogo>(stream);
+    case KelvBatchAction::Text:
+        return readKind<KelvBatchActionText>(stream);
+    default:
+        return nullptr;
+    }
+}
+
+bool KelvBatchActionRecord::save(QDataStream &stream)
+{
+    for (const KelvBatchAction *action : std::as_const(m_actions)) {
+        if (!isWritable(action)) {
+            KelvLog::Instance()->Log("Batch actions not saved: an action's type does not match its kind\n");
+            return false;
+        }
+    }
+    KelvSafeStream::prepare(stream);
+    stream << qint32(m_version) << qint32(m_actions.size());
+    for (const KelvBatchAction *action : std::as_const(m_actions))
+        writeAction(stream, action);
+    return stream.status() == QDataStream::Ok;
+}
+
+bool KelvBatchActionRecord::save(QString path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream stream(&file);
+    if (!save(stream)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool KelvBatchActionRecord::failLoad(const char *reason)
+{
+    clear();
+    KelvLog::Instance()->Log("Batch action file not loaded: %s\n", reason);
+    return false;
+}
+
+bool KelvBatchActionRecord::load(QDataStream &stream)
+{
+    clear();
+    KelvSafeStream::prepare(stream);
+    qint32 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return failLoad("no version");
+    KelvGlobalSettings::getInstance()->setKbaDocVersion(version);
+    if (version > m_version) {
+        KelvMessageSink::information(tr("Error"), tr("Version mismatched, current version is: ")
+                                                      + QString::number(m_version)
+                                                      + tr(", the version of the kba file is: ")
+                                                      + QString::number(version));
+        return false;
+    }
+
+    qint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok)
+        return failLoad("no action count");
+    if (count < 1)
+        return true;
+    // Every action takes at least its type.
+    if (!KelvSafeStream::countFits(stream, count, sizeof(qint32)))
+        return failLoad("more actions than the file can hold");
+
+    for (qint32 i = 0; i < count; ++i) {
+        qint32 type = -1;
+        stream >> type;
+        if (stream.status() != QDataStream::Ok)
+            return failLoad("truncated");
+        if (type < KelvBatchAction::Filter || type > KelvBatchAction::Text)
+            continue; // an unknown action has no body
+        KelvBatchAction *action = readAction(stream, type);
+        if (!action)
+            return failLoad("truncated or malformed action");
+        m_actions.append(action);
+    }
+    return true;
+}
+
+bool KelvBatchActionRecord::load(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failLoad("cannot open the file");
+    QDataStream stream(&file);
+    return load(stream);
+}

@@ -1,0 +1,68 @@
+#ifndef KELVBATCHACTIONRECORD_H
+#define KELVBATCHACTIONRECORD_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class KelvBatchAction;
+class QDataStream;
+
+// The ordered batch of a document, the batch dialog or the demo, and its file
+// (extension kba): version, count, then each action's type and body. The record owns
+// the actions it holds.
+class KELVCORE_EXPORT KelvBatchActionRecord : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvBatchActionRecord(QObject *parent = nullptr);
+    ~KelvBatchActionRecord() override;
+
+    // The live list, in order.
+    QList<KelvBatchAction *> *getActionList() { return &m_actions; }
+
+    // Appends and takes ownership.
+    void addAction(KelvBatchAction *action);
+    // The recording entry: in mode 0 appends (taking ownership) between actionPrepared()
+    // and actionListChanged(), actionAdded(); in any other mode it does nothing.
+    void processAction(KelvBatchAction *action);
+    // Removes the first occurrence without deleting it: the caller takes it back.
+    void removeAction(KelvBatchAction *action);
+    // Moves the action by offset places when both places are in the list.
+    void moveAction(KelvBatchAction *action, int offset);
+    // Tells listeners that an action was edited in place.
+    void resetAction(KelvBatchAction *oldAction, KelvBatchAction *newAction);
+    // Deletes every action, last first; emits nothing.
+    void clear();
+    void setMode(int mode) { m_mode = mode; }
+
+    // False when the stream could not take everything, or when an action's type names
+    // a kind the action is not (then nothing is written).
+    bool save(QDataStream &stream);
+    // Writes the file whole or not at all: an existing file is kept on failure.
+    bool save(QString path);
+    // Replaces the list with the file's. A newer file is refused with a message; a
+    // missing, truncated or malformed one gives false. Any failure leaves the list empty.
+    bool load(QDataStream &stream);
+    bool load(QString path);
+
+signals:
+    void actionListChanged();
+    void actionPrepared();
+    void actionAdded();
+
+private:
+    bool isWritable(const KelvBatchAction *action) const;
+    void writeAction(QDataStream &stream, const KelvBatchAction *action) const;
+    KelvBatchAction *readAction(QDataStream &stream, int type) const;
+    bool failLoad(const char *reason);
+
+    QList<KelvBatchAction *> m_actions;
+    int m_mode = 0;
+    int m_version = 0;
+};
+
+#endif // KELVBATCHACTIONRECORD_H
