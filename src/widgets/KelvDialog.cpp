@@ -1,0 +1,138 @@
+#include "KelvDialog.h"
+
+#include "KelvWindowGeometry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPointerGap = 4;
+constexpr int kScreenMargin = 100;
+
+// One coordinate of the placement: beside the pointer, never nearer than the margin to
+// the start of the area, and on the pointer's other side when it would pass the end.
+int placeAxis(int pointer, int extent, int areaEnd)
+{
+    const int start = pointer + kPointerGap;
+    if (start < kScreenMargin)
+        return kScreenMargin;
+    if (start + extent > areaEnd)
+        return start - extent - 2 * kPointerGap;
+    return start;
+}
+
+} // namespace
+
+KelvDialog::KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag buttons, bool modal,
+                       QWidget *parent, bool maximisable)
+    : QDialog(parent)
+    , m_content(content)
+    , m_maximisable(maximisable)
+{
+    setObjectName(QStringLiteral("KelvDialog"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+
+    m_layout = new QVBoxLayout(this);
+    m_layout->setAlignment(Qt::AlignTop);
+    m_titleWidget = new KelvTitleWidget(this, buttons);
+    m_titleWidget->setProperty("class", QStringLiteral("docktitlebar"));
+    if (content)
+        m_titleWidget->setTitle(content->windowTitle());
+    m_layout->addWidget(m_titleWidget);
+    if (content)
+        m_layout->addWidget(content);
+    m_layout->setContentsMargins(1, 1, 1, 1);
+    m_layout->setSpacing(0);
+
+    setModal(modal);
+    connect(m_titleWidget, &KelvTitleWidget::MaxSize, this, &KelvDialog::showMax);
+}
+
+void KelvDialog::show(bool atCursor)
+{
+    if (!atCursor) {
+        QDialog::show();
+        return;
+    }
+    activateWindow();
+    const QPoint place =
+        placeBesidePointer(QCursor::pos(), sizeHint(), KelvWindowGeometry::availableArea());
+    if (place.x() < 0 || place.y() < 0)
+        moveToCenter();
+    else
+        move(place);
+    QDialog::show();
+}
+
+QPoint KelvDialog::placeBesidePointer(const QPoint &pointer, const QSize &size,
+                                      const QRect &available)
+{
+    return QPoint(placeAxis(pointer.x(), size.width(), available.right()),
+                  placeAxis(pointer.y(), size.height(), available.bottom()));
+}
+
+void KelvDialog::setWindowTitle(const QString &title)
+{
+    QDialog::setWindowTitle(title);
+    m_titleWidget->setTitle(title);
+}
+
+void KelvDialog::moveToCenter()
+{
+    KelvWindowGeometry::moveToDesktopCentre(this);
+}
+
+QMainWindow *KelvDialog::getKelvUI()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<QMainWindow *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+void KelvDialog::showMax()
+{
+    if (!m_maximisable || m_layout->sizeConstraint() == QLayout::SetFixedSize)
+        return;
+    m_maxed = KelvWindowGeometry::toggleMaximised(this, m_maxed, m_normalGeometry);
+    emit maxed(m_maxed);
+}
+
+bool KelvDialog::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange) {
+        m_titleWidget->setTitle(windowTitle());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void KelvDialog::closeEvent(QCloseEvent *event)
+{
+    if (m_content)
+        m_content->close();
+    QDialog::closeEvent(event);
+}
+
+void KelvDialog::showEvent(QShowEvent *event)
+{
+    // Closing the dialog closed (hid) its content; a dialog shown again shows it too.
+    if (m_content && m_content->isHidden())
+        m_content->show();
+    QDialog::showEvent(event);
+}
+
+void KelvDialog::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}

@@ -1,0 +1,59 @@
+#ifndef KELVDIALOG_H
+#define KELVDIALOG_H
+
+#include "KelvTitleWidget.h"
+#include "KelvUILibGlobal.h"
+
+#include <QDialog>
+#include <QRect>
+
+class QMainWindow;
+class QVBoxLayout;
+
+// A frameless tool dialog: a KelvTitleWidget above a content widget.
+class KELVUILIB_EXPORT KelvDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag buttons, bool modal,
+               QWidget *parent = nullptr, bool maximisable = false);
+
+    using QDialog::show;
+    // Shows the dialog; with atCursor it is activated and placed beside the pointer.
+    void show(bool atCursor);
+    void setWindowTitle(const QString &title);
+    KelvTitleWidget *getTitleWidget() const { return m_titleWidget; }
+    bool isMaxed() const { return m_maxed; }
+    void moveToCenter();
+
+    // Where a dialog of the given size opens beside the pointer within the available
+    // area; a negative coordinate means it does not fit and is centred instead.
+    static QPoint placeBesidePointer(const QPoint &pointer, const QSize &size,
+                                     const QRect &available);
+    // The first top-level main window of the application, or null.
+    static QMainWindow *getKelvUI();
+
+signals:
+    void maxed(bool maximised);
+
+public slots:
+    void showMax();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    QVBoxLayout *mainLayout() const { return m_layout; }
+
+private:
+    bool m_maxed = false;
+    QRect m_normalGeometry;
+    QVBoxLayout *m_layout = nullptr;
+    KelvTitleWidget *m_titleWidget = nullptr;
+    QWidget *m_content = nullptr;
+    bool m_maximisable = false;
+};
+
+#endif // KELVDIALOG_H

@@ -1,0 +1,12 @@
+#ifndef KELVUILIBGLOBAL_H
+#define KELVUILIBGLOBAL_H
+
+#include <QtCore/qglobal.h>
+
+#if defined(KELVUILIB_LIBRARY)
+#define KELVUILIB_EXPORT Q_DECL_EXPORT
+#else
+#define KELVUILIB_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // KELVUILIBGLOBAL_H

@@ -1,0 +1,7 @@
+#include "Slider.h"
+
+Slider::Slider(QWidget *parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}

@@ -1,0 +1,228 @@
+#include "KelvDialog.h"
+#include "KelvFilterContainer.h"
+#include "KelvGlobalSettings.h"
+#include "KelvMouse.h"
+#include "KelvTestDir.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+QRect availableArea()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+void doubleClickTitle(KelvDialog &dialog)
+{
+    KelvTitleWidget *bar = dialog.getTitleWidget();
+    sendMouse(bar, QEvent::MouseButtonDblClick, bar->mapToGlobal(QPoint(5, 5)));
+}
+
+// A panel of a given size, as a tool's option panel would be.
+QWidget *panel(const QString &title, QSize size = QSize(300, 120))
+{
+    auto *content = new QWidget;
+    content->setWindowTitle(title);
+    content->setFixedSize(size);
+    return content;
+}
+
+} // namespace
+
+class TestKelvDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void placementBesidePointer_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<QPoint>("expected");
+        const QSize size(300, 200);
+        // Area 0..1919 x 0..1079.
+        QTest::newRow("open beside") << QPoint(500, 400) << QPoint(504, 404);
+        QTest::newRow("near the left edge") << QPoint(10, 400) << QPoint(100, 404);
+        QTest::newRow("near the top edge") << QPoint(500, 50) << QPoint(504, 100);
+        QTest::newRow("near the right edge") << QPoint(1909, 400) << QPoint(1909 - 304, 404);
+        QTest::newRow("near the bottom edge") << QPoint(500, 1000) << QPoint(504, 1000 - 204);
+        QTest::newRow("just fits") << QPoint(1615, 875) << QPoint(1619, 879);
+        QTest::newRow("one pixel too far") << QPoint(1616, 876) << QPoint(1312, 672);
+    }
+
+    void placementBesidePointer()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(QPoint, expected);
+        QCOMPARE(KelvDialog::placeBesidePointer(pointer, QSize(300, 200), QRect(0, 0, 1920, 1080)),
+                 expected);
+    }
+
+    void placementThatDoesNotFitIsNegative()
+    {
+        // Wider than the room on either side of the pointer: it is centred instead.
+        const QPoint place =
+            KelvDialog::placeBesidePointer(QPoint(150, 400), QSize(300, 200), QRect(0, 0, 400, 800));
+        QVERIFY(place.x() < 0);
+    }
+
+    void showAtCursorPlacesByThePointer_data()
+    {
+        QTest::addColumn<bool>("nearRight");
+        QTest::newRow("pointer at x = 10") << false;
+        QTest::newRow("pointer 10 from the right edge") << true;
+    }
+
+    void showAtCursorPlacesByThePointer()
+    {
+        QFETCH(bool, nearRight);
+        KelvDialog dialog(panel("Levels", QSize(298, 120)), KelvTitleWidget::TitleButtonClose,
+                          false);
+        QCOMPARE(dialog.sizeHint().width(), 300);
+        const QRect area = availableArea();
+        const QPoint pointer(nearRight ? area.right() + 1 - 10 : 10, area.top() + 300);
+        QCursor::setPos(pointer);
+        QTRY_COMPARE(QCursor::pos(), pointer);
+        dialog.show(true);
+        QVERIFY(dialog.isVisible());
+        const int expectedX = nearRight ? pointer.x() - 304 : 100;
+        QCOMPARE(dialog.pos(), QPoint(expectedX, pointer.y() + 4));
+    }
+
+    void maximisableDialogMaximisesAndRestores()
+    {
+        KelvDialog dialog(panel("Curves"), KelvTitleWidget::TitleButtonFlag(5), false, nullptr,
+                          true);
+        dialog.move(200, 150);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect normal = dialog.geometry();
+        QSignalSpy maxed(&dialog, &KelvDialog::maxed);
+
+        doubleClickTitle(dialog);
+        QVERIFY(dialog.isMaxed());
+        QTRY_COMPARE(dialog.geometry(), availableArea());
+        doubleClickTitle(dialog);
+        QVERIFY(!dialog.isMaxed());
+        QTRY_COMPARE(dialog.geometry(), normal);
+        QCOMPARE(maxed.count(), 2);
+        // Nothing tells a dialog's own title bar: it keeps the maximise image.
+        QVERIFY(!dialog.getTitleWidget()->isMaxed());
+    }
+
+    void ordinaryDialogDoesNotMaximise()
+    {
+        KelvDialog dialog(panel("Size"), KelvTitleWidget::TitleButtonClose, false);
+        dialog.show();
+        const QRect normal = dialog.geometry();
+        doubleClickTitle(dialog);
+        QVERIFY(!dialog.isMaxed());
+        QCOMPARE(dialog.geometry(), normal);
+    }
+
+    void windowTitleReachesTheTitleBar()
+    {
+        KelvDialog dialog(panel("Hue"), KelvTitleWidget::TitleButtonClose, false);
+        QCOMPARE(dialog.getTitleWidget()->title(), QStringLiteral("Hue"));
+        dialog.setWindowTitle("Saturation");
+        QCOMPARE(dialog.getTitleWidget()->title(), QStringLiteral("Saturation"));
+        static_cast<QWidget &>(dialog).setWindowTitle("Lightness");
+        QCOMPARE(dialog.getTitleWidget()->title(), QStringLiteral("Lightness"));
+        QCOMPARE(dialog.getTitleWidget()->property("class").toString(),
+                 QStringLiteral("docktitlebar"));
+        QCOMPARE(dialog.windowFlags() & (Qt::Tool | Qt::FramelessWindowHint),
+                 Qt::Tool | Qt::FramelessWindowHint);
+    }
+
+    void closingClosesTheContentAndShowingAgainShowsIt()
+    {
+        QWidget *content = panel("Exposure");
+        KelvDialog dialog(content, KelvTitleWidget::TitleButtonClose, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.close());
+        QVERIFY(content->isHidden());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(content->isVisible());
+    }
+
+    void findsTheMainWindow()
+    {
+        QVERIFY(!KelvDialog::getKelvUI());
+        QMainWindow main;
+        QCOMPARE(KelvDialog::getKelvUI(), &main);
+    }
+
+    // Filter container.
+
+    void containerBelongsToTheMainWindow()
+    {
+        QMainWindow main;
+        QWidget other;
+        KelvGlobalSettings::getInstance()->setUI(&main);
+        {
+            KelvFilterContainer container(panel("Levels"), KelvTitleWidget::TitleButtonFlag(0),
+                                          false, &other, true);
+            QCOMPARE(container.parentWidget(), &main);
+            QVERIFY(container.isWindow());
+            QCOMPARE(container.windowFlags() & (Qt::Tool | Qt::FramelessWindowHint),
+                     Qt::Tool | Qt::FramelessWindowHint);
+        }
+        KelvGlobalSettings::getInstance()->setUI(nullptr);
+        KelvFilterContainer floating(panel("Levels"), KelvTitleWidget::TitleButtonFlag(0), false,
+                                     &other, true);
+        QVERIFY(!floating.parentWidget());
+    }
+
+    void containerTakesItsContentsSizeAndNeverMaximises()
+    {
+        auto *content = new QWidget;
+        auto *rows = new QVBoxLayout(content);
+        rows->addWidget(new QLabel("Radius"));
+        KelvFilterContainer container(content, KelvTitleWidget::TitleButtonFlag(15), false, nullptr,
+                                      false);
+        QCOMPARE(container.layout()->sizeConstraint(), QLayout::SetFixedSize);
+        container.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&container));
+        const QSize before = container.size();
+
+        doubleClickTitle(container);
+        container.showMax();
+        QVERIFY(!container.isMaxed());
+        QCOMPARE(container.size(), before);
+
+        auto *grown = new QLabel("Amount");
+        grown->setMinimumSize(400, 200);
+        rows->addWidget(grown);
+        QTRY_VERIFY(container.width() >= 400 && container.height() > before.height());
+        QCOMPARE(container.minimumSize(), container.maximumSize());
+    }
+
+    void previewCheckBoxOnlyWhenAsked()
+    {
+        KelvFilterContainer with(panel("Blur"), KelvTitleWidget::TitleButtonFlag(0), false, nullptr,
+                                 true);
+        QVERIFY(with.getTitleWidget()->previewCheckBox());
+        QCOMPARE(with.findChild<QLabel *>("previewLabel")->text(), QStringLiteral("Preview(CTRL)"));
+        KelvFilterContainer without(panel("Blur"), KelvTitleWidget::TitleButtonClose, false, nullptr,
+                                    false);
+        QVERIFY(!without.getTitleWidget()->previewCheckBox());
+        QVERIFY(!without.findChild<QCheckBox *>());
+        QVERIFY(!without.findChild<QLabel *>("previewLabel"));
+    }
+
+private:
+    KelvTestDir m_dir;
+};
+
+QTEST_MAIN(TestKelvDialog)
+#include "tst_kelvdialog.moc"
