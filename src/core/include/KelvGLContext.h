@@ -1,0 +1,44 @@
+#ifndef KELVGLCONTEXT_H
+#define KELVGLCONTEXT_H
+
+#include "KelvCoreGlobal.h"
+
+class QOffscreenSurface;
+class QOpenGLContext;
+class QSurface;
+
+// The one GL context of the process, in which every texture, framebuffer object and
+// shader program lives. It is created on first use (a QGuiApplication must exist) with
+// the compatibility profile and made current on a hidden offscreen surface, so GL work
+// needs no window. A view that draws on screen either makes this context current on its
+// own surface or shares it (Qt::AA_ShareOpenGLContexts): the context shares with the
+// application's global share context when there is one.
+class KELVCORE_EXPORT KelvGLContext
+{
+public:
+    static KelvGLContext *getInstance();
+
+    bool isValid() const;
+    QOpenGLContext *context() const { return m_context; }
+
+    // Makes the context current, on the offscreen surface unless it is already current
+    // on another surface; the GL entry points are resolved again whenever the current
+    // context changed. False when the process has no GL.
+    bool makeCurrent();
+    // Makes the context current on a window's surface (a view drawing with it).
+    bool makeCurrent(QSurface *surface);
+
+    KelvGLContext(const KelvGLContext &) = delete;
+    KelvGLContext &operator=(const KelvGLContext &) = delete;
+
+private:
+    KelvGLContext();
+    void release();
+    // Runs while the application is destroyed, before its GL platform goes.
+    static void releaseInstance();
+
+    QOpenGLContext *m_context = nullptr;
+    QOffscreenSurface *m_surface = nullptr;
+};
+
+#endif // KELVGLCONTEXT_H
