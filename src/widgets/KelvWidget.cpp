@@ -1,5 +1,6 @@
 #include "KelvWidget.h"
 
+#include "KelvActionManager.h"
 #include "KelvGlobalSettings.h"
 #include "KelvWindowGeometry.h"
 
@@ -239,7 +240,8 @@ void KelvWidget::endManualResize()
 void KelvWidget::onClipboardChanged()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    emit pasteAvailable(data && data->hasImage());
+    KelvActionManager::getInstance(QString())->setEnabled(QStringLiteral("Paste"),
+                                                          data && data->hasImage());
 }
 
 void KelvWidget::closeEvent(QCloseEvent *event)

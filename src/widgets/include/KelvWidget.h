@@ -12,7 +12,9 @@ class QMouseEvent;
 class QVBoxLayout;
 
 // The frameless, resizable top-level window that frames the main window. It watches
-// the mouse application-wide so that its 5-pixel border resizes the window.
+// the mouse application-wide so that its 5-pixel border resizes the window, and keeps
+// the "Paste" action enabled exactly while the clipboard holds an image (the main
+// window loads the action list before the frame is built).
 class KELVUILIB_EXPORT KelvWidget : public QWidget
 {
     Q_OBJECT
@@ -57,8 +59,6 @@ signals:
     void maxed(bool maximised);
     void startToMove();
     void movedOffset(QPoint offset);
-    // The clipboard changed; true when it now holds an image (the "Paste" action follows it).
-    void pasteAvailable(bool hasImage);
 
 public slots:
     void showMax();
