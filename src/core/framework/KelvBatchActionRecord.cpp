@@ -16,24 +16,38 @@
 
 namespace {
 
-template <typename Kind>
-bool isKind(const KelvBatchAction *action)
-{
-    return dynamic_cast<const Kind *>(action) != nullptr;
-}
+// What the file does with one kind of action, found by its type.
+struct KindOps {
+    bool (*isKind)(const KelvBatchAction *);
+    void (*write)(QDataStream &, const KelvBatchAction *);
+    KelvBatchAction *(*read)(QDataStream &);
+};
 
 template <typename Kind>
-void writeKind(QDataStream &stream, const KelvBatchAction *action)
+KindOps opsOf()
 {
-    stream << static_cast<const Kind *>(action);
+    return {[](const KelvBatchAction *action) {
+                return dynamic_cast<const Kind *>(action) != nullptr;
+            },
+            [](QDataStream &stream, const KelvBatchAction *action) {
+                stream << static_cast<const Kind *>(action);
+            },
+            [](QDataStream &stream) -> KelvBatchAction * {
+                Kind *action = nullptr;
+                stream >> &action;
+                return action;
+            }};
 }
 
-template <typename Kind>
-KelvBatchAction *readKind(QDataStream &stream)
+// Null for a type without a body.
+const KindOps *kindOps(int type)
 {
-    Kind *action = nullptr;
-    stream >> &action;
-    return action;
+    // Indexed by type.
+    static const KindOps kinds[] = {opsOf<KelvBatchActionFilter>(), opsOf<KelvBatchActionResize>(),
+                                    opsOf<KelvBatchActionRotation>(), opsOf<KelvBatchActionLogo>(),
+                                    opsOf<KelvBatchActionText>()};
+    const bool known = type >= KelvBatchAction::Filter && type <= KelvBatchAction::Text;
+    return known ? &kinds[type] : nullptr;
 }
 
 } // namespace
@@ -91,75 +105,30 @@ void KelvBatchActionRecord::clear()
         delete m_actions.takeLast();
 }
 
-bool KelvBatchActionRecord::isWritable(const KelvBatchAction *action) const
+bool KelvBatchActionRecord::isWritable(const KelvBatchAction *action)
 {
     if (!action)
         return false;
-    switch (action->getType()) {
-    case KelvBatchAction::Filter:
-        return isKind<KelvBatchActionFilter>(action);
-    case KelvBatchAction::Resize:
-        return isKind<KelvBatchActionResize>(action);
-    case KelvBatchAction::Rotation:
-        return isKind<KelvBatchActionRotation>(action);
-    case KelvBatchAction::Logo:
-        return isKind<KelvBatchActionLogo>(action);
-    case KelvBatchAction::Text:
-        return isKind<KelvBatchActionText>(action);
-    default:
-        return true; // written as its type alone
-    }
-}
-
-void KelvBatchActionRecord::writeAction(QDataStream &stream, const KelvBatchAction *action) const
-{
-    stream << qint32(action->getType());
-    switch (action->getType()) {
-    case KelvBatchAction::Filter:
-        return writeKind<KelvBatchActionFilter>(stream, action);
-    case KelvBatchAction::Resize:
-        return writeKind<KelvBatchActionResize>(stream, action);
-    case KelvBatchAction::Rotation:
-        return writeKind<KelvBatchActionRotation>(stream, action);
-    case KelvBatchAction::Logo:
-        return writeKind<KelvBatchActionLogo>(stream, action);
-    case KelvBatchAction::Text:
-        return writeKind<KelvBatchActionText>(stream, action);
-    default:
-        return;
-    }
-}
-
-KelvBatchAction *KelvBatchActionRecord::readAction(QDataStream &stream, int type) const
-{
-    switch (type) {
-    case KelvBatchAction::Filter:
-        return readKind<KelvBatchActionFilter>(stream);
-    case KelvBatchAction::Resize:
-        return readKind<KelvBatchActionResize>(stream);
-    case KelvBatchAction::Rotation:
-        return readKind<KelvBatchActionRotation>(stream);
-    case KelvBatchAction::Logo:
-        return readKind<KelvBatchActionLogo>(stream);
-    case KelvBatchAction::Text:
-        return readKind<KelvBatchActionText>(stream);
-    default:
-        return nullptr;
-    }
+    const KindOps *ops = kindOps(action->getType());
+    return !ops || ops->isKind(action); // a type without a body is written alone
 }
 
 bool KelvBatchActionRecord::save(QDataStream &stream)
 {
     for (const KelvBatchAction *action : std::as_const(m_actions)) {
         if (!isWritable(action)) {
-            KelvLog::Instance()->Log("Batch actions not saved: an action's type does not match its kind\n");
+            KelvLog::Instance()->Log(
+                "Batch actions not saved: an action's type does not match its kind\n");
             return false;
         }
     }
     KelvSafeStream::prepare(stream);
     stream << qint32(m_version) << qint32(m_actions.size());
-    for (const KelvBatchAction *action : std::as_const(m_actions))
-        writeAction(stream, action);
+    for (const KelvBatchAction *action : std::as_const(m_actions)) {
+        stream << qint32(action->getType());
+        if (const KindOps *ops = kindOps(action->getType()))
+            ops->write(stream, action);
+    }
     return stream.status() == QDataStream::Ok;
 }
 
@@ -215,9 +184,10 @@ bool KelvBatchActionRecord::load(QDataStream &stream)
         stream >> type;
         if (stream.status() != QDataStream::Ok)
             return failLoad("truncated");
-        if (type < KelvBatchAction::Filter || type > KelvBatchAction::Text)
+        const KindOps *ops = kindOps(type);
+        if (!ops)
             continue; // an unknown action has no body
-        KelvBatchAction *action = readAction(stream, type);
+        KelvBatchAction *action = ops->read(stream);
         if (!action)
             return failLoad("truncated or malformed action");
         m_actions.append(action);

@@ -55,9 +55,7 @@ signals:
     void actionAdded();
 
 private:
-    bool isWritable(const KelvBatchAction *action) const;
-    void writeAction(QDataStream &stream, const KelvBatchAction *action) const;
-    KelvBatchAction *readAction(QDataStream &stream, int type) const;
+    static bool isWritable(const KelvBatchAction *action);
     bool failLoad(const char *reason);
 
     QList<KelvBatchAction *> m_actions;

@@ -16,14 +16,14 @@ class KELVCORE_EXPORT KelvSafeStream
 {
 public:
     // Largest picture readImage accepts, in bytes of 32-bit pixels.
-    static constexpr qint64 kMaxImageBytes = qint64(256) * 1024 * 1024;
+    static constexpr qint64 kMaxImageBytes = qint64(128) * 1024 * 1024;
 
     // The toolkit's 4.7 format: big-endian, every float as an 8-byte double.
     static void prepare(QDataStream &stream);
 
     // True when at least bytes more can be read; unknown on sequential devices.
     static bool fits(QDataStream &stream, qint64 bytes);
-    // The count of items of at least itemSize bytes each that the rest can hold.
+    // True when count items of at least itemSize bytes each fit in the rest.
     static bool countFits(QDataStream &stream, qint64 count, qint64 itemSize);
 
     static bool readString(QDataStream &stream, QString &value);

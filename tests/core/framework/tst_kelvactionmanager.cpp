@@ -1,8 +1,10 @@
 #include "KelvActionManager.h"
-#include "KelvMessageSink.h"
+#include "KelvMessageRecorder.h"
 
 #include <QAction>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -24,15 +26,8 @@ class TestKelvActionManager : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &m) {
-            m_messages << m;
-            return QMessageBox::Ok;
-        });
-    }
-    void init() { m_messages.clear(); }
-    void cleanupTestCase() { KelvMessageSink::getInstance()->setMessageHandler({}); }
+    void init() { m_recorder = std::make_unique<KelvMessageRecorder>(); }
+    void cleanup() { m_recorder.reset(); }
 
     void findsActionsByNameAndGuid_data()
     {
@@ -59,7 +54,7 @@ private slots:
         // Plain text: a GUID in another case or without braces is another GUID.
         QCOMPARE(manager.getAction(guid.toLower()), nullptr);
         QCOMPARE(manager.getAction(guid.mid(1, guid.size() - 2)), nullptr);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->messages.isEmpty());
     }
 
     void unknownNamesAndGuids()
@@ -177,12 +172,12 @@ private slots:
     {
         const QString path = QStringLiteral(":/fixtures/no_such_list.xml");
         FixtureActionManager manager(path);
-        QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[0].kind, KelvMessageSink::Critical);
-        QCOMPARE(m_messages[0].title, QString("Critical Error"));
-        QCOMPARE(m_messages[0].text, "Cannot open file " + path);
-        QCOMPARE(m_messages[1].title, QString("Critical Error"));
-        QCOMPARE(m_messages[1].text, "Parsing error for file " + path);
+        QCOMPARE(m_recorder->messages.size(), 2);
+        QCOMPARE(m_recorder->messages[0].kind, KelvMessageSink::Critical);
+        QCOMPARE(m_recorder->messages[0].title, QString("Critical Error"));
+        QCOMPARE(m_recorder->messages[0].text, "Cannot open file " + path);
+        QCOMPARE(m_recorder->messages[1].title, QString("Critical Error"));
+        QCOMPARE(m_recorder->messages[1].text, "Parsing error for file " + path);
         QVERIFY(manager.findChildren<QAction *>().isEmpty());
         QCOMPARE(manager.setEnabled(QString("Save"), true), false);
     }
@@ -190,9 +185,9 @@ private slots:
     void malformedListReportsAndStaysEmpty()
     {
         FixtureActionManager manager(kMalformedList);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].kind, KelvMessageSink::Critical);
-        QCOMPARE(m_messages[0].text, "Parsing error for file " + kMalformedList);
+        QCOMPARE(m_recorder->messages.size(), 1);
+        QCOMPARE(m_recorder->messages[0].kind, KelvMessageSink::Critical);
+        QCOMPARE(m_recorder->messages[0].text, "Parsing error for file " + kMalformedList);
         QVERIFY(manager.findChildren<QAction *>().isEmpty());
         QCOMPARE(manager.getAction("{3F2A61C0-7B1D-4E8A-9C55-0D4B7E21A9F3}"), nullptr);
     }
@@ -206,11 +201,11 @@ private slots:
         QCOMPARE(KelvActionManager::getInstance(kOddList), manager);
         QCOMPARE(KelvActionManager::getInstance(), manager);
         QCOMPARE(manager->getActionByName("First"), nullptr);
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->messages.isEmpty());
     }
 
 private:
-    QList<KelvMessageSink::Message> m_messages;
+    std::unique_ptr<KelvMessageRecorder> m_recorder;
 };
 
 QTEST_MAIN(TestKelvActionManager)

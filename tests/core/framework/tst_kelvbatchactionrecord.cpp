@@ -5,14 +5,16 @@
 #include "KelvBatchActionRotation.h"
 #include "KelvBatchActionText.h"
 #include "KelvGlobalSettings.h"
-#include "KelvMessageSink.h"
+#include "KelvMessageRecorder.h"
 #include "KelvTestDir.h"
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -174,22 +176,18 @@ class TestKelvBatchActionRecord : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &m) {
-            m_messages << m;
-            return QMessageBox::Ok;
-        });
-    }
     void init()
     {
         m_dir = std::make_unique<KelvTestDir>();
-        m_messages.clear();
+        m_recorder = std::make_unique<KelvMessageRecorder>();
         KelvGlobalSettings::getInstance()->setKbaVersion(kVersion);
         KelvGlobalSettings::getInstance()->setKbaDocVersion(kVersion);
     }
-    void cleanup() { m_dir.reset(); }
-    void cleanupTestCase() { KelvMessageSink::getInstance()->setMessageHandler({}); }
+    void cleanup()
+    {
+        m_recorder.reset();
+        m_dir.reset();
+    }
 
     void everyKindRoundTripsByteForByte()
     {
@@ -308,10 +306,10 @@ private slots:
         QVERIFY(!loadBytes(record, KbaBuilder(kVersion + 1, 1).rotation("x", 1).bytes()));
         QVERIFY(record.getActionList()->isEmpty());
         QCOMPARE(KelvGlobalSettings::getInstance()->getKbaDocVersion(), kVersion + 1);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].kind, KelvMessageSink::Information);
-        QCOMPARE(m_messages[0].title, QString("Error"));
-        QCOMPARE(m_messages[0].text, QString("Version mismatched, current version is: 20111231, "
+        QCOMPARE(m_recorder->messages.size(), 1);
+        QCOMPARE(m_recorder->messages[0].kind, KelvMessageSink::Information);
+        QCOMPARE(m_recorder->messages[0].title, QString("Error"));
+        QCOMPARE(m_recorder->messages[0].text, QString("Version mismatched, current version is: 20111231, "
                                              "the version of the kba file is: 20111232"));
     }
 
@@ -364,13 +362,14 @@ private slots:
             QVERIFY2(!loadBytes(record, file.left(size)), qPrintable(QString::number(size)));
             QVERIFY(record.getActionList()->isEmpty());
         }
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->messages.isEmpty());
     }
 
     void craftedFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
-        const QByteArray rotation = KbaBuilder(kVersion, 1).rotation("x", 1).bytes();
+        // Past version, count and leading type: a resize body, long enough for a rotation.
+        const QByteArray resizeBody = KbaBuilder(kVersion, 1).resize("x", 5, 1, 2).bytes().mid(12);
         QTest::newRow("count beyond the file") << KbaBuilder(kVersion, 0x7FFFFFFF).rotation("x", 1).bytes();
         QTest::newRow("count one too many") << KbaBuilder(kVersion, 2).rotation("x", 1).bytes();
         QTest::newRow("parameter bytes beyond the file")
@@ -381,7 +380,7 @@ private slots:
         QTest::newRow("name of odd length")
             << KbaBuilder(kVersion, 1).int32(2).int32(3).raw(QByteArray(3, 'a')).int32(2).int32(0).bytes();
         QTest::newRow("body of another kind")
-            << KbaBuilder(kVersion, 1).int32(1).raw(rotation.mid(12)).bytes();
+            << KbaBuilder(kVersion, 1).int32(2).raw(resizeBody).bytes();
         QTest::newRow("huge logo")
             << KbaBuilder(kVersion, 1)
                    .logo("Logo", QPoint(), true, true, 1.0, hugeImageField(100000, 100000), {1, 32})
@@ -398,11 +397,13 @@ private slots:
     void craftedFilesAreRefused()
     {
         QFETCH(QByteArray, file);
+        // Sizes are checked before the decoder would get to refuse them.
+        QTest::failOnWarning(QRegularExpression("allocation limit"));
         KelvBatchActionRecord record;
         QVERIFY(loadBytes(record, everyKindFile()));
         QVERIFY(!loadBytes(record, file));
         QVERIFY(record.getActionList()->isEmpty());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->messages.isEmpty());
 
         QVERIFY(m_dir->write("crafted.kba", file));
         QVERIFY(!record.load(m_dir->filePath("crafted.kba")));
@@ -415,7 +416,7 @@ private slots:
         QVERIFY(loadBytes(record, everyKindFile()));
         QVERIFY(!record.load(m_dir->filePath("missing.kba")));
         QVERIFY(record.getActionList()->isEmpty());
-        QVERIFY(m_messages.isEmpty());
+        QVERIFY(m_recorder->messages.isEmpty());
     }
 
     void failedSavesReportFalseAndKeepTheFile()
@@ -551,7 +552,7 @@ private slots:
 
 private:
     std::unique_ptr<KelvTestDir> m_dir;
-    QList<KelvMessageSink::Message> m_messages;
+    std::unique_ptr<KelvMessageRecorder> m_recorder;
 };
 
 QTEST_MAIN(TestKelvBatchActionRecord)
