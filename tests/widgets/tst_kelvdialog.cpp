@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>

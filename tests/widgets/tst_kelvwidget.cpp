@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QImage>
 #include <QMainWindow>
-#include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
