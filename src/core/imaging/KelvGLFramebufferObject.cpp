@@ -1,0 +1,70 @@
+#include "KelvGLFramebufferObject.h"
+
+#include "GLExtensionFunctions.h"
+
+KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height)
+    : m_width(width)
+    , m_height(height)
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    gl.glGenFramebuffersEXT(1, &m_framebuffer);
+    gl.glGenRenderbuffersEXT(1, &m_depthBuffer);
+    gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, m_depthBuffer);
+    gl.glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, width, height);
+    gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
+    glFinish();
+}
+
+KelvGLFramebufferObject::~KelvGLFramebufferObject()
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    gl.glDeleteFramebuffersEXT(1, &m_framebuffer);
+    glFinish();
+    gl.glDeleteRenderbuffersEXT(1, &m_depthBuffer);
+    glFinish();
+}
+
+void KelvGLFramebufferObject::bindWithViewport()
+{
+    getGLExtensionFunctions().glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, m_framebuffer);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glViewport(0, 0, m_width, m_height);
+}
+
+void KelvGLFramebufferObject::attach(unsigned texture, unsigned depthBuffer)
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    gl.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT,
+                                    GL_RENDERBUFFER_EXT, depthBuffer);
+    gl.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
+                                 texture, 0);
+}
+
+void KelvGLFramebufferObject::begin(unsigned texture)
+{
+    bindWithViewport();
+    attach(texture, m_depthBuffer);
+}
+
+void KelvGLFramebufferObject::end()
+{
+    attach(0, 0);
+    glPopAttrib();
+    getGLExtensionFunctions().glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
+
+bool KelvGLFramebufferObject::isComplete()
+{
+    return getGLExtensionFunctions().glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT)
+           == GL_FRAMEBUFFER_COMPLETE_EXT;
+}
+
+void KelvGLFramebufferObject::setAsRenderTarget(bool on)
+{
+    if (on) {
+        bindWithViewport();
+        return;
+    }
+    glPopAttrib();
+    getGLExtensionFunctions().glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
