@@ -1,0 +1,331 @@
+#include "KelvToolUtil.h"
+
+#include "GLExtensionFunctions.h"
+#include "KelvEnDecodeTool.h"
+#include "KelvGLFramebufferObject.h"
+#include "KelvGLTexture.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+
+#include <QFile>
+#include <QOpenGLShader>
+#include <QOpenGLShaderProgram>
+
+KelvGLFramebufferObject *KelvToolUtil::m_fbo = nullptr;
+QOpenGLShader *KelvToolUtil::m_resizeshader = nullptr;
+QOpenGLShaderProgram *KelvToolUtil::m_resizeprogram = nullptr;
+
+namespace {
+
+const char kResizeResource[] = ":/Resources/resize.glsl_";
+
+bool isEmpty(const KelvGLTexture *texture)
+{
+    return !texture || texture->getWidth() < 1 || texture->getHeight() < 1;
+}
+
+qint64 texels(const KelvGLTexture *texture)
+{
+    return qint64(texture->getWidth()) * texture->getHeight();
+}
+
+void reportShader(const QString &title, const QString &text, bool show)
+{
+    const QByteArray line = (title + QStringLiteral(": ") + text).toLocal8Bit();
+    KelvLog::Instance()->Log("%s\n", line.constData());
+    if (show)
+        KelvMessageSink::warning(title, text);
+}
+
+bool readEncipheredSource(const QString &resource, QString &source)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cipher = file.readAll();
+    file.close();
+    QString key;
+    if (!KelvEnDecodeTool::KelvGetKV(key))
+        KelvLog::Instance()->Log("The key resource is missing\n");
+    return KelvEnDecodeTool::DES_Decrypt(cipher, key, source) == 1;
+}
+
+// The one procedure by which an enciphered resource becomes a linked fragment-only
+// program; the fixed-function vertex stage feeds it. Compiler warnings are shown only
+// when the caller looks at them; failures always are.
+bool loadProgram(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
+                 QObject *parent, const QString &title, bool showWarnings)
+{
+    delete program;
+    program = nullptr;
+    delete shader;
+    shader = nullptr;
+
+    QString source;
+    if (!readEncipheredSource(resource, source)) {
+        reportShader(title, QStringLiteral("Cannot read %1").arg(resource), true);
+        return false;
+    }
+    shader = new QOpenGLShader(QOpenGLShader::Fragment);
+    const bool compiled = shader->compileSourceCode(source);
+    const QString compileLog = shader->log().trimmed();
+    if (!compiled || !compileLog.isEmpty())
+        reportShader(title, compileLog, showWarnings || !compiled);
+    if (!compiled) {
+        delete shader;
+        shader = nullptr;
+        return false;
+    }
+    program = new QOpenGLShaderProgram(parent);
+    program->addShader(shader);
+    if (!program->isLinked() && !program->link()) {
+        reportShader(title, program->log().trimmed(), true);
+        delete program;
+        program = nullptr;
+        delete shader;
+        shader = nullptr;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+KelvToolUtil::KelvToolUtil()
+{
+    m_resizeshader = nullptr;
+    m_resizeprogram = nullptr;
+}
+
+KelvToolUtil::~KelvToolUtil()
+{
+    delete m_resizeprogram;
+    m_resizeprogram = nullptr;
+    delete m_resizeshader;
+    m_resizeshader = nullptr;
+}
+
+bool KelvToolUtil::initShaderProgram(const QString &resource, QOpenGLShader *&shader,
+                                     QOpenGLShaderProgram *&program, QObject *parent,
+                                     const QString &title)
+{
+    return loadProgram(resource, shader, program, parent, title, true);
+}
+
+bool KelvToolUtil::loadResizeProgram(bool showWarnings)
+{
+    if (m_resizeprogram)
+        return true;
+    return loadProgram(QString::fromLatin1(kResizeResource), m_resizeshader, m_resizeprogram,
+                       nullptr, QStringLiteral("resize shader"), showWarnings);
+}
+
+void KelvToolUtil::useFbo(int width, int height)
+{
+    if (m_fbo && (m_fbo->getWidth() != width || m_fbo->getHeight() != height))
+        destroyFbo();
+    if (!m_fbo)
+        m_fbo = new KelvGLFramebufferObject(width, height);
+}
+
+void KelvToolUtil::destroyFbo()
+{
+    delete m_fbo;
+    m_fbo = nullptr;
+}
+
+void KelvToolUtil::beginPass(KelvGLTexture *target)
+{
+    useFbo(target->getWidth(), target->getHeight());
+    m_fbo->begin(target->getHandle());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, m_fbo->getWidth(), 0, m_fbo->getHeight(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+}
+
+void KelvToolUtil::endPass()
+{
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (m_resizeprogram)
+        m_resizeprogram->release();
+    m_fbo->end();
+    // The program is built anew by the next operation; its shader object stays until then.
+    delete m_resizeprogram;
+    m_resizeprogram = nullptr;
+    destroyFbo();
+}
+
+bool KelvToolUtil::beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
+                                    bool sampleAlpha)
+{
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    // The rectangle resize shows compiler warnings; the partial-coverage draws do not.
+    if (!loadResizeProgram(!sampleAlpha))
+        return false; // reported; drawing without the program would resample wrongly
+    beginPass(target);
+    glEnable(GL_BLEND); // with the blend function left current
+    glBindTexture(GL_TEXTURE_2D, source->getHandle());
+    m_resizeprogram->bind();
+    m_resizeprogram->setUniformValue("image", 0);
+    m_resizeprogram->setUniformValue("srcwidth", source->getWidth());
+    m_resizeprogram->setUniformValue("srcheight", source->getHeight());
+    m_resizeprogram->setUniformValue("dstwidth", target->getWidth());
+    m_resizeprogram->setUniformValue("dstheight", target->getHeight());
+    m_resizeprogram->setUniformValue("filter", filter);
+    m_resizeprogram->setUniformValue("sampleAlpha", sampleAlpha ? 1 : 0);
+    return true;
+}
+
+void KelvToolUtil::drawQuad(const QRectF &r, float s0, float t0, float s1, float t1)
+{
+    glBegin(GL_QUADS);
+    glTexCoord2f(s0, t0);
+    glVertex2d(r.x(), r.y());
+    glTexCoord2f(s1, t0);
+    glVertex2d(r.x() + r.width(), r.y());
+    glTexCoord2f(s1, t1);
+    glVertex2d(r.x() + r.width(), r.y() + r.height());
+    glTexCoord2f(s0, t1);
+    glVertex2d(r.x(), r.y() + r.height());
+    glEnd();
+}
+
+namespace {
+
+// A rectangle of source texels as texture coordinates, in single precision.
+struct Normalised {
+    float s0, t0, s1, t1;
+};
+
+Normalised normalise(const QRectF &r, const KelvGLTexture *source)
+{
+    const float w = float(source->getWidth());
+    const float h = float(source->getHeight());
+    return {float(r.x()) / w, float(r.y()) / h, float(r.x() + r.width()) / w,
+            float(r.y() + r.height()) / h};
+}
+
+} // namespace
+
+void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, unsigned source, QRectF targetRect,
+                                        QRectF sourceRect)
+{
+    if (isEmpty(target))
+        return;
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    beginPass(target);
+    glDisable(GL_BLEND);
+    glColor4f(1, 1, 1, 1);
+    glBindTexture(GL_TEXTURE_2D, source);
+    drawQuad(targetRect, float(sourceRect.x()), float(sourceRect.y()),
+             float(sourceRect.x() + sourceRect.width()), float(sourceRect.y() + sourceRect.height()));
+    endPass();
+}
+
+bool KelvToolUtil::copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
+                                        const QRectF &targetRect, const QRectF &sourceRect)
+{
+    if (sourceRect.size() != targetRect.size() || texels(target) <= kLargeTargetTexels
+        || texels(source) >= texels(target))
+        return false;
+    // A framebuffer as large as the target may be refused: read from the smaller source.
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    useFbo(source->getWidth(), source->getHeight());
+    m_fbo->begin(source->getHandle());
+    glBindTexture(GL_TEXTURE_2D, target->getHandle());
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, int(targetRect.x()), int(targetRect.y()),
+                        int(sourceRect.x()), int(sourceRect.y()), int(sourceRect.width()),
+                        int(sourceRect.height()));
+    KelvLog::Instance()->Log("GL Error after glCopyTexSubImage2D:%d\n", int(glGetError()));
+    glBindTexture(GL_TEXTURE_2D, 0);
+    m_fbo->end();
+    destroyFbo();
+    return true;
+}
+
+void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                        QRectF targetRect, QRectF sourceRect)
+{
+    if (isEmpty(target) || isEmpty(source))
+        return;
+    if (copyThroughSourceFbo(target, source, targetRect, sourceRect))
+        return;
+    const Normalised n = normalise(sourceRect, source);
+    copyTextureToTexture(target, source->getHandle(), targetRect,
+                         QRectF(QPointF(n.s0, n.t0), QPointF(n.s1, n.t1)));
+}
+
+void KelvToolUtil::blendTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                         QRectF targetRect, QRectF sourceRect, float opacity)
+{
+    if (isEmpty(target) || isEmpty(source))
+        return;
+    if (copyThroughSourceFbo(target, source, targetRect, sourceRect))
+        return; // the large-target path copies: opacity does not apply there
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    beginPass(target);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 1, 1, opacity);
+    glBindTexture(GL_TEXTURE_2D, source->getHandle());
+    const Normalised n = normalise(sourceRect, source);
+    drawQuad(targetRect, n.s0, n.t0, n.s1, n.t1);
+    endPass();
+}
+
+void KelvToolUtil::resizeTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                          QRectF targetRect, QRectF sourceRect, int filter)
+{
+    if (isEmpty(target) || isEmpty(source))
+        return;
+    if (!beginProgramPass(target, source, filter, false))
+        return;
+    const Normalised n = normalise(sourceRect, source);
+    drawQuad(targetRect, n.s0, n.t0, n.s1, n.t1);
+    endPass();
+}
+
+void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                        QPolygonF targetPolygon, QPolygonF sourcePolygon,
+                                        int filter)
+{
+    if (isEmpty(target) || isEmpty(source))
+        return;
+    if (!beginProgramPass(target, source, filter, true))
+        return;
+    const float w = float(source->getWidth());
+    const float h = float(source->getHeight());
+    const int corners = int(qMin(sourcePolygon.size(), targetPolygon.size()));
+    glBegin(GL_POLYGON);
+    for (int i = 0; i < corners; ++i) {
+        glTexCoord2f(float(sourcePolygon[i].x()) / w, float(sourcePolygon[i].y()) / h);
+        glVertex2d(targetPolygon[i].x(), targetPolygon[i].y());
+    }
+    glEnd();
+    endPass();
+}
+
+void KelvToolUtil::tesselateTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                             QPolygonF, QPolygonF, QList<QPointF> vertexList,
+                                             QList<QPointF> texCoordList, int filter)
+{
+    if (isEmpty(target) || isEmpty(source))
+        return;
+    if (!beginProgramPass(target, source, filter, true))
+        return;
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const int vertices = int(qMin(texCoordList.size(), vertexList.size()));
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < vertices; ++i) {
+        glTexCoord2f(float(texCoordList[i].x()), float(texCoordList[i].y()));
+        glVertex2d(vertexList[i].x(), vertexList[i].y());
+    }
+    glEnd();
+    endPass();
+}

@@ -1,0 +1,92 @@
+#ifndef KELVTOOLUTIL_H
+#define KELVTOOLUTIL_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+
+class KelvGLFramebufferObject;
+class KelvGLTexture;
+class QObject;
+class QOpenGLShader;
+class QOpenGLShaderProgram;
+
+// Moves pixels between textures on the GPU: rectangle copies, copies with opacity,
+// filtered resizes, and copies through polygons or triangle strips (rotations, affine
+// and free transforms). Target coordinates are texels of the target, row 0 being the
+// texture's first row. Operations do nothing when a texture has a width or height
+// below 1, and leave neither a framebuffer object nor the resize program behind.
+// GUI thread only, with the process's GL context current; not reentrant.
+class KELVCORE_EXPORT KelvToolUtil
+{
+public:
+    // The resampling kinds of the resize program ("filter").
+    enum ResizeFilter { Nearest = 0, Bilinear, Bicubic, CatmullRom, Lanczos3, Lanczos4 };
+
+    // Above this many target texels an equal-sized copy from a smaller source copies
+    // through a framebuffer of the source's size instead of one of the target's.
+    static constexpr qint64 kLargeTargetTexels = 36000000;
+
+    KelvToolUtil();
+    ~KelvToolUtil();
+
+    // Draws the texture named `source` into `targetRect`; `sourceRect` is normalised (0 to 1).
+    static void copyTextureToTexture(KelvGLTexture *target, unsigned source, QRectF targetRect,
+                                     QRectF sourceRect);
+    // The same with `sourceRect` in source texels.
+    static void copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                     QRectF targetRect, QRectF sourceRect);
+    // Draws over the target's content with alpha blending, the source's alpha times `opacity`.
+    static void blendTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                      QRectF targetRect, QRectF sourceRect, float opacity);
+    // Draws through the resize program with the given ResizeFilter.
+    static void resizeTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                       QRectF targetRect, QRectF sourceRect, int filter);
+    // One polygon through the resize program: target corner i samples the source at
+    // corner i of `sourcePolygon` (source texels). Texels outside the source are transparent.
+    static void copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *source,
+                                     QPolygonF targetPolygon, QPolygonF sourcePolygon, int filter);
+    // Clears the target to transparent black and draws one triangle strip through the
+    // resize program: vertex i (target texels) takes texture coordinate i (normalised).
+    // The two polygons are not used.
+    static void tesselateTextureToTexture(KelvGLTexture *target, KelvGLTexture *source, QPolygonF,
+                                          QPolygonF, QList<QPointF> vertexList,
+                                          QList<QPointF> texCoordList, int filter);
+
+    // Deletes a framebuffer object left by an interrupted operation; the main window
+    // calls it before the GL context goes.
+    static void destroyFbo();
+    static bool hasFbo() { return m_fbo != nullptr; }
+    static bool hasResizeProgram() { return m_resizeprogram != nullptr; }
+
+    // Builds a fragment-only program from an enciphered resource, first deleting the
+    // shader and program held. A compiler log is logged and shown under `title`; a
+    // shader that does not compile or link leaves both null and returns false, and the
+    // caller must not draw with it.
+    static bool initShaderProgram(const QString &resource, QOpenGLShader *&shader,
+                                  QOpenGLShaderProgram *&program, QObject *parent = nullptr,
+                                  const QString &title = QStringLiteral("util shader"));
+
+private:
+    static bool loadResizeProgram(bool showWarnings);
+    static void beginPass(KelvGLTexture *target);
+    static void endPass();
+    static void useFbo(int width, int height);
+    // Loads the resize program, begins the pass into the target with blending on and
+    // sets the program's uniforms; false (nothing begun) when the program is unusable.
+    static bool beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
+                                 bool sampleAlpha);
+    static void drawQuad(const QRectF &targetRect, float s0, float t0, float s1, float t1);
+    static bool copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
+                                     const QRectF &targetRect, const QRectF &sourceRect);
+
+    static KelvGLFramebufferObject *m_fbo;
+    static QOpenGLShader *m_resizeshader;
+    static QOpenGLShaderProgram *m_resizeprogram;
+};
+
+#endif // KELVTOOLUTIL_H

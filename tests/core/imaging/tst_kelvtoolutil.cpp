@@ -1,0 +1,390 @@
+#include "KelvEnDecodeTool.h"
+#include "KelvGLFramebufferObject.h"
+#include "KelvGLTestContext.h"
+#include "KelvGLTexture2D.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+#include "KelvTestDir.h"
+#include "KelvToolUtil.h"
+
+#include <QOpenGLShader>
+#include <QOpenGLShaderProgram>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Texture = std::unique_ptr<KelvGLTexture2D>;
+
+Texture textureOf(const QImage &image, bool linear = false)
+{
+    return std::make_unique<KelvGLTexture2D>(image, GL_RGBA8, linear);
+}
+
+Texture filled(int width, int height, QRgb colour)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(colour);
+    return textureOf(image);
+}
+
+// One row of grey levels, opaque.
+QImage greyRow(const QList<int> &levels)
+{
+    QImage image(int(levels.size()), 1, QImage::Format_ARGB32);
+    for (int x = 0; x < levels.size(); ++x)
+        image.setPixel(x, 0, qRgb(levels[x], levels[x], levels[x]));
+    return image;
+}
+
+// One pass of a program over the whole target.
+void fillThrough(KelvGLTexture2D *target, QOpenGLShaderProgram *program)
+{
+    KelvGLFramebufferObject fbo(target->getWidth(), target->getHeight());
+    fbo.begin(target->getHandle());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, target->getWidth(), 0, target->getHeight(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    program->bind();
+    program->setUniformValue("colour", 0.0f, 1.0f, 0.0f, 1.0f);
+    glRecti(0, 0, target->getWidth(), target->getHeight());
+    program->release();
+    fbo.end();
+}
+
+QByteArray encipher(const QByteArray &source)
+{
+    QString key;
+    KelvEnDecodeTool::KelvGetKV(key);
+    QString cipher;
+    KelvEnDecodeTool::DES_Encrypt(source, key, cipher);
+    return cipher.toLatin1();
+}
+
+} // namespace
+
+// Texture-to-texture copies, blends, resizes and transforms, read back from the GPU.
+class TestKelvToolUtil : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
+    QList<KelvMessageSink::Message> m_messages;
+
+    void useBlending(GLenum source, GLenum destination) { glBlendFunc(source, destination); }
+    QByteArray logText() { return m_dir->read("log.txt"); }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_dir = std::make_unique<KelvTestDir>();
+        KelvLog::Instance()->SetLogFileName(qPrintable(m_dir->filePath("log.txt")));
+        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &m) {
+            m_messages << m;
+            return QMessageBox::Ok;
+        });
+    }
+    void cleanupTestCase()
+    {
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvLog::Instance()->LogEx(KelvLog::ToFile | KelvLog::CloseAfter, 0, "");
+        m_dir.reset();
+    }
+    void init()
+    {
+        // The canvas keeps this blend function; the operations leave it current.
+        useBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        m_messages.clear();
+        KelvGLTest::clearErrors();
+    }
+    void cleanup()
+    {
+        QVERIFY(!KelvToolUtil::hasFbo());
+        QVERIFY(!KelvToolUtil::hasResizeProgram());
+        QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    void emptyTexturesAreLeftAlone()
+    {
+        Texture empty = filled(1, 1, 0);
+        empty->load(0, 5, nullptr, false);
+        Texture target = filled(4, 4, qRgb(1, 2, 3));
+        const QImage before = target->toQImage();
+        const QRectF all(0, 0, 4, 4);
+        KelvToolUtil::copyTextureToTexture(target.get(), empty.get(), all, all);
+        KelvToolUtil::blendTextureToTexture(target.get(), empty.get(), all, all, 1);
+        KelvToolUtil::resizeTextureToTexture(target.get(), empty.get(), all, all, 1);
+        KelvToolUtil::copyTextureToTexture(target.get(), empty.get(), QPolygonF(all), QPolygonF(all), 0);
+        KelvToolUtil::copyTextureToTexture(empty.get(), target->getHandle(), all, QRectF(0, 0, 1, 1));
+        QCOMPARE(target->toQImage(), before);
+    }
+
+    void copyOfARectangle()
+    {
+        const QImage source = KelvGLTest::patternImage(16, 12);
+        Texture from = textureOf(source, true);
+        Texture target = filled(20, 10, qRgba(9, 9, 9, 9));
+        KelvToolUtil::copyTextureToTexture(target.get(), from.get(), QRectF(6, 1, 5, 4), QRectF(2, 3, 5, 4));
+
+        const QImage result = target->toQImage();
+        for (int y = 0; y < 10; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                const bool inside = x >= 6 && x < 11 && y >= 1 && y < 5;
+                QCOMPARE(result.pixel(x, y), inside ? source.pixel(x - 4, y + 2) : qRgba(9, 9, 9, 9));
+            }
+        }
+    }
+
+    void copyByNameTakesNormalisedCoordinates()
+    {
+        const QImage source = KelvGLTest::patternImage(8, 8);
+        Texture from = textureOf(source);
+        Texture target = filled(4, 4, 0);
+        KelvToolUtil::copyTextureToTexture(target.get(), from->getHandle(), QRectF(0, 0, 4, 4),
+                                           QRectF(0.5, 0.5, 0.5, 0.5));
+        QCOMPARE(target->toQImage(), source.copy(4, 4, 4, 4));
+    }
+
+    void blendWithOpacity()
+    {
+        Texture from = filled(4, 4, qRgba(200, 100, 0, 255));
+        Texture target = filled(6, 6, qRgba(0, 100, 200, 255));
+        KelvToolUtil::blendTextureToTexture(target.get(), from.get(), QRectF(1, 1, 4, 4),
+                                            QRectF(0, 0, 4, 4), 0.5f);
+        const QImage result = target->toQImage();
+        const QRgb mixed = result.pixel(2, 2);
+        QVERIFY(qAbs(qRed(mixed) - 100) <= 1);
+        QVERIFY(qAbs(qGreen(mixed) - 100) <= 1);
+        QVERIFY(qAbs(qBlue(mixed) - 100) <= 1);
+        QVERIFY(qAbs(qAlpha(mixed) - 191) <= 1); // alpha blends too: 0.5 x 0.5 + 1 x 0.5
+        QCOMPARE(result.pixel(0, 0), qRgba(0, 100, 200, 255));
+        QCOMPARE(result.pixel(5, 5), qRgba(0, 100, 200, 255));
+    }
+
+    void resizeNearest()
+    {
+        const QImage source = KelvGLTest::patternImage(3, 2);
+        Texture from = textureOf(source, true); // the program snaps whatever the texture's filter
+        Texture up = filled(6, 4, 0);
+        KelvToolUtil::resizeTextureToTexture(up.get(), from.get(), QRectF(0, 0, 6, 4), QRectF(0, 0, 3, 2),
+                                             KelvToolUtil::Nearest);
+        QCOMPARE(up->toQImage(), source.scaled(6, 4));
+
+        Texture down = filled(3, 2, 0);
+        KelvToolUtil::resizeTextureToTexture(down.get(), up.get(), QRectF(0, 0, 3, 2), QRectF(0, 0, 6, 4),
+                                             KelvToolUtil::Nearest);
+        QCOMPARE(down->toQImage(), source);
+    }
+
+    void resizeBilinear()
+    {
+        Texture from = textureOf(greyRow({0, 255}));
+        Texture target = filled(4, 1, 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 4, 1), QRectF(0, 0, 2, 1),
+                                             KelvToolUtil::Bilinear);
+        const QImage result = target->toQImage();
+        const int expected[4] = {0, 64, 191, 255}; // edge texels repeat
+        for (int x = 0; x < 4; ++x)
+            QVERIFY2(qAbs(qRed(result.pixel(x, 0)) - expected[x]) <= 2, qPrintable(QString::number(x)));
+    }
+
+    void downscaleWidensTheKernel()
+    {
+        // A one-texel checker averages to grey; nearest sampling would keep black or white.
+        QImage checker(8, 8, QImage::Format_ARGB32);
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+        Texture from = textureOf(checker);
+        Texture target = filled(4, 4, 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 4, 4), QRectF(0, 0, 8, 8),
+                                             KelvToolUtil::Bilinear);
+        const QImage result = target->toQImage();
+        for (int y = 1; y < 3; ++y) {
+            for (int x = 1; x < 3; ++x)
+                QVERIFY(qAbs(qGreen(result.pixel(x, y)) - 128) <= 2);
+        }
+    }
+
+    void everyFilterKeepsAFlatColour_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QSize>("size");
+        for (int filter = KelvToolUtil::Nearest; filter <= KelvToolUtil::Lanczos4; ++filter) {
+            QTest::addRow("filter %d up", filter) << filter << QSize(23, 17);
+            QTest::addRow("filter %d down", filter) << filter << QSize(5, 3);
+        }
+    }
+    void everyFilterKeepsAFlatColour()
+    {
+        QFETCH(int, filter);
+        QFETCH(QSize, size);
+        Texture from = filled(10, 7, qRgba(30, 140, 220, 255));
+        Texture target = filled(size.width(), size.height(), 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(QPointF(0, 0), size),
+                                             QRectF(0, 0, 10, 7), filter);
+        QImage expected(size, QImage::Format_ARGB32);
+        expected.fill(qRgba(30, 140, 220, 255));
+        QVERIFY(KelvGLTest::maxDifference(target->toQImage(), expected) <= 1);
+    }
+
+    void interpolatingFiltersKeepTexelsAtTheSameSize_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::newRow("bilinear") << int(KelvToolUtil::Bilinear);
+        QTest::newRow("catmull-rom") << int(KelvToolUtil::CatmullRom);
+        QTest::newRow("lanczos3") << int(KelvToolUtil::Lanczos3);
+        QTest::newRow("lanczos4") << int(KelvToolUtil::Lanczos4);
+    }
+    void interpolatingFiltersKeepTexelsAtTheSameSize()
+    {
+        QFETCH(int, filter);
+        const QImage source = KelvGLTest::patternImage(9, 7);
+        Texture from = textureOf(source, true);
+        Texture target = filled(9, 7, 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 9, 7), QRectF(0, 0, 9, 7),
+                                             filter);
+        QVERIFY(KelvGLTest::maxDifference(target->toQImage(), source) <= 1);
+    }
+
+    void polygonCopyRotates()
+    {
+        // Target (u, v) samples source (v, 3 - u): a quarter turn of a 4 x 3 picture.
+        const QImage source = KelvGLTest::patternImage(4, 3);
+        Texture from = textureOf(source);
+        Texture target = filled(3, 4, 0);
+        const QPolygonF targetCorners({{0, 0}, {3, 0}, {3, 4}, {0, 4}});
+        const QPolygonF sourceCorners({{0, 3}, {0, 0}, {4, 0}, {4, 3}});
+        KelvToolUtil::copyTextureToTexture(target.get(), from.get(), targetCorners, sourceCorners,
+                                           KelvToolUtil::Nearest);
+        const QImage result = target->toQImage();
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 3; ++x)
+                QCOMPARE(result.pixel(x, y), source.pixel(y, 2 - x));
+        }
+    }
+
+    void polygonEdgesFadeWhereTheRectangleResizeRepeats()
+    {
+        // Half a texel beyond the source's left edge: the polygon copy sees transparency
+        // there, the rectangle resize the repeated edge texel.
+        useBlending(GL_ONE, GL_ZERO);
+        Texture from = filled(4, 4, qRgba(200, 50, 10, 255));
+        Texture viaPolygon = filled(4, 4, 0);
+        const QRectF shifted(-0.5, 0, 4, 4);
+        KelvToolUtil::copyTextureToTexture(viaPolygon.get(), from.get(), QPolygonF(QRectF(0, 0, 4, 4)),
+                                           QPolygonF(shifted), KelvToolUtil::Bilinear);
+        const QRgb edge = viaPolygon->toQImage().pixel(0, 2);
+        QVERIFY(qAbs(qAlpha(edge) - 128) <= 2);
+        QCOMPARE(qRed(edge), 200); // colours are weighted by alpha: no dark fringe
+        QCOMPARE(viaPolygon->toQImage().pixel(2, 2), qRgba(200, 50, 10, 255));
+
+        Texture viaResize = filled(4, 4, 0);
+        KelvToolUtil::resizeTextureToTexture(viaResize.get(), from.get(), QRectF(0, 0, 4, 4), shifted,
+                                             KelvToolUtil::Bilinear);
+        QCOMPARE(viaResize->toQImage().pixel(0, 2), qRgba(200, 50, 10, 255));
+    }
+
+    void tessellationClearsTheRest()
+    {
+        const QImage source = KelvGLTest::patternImage(8, 8);
+        Texture from = textureOf(source);
+        Texture target = filled(8, 8, qRgba(255, 0, 0, 255));
+        const QList<QPointF> vertices{{0, 0}, {0, 8}, {4, 0}, {4, 8}};
+        const QList<QPointF> coordinates{{0, 0}, {0, 1}, {0.5, 0}, {0.5, 1}};
+        KelvToolUtil::tesselateTextureToTexture(target.get(), from.get(), QPolygonF(), QPolygonF(),
+                                                vertices, coordinates, KelvToolUtil::Nearest);
+        const QImage result = target->toQImage();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x)
+                QCOMPARE(result.pixel(x, y), x < 4 ? source.pixel(x, y) : qRgba(0, 0, 0, 0));
+        }
+    }
+
+    void largeTargetsCopyThroughTheSource_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("copyPath");
+        QTest::newRow("6001 x 6000") << 6001 << true;
+        QTest::newRow("6000 x 6000: exactly 36,000,000 texels") << 6000 << false;
+    }
+    void largeTargetsCopyThroughTheSource()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, copyPath);
+        const QRgb background = qRgba(0, 100, 200, 255);
+        std::vector<unsigned> pixels(size_t(width) * 6000, background);
+        KelvGLTexture2D target(width, 6000, pixels.data(), GL_RGBA8, false);
+        pixels = {};
+        QVERIFY(!target.failed());
+        Texture from = filled(100, 100, qRgba(200, 100, 0, 255));
+        const QByteArray logBefore = logText();
+
+        // A blend of equal-sized rectangles; the copy path ignores the opacity.
+        KelvToolUtil::blendTextureToTexture(&target, from.get(), QRectF(5000, 20, 100, 100),
+                                            QRectF(0, 0, 100, 100), 0.5f);
+        const QImage result = target.toQImage();
+        const QRgb inside = result.pixel(5050, 70);
+        if (copyPath)
+            QCOMPARE(inside, qRgba(200, 100, 0, 255));
+        else
+            QVERIFY(qAbs(qRed(inside) - 100) <= 1 && qAbs(qBlue(inside) - 100) <= 1);
+        QCOMPARE(result.pixel(4999, 70), background);
+        QCOMPARE(result.pixel(5100, 70), background);
+        QCOMPARE(result.pixel(5050, 19), background);
+        QCOMPARE(result.pixel(5050, 120), background);
+
+        const QByteArray added = logText().mid(logBefore.size());
+        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 1 : 0);
+    }
+
+    void shaderLoading()
+    {
+        const QByteArray good = "#version 120\nuniform vec4 colour;\nvoid main() { gl_FragColor = colour; }\n";
+        QVERIFY(m_dir->write("good.glsl_", encipher(good)));
+        QVERIFY(m_dir->write("broken.glsl_", encipher("#version 120\nvoid main() { gl_FragColor = nothing; }\n")));
+        QObject owner;
+        QOpenGLShader *shader = nullptr;
+        QOpenGLShaderProgram *program = nullptr;
+
+        QVERIFY(KelvToolUtil::initShaderProgram(m_dir->filePath("good.glsl_"), shader, program, &owner));
+        QVERIFY(shader && program);
+        QVERIFY(program->isLinked());
+        QCOMPARE(program->parent(), &owner);
+        QVERIFY(m_messages.isEmpty());
+
+        // The program draws what its source says.
+        Texture target = filled(2, 2, 0);
+        fillThrough(target.get(), program);
+        QCOMPARE(target->toQImage().pixel(1, 1), qRgba(0, 255, 0, 255));
+
+        // A program that does not compile is not handed out.
+        QPointer<QOpenGLShaderProgram> previous = program;
+        QVERIFY(!KelvToolUtil::initShaderProgram(m_dir->filePath("broken.glsl_"), shader, program, &owner));
+        QVERIFY(!shader && !program && !previous);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QString("util shader"));
+        QVERIFY(m_messages[0].text.contains("nothing"));
+        QVERIFY(logText().contains("util shader: "));
+
+        m_messages.clear();
+        QVERIFY(!KelvToolUtil::initShaderProgram(m_dir->filePath("missing.glsl_"), shader, program,
+                                                 nullptr, "own title"));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QString("own title"));
+        m_messages.clear();
+    }
+};
+
+QTEST_MAIN(TestKelvToolUtil)
+#include "tst_kelvtoolutil.moc"
