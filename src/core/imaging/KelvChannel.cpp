@@ -1,0 +1,189 @@
+#include "KelvChannel.h"
+
+#include "KelvGLTextureLuminance.h"
+#include "KelvToolUtil.h"
+
+#include <QIODevice>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr qint32 kMaxSide = 65535;
+
+} // namespace
+
+KelvChannel::KelvChannel(int width, int height, QObject *parent)
+    : QObject(parent)
+{
+    setSize(width, height);
+    init();
+}
+
+KelvChannel::KelvChannel(KelvChannel *other)
+{
+    setSize(other->getWidth(), other->getHeight());
+    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
+    memcpy(m_data.get(), other->getData(), size_t(byteSize()));
+    initTexture();
+}
+
+KelvChannel::~KelvChannel() = default;
+
+void KelvChannel::setSize(int width, int height)
+{
+    m_width = qMax(0, width);
+    m_height = qMax(0, height);
+    m_paddedWidth = paddedWidthOf(m_width);
+}
+
+KelvGLTextureLuminance *KelvChannel::getEntireTexture()
+{
+    return m_texture.get();
+}
+
+unsigned char *KelvChannel::getData()
+{
+    return m_data.get();
+}
+
+int KelvChannel::getWidth()
+{
+    return m_width;
+}
+
+int KelvChannel::getHeight()
+{
+    return m_height;
+}
+
+int KelvChannel::getPaddedWidth()
+{
+    return m_paddedWidth;
+}
+
+void KelvChannel::update()
+{
+    initTexture();
+}
+
+void KelvChannel::update(QRect rect)
+{
+    const QRect r = rect & QRect(0, 0, m_width, m_height);
+    if (r.isEmpty() || !m_texture || !m_data)
+        return;
+    const int left = r.left() / 4 * 4;
+    const int length0 = r.right() - left + 1;
+    const int length = (length0 + 3) / 4 * 4;
+    const int rows = r.height();
+    std::vector<unsigned char> temporary(size_t(length) * size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        memcpy(temporary.data() + size_t(y) * size_t(length),
+               m_data.get() + qint64(r.top() + y) * m_paddedWidth + left, size_t(length));
+
+    if (left + length < m_width) {
+        QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+        gl->glBindTexture(GL_TEXTURE_2D, m_texture->getHandle());
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, left, r.top(), length, rows, GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                            temporary.data());
+        gl->glBindTexture(GL_TEXTURE_2D, 0);
+        return;
+    }
+    // The padded row would pass the texture's right edge: copy through a small texture.
+    KelvGLTextureLuminance part(length0, rows, temporary.data(), true);
+    KelvToolUtil::copyTextureToTexture(m_texture.get(), &part, QRectF(left, r.top(), length0, rows),
+                                       QRectF(0, 0, length0, rows));
+}
+
+QRectF KelvChannel::getTexCoord(QRectF rect)
+{
+    return QRectF(float(rect.x() / m_width), float(rect.y() / m_height), float(rect.width() / m_width),
+                  float(rect.height() / m_height));
+}
+
+void KelvChannel::resize(int width, int height, bool)
+{
+    release();
+    setSize(width, height);
+    init();
+}
+
+void KelvChannel::invert()
+{
+    unsigned char *bytes = m_data.get();
+    for (qint64 i = 0; bytes && i < byteSize(); ++i)
+        bytes[i] = quint8(255 - bytes[i]);
+    update();
+}
+
+void KelvChannel::release()
+{
+    m_data.reset();
+    m_texture.reset();
+}
+
+void KelvChannel::init()
+{
+    release();
+    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
+    memset(m_data.get(), 255, size_t(byteSize()));
+    initTexture();
+}
+
+void KelvChannel::initTexture()
+{
+    m_texture.reset();
+    m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
+}
+
+QDataStream &operator<<(QDataStream &stream, KelvChannel *channel)
+{
+    stream << qint32(channel->getWidth()) << qint32(channel->getHeight());
+    stream.writeRawData(reinterpret_cast<const char *>(channel->getData()), int(channel->byteSize()));
+    return stream;
+}
+
+bool readChannelSize(QDataStream &stream, int &width, int &height)
+{
+    qint32 w = 0, h = 0;
+    stream >> w >> h;
+    const qint64 size = qint64(KelvChannel::paddedWidthOf(w)) * h;
+    QIODevice *device = stream.device();
+    const bool valid = stream.status() == QDataStream::Ok && w >= 0 && h >= 0 && w <= kMaxSide && h <= kMaxSide
+                       && size <= std::numeric_limits<int>::max() && device
+                       && (device->isSequential() || size <= device->size() - device->pos());
+    if (!valid) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
+bool readChannelBytes(QDataStream &stream, KelvChannel *channel)
+{
+    const int size = int(channel->byteSize());
+    if (stream.readRawData(reinterpret_cast<char *>(channel->getData()), size) != size) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    channel->update();
+    return true;
+}
+
+QDataStream &operator>>(QDataStream &stream, KelvChannel *&channel)
+{
+    channel = nullptr;
+    int width = 0, height = 0;
+    if (!readChannelSize(stream, width, height))
+        return stream;
+    auto read = std::make_unique<KelvChannel>(width, height);
+    if (readChannelBytes(stream, read.get()))
+        channel = read.release();
+    return stream;
+}

@@ -1,0 +1,124 @@
+#include "KelvColorProfileConverter.h"
+
+#include "KelvPictureHost.h"
+
+#include <QFile>
+
+#include <lcms2.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qint64 kHeadBytes = 51200;
+constexpr qint64 kTailBytes = 20480;
+constexpr int kProfileWordReach = 40;
+
+struct NamedKey {
+    const char *key;
+    const char *profile;
+};
+
+// Searched in this order: the first key that qualifies names the space.
+const NamedKey kKeys[] = {
+    {"ProPhoto", "ProPhoto"},       {"Adobe Standard", "Adobe RGB"}, {"Adobe RGB", "Adobe RGB"},
+    {"ARGB", "Adobe RGB"},          {"Apple RGB", "Apple RGB"},      {"Apple Standard", "Apple RGB"},
+    {"AppleRGB", "Apple RGB"},      {"WideGamut", "WideGamut"},      {"Wide Gamut", "WideGamut"},
+    {"CIE RGB", "CIERGB"},          {"CIERGB", "CIERGB"},            {"Melissa RGB", "MelissaRGB"},
+    {"MelissaRGB", "MelissaRGB"},
+};
+
+const NamedKey kFiles[] = {
+    {"ProPhoto", "./data/iccprofiles/ProPhoto.icc"},   {"Adobe RGB", "./data/iccprofiles/Adobe98.icc"},
+    {"Apple RGB", "./data/iccprofiles/AppleRGB.icc"},  {"WideGamut", "./data/iccprofiles/WideGamut.icc"},
+    {"CIERGB", "./data/iccprofiles/CIERGB.icc"},       {"MelissaRGB", "./data/iccprofiles/MelissaRGB.icc"},
+};
+
+// File bytes as text of one character a byte, zero bytes turned into spaces.
+QString bytesAsText(QByteArray bytes)
+{
+    bytes.replace('\0', ' ');
+    return QString::fromLatin1(bytes);
+}
+
+struct ProfileCloser {
+    void operator()(void *profile) const { cmsCloseProfile(profile); }
+};
+struct TransformDeleter {
+    void operator()(void *transform) const { cmsDeleteTransform(transform); }
+};
+using Profile = std::unique_ptr<void, ProfileCloser>;
+using Transform = std::unique_ptr<void, TransformDeleter>;
+
+} // namespace
+
+QString KelvColorProfileConverter::parseProfile(QString &text)
+{
+    for (const NamedKey &entry : kKeys) {
+        const int position = text.indexOf(QLatin1String(entry.key));
+        if (position <= 0)
+            continue; // an occurrence at the very start does not count
+        const int start = qMax(0, position - kProfileWordReach);
+        if (text.mid(start, position - start).contains(QLatin1String("profile")))
+            return QString::fromLatin1(entry.profile);
+    }
+    return {};
+}
+
+QString KelvColorProfileConverter::extractCameraProfile(QString path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString head = bytesAsText(file.read(kHeadBytes));
+    QString name = parseProfile(head);
+    if (name.isEmpty() && file.size() > 0) {
+        file.seek(qMax<qint64>(0, file.size() - kTailBytes));
+        QString tail = bytesAsText(file.read(kTailBytes));
+        name = parseProfile(tail);
+    }
+    return name.isEmpty() ? QStringLiteral("SRGB") : name;
+}
+
+QString KelvColorProfileConverter::profileFile(const QString &profileName)
+{
+    for (const NamedKey &entry : kFiles) {
+        if (profileName == QLatin1String(entry.key))
+            return QString::fromLatin1(entry.profile);
+    }
+    return {};
+}
+
+bool KelvColorProfileConverter::convertToSRGB(KelvPictureHost **picture, QString profileName)
+{
+    if (!picture || !*picture || profileName.isEmpty() || profileName == QLatin1String("SRGB"))
+        return false;
+    const QString path = profileFile(profileName);
+    if (path.isEmpty() || !QFile::exists(path))
+        return false;
+
+    const bool wide = (*picture)->getPixelWidth() == 8;
+    const cmsUInt32Number format = wide ? TYPE_BGRA_16 : TYPE_BGRA_8;
+    Profile source(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r"));
+    Profile sRGB(cmsCreate_sRGBProfile());
+    if (!source || !sRGB)
+        return false;
+    // The alpha channel is copied through unchanged.
+    Transform transform(cmsCreateTransform(source.get(), format, sRGB.get(), format, INTENT_PERCEPTUAL,
+                                           cmsFLAGS_COPY_ALPHA));
+    if (!transform)
+        return false;
+
+    auto copy = std::make_unique<KelvPictureHost>(*picture);
+    if (!copy->isValid() || !(*picture)->getData())
+        return false;
+    // One row at a time keeps the pixel count of each call within 32 bits.
+    const int width = copy->getWidth();
+    const qint64 stride = qint64(width) * copy->getPixelWidth();
+    for (int y = 0; y < copy->getHeight(); ++y)
+        cmsDoTransform(transform.get(), (*picture)->getData() + stride * y, copy->getData() + stride * y,
+                       cmsUInt32Number(width));
+    delete *picture;
+    *picture = copy.release();
+    return true;
+}

@@ -1,0 +1,107 @@
+#include "KelvPictureReader.h"
+
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGlobalSettings.h"
+#include "KelvMemory.h"
+#include "KelvMessageSink.h"
+#include "KelvPicture.h"
+#include "KelvPictureHost.h"
+#include "KelvReadImageResizeWidget.h"
+
+#include <QImageReader>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Pictures up to the largest configurable limits must decode; the toolkit's default
+// cap is far below them.
+constexpr int kDecodeLimitMiB = 8192;
+
+} // namespace
+
+KelvPictureReader::KelvPictureReader(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QImage KelvPictureReader::loadImage(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(kDecodeLimitMiB);
+    return reader.read();
+}
+
+KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path)
+{
+    QImage image = loadImage(path);
+    if (image.isNull())
+        return nullptr;
+    return ReadImageToHost(image);
+}
+
+bool KelvPictureReader::isOverLimits(QSize size, QSize maximum, qint64 maximumPixels)
+{
+    return size.width() > maximum.width() || size.height() > maximum.height()
+           || qint64(size.width()) * size.height() > maximumPixels;
+}
+
+QSize KelvPictureReader::proposedSize(QSize size, QSize maximum, qint64 maximumPixels)
+{
+    if (!isOverLimits(size, maximum, maximumPixels))
+        return size;
+    const double pixels = double(size.width()) * size.height();
+    const double factor = std::min({double(maximum.width()) / size.width(),
+                                    double(maximum.height()) / size.height(),
+                                    std::sqrt(double(maximumPixels) / pixels)});
+    return QSize(int(factor * size.width()), int(factor * size.height()));
+}
+
+KelvPictureHost *KelvPictureReader::ReadImageToHost(QImage &image)
+{
+    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+    const QSize maximum = settings->getImageLimitSize();
+    const qint64 maximumPixels = qint64(settings->getImageLimitPixel()) << 20;
+    KelvContext *context = KelvContextManager::getInstance()->getCurrentContext();
+    if (!context || image.isNull())
+        return nullptr;
+
+    if (isOverLimits(image.size(), maximum, maximumPixels)) {
+        const QSize proposed = proposedSize(image.size(), maximum, maximumPixels);
+        QSize size = proposed;
+        if (!context->isBatching() && !context->isApplyingBatch()) {
+            KelvReadImageResizeWidget dialog(settings->getUI());
+            dialog.setSizes(image.size(), proposed);
+            if (KelvMessageSink::getInstance()->execDialog(&dialog) != QDialog::Accepted)
+                return nullptr;
+            size = dialog.typedSize(maximum);
+        }
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return nullptr;
+
+    // 32-bit ARGB rows on a little-endian machine are exactly the host's BGRA layout.
+    const qint64 rowBytes = qint64(image.width()) * 4;
+    unsigned char *data = KelvMemory::getInstance()->alloc(rowBytes * image.height());
+    if (!data)
+        return nullptr;
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(data + rowBytes * y, image.constScanLine(y), size_t(rowBytes));
+    return new KelvPictureHost(unsigned(image.width()), unsigned(image.height()), data, 4);
+}
+
+IKelvPicture *KelvPictureReader::ReadPicture(QString path)
+{
+    const QImage image = loadImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull())
+        return nullptr;
+    return new KelvPicture(reinterpret_cast<const unsigned *>(image.constBits()), unsigned(image.width()),
+                           unsigned(image.height()), 4);
+}

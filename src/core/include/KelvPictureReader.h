@@ -1,0 +1,39 @@
+#ifndef KELVPICTUREREADER_H
+#define KELVPICTUREREADER_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+class IKelvPicture;
+class KelvPictureHost;
+
+// Turns an image file, or an image the toolkit already decoded, into a new host
+// picture of 4 bytes a pixel that the caller owns. A picture over the size limits of
+// the global settings is reduced first, after the user confirms the new size (no
+// question while a batch runs).
+class KELVCORE_EXPORT KelvPictureReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvPictureReader(QObject *parent = nullptr);
+
+    // Null for an empty path, an unreadable file, no current document or a cancelled
+    // question.
+    KelvPictureHost *ReadPictureToHost(QString path);
+    // The image is replaced by the reduced and converted one it was read from.
+    KelvPictureHost *ReadImageToHost(QImage &image);
+    IKelvPicture *ReadPicture(QString path);
+
+    // The size a picture is reduced to under the given limits (itself when within).
+    static QSize proposedSize(QSize size, QSize maximum, qint64 maximumPixels);
+    static bool isOverLimits(QSize size, QSize maximum, qint64 maximumPixels);
+    // Reads any format the toolkit and its image plug-ins know, detected from content.
+    static QImage loadImage(const QString &path);
+};
+
+#endif // KELVPICTUREREADER_H

@@ -1,0 +1,174 @@
+#include "KelvChannel.h"
+#include "KelvGLTestContext.h"
+#include "KelvGLTextureLuminance.h"
+#include "KelvLayerMask.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray bytesOf(KelvChannel &channel)
+{
+    return QByteArray(reinterpret_cast<const char *>(channel.getData()), int(channel.byteSize()));
+}
+
+// The texture's texels, rows padded to 4 bytes like the channel's buffer.
+QByteArray texelsOf(KelvChannel &channel)
+{
+    QByteArray texels(int(channel.byteSize()), 0);
+    channel.getEntireTexture()->write(reinterpret_cast<unsigned char *>(texels.data()));
+    return texels;
+}
+
+// The visible bytes of a padded buffer (padding left out).
+QByteArray visible(const QByteArray &padded, int width, int stride)
+{
+    QByteArray out;
+    for (int row = 0; row < padded.size() / stride; ++row)
+        out += padded.mid(row * stride, width);
+    return out;
+}
+
+} // namespace
+
+class TestKelvChannel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { KELV_REQUIRE_GL(); }
+
+    void paddingAndBirth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("padded");
+        QTest::newRow("1") << 1 << 4;
+        QTest::newRow("4") << 4 << 4;
+        QTest::newRow("5") << 5 << 8;
+        QTest::newRow("8") << 8 << 8;
+    }
+    void paddingAndBirth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, padded);
+        KelvLayerMask mask(width, 3);
+        QCOMPARE(mask.getPaddedWidth(), padded);
+        QCOMPARE(bytesOf(mask), QByteArray(padded * 3, char(255)));
+        QCOMPARE(visible(texelsOf(mask), width, padded), QByteArray(width * 3, char(255)));
+        mask.invert();
+        QCOMPARE(bytesOf(mask), QByteArray(padded * 3, 0));
+        QCOMPARE(visible(texelsOf(mask), width, padded), QByteArray(width * 3, 0));
+        mask.invert();
+        QCOMPARE(bytesOf(mask), QByteArray(padded * 3, char(255)));
+    }
+
+    void copyAndResize()
+    {
+        KelvChannel channel(6, 2);
+        channel.getData()[3] = 7;
+        KelvChannel copy(&channel);
+        QCOMPARE(bytesOf(copy), bytesOf(channel));
+        QCOMPARE(copy.parent(), nullptr);
+        QCOMPARE(int(texelsOf(copy)[3]), 7);
+        channel.resize(3, 5, true);
+        QCOMPARE(channel.getWidth(), 3);
+        QCOMPARE(channel.getPaddedWidth(), 4);
+        QCOMPARE(bytesOf(channel), QByteArray(20, char(255)));
+        QCOMPARE(channel.getTexCoord(QRectF(0, 0, 3, 5)), QRectF(0, 0, 1, 1));
+        QCOMPARE(channel.getTexCoord(QRectF(1.5, 1, 1.5, 2.5)), QRectF(0.5, double(0.2f), 0.5, 0.5));
+    }
+
+    void partialUpdates_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("16 wide, sub-image") << 16 << QRect(5, 0, 2, 1);
+        QTest::newRow("10 wide, reaches the edge") << 10 << QRect(8, 1, 2, 2);
+        QTest::newRow("partly outside") << 10 << QRect(7, 2, 10, 10);
+        QTest::newRow("wholly outside") << 10 << QRect(20, 20, 3, 3);
+        QTest::newRow("odd width, left edge") << 7 << QRect(0, 0, 3, 4);
+    }
+    void partialUpdates()
+    {
+        QFETCH(int, width);
+        QFETCH(QRect, rect);
+        KelvChannel channel(width, 4);
+        const int stride = channel.getPaddedWidth();
+        // Change every byte of the buffer, then push only the rectangle.
+        for (qint64 i = 0; i < channel.byteSize(); ++i)
+            channel.getData()[i] = quint8(i % 200);
+        channel.update(rect);
+        const QByteArray texels = texelsOf(channel);
+        const QRect inside = rect & QRect(0, 0, width, 4);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int value = quint8(texels[y * stride + x]);
+                // Whole 4-byte groups of the rectangle's rows may be uploaded too.
+                const bool uploaded = inside.contains(x, y)
+                    || (!inside.isEmpty() && y >= inside.top() && y <= inside.bottom()
+                        && x >= inside.left() / 4 * 4 && x <= (inside.right() / 4 * 4 + 3));
+                if (inside.contains(x, y))
+                    QCOMPARE(value, (y * stride + x) % 200);
+                else if (!uploaded)
+                    QCOMPARE(value, 255);
+            }
+        }
+    }
+
+    void streams()
+    {
+        KelvLayerMask mask(5, 2);
+        for (int i = 0; i < 16; ++i)
+            mask.getData()[i] = quint8(i * 3);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << &mask;
+        }
+        QCOMPARE(bytes.size(), 4 + 4 + 16);
+        QDataStream in(bytes);
+        KelvLayerMask *read = nullptr;
+        in >> read;
+        std::unique_ptr<KelvLayerMask> owned(read);
+        QVERIFY(read);
+        QCOMPARE(bytesOf(*read), bytesOf(mask));
+        QCOMPARE(visible(texelsOf(*read), 5, 8), visible(bytesOf(mask), 5, 8));
+
+        QDataStream channelIn(bytes);
+        KelvChannel *channel = nullptr;
+        channelIn >> channel;
+        std::unique_ptr<KelvChannel> ownedChannel(channel);
+        QVERIFY(channel);
+        QCOMPARE(bytesOf(*channel), bytesOf(mask));
+    }
+
+    void craftedStreamsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        auto header = [](qint32 w, qint32 h) {
+            QByteArray b;
+            QDataStream out(&b, QIODevice::WriteOnly);
+            out << w << h;
+            return b;
+        };
+        QTest::newRow("huge") << header(65535, 65535) + QByteArray(16, 1);
+        QTest::newRow("negative") << header(-1, 4) + QByteArray(16, 1);
+        QTest::newRow("truncated") << header(5, 2) + QByteArray(15, 1);
+        QTest::newRow("half a header") << QByteArray(6, 0);
+    }
+    void craftedStreamsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QDataStream in(bytes);
+        KelvLayerMask *mask = nullptr;
+        in >> mask;
+        QCOMPARE(mask, nullptr);
+        QVERIFY(in.status() != QDataStream::Ok);
+    }
+};
+
+QTEST_MAIN(TestKelvChannel)
+#include "tst_kelvchannel.moc"
