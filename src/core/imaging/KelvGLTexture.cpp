@@ -131,3 +131,15 @@ void KelvGLTexture::readTexels(GLenum pixelFormat, GLenum pixelType, void *out) 
     glGetTexImage(GL_TEXTURE_2D, 0, pixelFormat, pixelType, out);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
+
+QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat) const
+{
+    KelvMemory::clearMemory();
+    if (!hasTexels())
+        return QImage();
+    QImage image(m_width, m_height, format);
+    if (image.isNull())
+        return QImage();
+    readTexels(pixelFormat, GL_UNSIGNED_BYTE, image.bits());
+    return image;
+}

@@ -1,7 +1,5 @@
 #include "KelvGLTexture2D.h"
 
-#include "KelvMemory.h"
-
 namespace {
 
 bool isSixteenBit(unsigned format)
@@ -80,15 +78,8 @@ void KelvGLTexture2D::write(unsigned *out)
 
 QImage KelvGLTexture2D::toQImage()
 {
-    KelvMemory::clearMemory();
-    if (!hasTexels())
-        return QImage();
-    QImage image(m_width, m_height, QImage::Format_ARGB32);
-    if (image.isNull())
-        return QImage();
     // GL rounds 16-bit channels to 8 bits on the way out.
-    readTexels(GL_BGRA, GL_UNSIGNED_BYTE, image.bits());
-    return image;
+    return readImage(QImage::Format_ARGB32, GL_BGRA);
 }
 
 void KelvGLTexture2D::bind()

@@ -1,7 +1,5 @@
 #include "KelvGLTextureLuminance.h"
 
-#include "KelvMemory.h"
-
 KelvGLTextureLuminance::KelvGLTextureLuminance(int width, int height, bool linear)
     : KelvGLTextureLuminance(width, height, nullptr, linear)
 {
@@ -31,13 +29,6 @@ void KelvGLTextureLuminance::write(unsigned char *out)
 
 QImage KelvGLTextureLuminance::toQImage()
 {
-    KelvMemory::clearMemory();
-    if (!hasTexels())
-        return QImage();
     // The image's rows are padded to 4 bytes, as GL packs them.
-    QImage image(m_width, m_height, QImage::Format_Indexed8);
-    if (image.isNull())
-        return QImage();
-    readTexels(GL_LUMINANCE, GL_UNSIGNED_BYTE, image.bits());
-    return image;
+    return readImage(QImage::Format_Indexed8, GL_LUMINANCE);
 }

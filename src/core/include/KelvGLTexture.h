@@ -3,6 +3,7 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QImage>
 #include <QtGui/qopengl.h>
 
 // A GL texture name with its size and format; the base of the colour and luminance
@@ -59,6 +60,9 @@ protected:
     bool hasTexels() const { return !m_failed && m_width > 0 && m_height > 0; }
     // Reads level 0 into `out` from texture unit 0, leaving texture 0 bound.
     void readTexels(GLenum pixelFormat, GLenum pixelType, void *out) const;
+    // A new image of the texture's size read as bytes of `pixelFormat`, after the
+    // low host memory check; null without storage or without memory for the image.
+    QImage readImage(QImage::Format format, GLenum pixelFormat) const;
 
     unsigned m_handle = 0;
     bool m_failed = false;
