@@ -53,20 +53,25 @@ QRect growPixels(const Pixel *pixels, int width, int height, unsigned char *mask
 {
     const qint64 seed = qint64(seedY) * width + seedX;
     QRect bounds(seedX, seedY, 0, 0);
+    // A pixel is marked when it is pushed, so each is pushed once; since every test is
+    // against the seed, the region is the same as marking it when it is taken off.
     std::vector<Point> stack;
+    auto push = [&](int x, int y) {
+        mask[qint64(y) * width + x] = 255;
+        stack.push_back({x, y});
+    };
     if (constraint.allows(seedX, seedY))
-        stack.push_back({seedX, seedY});
+        push(seedX, seedY);
     auto consider = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return;
         const qint64 index = qint64(y) * width + x;
         if (mask[index] == 0 && distance(pixels, seed, index, maximum) <= threshold && constraint.allows(x, y))
-            stack.push_back({x, y});
+            push(x, y);
     };
     while (!stack.empty()) {
         const Point point = stack.back();
         stack.pop_back();
-        mask[qint64(point.y) * width + point.x] = 255;
         bounds |= QRect(point.x, point.y, 1, 1);
         consider(point.x - 1, point.y);
         consider(point.x + 1, point.y);

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 namespace {
 
@@ -22,6 +23,22 @@ bool onGuiThread()
 {
     QCoreApplication *app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
+}
+
+constexpr size_t kHugePage = size_t(2) << 20;
+
+// Pixel buffers are large and written soon after they are handed out: aligned to huge
+// pages and marked for them, a 100 MB picture costs a few dozen page faults instead of
+// tens of thousands. Both kinds of buffer go back through free().
+void *heapAllocate(size_t bytes)
+{
+    if (bytes < kHugePage)
+        return malloc(bytes);
+    void *buffer = nullptr;
+    if (posix_memalign(&buffer, kHugePage, bytes) != 0)
+        return nullptr;
+    madvise(buffer, bytes, MADV_HUGEPAGE);
+    return buffer;
 }
 
 QByteArray number(qint64 value)
@@ -86,7 +103,7 @@ void *KelvMemory::askHeap(qint64 size)
         heap = m_heap;
     }
     const size_t bytes = size_t(qMax<qint64>(size, 1)); // never a zero-byte request
-    return heap ? heap(bytes) : malloc(bytes);
+    return heap ? heap(bytes) : heapAllocate(bytes);
 }
 
 void *KelvMemory::allocWithRetries(qint64 size)

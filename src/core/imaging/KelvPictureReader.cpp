@@ -3,6 +3,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGlobalSettings.h"
+#include "KelvJpegFastReader.h"
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPicture.h"
@@ -39,6 +40,15 @@ QImage KelvPictureReader::loadImage(const QString &path)
 
 KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path)
 {
+    // A JPEG within the limits decodes straight into the host picture, many times
+    // faster than through an image of the toolkit and with the same pixels.
+    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+    const QSize jpegSize = KelvJpegFastReader::probe(path);
+    if (!jpegSize.isEmpty() && KelvContextManager::getInstance()->getCurrentContext()
+        && !isOverLimits(jpegSize, settings->getImageLimitSize(), qint64(settings->getImageLimitPixel()) << 20)) {
+        if (KelvPictureHost *host = KelvJpegFastReader::read(path))
+            return host;
+    }
     QImage image = loadImage(path);
     if (image.isNull())
         return nullptr;
@@ -83,7 +93,11 @@ KelvPictureHost *KelvPictureReader::ReadImageToHost(QImage &image)
         }
         image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    image = image.convertToFormat(QImage::Format_ARGB32);
+    // An opaque 32-bit image already holds 255 in every alpha byte.
+    if (image.format() == QImage::Format_RGB32)
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+    else
+        image = image.convertToFormat(QImage::Format_ARGB32);
     if (image.isNull())
         return nullptr;
 

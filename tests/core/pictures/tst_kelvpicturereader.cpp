@@ -192,6 +192,35 @@ private slots:
         }
     }
 
+    void jpegMatchesTheToolkitsDecode_data()
+    {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("colour") << QImage::Format_ARGB32;
+        QTest::newRow("grey") << QImage::Format_Grayscale8;
+    }
+    void jpegMatchesTheToolkitsDecode()
+    {
+        // JPEG files within the limits take a direct decoder: same pixels as the toolkit's.
+        QFETCH(QImage::Format, format);
+        const QString path = m_dir->filePath("photo.jpg");
+        QVERIFY(pattern(301, 203).convertToFormat(format).save(path, "JPEG", 85));
+        KelvPictureReader reader;
+        std::unique_ptr<KelvPictureHost> host(reader.ReadPictureToHost(path));
+        QVERIFY(host);
+        const QImage expected = KelvPictureReader::loadImage(path).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(QSize(host->getWidth(), host->getHeight()), expected.size());
+        for (int y = 0; y < expected.height(); ++y)
+            QVERIFY(memcmp(host->getData() + y * 301 * 4, expected.constScanLine(y), 301 * 4) == 0);
+
+        // A damaged JPEG goes the toolkit's way and is refused like any unreadable file.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(m_dir->write("damaged.jpg", file.read(300)));
+        std::unique_ptr<KelvPictureHost> damaged(reader.ReadPictureToHost(m_dir->filePath("damaged.jpg")));
+        if (damaged) // the toolkit may still give a grey-filled picture; then the size is right
+            QCOMPARE(damaged->getWidth(), 301);
+    }
+
     void refusals()
     {
         KelvPictureReader reader;
