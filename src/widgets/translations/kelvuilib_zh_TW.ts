@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>KelvHistogramWidget</name>
+    <message>
+        <source>Histogram</source>
+        <translation>直方圖</translation>
+    </message>
+</context>
+<context>
     <name>KelvTitleWidget</name>
     <message>
         <source>Close</source>
