@@ -31,10 +31,11 @@ public:
     // The stream's picture form (a null marker, then PNG); refuses sizes above
     // kMaxImageBytes before decoding.
     static bool readImage(QDataStream &stream, QImage &value);
+    // Sets the stream's status (keeping an earlier failure) and returns false.
+    static bool fail(QDataStream &stream, QDataStream::Status status);
 
 private:
     static bool peekLength(QDataStream &stream, quint32 &length);
-    static bool fail(QDataStream &stream, QDataStream::Status status);
 };
 
 #endif // KELVSAFESTREAM_H

@@ -1,0 +1,136 @@
+#ifndef KELVLAYER_H
+#define KELVLAYER_H
+
+#include "KelvLayerBase.h"
+
+#include <QDataStream>
+#include <QPair>
+#include <QRect>
+#include <QRectF>
+#include <QVector>
+
+#include <memory>
+
+class KelvGLTextureLuminance;
+class KelvLayerMask;
+
+// A raster layer: its pixels in host memory and, while it is the active layer, as a
+// full-size texture with reduced copies of a half, a quarter and an eighth, plus the
+// render targets filters draw into. The latest place says where the newest pixels are:
+// 0 host picture only, 1 the full-size texture is newer, 2 both agree.
+class KELVCORE_EXPORT KelvLayer : public KelvLayerBase
+{
+    Q_OBJECT
+
+public:
+    using FboTexture = QPair<KelvGLTexture2D *, QRect>;
+
+    explicit KelvLayer(const QString &name);
+    ~KelvLayer() override;
+
+    void active() override;
+    void disactive(bool dropFullTexture) override;
+    KelvPictureHost *getPictureHost() override;
+    int getWidth() override;
+    int getHeight() override;
+    void renderToImage(QImage *image, KelvContext *document) override;
+    KelvGLTexture2D *getThumbTexture() override;
+    QPolygonF getThumbQuadOnFbo(QPointF origin, float scale) override;
+    bool needShaderBlending() override;
+
+    // Takes the picture (its previous owner keeps the previous one).
+    void setKelvPictureHost(KelvPictureHost *host);
+    KelvGLTexture2D *getEntireTexture() const { return m_entire.get(); }
+    KelvGLTexture2D *getHalfTexture() const { return m_half.get(); }
+    KelvGLTexture2D *getQuarterTexture() const { return m_quarter.get(); }
+    KelvGLTexture2D *getOcativeTexture() const { return m_eighth.get(); }
+    KelvGLTexture2D *getHistogramThumb() const { return m_histogramThumb.get(); }
+    int getLatestPlace() const { return m_latestPlace; }
+    void setLatestPlace(int place) { m_latestPlace = place; }
+    bool isActive() const { return m_active; }
+    void copyToClipboard() {}
+
+    void deleteFullTexture();
+    void deleteTextures();
+    void refresh();
+    void hostToEntireTexture();
+    void fboTextureToHost(bool);
+    void fboToEntireTexture();
+    void updateMipmaps();
+    void updateHalfImage();
+    void updateQuarterImage();
+    void updateOcativeImage();
+    void initFboTextureList();
+    void destroyFboTextureList();
+    QVector<FboTexture> getFboTextureList() const;
+
+    // The view-resolution thumbnail; the canvas view drives it.
+    void updateThumb();
+    double getThumbScale() const { return m_thumbScale; }
+    QRectF getThumbRegion() const { return m_thumbRegion; }
+    void updateFullThumb();
+    void calcHistogramSize();
+
+    QRectF getBoundedTexCoord(QRectF rect);
+    QRectF getWorkingRect(QRectF *a, QRectF *b);
+
+    void createLayerMask();
+    // Forgets the mask without deleting it: an undo step keeps it.
+    void removeLayerMask();
+    void setLayerMask(KelvLayerMask *mask);
+    KelvLayerMask *getLayerMask() const { return m_mask; }
+    bool hasLayerMask() const { return m_mask != nullptr; }
+    KelvGLTextureLuminance *getLayerMaskTexture() const;
+    QRectF getLayerMaskTexCoord();
+    bool isLayerMaskVisible();
+    void setLayerMaskVisible(bool visible);
+    bool isEdittingMask();
+    void setEdittingMask(bool editing);
+    bool isLayerMaskLocked() const { return m_maskLocked; }
+    void setLayerMaskLocked(bool locked) { m_maskLocked = locked; }
+    QPointF getLayerMaskPosition() const { return m_maskPosition; }
+    void setLayerMaskPosition(QPointF position) { m_maskPosition = position; }
+
+    // Gives fully transparent pixels the colour of a nearby visible one.
+    void fixTransparentBlackEdge();
+
+    // The render targets of a layer of this size: one, or four quarters for large layers.
+    static QVector<QRect> fboRegions(int width, int height);
+
+private:
+    void readBackIfNewer();
+    void replaceReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor);
+    void updateReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor,
+                       std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
+    unsigned renderFormat() const;
+
+    std::unique_ptr<KelvGLTexture2D> m_thumb;
+    std::unique_ptr<KelvGLTexture2D> m_histogramThumb;
+    std::unique_ptr<KelvGLTexture2D> m_entire;
+    std::unique_ptr<KelvGLTexture2D> m_half;
+    std::unique_ptr<KelvGLTexture2D> m_quarter;
+    std::unique_ptr<KelvGLTexture2D> m_eighth;
+    KelvPictureHost *m_host = nullptr; // owned; replaced without deleting (undo keeps it)
+    double m_thumbScale = 1;
+    QRectF m_thumbRegion;
+    bool m_active = false;
+    int m_latestPlace = 0;
+    QVector<FboTexture> m_fboTextures; // textures owned
+    bool m_keepHalf = true;
+    bool m_keepQuarter = true;
+    bool m_keepEighth = true;
+    int m_histogramThumbWidth = 0;
+    int m_histogramThumbHeight = 0;
+    KelvLayerMask *m_mask = nullptr; // a child of the layer
+    bool m_editingMask = false;
+    bool m_maskVisible = false;
+    QPointF m_maskPosition;
+    bool m_maskLocked = false;
+};
+
+KELVCORE_EXPORT QDataStream &operator<<(QDataStream &stream, KelvLayer *layer);
+// Validates the record before allocating; on a bad record the stream's status is set
+// and layer stays null.
+KELVCORE_EXPORT QDataStream &operator>>(QDataStream &stream, KelvLayer *&layer);
+
+#endif // KELVLAYER_H
