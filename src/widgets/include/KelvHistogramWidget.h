@@ -29,7 +29,6 @@ public:
 
     // The histogram is not owned; null stops drawing.
     void setHistogram(KelvHistogram *histogram);
-    KelvHistogram *histogram() const { return m_histogram; }
     void setMode(Mode mode);
     Mode mode() const { return m_mode; }
     // True draws curves, false vertical bars.
