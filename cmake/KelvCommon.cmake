@@ -28,3 +28,36 @@ function(kelv_autogen_follows_globs target)
     set(KELV_SOURCE_LIST_${target} ${hash} CACHE INTERNAL "")
   endif()
 endfunction()
+
+# kelv_add_translations(<target> <ts files...>)
+# Compiles the translations and embeds them as ":/Resources/<ts base name>.qm", where
+# the target's translator look-up finds them.
+function(kelv_add_translations target)
+  qt_add_lrelease(${target} TS_FILES ${ARGN} QM_FILES_OUTPUT_VARIABLE qm_files)
+  qt_add_resources(${target} ${target}_translations
+    PREFIX /Resources BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+endfunction()
+
+# kelv_add_tool_plugin(<target> <folder> SOURCES <files...> [LIBS <targets...>]
+#                      [TRANSLATIONS <ts files...>] [OUTPUT_DIRECTORY <dir>])
+# Builds a tool plug-in: the module <target>.kt in the application folder's
+# plugin/<folder>/ (or OUTPUT_DIRECTORY), linked to KelvCore and finding the libraries
+# of the application folder through its RPATH. Translations are named
+# <target in lower case>_<language>.ts, as kelvInstallTranslator looks them up.
+function(kelv_add_tool_plugin target folder)
+  cmake_parse_arguments(ARG "" "OUTPUT_DIRECTORY" "SOURCES;LIBS;TRANSLATIONS" ${ARGN})
+  if(NOT ARG_OUTPUT_DIRECTORY)
+    set(ARG_OUTPUT_DIRECTORY ${KELV_APP_DIR}/plugin/${folder})
+  endif()
+  add_library(${target} MODULE ${ARG_SOURCES})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    SUFFIX ".kt"
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_OUTPUT_DIRECTORY}
+    INSTALL_RPATH "$ORIGIN/../..")
+  target_link_libraries(${target} PRIVATE KelvCore ${ARG_LIBS})
+  kelv_warnings(${target})
+  if(ARG_TRANSLATIONS)
+    kelv_add_translations(${target} ${ARG_TRANSLATIONS})
+  endif()
+endfunction()

@@ -1,16 +1,30 @@
 #include "KelvContext.h"
 
+#include "IKelvTool.h"
+#include "KelvActionManager.h"
 #include "KelvContextManager.h"
+#include "KelvLayerManager.h"
 
 KelvContext::KelvContext(QObject *parent)
     : QObject(parent)
+    , m_layerManager(new KelvLayerManager)
 {
+    m_layerManager->setDocument(this);
     setFileName(tr("Untitled Document"));
 }
 
 KelvContext::~KelvContext()
 {
     KelvContextManager::getInstance()->removeContext(this);
+    if (m_currentTool)
+        m_currentTool->disActive();
+    delete m_layerManager;
+}
+
+void KelvContext::setCurrentTool(IKelvTool *tool)
+{
+    m_currentTool = tool;
+    emit toolTipInfoChange(tool ? tool->getInfo() : QString());
 }
 
 void KelvContext::setFileName(QString name)
@@ -19,9 +33,16 @@ void KelvContext::setFileName(QString name)
     emit fileNameChange(name);
 }
 
+void KelvContext::setCanvas(KelvCanvas *canvas)
+{
+    m_canvas = canvas;
+    emit canvasChange();
+}
+
 void KelvContext::setSaveAble(bool saveAble)
 {
     m_saveAble = saveAble;
+    KelvActionManager::getInstance(QString())->setEnabled(QStringLiteral("Save"), saveAble);
 }
 
 void KelvContext::setToolTimeInfo(QString text)

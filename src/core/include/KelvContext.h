@@ -33,6 +33,8 @@ public:
     void setSelection(KelvSelection *selection) { m_selection = selection; }
     KelvHistory *getHistory() const { return m_history; }
     IKelvTool *getCurrentTool() const { return m_currentTool; }
+    // Announces the tool's info text (empty for none) through toolTipInfoChange.
+    void setCurrentTool(IKelvTool *tool);
     KelvHistoryMemo *getCurrentMemo() const { return m_currentMemo; }
     bool isUndoing() const { return m_undoing; }
     void setUndoing(bool undoing, KelvHistoryMemo *memo)
@@ -64,6 +66,8 @@ public:
     KelvChannel *getChannelSelectionForEditing() const { return m_selectionChannelForEditing; }
     KelvSelectionEditHistory *getSelectionEditHistory() const { return m_selectionEditHistory; }
 
+    // Stores the view and announces it through canvasChange.
+    void setCanvas(KelvCanvas *canvas);
     void setFileName(QString name);
     void setSaveAble(bool saveAble);
     void setToolTimeInfo(QString text);
@@ -80,7 +84,7 @@ signals:
     void selectionEditModeChanged(bool on);
 
 private:
-    KelvLayerManager *m_layerManager = nullptr;
+    KelvLayerManager *m_layerManager = nullptr; // owned
     KelvCanvas *m_canvas = nullptr;
     KelvSelection *m_selection = nullptr;
     KelvHistory *m_history = nullptr;

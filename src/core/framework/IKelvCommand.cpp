@@ -1,0 +1,8 @@
+#include "IKelvCommand.h"
+
+IKelvCommand::IKelvCommand(QObject *parent)
+    : QObject(parent)
+{
+}
+
+IKelvCommand::~IKelvCommand() = default;

@@ -1,0 +1,10 @@
+#include "IKelvInsideTool.h"
+
+IKelvInsideTool::IKelvInsideTool(QObject *parent)
+    : IKelvTool(parent)
+{
+}
+
+void IKelvInsideTool::active(KelvContext *)
+{
+}

@@ -1,0 +1,185 @@
+#include "KelvToolManager.h"
+
+#include "IKelvInsideTool.h"
+#include "IKelvTool2.h"
+#include "KelvContext.h"
+#include "KelvLog.h"
+#include "KelvToolPlugin.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QSettings>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const char kFilterToolType[] = "Filter";
+
+} // namespace
+
+KelvToolManager *KelvToolManager::getInstance(QObject *parent)
+{
+    static KelvToolManager *instance = new KelvToolManager(parent); // lives until the process ends
+    return instance;
+}
+
+KelvToolManager::KelvToolManager(QObject *parent)
+    : QObject(parent)
+{
+    installCoreTranslator();
+}
+
+KelvToolManager::~KelvToolManager() = default;
+
+QString KelvToolManager::readLanguage()
+{
+    const QSettings settings(QStringLiteral("./settings/config.ini"), QSettings::IniFormat);
+    return settings.value(QStringLiteral("language")).toString();
+}
+
+void KelvToolManager::installCoreTranslator()
+{
+    QTranslator *translator = getTranslater(QStringLiteral(":/Resources/kelvcore_") + readLanguage()
+                                            + QStringLiteral(".qm"));
+    if (!translator)
+        return;
+    translator->setParent(this); // removed from the application with the manager
+    QCoreApplication::installTranslator(translator);
+}
+
+void KelvToolManager::loadTools()
+{
+    const QStringList filter{QStringLiteral("*.kt")};
+    const QString language = readLanguage();
+    const QDir root(m_toolsPath);
+    const QFileInfoList entries = root.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                     QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        qDebug() << entry.absoluteFilePath();
+        if (!entry.isDir())
+            continue;
+        const QDir folder(entry.absoluteFilePath());
+        const QFileInfoList files = folder.entryInfoList(filter, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &file : files) {
+            qDebug() << file.absoluteFilePath();
+            loadPlugin(file.absoluteFilePath(), language);
+        }
+    }
+}
+
+void KelvToolManager::loadPlugin(const QString &file, const QString &language)
+{
+    // Never unloaded: the plug-in's tools, and a translator it may have installed,
+    // live in its code until the process ends.
+    QLibrary library(file);
+    if (!library.load())
+        return;
+    if (auto setInternational = reinterpret_cast<KelvSetInternationalFunction>(library.resolve("setInternational")))
+        setInternational(language);
+    auto getInstance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
+    auto getInstanceNames = reinterpret_cast<KelvGetInstanceNamesFunction>(library.resolve("getInstanceNames"));
+    if (!getInstance || !getInstanceNames)
+        return;
+    const QStringList *offered = getInstanceNames();
+    if (!offered)
+        return;
+    const QStringList names = *offered;
+    const QString folder = QFileInfo(file).absolutePath();
+    for (const QString &name : names) {
+        IKelvTool *tool = getInstance(nullptr, name);
+        if (!tool)
+            continue;
+        tool->m_path = folder;
+        emit loadingTool(tool->getName(), tool->getVersion(), tool->getInfo());
+        regist(tool->getToolType(), tool);
+    }
+}
+
+void KelvToolManager::regist(QString type, IKelvTool *tool)
+{
+    if (tool)
+        m_registry[type].insert(tool->getGUID(), tool);
+}
+
+void KelvToolManager::regist(IKelvTool *tool)
+{
+    if (tool)
+        regist(tool->getToolType(), tool);
+}
+
+IKelvTool *KelvToolManager::getTool(QString guid) const
+{
+    for (const QHash<QString, IKelvTool *> &tools : m_registry) {
+        if (IKelvTool *tool = tools.value(guid))
+            return tool;
+    }
+    return nullptr;
+}
+
+IKelvTool *KelvToolManager::getTool(QString type, QString guid) const
+{
+    return m_registry.value(type).value(guid);
+}
+
+QList<IKelvTool *> KelvToolManager::getTools(QString type) const
+{
+    return m_registry.value(type).values();
+}
+
+QStringList KelvToolManager::getToolTypes() const
+{
+    return m_registry.keys();
+}
+
+IKelvTool *KelvToolManager::setCurrentTool(QString guid)
+{
+    m_currentTool = getTool(guid);
+    return m_currentTool;
+}
+
+IKelvTool *KelvToolManager::activeTool(QString guid, KelvContext *context, IKelvUIManager *ui,
+                                       IKelvWidgetRegisterAble *registrar)
+{
+    IKelvTool *tool = getTool(guid);
+    if (!tool)
+        return nullptr;
+    if (auto *inside = qobject_cast<IKelvInsideTool *>(tool)) {
+        inside->active(context, ui);
+        return tool;
+    }
+    if (context) {
+        leaveCurrentTool(context, tool);
+        KelvLog::Instance()->Log("Tool Action:%s\n", tool->getName().toLocal8Bit().constData());
+    }
+    if (auto *tool2 = qobject_cast<IKelvTool2 *>(tool))
+        tool2->active(context, registrar);
+    else
+        tool->active(context);
+    if (context && tool->isActive())
+        context->setCurrentTool(tool);
+    return tool;
+}
+
+void KelvToolManager::leaveCurrentTool(KelvContext *context, IKelvTool *next)
+{
+    IKelvTool *current = context->getCurrentTool();
+    if (current && current->getToolType() == QLatin1String(kFilterToolType)) {
+        QMetaObject::invokeMethod(current, "cancel", Qt::DirectConnection);
+        current = context->getCurrentTool(); // cancelling ends in deactivation
+    }
+    if (current && current != next)
+        current->disActive();
+}
+
+QTranslator *getTranslater(QString fileName)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(fileName))
+        return nullptr;
+    return translator.release();
+}
