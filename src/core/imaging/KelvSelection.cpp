@@ -285,7 +285,7 @@ void KelvSelection::addMask(const unsigned char *mask, int maskWidth, int maskHe
     if (!mask || maskWidth <= 0 || maskHeight <= 0)
         return;
     const QRect target = QRect(x, y, maskWidth, maskHeight) & QRect(0, 0, getWidth(), getHeight());
-    const int combine = (mode == Add && m_type == Whole) ? int(New) : mode;
+    const int combine = combiningMode();
     if (combine == New)
         fillMask(0);
     unsigned char *bytes = getData();
@@ -452,9 +452,17 @@ void KelvSelection::pathToSelection(KelvSelectionPath *path, float radius)
     m_type = Mask;
 }
 
+int KelvSelection::combiningMode() const
+{
+    // Adding to the whole picture starts a new selection; unknown modes do too.
+    if (mode == Subtract || mode == Intersect || (mode == Add && m_type != Whole))
+        return mode;
+    return New;
+}
+
 void KelvSelection::combineOutline(const QImage &outline)
 {
-    const int combine = (mode == Add && m_type == Whole) ? int(New) : mode;
+    const int combine = combiningMode();
     unsigned char *bytes = getData();
     const int stride = getPaddedWidth();
     const int width = getWidth();

@@ -156,6 +156,8 @@ private:
     void dropStates();
     void resetMask();
     void fillMask(unsigned char value);
+    // `mode` as it applies to the current type.
+    int combiningMode() const;
     void combineOutline(const QImage &outline);
     QRectF outlineBox(KelvSelectionPath *path) const;
     void combineBoundBox(const QRectF &outline);
