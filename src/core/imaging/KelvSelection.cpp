@@ -22,7 +22,6 @@
 #include <cmath>
 #include <cstring>
 
-const char *const KelvSelection::kShaderResource = ":/Resources/selectionRendering.glsl_";
 int KelvSelection::s_antsPhase = 0;
 KelvSelection::StateRecordedHook KelvSelection::s_stateRecorded;
 KelvSelection::CanvasRenderHook KelvSelection::s_canvasRender;
@@ -30,6 +29,7 @@ KelvSelection::CanvasRenderHook KelvSelection::s_canvasRender;
 namespace {
 
 constexpr int kAntsPhases = 8;
+const char kShaderResource[] = ":/Resources/selectionRendering.glsl_";
 
 // How far feathering by a radius reaches beyond an outline, in whole pixels.
 int reachOf(float radius)

@@ -104,7 +104,7 @@ public:
     void pathToSelection(KelvSelectionPath *path, float radius);
     // Combines maskWidth x maskHeight packed bytes placed at (x, y) by `mode`.
     void addMask(const unsigned char *mask, int maskWidth, int maskHeight, int x, int y);
-    // Takes a whole buffer (height rows of the padded width).
+    // Takes a whole buffer (height rows of the padded width) and measures its box.
     void copyMask(const unsigned char *source);
     void clear();
     void deselect();
@@ -143,8 +143,6 @@ public:
 
     static void setStateRecordedHook(StateRecordedHook hook);
     static void setCanvasRenderHook(CanvasRenderHook hook);
-
-    static const char *const kShaderResource;
 
     friend KELVCORE_EXPORT QDataStream &operator>>(QDataStream &stream, KelvSelection *&selection);
 
