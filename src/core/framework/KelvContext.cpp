@@ -3,13 +3,16 @@
 #include "IKelvTool.h"
 #include "KelvActionManager.h"
 #include "KelvContextManager.h"
+#include "KelvHistory.h"
 #include "KelvLayerManager.h"
 
 KelvContext::KelvContext(QObject *parent)
     : QObject(parent)
     , m_layerManager(new KelvLayerManager)
+    , m_history(new KelvHistory(parent))
 {
     m_layerManager->setDocument(this);
+    m_history->setDocument(this);
     setFileName(tr("Untitled Document"));
 }
 
@@ -18,6 +21,7 @@ KelvContext::~KelvContext()
     KelvContextManager::getInstance()->removeContext(this);
     if (m_currentTool)
         m_currentTool->disActive();
+    delete m_history;
     delete m_layerManager;
 }
 

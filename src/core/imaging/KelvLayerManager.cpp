@@ -3,7 +3,9 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGpuManager.h"
+#include "KelvHistory.h"
 #include "KelvLayer.h"
+#include "KelvMemoLayerListChange.h"
 #include "KelvSafeStream.h"
 
 #include <memory>
@@ -72,11 +74,15 @@ KelvLayerBase *KelvLayerManager::getActiveLayer()
 void KelvLayerManager::recordListChange(bool alsoListMemo)
 {
     KelvContext *context = document();
-    if (!context)
+    KelvHistory *history = context ? context->getHistory() : nullptr;
+    if (!history)
         return;
-    // The undo history records here: the pending parameter memo is pushed first, then
-    // the list as it was before the change.
-    Q_UNUSED(alsoListMemo);
+    if (KelvHistoryMemo *pending = context->getLastMemo()) {
+        context->setLastMemo(nullptr);
+        history->pushNewMemo(pending);
+    }
+    if (alsoListMemo)
+        history->pushNewMemo(new KelvMemoLayerListChange(context, this));
 }
 
 void KelvLayerManager::adopt(KelvLayerBase *layer)

@@ -7,6 +7,7 @@
 #include "KelvLayerManager.h"
 #include "KelvLayerMask.h"
 #include "KelvPictureHost.h"
+#include "KelvTestActions.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
@@ -58,7 +59,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { KELV_REQUIRE_GL(); }
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
+    }
     void init() { openDocument(); }
     void cleanup() { m_context.reset(); }
 

@@ -1,0 +1,57 @@
+#include "KelvLayerModifyMemo.h"
+
+#include "KelvLayerBase.h"
+#include "KelvLayerManager.h"
+
+KelvLayerModifyMemo::KelvLayerModifyMemo(KelvContext *context, int, KelvLayerBase *layer)
+    : KelvHistoryMemo(context, LayerModify, tr("Layer Change"))
+{
+    if (layer)
+        m_records.append(recordOf(layer));
+}
+
+KelvLayerModifyMemo::KelvLayerModifyMemo(KelvContext *context, QVector<KelvLayerBase *> &layers)
+    : KelvHistoryMemo(context, LayerModify, tr("Layer Change"))
+{
+    for (KelvLayerBase *layer : layers)
+        m_records.append(recordOf(layer));
+}
+
+KelvLayerModifyMemo::Record KelvLayerModifyMemo::recordOf(KelvLayerBase *layer)
+{
+    Record record;
+    record.permanentIndex = layer->getPermanentIndex();
+    record.name = layer->getLayerName();
+    record.position = layer->getPosition();
+    record.blendMode = layer->getBlendMode();
+    record.visible = layer->isVisible();
+    record.opacity = layer->getAlpha();
+    // Text layers keep their direction here too once they exist.
+    return record;
+}
+
+int KelvLayerModifyMemo::getLayerIndex()
+{
+    return m_records.size() == 1 ? m_records.first().permanentIndex : -1;
+}
+
+KelvHistoryMemo *KelvLayerModifyMemo::undo()
+{
+    UndoScope scope(this);
+    KelvLayerManager *manager = layers();
+    if (!scope.ok() || !manager)
+        return nullptr;
+    for (Record &record : m_records) {
+        KelvLayerBase *layer = manager->getLayerByPermanentIndex(record.permanentIndex);
+        if (!layer)
+            break;
+        Record current = recordOf(layer);
+        layer->setPosition(record.position);
+        layer->setAlpha(record.opacity);
+        layer->setLayerName(record.name);
+        layer->setVisible(record.visible);
+        layer->setBlendMode(record.blendMode);
+        record = current;
+    }
+    return nullptr;
+}

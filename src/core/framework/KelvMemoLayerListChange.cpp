@@ -1,0 +1,46 @@
+#include "KelvMemoLayerListChange.h"
+
+#include "KelvContext.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+
+namespace {
+
+int activePermanentIndex(KelvLayerManager *manager)
+{
+    KelvLayerBase *active = manager->getActiveLayer(); // layer 0 when none was active
+    return active ? active->getPermanentIndex() : -1;
+}
+
+} // namespace
+
+KelvMemoLayerListChange::KelvMemoLayerListChange(KelvContext *context, KelvLayerManager *manager)
+    : KelvHistoryMemo(context, LayerListChange, tr("Layer List Change"))
+    , m_layers(manager->getLayerList())
+    , m_activeIndex(activePermanentIndex(manager))
+{
+}
+
+KelvHistoryMemo *KelvMemoLayerListChange::undo()
+{
+    UndoScope scope(this);
+    KelvLayerManager *manager = layers();
+    if (!scope.ok() || !manager)
+        return nullptr;
+    const int currentActive = activePermanentIndex(manager);
+    const QVector<KelvLayerBase *> current = manager->getLayerList();
+    for (KelvLayerBase *layer : current) {
+        auto *raster = qobject_cast<KelvLayer *>(layer);
+        if (raster && !m_layers.contains(layer))
+            raster->deleteTextures();
+    }
+    manager->setLayerList(m_layers);
+    m_layers = current;
+    if (m_activeIndex >= 0)
+        manager->activeLayerByPermanentIndex(unsigned(m_activeIndex));
+    if (!m_context->isApplyingBatch())
+        emit manager->layerListChanged();
+    m_activeIndex = currentActive;
+    manager->unselectDisactiveLayers();
+    return nullptr;
+}

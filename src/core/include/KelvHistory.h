@@ -1,0 +1,86 @@
+#ifndef KELVHISTORY_H
+#define KELVHISTORY_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QObject>
+#include <QVector>
+
+class KelvContext;
+class KelvHistoryMemo;
+class KelvLayer;
+
+// A document's undo list. The memos below the current position c are applied; Undo
+// steps to the backward target b, Redo to the forward target f. At most a few
+// full-picture copies are kept: older steps are trimmed when a new one arrives.
+class KELVCORE_EXPORT KelvHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvHistory(QObject *parent = nullptr);
+    ~KelvHistory() override;
+
+    // The document this history belongs to; while unset, the current document.
+    void setDocument(KelvContext *document) { m_document = document; }
+
+    // Takes ownership; null is ignored.
+    void pushNewMemo(KelvHistoryMemo *memo);
+    void stepBackward();
+    void stepForward();
+    void stepToMemo(int index);
+    void stepToPictureFullMemo(int index);
+    void stepToPictureParamMemo(int index);
+    void undoToSwapType(int index);
+    void stepToSelectionMemo(int index) { undoToSwapType(index); }
+    void stepToLayerListChangeMemo(int index) { undoToSwapType(index); }
+    void stepToCanvasLayersChangeMemo(int index) { undoToSwapType(index); }
+    void stepToLayerParamMemo(int index) { undoToSwapType(index); }
+    void stepToLayerParamChangeMemo(int index) { undoToSwapType(index); }
+    void stepToLayerMaskMemo(int index) { undoToSwapType(index); }
+    void stepToLayerMaskCreateOrRemoveMemo(int index) { undoToSwapType(index); }
+    void stepToPictureSparseMemo(int index) { undoToSwapType(index); }
+
+    void clearRedoStack();
+    void clearHistory();
+    void updateAction();
+    void setCurrentBackwardForwardMemo(int current, int backward, int forward);
+
+    int getMemoCount() const { return m_memos.size(); }
+    bool isUndoAble() const { return !m_memos.isEmpty() && m_backward >= 0 && m_backward < m_memos.size(); }
+    bool isRedoAble() const { return !m_memos.isEmpty() && m_forward >= 0 && m_forward < m_memos.size(); }
+    KelvHistoryMemo *getLatestMemo(int layerIndex) const;
+    int getSequenceLength(int layerIndex) const;
+
+    const QVector<KelvHistoryMemo *> &getMemos() const { return m_memos; }
+    int getCurrent() const { return m_current; }
+    int getBackward() const { return m_backward; }
+    int getForward() const { return m_forward; }
+
+public slots:
+    // The memory budget is short by excess bytes: swap memos out or clear the list.
+    void onMemoryNotEnough(qint64 excess);
+
+signals:
+    void historyChanged();
+
+private:
+    KelvContext *document() const;
+    // Makes layer 0 active when none is and returns the active raster layer, if any.
+    KelvLayer *activeRasterLayer() const;
+    // The active layer's newest GPU pixels back into its host picture.
+    void syncActiveLayer() const;
+    void insertCurrentPicture(int at);
+    bool insertPendingMemo(int at);
+    void undoRange(int from, int to);
+    void removeFront(int count);
+    void refreshView();
+
+    QVector<KelvHistoryMemo *> m_memos; // owned
+    int m_current = 0;
+    int m_forward = -1;
+    int m_backward = -1;
+    KelvContext *m_document = nullptr;
+};
+
+#endif // KELVHISTORY_H
