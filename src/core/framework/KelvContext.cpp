@@ -5,6 +5,11 @@
 #include "KelvContextManager.h"
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
+#include "KelvSafeStream.h"
+#include "KelvSelection.h"
+#include "KelvSelectionEditHistory.h"
+
+#include <memory>
 
 KelvContext::KelvContext(QObject *parent)
     : QObject(parent)
@@ -21,8 +26,11 @@ KelvContext::~KelvContext()
     KelvContextManager::getInstance()->removeContext(this);
     if (m_currentTool)
         m_currentTool->disActive();
+    delete m_selection;
     delete m_history;
     delete m_layerManager;
+    delete m_selectionChannelForEditing;
+    delete m_selectionEditHistory;
 }
 
 void KelvContext::setCurrentTool(IKelvTool *tool)
@@ -62,4 +70,88 @@ void KelvContext::emitFilterAppliedEntire()
 void KelvContext::emitFileSaved(QString path, QImage thumbnail)
 {
     emit fileSaved(path, thumbnail);
+}
+
+bool KelvContext::hasSelection() const
+{
+    return m_selection && m_selection->hasSelection();
+}
+
+void KelvContext::enterSelectionEditingMode()
+{
+    if (!m_selection || m_editingSelection)
+        return;
+    m_selectionChannelForEditing = new KelvChannel(m_selection);
+    m_selectionEditHistory = new KelvSelectionEditHistory(this);
+    m_selection->clear();
+    m_editingSelection = true;
+    // The canvas view paints in black on white here once it shows the document.
+    emit selectionEditModeChanged(true);
+    m_history->updateAction();
+}
+
+void KelvContext::exitSelectionEditingMode()
+{
+    if (!m_selection || !m_selectionChannelForEditing || !m_editingSelection)
+        return;
+    m_selection->copyMask(m_selectionChannelForEditing->getData());
+    delete m_selectionChannelForEditing;
+    m_selectionChannelForEditing = nullptr;
+    delete m_selectionEditHistory;
+    m_selectionEditHistory = nullptr;
+    m_editingSelection = false;
+    // A filter edits the channel only: it goes with the mode; other tools stay.
+    if (m_currentTool && m_currentTool->getToolType() == QLatin1String("Filter")) {
+        m_currentTool->disActive();
+        m_currentTool = nullptr;
+        emit toolTipInfoChange(QString());
+    }
+    emit selectionEditModeChanged(false);
+    m_history->updateAction();
+}
+
+QDataStream &operator<<(QDataStream &stream, KelvContext *context)
+{
+    stream << context->getLayerManager() << context->getSelection() << qint32(context->getCurrentChannel())
+           << qint32(context->getVisibleChannel()) << context->isEditingSelection();
+    if (context->isEditingSelection())
+        stream << context->getChannelSelectionForEditing();
+    return stream;
+}
+
+bool KelvContext::readBody(QDataStream &stream)
+{
+    if (!readLayerPart(stream, m_layerManager))
+        return false;
+    KelvSelection *selection = nullptr;
+    stream >> selection;
+    if (!selection)
+        return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
+    setSelection(selection);
+    selection->update();
+    qint32 currentChannel = 7, visibleChannel = 7;
+    bool editing = false;
+    stream >> currentChannel >> visibleChannel >> editing;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    m_currentChannel = currentChannel;
+    m_visibleChannel = visibleChannel;
+    if (editing) {
+        KelvChannel *channel = nullptr;
+        stream >> channel;
+        if (!channel)
+            return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
+        // The three parts of the mode come back together.
+        m_selectionChannelForEditing = channel;
+        m_selectionEditHistory = new KelvSelectionEditHistory(this);
+        m_editingSelection = true;
+    }
+    return true;
+}
+
+QDataStream &operator>>(QDataStream &stream, KelvContext **context)
+{
+    auto read = std::make_unique<KelvContext>();
+    *context = read->readBody(stream) ? read.release() : nullptr;
+    return stream;
 }

@@ -11,6 +11,7 @@
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureModifyMemo.h"
+#include "KelvSelectionEditHistory.h"
 
 KelvHistory::KelvHistory(QObject *parent)
     : QObject(parent)
@@ -296,8 +297,12 @@ void KelvHistory::updateAction()
     if (!context)
         return;
     KelvActionManager *actions = KelvActionManager::getInstance(QString());
-    // While the selection is edited as a channel, its own edit history sets the two.
-    if (!context->isEditingSelection()) {
+    if (context->isEditingSelection()) {
+        if (KelvSelectionEditHistory *edits = context->getSelectionEditHistory()) {
+            actions->setEnabled(QStringLiteral("Undo"), edits->isUndoAble());
+            actions->setEnabled(QStringLiteral("Redo"), edits->isRedoAble());
+        }
+    } else {
         actions->setEnabled(QStringLiteral("Undo"), isUndoAble());
         actions->setEnabled(QStringLiteral("Redo"), isRedoAble());
     }

@@ -3,6 +3,7 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QDataStream>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -30,7 +31,10 @@ public:
     KelvLayerManager *getLayerManager() const { return m_layerManager; }
     KelvCanvas *getCanvas() const { return m_canvas; }
     KelvSelection *getSelection() const { return m_selection; }
+    // Installs a selection; the context owns it from then on (the previous one is the
+    // caller's).
     void setSelection(KelvSelection *selection) { m_selection = selection; }
+    bool hasSelection() const;
     KelvHistory *getHistory() const { return m_history; }
     IKelvTool *getCurrentTool() const { return m_currentTool; }
     // Announces the tool's info text (empty for none) through toolTipInfoChange.
@@ -73,6 +77,9 @@ public:
     void setToolTimeInfo(QString text);
     void emitFilterAppliedEntire();
     void emitFileSaved(QString path, QImage thumbnail);
+    // Lets painting tools and filters edit the selection as a grey channel.
+    void enterSelectionEditingMode();
+    void exitSelectionEditingMode();
 
 signals:
     void canvasChange();
@@ -84,6 +91,9 @@ signals:
     void selectionEditModeChanged(bool on);
 
 private:
+    friend KELVCORE_EXPORT QDataStream &operator>>(QDataStream &stream, KelvContext **context);
+    bool readBody(QDataStream &stream);
+
     KelvLayerManager *m_layerManager = nullptr; // owned
     KelvCanvas *m_canvas = nullptr;
     KelvSelection *m_selection = nullptr;
@@ -106,5 +116,12 @@ private:
     KelvChannel *m_selectionChannelForEditing = nullptr;
     KelvSelectionEditHistory *m_selectionEditHistory = nullptr;
 };
+
+// The document body: layers, selection, channels and the selection-editing state.
+KELVCORE_EXPORT QDataStream &operator<<(QDataStream &stream, KelvContext *context);
+// Reads a body into a new context the caller owns; no document needs to be current,
+// and nothing is recorded in another document's history. A truncated or crafted body
+// leaves context null and sets the stream's status.
+KELVCORE_EXPORT QDataStream &operator>>(QDataStream &stream, KelvContext **context);
 
 #endif // KELVCONTEXT_H

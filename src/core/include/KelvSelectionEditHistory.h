@@ -1,0 +1,42 @@
+#ifndef KELVSELECTIONEDITHISTORY_H
+#define KELVSELECTIONEDITHISTORY_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QList>
+#include <QObject>
+
+class KelvContext;
+class KelvHistoryMemo;
+
+// The simple undo list used while the selection is edited as a grey channel. Its steps
+// exchange, so stepping either way calls undo(). It lives only while that mode is on.
+class KELVCORE_EXPORT KelvSelectionEditHistory : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvSelectionEditHistory(QObject *parent = nullptr);
+    ~KelvSelectionEditHistory() override;
+
+    void pushNewMemo(KelvHistoryMemo *memo);
+    void undo();
+    void redo();
+    bool isUndoAble() const { return m_current >= 0; }
+    bool isRedoAble() const { return m_current < m_records.size() - 1; }
+    int getCurrentRecord() const { return m_current; }
+    int getRecordCount() const { return m_records.size(); }
+    QList<KelvHistoryMemo *> *getRecordList() { return &m_records; }
+    void clear();
+
+signals:
+    void historyChanged();
+
+private:
+    void afterStep();
+
+    QList<KelvHistoryMemo *> m_records; // owned
+    int m_current = -1;
+};
+
+#endif // KELVSELECTIONEDITHISTORY_H

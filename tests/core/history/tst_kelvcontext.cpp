@@ -1,0 +1,315 @@
+#include "IKelvTool.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLTestContext.h"
+#include "KelvGlobalSettings.h"
+#include "KelvHistory.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvLayerMask.h"
+#include "KelvLayerMaskInvertMemo.h"
+#include "KelvPictureHost.h"
+#include "KelvSelection.h"
+#include "KelvSelectionEditHistory.h"
+#include "KelvSelectionMemo.h"
+#include "KelvSelectionPath.h"
+#include "KelvTestActions.h"
+#include "KelvTestDir.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+KelvLayer *rasterLayer(const QString &name, int width, int height, int seed)
+{
+    auto *layer = new KelvLayer(name);
+    auto *host = new KelvPictureHost(unsigned(width), unsigned(height), 4);
+    for (qint64 i = 0; i < host->byteSize(); ++i)
+        host->getData()[i] = quint8((i * 13 + seed) & 255);
+    layer->setKelvPictureHost(host);
+    return layer;
+}
+
+QByteArray bytesOf(KelvChannel *channel)
+{
+    return QByteArray(reinterpret_cast<const char *>(channel->getData()), int(channel->byteSize()));
+}
+
+// A filter tool, which leaves with selection-editing mode.
+class FilterTool : public IKelvTool
+{
+public:
+    explicit FilterTool(const QString &type)
+        : IKelvTool(nullptr)
+    {
+        m_toolType = type;
+        m_info = "tip";
+    }
+    void active(KelvContext *) override {}
+    void disActive() override { ++deactivations; }
+    void init() override {}
+    void release() override {}
+    int deactivations = 0;
+};
+
+QByteArray bodyOf(KelvContext *context)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_7);
+    out << context;
+    return bytes;
+}
+
+} // namespace
+
+class TestKelvContext : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A document of three raster layers (one with a mask) and a selection.
+    std::unique_ptr<KelvContext> makeDocument()
+    {
+        auto context = std::make_unique<KelvContext>();
+        KelvLayerManager *layers = context->getLayerManager();
+        layers->addLayer(rasterLayer("Background", 12, 8, 1), true);
+        layers->addLayer(rasterLayer("Middle", 10, 6, 2), true);
+        layers->addLayer(rasterLayer("Top", 4, 4, 3), true);
+        auto *middle = qobject_cast<KelvLayer *>(layers->getLayer(1));
+        middle->createLayerMask();
+        middle->getLayerMask()->getData()[5] = 17;
+        middle->setPosition(QPointF(2, -1));
+        layers->setActiveLayer(1);
+        auto *selection = new KelvSelection(nullptr, 12, 8);
+        auto *path = new KelvSelectionPath;
+        for (QPointF corner : {QPointF(2, 2), QPointF(7, 2), QPointF(7, 5), QPointF(2, 5)})
+            path->addPoint(corner);
+        path->setType(KelvSelectionPath::Rectangle);
+        selection->addPath(path, 0);
+        context->setSelection(selection);
+        context->setCurrentChannel(3);
+        context->setVisibleChannel(1);
+        return context;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
+        KelvGlobalSettings::getInstance()->setKvdVersion(2);
+        KelvGlobalSettings::getInstance()->setKvdDocVersion(2);
+    }
+    void init() { m_dir = std::make_unique<KelvTestDir>(); }
+    void cleanup() { m_dir.reset(); }
+
+    void newDocument()
+    {
+        KelvContext context;
+        QCOMPARE(context.getFileName(), QString("Untitled Document"));
+        QCOMPARE(context.getCurrentChannel(), 7);
+        QCOMPARE(context.getVisibleChannel(), 7);
+        QVERIFY(!context.isBatching() && !context.isApplyingBatch() && !context.isRecording());
+        QVERIFY(!context.isEditingSelection() && !context.isColorPickerMode() && !context.isSaveAble());
+        QCOMPARE(context.getCanvas(), nullptr);
+        QCOMPARE(context.getSelection(), nullptr);
+        QVERIFY(context.getLayerManager());
+        QVERIFY(context.getHistory());
+        QVERIFY(!context.hasSelection());
+    }
+
+    void managerList()
+    {
+        KelvContextManager *manager = KelvContextManager::getInstance();
+        auto a = std::make_unique<KelvContext>();
+        auto b = std::make_unique<KelvContext>();
+        manager->addContext(a.get());
+        manager->addContext(b.get());
+        QSignalSpy changed(manager, &KelvContextManager::contextChanged);
+        manager->setCurrentContext(manager->indexOfContext(b.get()));
+        QCOMPARE(manager->getCurrentContext(), b.get());
+        manager->setCurrentContext(99);
+        QCOMPARE(manager->getCurrentContext(), b.get());
+        QCOMPARE(changed.size(), 1);
+        KelvContext stranger;
+        manager->removeContext(&stranger);
+        QCOMPARE(manager->getCurrentContext(), b.get());
+        b.reset(); // a deleted document leaves the list
+        QCOMPARE(manager->getCurrentContext(), nullptr);
+        QCOMPARE(manager->indexOfContext(a.get()) >= 0, true);
+    }
+
+    void bodyRoundTrip_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("plain") << false;
+        QTest::newRow("editing the selection") << true;
+    }
+    void bodyRoundTrip()
+    {
+        QFETCH(bool, editing);
+        std::unique_ptr<KelvContext> document = makeDocument();
+        const QByteArray selectionMask = bytesOf(document->getSelection());
+        if (editing) {
+            document->enterSelectionEditingMode();
+            document->getChannelSelectionForEditing()->getData()[0] = 99;
+        }
+        const QByteArray body = bodyOf(document.get());
+
+        // No document is current while reading: the read fills the new one only.
+        QDataStream in(body);
+        in.setVersion(QDataStream::Qt_4_7);
+        KelvContext *read = nullptr;
+        in >> &read;
+        std::unique_ptr<KelvContext> owned(read);
+        QVERIFY(read);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(read->getHistory()->getMemoCount(), 0);
+        KelvLayerManager *layers = read->getLayerManager();
+        QCOMPARE(layers->getLayerCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            KelvLayerBase *original = document->getLayerManager()->getLayer(i);
+            KelvLayerBase *copy = layers->getLayer(i);
+            QCOMPARE(copy->getLayerName(), original->getLayerName());
+            QCOMPARE(copy->getPermanentIndex(), original->getPermanentIndex());
+            QCOMPARE(copy->getPosition(), original->getPosition());
+            KelvPictureHost *a = original->getPictureHost(), *b = copy->getPictureHost();
+            QCOMPARE(QByteArray(reinterpret_cast<char *>(b->getData()), int(b->byteSize())),
+                     QByteArray(reinterpret_cast<char *>(a->getData()), int(a->byteSize())));
+        }
+        QCOMPARE(layers->getActiveLayer(), layers->getLayer(2)); // the top layer read last
+        auto *middle = qobject_cast<KelvLayer *>(layers->getLayer(1));
+        QVERIFY(middle->hasLayerMask());
+        QCOMPARE(int(middle->getLayerMask()->getData()[5]), 17);
+        QCOMPARE(layers->getNextPermanentIndex(), 3);
+        QCOMPARE(read->getCurrentChannel(), 3);
+        QCOMPARE(read->getVisibleChannel(), 1);
+        QCOMPARE(read->isEditingSelection(), editing);
+        if (editing) {
+            QVERIFY(!read->hasSelection()); // cleared while the mode is on
+            QCOMPARE(int(read->getChannelSelectionForEditing()->getData()[0]), 99);
+            QVERIFY(read->getSelectionEditHistory());
+            QCOMPARE(read->getSelectionEditHistory()->getRecordCount(), 0);
+        } else {
+            QCOMPARE(bytesOf(read->getSelection()), selectionMask);
+            // The first undo after reading comes back to the loaded selection.
+            QCOMPARE(read->getSelection()->getCompressedSelectionCount(), 1);
+        }
+    }
+
+    void badBodiesAreRefused()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        const QByteArray body = bodyOf(document.get());
+        const int step = qMax(1, body.size() / 61);
+        for (int length = 0; length < body.size(); length += step) {
+            QDataStream in(body.left(length));
+            KelvContext *read = reinterpret_cast<KelvContext *>(this);
+            in >> &read;
+            QVERIFY2(!read, qPrintable(QString("prefix of %1 bytes").arg(length)));
+        }
+        // A layer count far beyond the data, and huge picture sides.
+        QByteArray crafted = body;
+        crafted[7] = char(0x40);
+        QDataStream craftedIn(crafted);
+        KelvContext *read = nullptr;
+        craftedIn >> &read;
+        QVERIFY(!read);
+    }
+
+    void selectionEditingMode()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvContextManager::getInstance()->addContext(document.get());
+        KelvContextManager::getInstance()->setCurrentContext(
+            KelvContextManager::getInstance()->indexOfContext(document.get()));
+        const QByteArray mask = bytesOf(document->getSelection());
+        QSignalSpy mode(document.get(), &KelvContext::selectionEditModeChanged);
+        document->enterSelectionEditingMode();
+        KelvChannel *channel = document->getChannelSelectionForEditing();
+        document->enterSelectionEditingMode(); // a second call makes nothing new
+        QCOMPARE(document->getChannelSelectionForEditing(), channel);
+        QCOMPARE(bytesOf(channel), mask);
+        QVERIFY(!document->hasSelection());
+        QCOMPARE(mode.size(), 1);
+
+        // Inversions of the channel undo and redo in the edit history.
+        KelvSelectionEditHistory *edits = document->getSelectionEditHistory();
+        QVERIFY(!edits->isUndoAble() && !edits->isRedoAble());
+        edits->pushNewMemo(new KelvLayerMaskInvertMemo(document.get(), 0));
+        channel->invert();
+        const QByteArray inverted = bytesOf(channel);
+        edits->undo();
+        QCOMPARE(bytesOf(channel), mask);
+        QCOMPARE(edits->getCurrentRecord(), -1);
+        edits->redo();
+        QCOMPARE(bytesOf(channel), inverted);
+
+        // A filter tool leaves with the mode; the edits become the selection.
+        FilterTool filter("Filter");
+        document->setCurrentTool(&filter);
+        document->exitSelectionEditingMode();
+        QCOMPARE(filter.deactivations, 1);
+        QCOMPARE(document->getCurrentTool(), nullptr);
+        QCOMPARE(bytesOf(document->getSelection()), inverted);
+        QVERIFY(!document->isEditingSelection());
+        QCOMPARE(document->getSelectionEditHistory(), nullptr);
+        document->exitSelectionEditingMode(); // off: nothing
+        QCOMPARE(mode.size(), 2);
+
+        FilterTool brush("Brush");
+        document->setCurrentTool(&brush);
+        document->enterSelectionEditingMode();
+        document->exitSelectionEditingMode();
+        QCOMPARE(document->getCurrentTool(), &brush);
+        document->setCurrentTool(nullptr);
+    }
+
+    void editHistoryOrder()
+    {
+        KelvSelectionEditHistory edits;
+        auto memo = [] { return new KelvLayerMaskInvertMemo(nullptr, 0); };
+        KelvHistoryMemo *a = memo();
+        edits.pushNewMemo(a);
+        edits.pushNewMemo(memo());
+        edits.undo();
+        KelvHistoryMemo *c = memo();
+        edits.pushNewMemo(c);
+        QCOMPARE(*edits.getRecordList(), (QList<KelvHistoryMemo *>{a, c}));
+        QCOMPARE(edits.getCurrentRecord(), 1);
+        edits.undo();
+        edits.undo();
+        QCOMPARE(edits.getCurrentRecord(), -1);
+        edits.redo();
+        QCOMPARE(edits.getCurrentRecord(), 0);
+        edits.undo();
+        edits.pushNewMemo(memo());
+        QCOMPARE(edits.getRecordCount(), 1);
+    }
+
+    void selectionStepsExchange()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvSelection *selection = document->getSelection();
+        const int before = selection->getCurrentCompressedSelection();
+        const QByteArray first = bytesOf(selection);
+        KelvSelectionMemo memo(document.get(), before);
+        selection->selectAll();
+        const QByteArray all = bytesOf(selection);
+        QVERIFY(all != first);
+        memo.undo();
+        QCOMPARE(bytesOf(selection), first);
+        memo.undo();
+        QCOMPARE(bytesOf(selection), all);
+    }
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
+};
+
+QTEST_MAIN(TestKelvContext)
+#include "tst_kelvcontext.moc"
