@@ -4,11 +4,13 @@
 #include "KelvLayerBase.h"
 
 #include <QDataStream>
+#include <QList>
 #include <QPair>
 #include <QRect>
 #include <QRectF>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class KelvGLTextureLuminance;
@@ -97,12 +99,44 @@ public:
     // The render targets of a layer of this size: one, or four quarters for large layers.
     static QVector<QRect> fboRegions(int width, int height);
 
+    // Geometry. Each operation resamples the full-size texture into a new one and reads
+    // it back into a new host picture, so both agree afterwards (latest place 2); the
+    // layer mask keeps its size and content. A layer without a full-size texture gets
+    // one from its host picture first (the transforms need one and do nothing without).
+    // Mirrors left-right (true) or upside down; the position mirrors within the canvas.
+    void flip(bool horizontal) override;
+    // 90 turns counter-clockwise, -90 clockwise, 180 half a turn; other values do nothing.
+    void rotate(int degrees) override;
+    // Active layers only: keeps the inclusive rectangle of the layer; position unchanged.
+    void clip(QRect rect);
+    // Sizes truncate; reductions go by halves at most per pass; position unchanged.
+    void resize(double scaleX, double scaleY) override;
+    // Bakes the rotation angle about the rotation centre into the pixels.
+    void applyRotation();
+    // Maps the layer's rectangle onto `corners` (layer coordinates: top-left, top-right,
+    // bottom-right, bottom-left).
+    void applyAffine(QPolygonF corners);
+    // Maps the layer through a triangle strip: `vertices` in layer coordinates,
+    // `texCoords` normalised; `corners` bounds the result.
+    void tesselateAffine(QPolygonF corners, QList<QPointF> vertices, QList<QPointF> texCoords);
+    // Whether a transformed layer with the bounding box `bound` is cut to the canvas:
+    // beyond the image size limit, on Intel GPUs, or when video memory is short or unknown.
+    static bool cutsToCanvas(QRectF bound);
+
 private:
     void readBackIfNewer();
     void replaceReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor);
     void updateReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor,
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
     unsigned renderFormat() const;
+    bool currentEntireTexture(bool build);
+    void replaceHostPicture(int width, int height);
+    void adoptEntireTexture(std::unique_ptr<KelvGLTexture2D> texture);
+    void turn(int width, int height, const QPointF (&texCoords)[4]);
+    bool canTransform();
+    QPolygonF cutToCanvas(const QPolygonF &shape) const;
+    bool transformInto(const QRectF &box, bool fixEdges,
+                       const std::function<void(KelvGLTexture2D *target, QPointF offset)> &draw);
 
     std::unique_ptr<KelvGLTexture2D> m_thumb;
     std::unique_ptr<KelvGLTexture2D> m_histogramThumb;
