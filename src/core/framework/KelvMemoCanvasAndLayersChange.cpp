@@ -5,11 +5,14 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
+#include "KelvMemoLoaderThread.h"
 #include "KelvMemory.h"
 #include "KelvPictureHost.h"
+#include "KelvSwapFinisheEvent.h"
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QTemporaryFile>
 
 #include <memory>
 #include <vector>
@@ -34,14 +37,91 @@ int activePermanentIndex(KelvLayerManager *manager)
 
 KelvMemoCanvasAndLayersChange::KelvMemoCanvasAndLayersChange(KelvContext *context)
     : KelvHistoryMemo(context, CanvasAndLayersChange, tr("Canvas Change"))
+    , m_loader(std::make_unique<KelvMemoLoaderThread>(this))
 {
     save(context, &m_record);
+    m_recordSize = m_record.size();
     book(m_record, true);
 }
 
 KelvMemoCanvasAndLayersChange::~KelvMemoCanvasAndLayersChange()
 {
+    onSwapFinished(); // a record read back is booked, so that it is returned below
     book(m_record, false);
+}
+
+bool KelvMemoCanvasAndLayersChange::isBusy() const
+{
+    return m_loader->isBusy();
+}
+
+bool KelvMemoCanvasAndLayersChange::swapToDisk()
+{
+    // Never while this memo's own undo runs: it is using the record.
+    const bool undoingThis = m_context && m_context->getCurrentMemo() == this;
+    if (isBusy() || m_inDisk || undoingThis)
+        return false;
+    if (!m_tempFile && !(m_tempFile = KelvMemoLoaderThread::createSwapFile()))
+        return false;
+    m_loader->setByteArray(&m_record);
+    m_loader->setFileName(m_tempFile->fileName());
+    m_loader->setWriteMode();
+    m_loader->startSwap();
+    // The shortage answer counts only memory that has really been freed: wait for the
+    // verified file before going on.
+    onSwapFinished();
+    return m_inDisk;
+}
+
+bool KelvMemoCanvasAndLayersChange::swapFromDisk()
+{
+    if (isBusy() || !m_inDisk || !m_tempFile)
+        return false;
+    m_loader->setByteArray(&m_record);
+    m_loader->setFileName(m_tempFile->fileName());
+    m_loader->setLoadMode();
+    m_loader->startSwap();
+    return true;
+}
+
+bool KelvMemoCanvasAndLayersChange::event(QEvent *event)
+{
+    if (event->type() != KelvSwapFinisheEvent::SwapFinished)
+        return KelvHistoryMemo::event(event);
+    onSwapFinished();
+    return true;
+}
+
+void KelvMemoCanvasAndLayersChange::onSwapFinished()
+{
+    if (!m_loader->finish())
+        return;
+    KelvLog::Instance()->Log("Swap Finished;\n");
+    const bool ok = m_loader->succeeded();
+    if (m_inDisk) {
+        // A record of another size is not this memo's: it stays on disk.
+        if (ok && m_record.size() == m_recordSize) {
+            m_record.squeeze();
+            book(m_record, true);
+            m_inDisk = false;
+        } else {
+            m_record = QByteArray();
+        }
+    } else if (ok) {
+        book(m_record, false);
+        m_record = QByteArray();
+        m_inDisk = true;
+    } else {
+        m_tempFile.reset(); // the record stays; a later swap starts with a new file
+    }
+}
+
+bool KelvMemoCanvasAndLayersChange::bringBack()
+{
+    onSwapFinished();
+    if (m_inDisk && swapFromDisk())
+        onSwapFinished();
+    return !m_inDisk;
 }
 
 void KelvMemoCanvasAndLayersChange::book(const QByteArray &record, bool take)
@@ -142,6 +222,10 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     UndoScope scope(this);
     if (!scope.ok() || !layers())
         return nullptr;
+    if (!bringBack()) {
+        KelvMemoLoaderThread::reportUnreadable();
+        return nullptr;
+    }
     const int storedActive = m_activeIndex;
     QByteArray current;
     save(m_context, &current);
@@ -155,6 +239,7 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     book(m_record, false);
     book(current, true);
     m_record = current;
+    m_recordSize = m_record.size();
     m_activeIndex = currentActive;
     layers()->unselectDisactiveLayers();
     return nullptr;

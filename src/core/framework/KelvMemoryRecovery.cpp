@@ -1,6 +1,9 @@
 #include "KelvMemoryRecovery.h"
 
+#include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvHistory.h"
+#include "KelvLayerManager.h"
 
 #include <QCoreApplication>
 #include <QMutex>
@@ -8,9 +11,29 @@
 
 namespace {
 
+void clearHistoryOf(KelvContext *context)
+{
+    KelvHistory *history = context->getHistory();
+    if (!history)
+        return;
+    if (context->isUndoing()) {
+        // A memo's undo is running (its upload or copy ran short): deleting the memos
+        // now would pull the step from under it, so the history goes right after it.
+        QMetaObject::invokeMethod(history, [history] { history->clearHistory(); }, Qt::QueuedConnection);
+        return;
+    }
+    history->clearHistory();
+}
+
+void dropTexturesOf(KelvContext *context)
+{
+    if (KelvLayerManager *layers = context->getLayerManager())
+        layers->deleteFullTextureInDisactiveLayers();
+}
+
 QMutex g_stepMutex;
-KelvMemoryRecovery::Step g_clearHistory;
-KelvMemoryRecovery::Step g_dropTextures;
+KelvMemoryRecovery::Step g_clearHistory = clearHistoryOf;
+KelvMemoryRecovery::Step g_dropTextures = dropTexturesOf;
 
 KelvMemoryRecovery::Step stepCopy(const KelvMemoryRecovery::Step &step)
 {
@@ -44,13 +67,13 @@ bool KelvMemoryRecovery::dropInactiveTextures()
 void KelvMemoryRecovery::setClearHistoryStep(Step step)
 {
     QMutexLocker lock(&g_stepMutex);
-    g_clearHistory = std::move(step);
+    g_clearHistory = step ? std::move(step) : Step(clearHistoryOf);
 }
 
 void KelvMemoryRecovery::setDropTexturesStep(Step step)
 {
     QMutexLocker lock(&g_stepMutex);
-    g_dropTextures = std::move(step);
+    g_dropTextures = step ? std::move(step) : Step(dropTexturesOf);
 }
 
 bool KelvMemoryRecovery::runOnCurrentDocument(const Step &step)
@@ -64,7 +87,6 @@ bool KelvMemoryRecovery::runOnCurrentDocument(const Step &step)
     KelvContext *context = KelvContextManager::getInstance()->getCurrentContext();
     if (!context)
         return false;
-    if (step)
-        step(context);
+    step(context);
     return true;
 }

@@ -1,12 +1,19 @@
 #include "KelvPictureModifyMemo.h"
 
+#include "KelvContext.h"
 #include "KelvLayer.h"
+#include "KelvLog.h"
+#include "KelvMemoLoaderThread.h"
 #include "KelvPictureHost.h"
+#include "KelvSwapFinisheEvent.h"
+
+#include <QTemporaryFile>
 
 KelvPictureModifyMemo::KelvPictureModifyMemo(KelvContext *context, KelvPictureHost *host, int layerIndex, bool take)
     : KelvHistoryMemo(context, PictureModify, QString())
     , m_picture(take ? host : (host ? new KelvPictureHost(host) : nullptr))
     , m_layerIndex(layerIndex)
+    , m_loader(std::make_unique<KelvMemoLoaderThread>(this))
 {
     if (m_picture) {
         m_width = m_picture->getWidth();
@@ -15,11 +22,89 @@ KelvPictureModifyMemo::KelvPictureModifyMemo(KelvContext *context, KelvPictureHo
     }
 }
 
-KelvPictureModifyMemo::~KelvPictureModifyMemo() = default;
+KelvPictureModifyMemo::~KelvPictureModifyMemo()
+{
+    onSwapFinished(); // a picture read back but not yet taken over is freed with the memo
+}
 
 qint64 KelvPictureModifyMemo::memoryTaken()
 {
     return qint64(m_width) * m_height * m_bytesPerPixel;
+}
+
+bool KelvPictureModifyMemo::isBusy() const
+{
+    return m_loader->isBusy();
+}
+
+bool KelvPictureModifyMemo::swapToDisk()
+{
+    // Never while this memo's own undo runs: it is using the picture.
+    const bool undoingThis = m_context && m_context->getCurrentMemo() == this;
+    if (isBusy() || m_inDisk || !m_picture || undoingThis)
+        return false;
+    if (!m_tempFile && !(m_tempFile = KelvMemoLoaderThread::createSwapFile()))
+        return false;
+    m_swapSlot = m_picture.get();
+    m_loader->setPicture(&m_swapSlot);
+    m_loader->setFileName(m_tempFile->fileName());
+    m_loader->setWriteMode();
+    m_loader->startSwap();
+    // The shortage answer counts only memory that has really been freed: wait for the
+    // verified file before going on.
+    onSwapFinished();
+    return m_inDisk;
+}
+
+bool KelvPictureModifyMemo::swapFromDisk()
+{
+    if (isBusy() || !m_inDisk || !m_tempFile)
+        return false;
+    m_swapSlot = nullptr;
+    m_loader->setPicture(&m_swapSlot);
+    m_loader->setFileName(m_tempFile->fileName());
+    m_loader->setLoadMode();
+    m_loader->startSwap();
+    return true;
+}
+
+bool KelvPictureModifyMemo::event(QEvent *event)
+{
+    if (event->type() != KelvSwapFinisheEvent::SwapFinished)
+        return KelvHistoryMemo::event(event);
+    onSwapFinished();
+    return true;
+}
+
+void KelvPictureModifyMemo::onSwapFinished()
+{
+    if (!m_loader->finish())
+        return;
+    KelvLog::Instance()->Log("Swap Finished;\n");
+    const bool ok = m_loader->succeeded();
+    if (m_inDisk) {
+        std::unique_ptr<KelvPictureHost> read(m_swapSlot);
+        // A file of another size is not this memo's picture: it stays on disk.
+        if (ok && read->getWidth() == m_width && read->getHeight() == m_height
+            && read->getPixelWidth() == m_bytesPerPixel) {
+            m_picture = std::move(read);
+            m_inDisk = false;
+        }
+    } else if (ok) {
+        m_picture.reset();
+        m_inDisk = true;
+    } else {
+        m_tempFile.reset(); // the picture stays; a later swap starts with a new file
+    }
+    m_swapSlot = nullptr;
+}
+
+bool KelvPictureModifyMemo::bringBack()
+{
+    onSwapFinished();
+    if (m_inDisk && swapFromDisk())
+        onSwapFinished();
+    return !m_inDisk;
 }
 
 KelvHistoryMemo *KelvPictureModifyMemo::undo()
@@ -28,7 +113,13 @@ KelvHistoryMemo *KelvPictureModifyMemo::undo()
     if (!scope.ok())
         return nullptr;
     KelvLayer *layer = rasterLayer(m_layerIndex, true);
-    if (!layer || !m_picture)
+    if (!layer)
+        return nullptr;
+    if (!bringBack()) {
+        KelvMemoLoaderThread::reportUnreadable();
+        return nullptr;
+    }
+    if (!m_picture)
         return nullptr;
     KelvPictureHost *previous = layer->getPictureHost();
     layer->setKelvPictureHost(new KelvPictureHost(m_picture.get()));

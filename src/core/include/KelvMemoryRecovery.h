@@ -23,8 +23,10 @@ public:
     static bool clearCurrentHistory();
     static bool dropInactiveTextures();
 
-    // The history and the layer manager install what each step does to a document;
-    // tests install their own to observe the order of recovery.
+    // By default the steps clear the document's history (right after a running undo
+    // step, never under it) and drop its inactive layers' full-size textures. Tests
+    // install their own to observe the order of recovery; an empty step restores the
+    // default.
     static void setClearHistoryStep(Step step);
     static void setDropTexturesStep(Step step);
 

@@ -1,0 +1,237 @@
+#include "KelvMemoLoaderThread.h"
+
+#include "KelvConfig.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureHost.h"
+#include "KelvSwapFinisheEvent.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char kSwapPrefix[] = "kelvari-swap-";
+constexpr qint64 kCompareChunk = qint64(1) << 20;
+
+QDataStream &prepared(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_4_7);
+    return stream;
+}
+
+// Reads size bytes from the device and compares them with expected.
+bool sameBytes(QIODevice &device, const char *expected, qint64 size)
+{
+    std::vector<char> chunk(size_t(qMin(size, kCompareChunk)));
+    for (qint64 done = 0; done < size;) {
+        const qint64 want = qMin(size - done, kCompareChunk);
+        if (device.read(chunk.data(), want) != want || memcmp(chunk.data(), expected + done, size_t(want)) != 0)
+            return false;
+        done += want;
+    }
+    return true;
+}
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+} // namespace
+
+KelvMemoLoaderThread::KelvMemoLoaderThread(QObject *owner)
+    : m_owner(owner)
+{
+}
+
+KelvMemoLoaderThread::~KelvMemoLoaderThread()
+{
+    wait();
+}
+
+void KelvMemoLoaderThread::setPicture(KelvPictureHost **picture)
+{
+    QMutexLocker lock(&m_mutex);
+    m_picture = picture;
+    m_kind = Picture;
+}
+
+void KelvMemoLoaderThread::setByteArray(QByteArray *bytes)
+{
+    QMutexLocker lock(&m_mutex);
+    m_bytes = bytes;
+    m_kind = Bytes;
+}
+
+void KelvMemoLoaderThread::setFileName(QString fileName)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fileName = fileName;
+}
+
+void KelvMemoLoaderThread::setWriteMode()
+{
+    QMutexLocker lock(&m_mutex);
+    m_load = false;
+}
+
+void KelvMemoLoaderThread::setLoadMode()
+{
+    QMutexLocker lock(&m_mutex);
+    m_load = true;
+}
+
+void KelvMemoLoaderThread::startSwap()
+{
+    m_busy = true;
+    start();
+}
+
+bool KelvMemoLoaderThread::finish()
+{
+    if (!m_busy)
+        return false;
+    wait();
+    m_busy = false;
+    return true;
+}
+
+bool KelvMemoLoaderThread::succeeded() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_succeeded;
+}
+
+void KelvMemoLoaderThread::run()
+{
+    QMutexLocker lock(&m_mutex);
+    m_succeeded = m_load ? loadFile() : writeFile();
+    if (!m_succeeded)
+        KelvLog::Instance()->Log("Swap file %s could not be %s.\n", qPrintable(m_fileName),
+                                 m_load ? "read" : "written");
+    QCoreApplication::postEvent(m_owner, new KelvSwapFinisheEvent);
+}
+
+bool KelvMemoLoaderThread::writeFile()
+{
+    if (m_kind == Picture ? !(m_picture && *m_picture) : !m_bytes)
+        return false;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QDataStream out(&file);
+    prepared(out);
+    if (m_kind == Picture)
+        out << *m_picture;
+    else
+        out << *m_bytes;
+    // On the disk, not only in the page cache: a failing device reports it here, and
+    // the cache does not keep the memory that the swap is meant to free.
+    const bool written = out.status() == QDataStream::Ok && file.flush() && fdatasync(file.handle()) == 0;
+    file.close();
+    return written && file.error() == QFileDevice::NoError && readsBack();
+}
+
+bool KelvMemoLoaderThread::readsBack() const
+{
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray header;
+    QDataStream headerStream(&header, QIODevice::WriteOnly);
+    prepared(headerStream);
+    const char *body = nullptr;
+    qint64 bodySize = 0;
+    if (m_kind == Picture) {
+        const KelvPictureHost *picture = *m_picture;
+        headerStream << qint32(picture->getWidth()) << qint32(picture->getHeight())
+                     << qint32(picture->getPixelWidth());
+        body = reinterpret_cast<const char *>(picture->getData());
+        bodySize = picture->byteSize();
+    } else {
+        headerStream << quint32(m_bytes->size());
+        body = m_bytes->constData();
+        bodySize = m_bytes->size();
+    }
+    return file.size() == header.size() + bodySize && sameBytes(file, header.constData(), header.size())
+           && sameBytes(file, body, bodySize);
+}
+
+bool KelvMemoLoaderThread::loadFile()
+{
+    if (m_kind == Picture ? !m_picture : !m_bytes)
+        return false;
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    prepared(in);
+    if (m_kind == Picture) {
+        KelvPictureHost *read = nullptr;
+        in >> &read; // sized by the file, its buffer from the memory budget
+        std::unique_ptr<KelvPictureHost> picture(read);
+        if (in.status() != QDataStream::Ok || !picture || !picture->isValid() || !file.atEnd())
+            return false;
+        *m_picture = picture.release();
+        return true;
+    }
+    QByteArray bytes;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok || !file.atEnd())
+        return false;
+    *m_bytes = bytes;
+    return true;
+}
+
+std::unique_ptr<QTemporaryFile> KelvMemoLoaderThread::createSwapFile()
+{
+    const QString pattern = QString::fromLatin1(kSwapPrefix) + QString::number(QCoreApplication::applicationPid())
+                            + QStringLiteral("-XXXXXX");
+    auto file = std::make_unique<QTemporaryFile>(QDir(KelvConfig::getInstance()->getTempPath()).filePath(pattern));
+    // Created exclusively with owner-only permissions; closed until a swap needs it.
+    if (!file->open()) {
+        KelvLog::Instance()->Log("Cannot create a swap file in %s\n",
+                                 qPrintable(KelvConfig::getInstance()->getTempPath()));
+        return nullptr;
+    }
+    file->close();
+    return file;
+}
+
+int KelvMemoLoaderThread::removeStaleSwapFiles(const QString &folder)
+{
+    // Without /proc no process can be told to be gone: keep everything.
+    if (!processRuns(QCoreApplication::applicationPid()))
+        return 0;
+    static const QRegularExpression name(QStringLiteral("^%1(\\d+)-\\w+$").arg(QLatin1String(kSwapPrefix)));
+    const QDir dir(folder.isEmpty() ? KelvConfig::getInstance()->getTempPath() : folder);
+    const QFileInfoList entries = dir.entryInfoList({QLatin1String(kSwapPrefix) + QLatin1Char('*')},
+                                                    QDir::Files | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QFileInfo &entry : entries) {
+        const QRegularExpressionMatch match = name.match(entry.fileName());
+        if (!match.hasMatch() || entry.ownerId() != getuid() || processRuns(match.captured(1).toLongLong()))
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+    }
+    if (removed > 0)
+        KelvLog::Instance()->Log("Removed %d swap files left by earlier runs.\n", removed);
+    return removed;
+}
+
+void KelvMemoLoaderThread::reportUnreadable()
+{
+    KelvMessageSink::warning(tr("Error"), tr("The undo step could not be read back from its swap file."));
+}

@@ -1,0 +1,82 @@
+#ifndef KELVMEMOLOADERTHREAD_H
+#define KELVMEMOLOADERTHREAD_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QMutex>
+#include <QString>
+#include <QThread>
+
+#include <memory>
+
+class KelvPictureHost;
+class QByteArray;
+class QTemporaryFile;
+
+// Moves one undo memo's pixels to its swap file or back, off the GUI thread, and
+// posts a KelvSwapFinisheEvent to the memo when done. A write counts as done only
+// once the whole file reads back identically, so a memo never drops pixels that did
+// not reach the disk; a load hands over its result only when the file was read whole.
+class KELVCORE_EXPORT KelvMemoLoaderThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The owner receives the completion events; it must outlive the thread object.
+    explicit KelvMemoLoaderThread(QObject *owner);
+    // Waits for a running swap: a write or read cannot be stopped half-way safely.
+    ~KelvMemoLoaderThread() override;
+
+    // Picture target: written from *picture, or read into a new picture stored there.
+    void setPicture(KelvPictureHost **picture);
+    // Byte-array target: written from *bytes, or replaced by what is read.
+    void setByteArray(QByteArray *bytes);
+    void setFileName(QString fileName);
+    void setWriteMode();
+    void setLoadMode();
+
+    // On the owner's thread: starts the configured swap; busy until finish().
+    void startSwap();
+    bool isBusy() const { return m_busy; }
+    // On the owner's thread: waits for the started swap to end. False when no swap
+    // was waiting to be finished, so each swap is finished exactly once.
+    bool finish();
+    // Whether the last swap wrote a verified file, or read a whole one.
+    bool succeeded() const;
+
+    // A new swap file, readable only by the user, named after this process so that a
+    // later start can tell it from the files of a running process; null when it cannot
+    // be created in the temporary folder.
+    static std::unique_ptr<QTemporaryFile> createSwapFile();
+    // Removes the swap files that processes no longer running left in the folder (the
+    // temporary folder when empty); returns how many went. Called once at start.
+    static int removeStaleSwapFiles(const QString &folder = QString());
+    // Tells the user that an undo step could not be read back from its swap file.
+    static void reportUnreadable();
+
+signals:
+    void swapFinished();
+
+protected:
+    void run() override;
+
+private:
+    enum Kind { Picture = 0, Bytes = 1 };
+
+    bool writeFile();
+    bool loadFile();
+    // The file holds exactly the bytes of the target, as written.
+    bool readsBack() const;
+
+    QString m_fileName;
+    KelvPictureHost **m_picture = nullptr;
+    mutable QMutex m_mutex; // held for the whole of a swap
+    bool m_load = false;
+    QObject *m_owner;
+    QByteArray *m_bytes = nullptr;
+    int m_kind = Picture;
+    bool m_succeeded = false;
+    bool m_busy = false; // owner's thread only
+};
+
+#endif // KELVMEMOLOADERTHREAD_H
