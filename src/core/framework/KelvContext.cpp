@@ -2,6 +2,7 @@
 
 #include "IKelvTool.h"
 #include "KelvActionManager.h"
+#include "KelvCanvas.h"
 #include "KelvContextManager.h"
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
@@ -48,6 +49,8 @@ void KelvContext::setFileName(QString name)
 void KelvContext::setCanvas(KelvCanvas *canvas)
 {
     m_canvas = canvas;
+    if (canvas)
+        connect(m_layerManager, &KelvLayerManager::layerActive, canvas, &KelvCanvas::onLayerActive, Qt::UniqueConnection);
     emit canvasChange();
 }
 

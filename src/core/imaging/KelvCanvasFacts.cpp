@@ -1,9 +1,8 @@
 #include "KelvCanvasFacts.h"
 
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 
-// The canvas view answers these once it exists; until a document has one, the
-// answers are those of a document shown nowhere.
 namespace KelvCanvasFacts {
 
 bool valid(KelvContext *document)
@@ -11,24 +10,27 @@ bool valid(KelvContext *document)
     return document && document->getCanvas();
 }
 
-double scale(KelvContext *)
+double scale(KelvContext *document)
 {
-    return 1.0;
+    return valid(document) ? document->getCanvas()->getScale() : 1.0;
 }
 
-QRectF visibleRect(KelvContext *)
+QRectF visibleRect(KelvContext *document)
 {
-    return {};
+    return valid(document) ? document->getCanvas()->getVisibleRect() : QRectF();
 }
 
-QSize canvasSize(KelvContext *)
+QSize canvasSize(KelvContext *document)
 {
-    return {};
+    if (!valid(document))
+        return {};
+    const KelvCanvas *canvas = document->getCanvas();
+    return QSize(canvas->getCanvasWidth(), canvas->getCanvasHeight());
 }
 
-double histogramThumbScale(KelvContext *)
+double histogramThumbScale(KelvContext *document)
 {
-    return 1.0;
+    return valid(document) ? document->getCanvas()->getHistogramThumbScale() : 1.0;
 }
 
 } // namespace KelvCanvasFacts

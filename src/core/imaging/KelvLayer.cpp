@@ -101,13 +101,188 @@ KelvGLTexture2D *KelvLayer::getThumbTexture()
     return m_thumb.get();
 }
 
-QPolygonF KelvLayer::getThumbQuadOnFbo(QPointF, float)
+QPolygonF KelvLayer::getThumbQuadOnFbo(QPointF origin, float scale)
 {
-    return QPolygonF(QRectF());
+    const double k = m_thumbScale;
+    const double width = m_thumb ? m_thumb->getActualWidth() : 0;
+    const double height = m_thumb ? m_thumb->getActualHeight() : 0;
+    const QPointF position = getPosition();
+    return QPolygonF(QRectF(float((m_thumbRegion.x() + position.x() - origin.x()) / scale),
+                            float((m_thumbRegion.y() + position.y() - origin.y()) / scale),
+                            float(width * k * k / scale / scale), float(height * k * k / scale / scale)));
+}
+
+QRectF KelvLayer::getThumbTexCoord()
+{
+    const double w = getWidth(), h = getHeight();
+    const QRectF &r = m_thumbRegion;
+    return QRectF(float(r.x() / w), float(r.y() / h), float(r.width() / w), float(r.height() / h));
+}
+
+QRectF KelvLayer::getThumbRegionCoord(QRectF rect)
+{
+    const QRectF &r = m_thumbRegion;
+    const QRectF t = rect.translated(-getPosition()) & r;
+    return QRectF(float((t.x() - r.x()) / r.width()), float((t.y() - r.y()) / r.height()),
+                  float(t.width() / r.width()), float(t.height() / r.height()));
+}
+
+QVector<QRectF> KelvLayer::getCompRegions(QRectF outer, QRectF inner)
+{
+    const QRectF &o = outer, &i = inner;
+    const QRectF strips[] = {
+        QRectF(o.x(), o.y(), o.width(), i.y() - o.y()),
+        QRectF(o.x(), i.y() + i.height(), o.width(), o.y() + o.height() - (i.y() + i.height())),
+        QRectF(o.x(), i.y(), i.x() - o.x(), i.height()),
+        QRectF(i.x() + i.width(), i.y(), o.x() + o.width() - (i.x() + i.width()), i.height()),
+    };
+    QVector<QRectF> parts;
+    for (const QRectF &strip : strips) {
+        if (strip.width() > 0 && strip.height() > 0)
+            parts.append(strip);
+    }
+    return parts;
+}
+
+namespace {
+
+KelvContext *currentDocument()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+// The view's scale as thumbnails use it: up to 200 % they hold screen resolution,
+// beyond it layer resolution.
+double thumbViewScale()
+{
+    const double s = KelvCanvasFacts::scale(currentDocument());
+    return s < 0.5 ? 1.0 : s;
+}
+
+// Layer pixels covering `part`, corners inclusive, truncated to whole pixels.
+QRect wholePixels(const QRectF &part)
+{
+    return QRect(QPoint(int(part.x()), int(part.y())),
+                 QPoint(int(part.x() + part.width() - 1), int(part.y() + part.height() - 1)));
+}
+
+QRectF scaled(const QRectF &r, double factor)
+{
+    return QRectF(r.x() * factor, r.y() * factor, r.width() * factor, r.height() * factor);
+}
+
+} // namespace
+
+std::unique_ptr<KelvGLTexture2D> KelvLayer::newThumbTexture(QRectF region, double scale) const
+{
+    auto thumb = std::make_unique<KelvGLTexture2D>(int(std::ceil(region.width() / scale)),
+                                                   int(std::ceil(region.height() / scale)), GL_RGBA8, true);
+    thumb->setActualWidth(region.width() / scale);
+    thumb->setActualHeight(region.height() / scale);
+    return thumb;
+}
+
+// The smallest copy that still has at least the thumbnail's resolution, else the
+// full-size texture; false when the layer has neither and host memory must serve.
+bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const
+{
+    const QRectF target(0, 0, thumb->getActualWidth(), thumb->getActualHeight());
+    const std::pair<KelvGLTexture2D *, double> reduced[] = {
+        {m_eighth.get(), 8}, {m_quarter.get(), 4}, {m_half.get(), 2}};
+    for (const auto &[copy, factor] : reduced) {
+        if (copy && scale >= factor) {
+            KelvToolUtil::copyTextureToTexture(thumb, copy, target, scaled(region, 1 / factor));
+            return true;
+        }
+    }
+    if (!m_entire)
+        return false;
+    const int w = thumb->getWidth(), h = thumb->getHeight();
+    KelvToolUtil::copyTextureToTexture(thumb, m_entire.get(), QRectF(0, 0, w, h),
+                                       QRectF(int(region.x()), int(region.y()), int(viewScale * w),
+                                              int(viewScale * h)));
+    return true;
+}
+
+void KelvLayer::drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double scale, QPointF origin) const
+{
+    m_host->writeThumbTexture(thumb, wholePixels(part), scale, scale, origin);
 }
 
 void KelvLayer::updateThumb()
 {
+    if (!m_host || !KelvCanvasFacts::valid(currentDocument()))
+        return;
+    if (!m_thumb)
+        m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
+    if (!fillThumbFromTextures(m_thumb.get(), m_thumbRegion, m_thumbScale, thumbViewScale()))
+        drawThumbFromHost(m_thumb.get(), m_thumbRegion, m_thumbScale, m_thumbRegion.topLeft());
+    setRotationCenter(QPointF(getWidth() * 0.5, getHeight() * 0.5));
+}
+
+void KelvLayer::updateVisibleRect(QRectF visible)
+{
+    if (!m_host)
+        return;
+    const QRectF oldRegion = m_thumbRegion;
+    const double oldScale = m_thumbScale;
+    const QRectF layer(getPosition(), QSizeF(getWidth(), getHeight()));
+    m_thumbRegion = (layer & visible).translated(-getPosition());
+    m_thumbScale = KelvCanvasFacts::valid(currentDocument()) ? thumbViewScale() : 1.0;
+    updateThumb(oldRegion, m_thumbRegion, float(oldScale), float(m_thumbScale));
+}
+
+void KelvLayer::updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, float newScale)
+{
+    if (!m_host || !KelvCanvasFacts::valid(currentDocument()))
+        return;
+    const double viewScale = thumbViewScale();
+    if (!m_thumb) {
+        m_thumb = newThumbTexture(newRegion, newScale);
+        if (!fillThumbFromTextures(m_thumb.get(), newRegion, newScale, viewScale))
+            drawThumbFromHost(m_thumb.get(), newRegion, newScale, newRegion.topLeft());
+        return;
+    }
+    if (oldRegion == newRegion && oldScale == newScale)
+        return;
+    std::unique_ptr<KelvGLTexture2D> thumb = newThumbTexture(newRegion, newScale);
+    if (!fillThumbFromTextures(thumb.get(), newRegion, newScale, viewScale))
+        reuseThumb(thumb.get(), oldRegion, newRegion, oldScale, newScale);
+    m_thumb = std::move(thumb);
+}
+
+// A layer without textures: the overlap moves over from the old thumbnail on the GPU
+// and host memory draws only the rest, unless shrinking from a reduced thumbnail
+// would lose detail.
+void KelvLayer::reuseThumb(KelvGLTexture2D *thumb, QRectF oldRegion, QRectF newRegion, double oldScale,
+                           double newScale) const
+{
+    const QRectF overlap = oldRegion & newRegion;
+    if (overlap.isEmpty() || (newScale < oldScale && oldScale > 1)) {
+        drawThumbFromHost(thumb, newRegion, newScale, newRegion.topLeft());
+        return;
+    }
+    KelvToolUtil::copyTextureToTexture(thumb, m_thumb.get(),
+                                       scaled(overlap.translated(-newRegion.topLeft()), 1 / newScale),
+                                       scaled(overlap.translated(-oldRegion.topLeft()), 1 / oldScale));
+    const double left = std::ceil(overlap.x()), top = std::ceil(overlap.y());
+    const QRectF interior(left, top, std::floor(overlap.x() + overlap.width()) - left,
+                          std::floor(overlap.y() + overlap.height()) - top);
+    // Also when magnifying from a thumbnail of at most full resolution: what was not
+    // shown before has no pixels in the old thumbnail.
+    for (const QRectF &part : getCompRegions(newRegion, interior))
+        drawThumbFromHost(thumb, part, newScale, newRegion.topLeft());
+}
+
+void KelvLayer::updateThumbRegion(QRect rect)
+{
+    if (!m_host)
+        return;
+    if (!m_thumb) {
+        m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
+        drawThumbFromHost(m_thumb.get(), m_thumbRegion, m_thumbScale, m_thumbRegion.topLeft());
+    }
+    m_host->writeThumbTexture(m_thumb.get(), rect, m_thumbScale, m_thumbScale, m_thumbRegion.topLeft());
 }
 
 unsigned KelvLayer::renderFormat() const

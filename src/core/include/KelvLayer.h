@@ -66,10 +66,23 @@ public:
     void destroyFboTextureList();
     QVector<FboTexture> getFboTextureList() const;
 
-    // The view-resolution thumbnail; the canvas view drives it.
+    // The view-resolution thumbnail: the part of the layer the canvas view shows (the
+    // thumb region, layer pixels) reduced by the thumb scale (layer pixels per texel).
+    // The canvas view drives it; GL work runs in the process's context.
     void updateThumb();
-    double getThumbScale() const { return m_thumbScale; }
+    // After the region or scale changed (both already hold the new values): keeps what
+    // still overlaps and draws only the uncovered parts when it fills from host memory.
+    void updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, float newScale);
+    void updateVisibleRect(QRectF visible);
+    // Redraws the layer pixels of `rect` (corners inclusive) from host memory.
+    void updateThumbRegion(QRect rect);
+    float getThumbScale() const { return float(m_thumbScale); }
     QRectF getThumbRegion() const { return m_thumbRegion; }
+    QRectF getThumbTexCoord();
+    // The part of `rect` (document pixels) within the thumb region, relative to it.
+    QRectF getThumbRegionCoord(QRectF rect);
+    // The parts of `outer` outside `inner`: top, bottom, left and right strips.
+    static QVector<QRectF> getCompRegions(QRectF outer, QRectF inner);
     void updateFullThumb();
     void calcHistogramSize();
 
@@ -137,6 +150,11 @@ private:
     QPolygonF cutToCanvas(const QPolygonF &shape) const;
     bool transformInto(const QRectF &box, bool fixEdges,
                        const std::function<void(KelvGLTexture2D *target, QPointF offset)> &draw);
+    std::unique_ptr<KelvGLTexture2D> newThumbTexture(QRectF region, double scale) const;
+    bool fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const;
+    void drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double scale, QPointF origin) const;
+    void reuseThumb(KelvGLTexture2D *thumb, QRectF oldRegion, QRectF newRegion, double oldScale,
+                    double newScale) const;
 
     std::unique_ptr<KelvGLTexture2D> m_thumb;
     std::unique_ptr<KelvGLTexture2D> m_histogramThumb;

@@ -1,0 +1,139 @@
+#include "KelvCanvasFixture.h"
+#include "KelvGLTestContext.h"
+#include "KelvTestTool.h"
+
+#include <QApplication>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+// The canvas view shown as a window under the X server: it displays the document
+// composited in the process's GL context, and resizing and the keyboard reach its view.
+class TestKelvCanvasWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvCanvas *canvas() { return KelvCanvasFixture::canvas(); }
+
+    // What the X server shows of the canvas window.
+    QImage onScreen()
+    {
+        QCoreApplication::processEvents();
+        return canvas()->screen()->grabWindow(canvas()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Waits until the window shows the document's current composite.
+    void repaint()
+    {
+        QSignalSpy swapped(canvas(), &QOpenGLWidget::frameSwapped);
+        canvas()->update();
+        QVERIFY(swapped.wait(5000));
+    }
+
+    // The expected window: grey around the document, the composite at the origin.
+    QImage expectedWindow(QPoint origin)
+    {
+        QImage expected(canvas()->size(), QImage::Format_RGB32);
+        expected.fill(QColor::fromRgbF(0.55f, 0.55f, 0.55f));
+        const QImage document = m_fixture.reference(QSize(200, 150));
+        for (int y = 0; y < document.height(); ++y) {
+            for (int x = 0; x < document.width(); ++x)
+                expected.setPixel(x + origin.x(), y + origin.y(), document.pixel(x, y));
+        }
+        return expected;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(QOpenGLContext::globalShareContext());
+        QVERIFY(canvas());
+    }
+
+    // Shown larger than the document: 100 %, centred, over grey.
+    void showsTheComposite()
+    {
+        m_fixture.open(QSize(200, 150), QSize(16, 16));
+        m_fixture.addLayer(layerImage(200, 150, 1, true));
+        m_fixture.addLayer(layerImage(120, 100, 2), QPoint(30, 20), 30, 0.8, maskImage(120, 100));
+        m_fixture.addLayer(layerImage(90, 90, 3), QPoint(100, 50), 0, 0.6);
+        canvas()->resize(240, 180);
+        canvas()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas()));
+        QTRY_COMPARE(canvas()->getWindowWidth(), 240);
+        QCOMPARE(canvas()->getScale(), 1.0f);
+        QCOMPARE(canvas()->getOrigin(), QPointF(20, 15));
+        repaint();
+
+        const QImage expected = expectedWindow(QPoint(20, 15));
+        QVERIFY(KelvBlendReference::maxDifference(canvas()->grabFramebuffer().convertToFormat(QImage::Format_RGB32),
+                                                  expected) <= 2);
+        QVERIFY(KelvBlendReference::maxDifference(onScreen(), expected) <= 2);
+        QCOMPARE(canvas()->readPixel(60, 50).rgb(), expected.pixel(60, 50));
+        QCOMPARE(canvas()->readPixel(0, 50), QColor::fromRgbF(0.55f, 0.55f, 0.55f));
+        // Painting leaves the process's context current for the GL work that follows.
+        QCOMPARE(QOpenGLContext::currentContext(), KelvGLContext::getInstance()->context());
+    }
+
+    // A few pixels of resizing keep the view; more reset it to 100 % or fitted, centred.
+    void resizing()
+    {
+        canvas()->zoomOut();
+        const float scale = canvas()->getScale();
+        const QPointF origin = canvas()->getOrigin();
+        canvas()->resize(243, 180);
+        QTRY_COMPARE(canvas()->getWindowWidth(), 243);
+        QCOMPARE(canvas()->getScale(), scale);
+        QCOMPARE(canvas()->getOrigin(), origin);
+
+        canvas()->resize(160, 120);
+        QTRY_COMPARE(canvas()->getWindowWidth(), 160);
+        QCOMPARE(canvas()->getCanvasScaleText(), 80.0); // the largest step that fits
+        repaint();
+        const QImage shown = onScreen();
+        QCOMPARE(shown.pixel(0, 0), QColor::fromRgbF(0.55f, 0.55f, 0.55f).rgb());
+        QCOMPARE(shown.pixel(80, 60), canvas()->readPixel(80, 60).rgb());
+    }
+
+    // Ctrl alone under a filter shows the layer without the filter's preview.
+    void ctrlSwitchesThePreview()
+    {
+        KelvTestTool filter(QStringLiteral("Filter"), QStringLiteral("{F}"), QStringLiteral("Blur"));
+        m_fixture.document()->setCurrentTool(&filter);
+        QSignalSpy switched(canvas(), &KelvCanvas::previewSwitched);
+        QTest::keyPress(canvas()->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        canvas()->onCanvasTimeout();
+        QCOMPARE(switched.size(), 1);
+        QVERIFY(!canvas()->isShowPreviewWhenApply());
+        canvas()->onCanvasTimeout();
+        QCOMPARE(switched.size(), 1);
+        QTest::keyRelease(canvas()->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        canvas()->onCanvasTimeout();
+        QCOMPARE(switched.size(), 2);
+        QVERIFY(canvas()->isShowPreviewWhenApply());
+        m_fixture.document()->setCurrentTool(nullptr);
+    }
+
+    void cleanupTestCase()
+    {
+        m_fixture.close();
+        delete canvas();
+    }
+
+private:
+    KelvCanvasFixture m_fixture;
+};
+
+// The canvas widget draws the textures of the process's context: contexts must share.
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    TestKelvCanvasWidget test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kelvcanvaswidget.moc"
