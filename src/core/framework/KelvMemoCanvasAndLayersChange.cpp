@@ -64,9 +64,7 @@ bool KelvMemoCanvasAndLayersChange::swapToDisk()
     if (!m_tempFile && !(m_tempFile = KelvMemoLoaderThread::createSwapFile()))
         return false;
     m_loader->setByteArray(&m_record);
-    m_loader->setFileName(m_tempFile->fileName());
-    m_loader->setWriteMode();
-    m_loader->startSwap();
+    m_loader->startSwap(m_tempFile->fileName(), false);
     // The shortage answer counts only memory that has really been freed: wait for the
     // verified file before going on.
     onSwapFinished();
@@ -78,9 +76,7 @@ bool KelvMemoCanvasAndLayersChange::swapFromDisk()
     if (isBusy() || !m_inDisk || !m_tempFile)
         return false;
     m_loader->setByteArray(&m_record);
-    m_loader->setFileName(m_tempFile->fileName());
-    m_loader->setLoadMode();
-    m_loader->startSwap();
+    m_loader->startSwap(m_tempFile->fileName(), true);
     return true;
 }
 

@@ -92,8 +92,10 @@ void KelvMemoLoaderThread::setLoadMode()
     m_load = true;
 }
 
-void KelvMemoLoaderThread::startSwap()
+void KelvMemoLoaderThread::startSwap(const QString &fileName, bool load)
 {
+    setFileName(fileName);
+    load ? setLoadMode() : setWriteMode();
     m_busy = true;
     start();
 }

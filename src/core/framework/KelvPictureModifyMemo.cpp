@@ -47,9 +47,7 @@ bool KelvPictureModifyMemo::swapToDisk()
         return false;
     m_swapSlot = m_picture.get();
     m_loader->setPicture(&m_swapSlot);
-    m_loader->setFileName(m_tempFile->fileName());
-    m_loader->setWriteMode();
-    m_loader->startSwap();
+    m_loader->startSwap(m_tempFile->fileName(), false);
     // The shortage answer counts only memory that has really been freed: wait for the
     // verified file before going on.
     onSwapFinished();
@@ -62,9 +60,7 @@ bool KelvPictureModifyMemo::swapFromDisk()
         return false;
     m_swapSlot = nullptr;
     m_loader->setPicture(&m_swapSlot);
-    m_loader->setFileName(m_tempFile->fileName());
-    m_loader->setLoadMode();
-    m_loader->startSwap();
+    m_loader->startSwap(m_tempFile->fileName(), true);
     return true;
 }
 

@@ -35,8 +35,9 @@ public:
     void setWriteMode();
     void setLoadMode();
 
-    // On the owner's thread: starts the configured swap; busy until finish().
-    void startSwap();
+    // On the owner's thread: starts a swap of the target through the file (a load, or
+    // else a write); busy until finish().
+    void startSwap(const QString &fileName, bool load);
     bool isBusy() const { return m_busy; }
     // On the owner's thread: waits for the started swap to end. False when no swap
     // was waiting to be finished, so each swap is finished exactly once.
