@@ -119,6 +119,7 @@ void KelvHistory::stepToMemo(int index)
         KelvMessageSink::information(tr("Error"), tr("System is undoing, please wait!"));
         return;
     }
+    m_stepping = true;
     switch (m_memos[index]->getType()) {
     case KelvHistoryMemo::PictureModify:
         stepToPictureFullMemo(index);
@@ -130,6 +131,7 @@ void KelvHistory::stepToMemo(int index)
         undoToSwapType(index);
         break;
     }
+    m_stepping = false;
     emit historyChanged();
     refreshView();
 }
@@ -333,6 +335,12 @@ void KelvHistory::onMemoryNotEnough(qint64 excess)
     KelvContext *context = document();
     if (!context)
         return;
+    if (m_stepping) {
+        // Memory ran short inside a step (copying a picture, say): answer once the step
+        // is over, so no memo it works with goes away under it.
+        QMetaObject::invokeMethod(this, [this, excess] { onMemoryNotEnough(excess); }, Qt::QueuedConnection);
+        return;
+    }
     if (context->getLayerManager()->getLayerCount() == 1) {
         if (m_memos.isEmpty())
             return;

@@ -122,6 +122,9 @@ bool KelvMemoCanvasAndLayersChange::bringBack()
 
 void KelvMemoCanvasAndLayersChange::book(const QByteArray &record, bool take)
 {
+    // The budget does not book records above half of it; give back only what it booked.
+    if (record.size() > KelvMemory::getInstance()->getBudget() / 2)
+        return;
     if (take)
         KelvMemory::getInstance()->takeAway(record.size());
     else

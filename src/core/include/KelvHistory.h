@@ -81,6 +81,7 @@ private:
     int m_forward = -1;
     int m_backward = -1;
     KelvContext *m_document = nullptr;
+    bool m_stepping = false; // a step runs: the list must not change under it
 };
 
 #endif // KELVHISTORY_H
