@@ -1,3 +1,4 @@
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
@@ -193,6 +194,26 @@ QVector<Texel> resized(const Picture &source, int width, int height, int filter)
     return out;
 }
 
+// Where a transform put the layer: `toSource` maps a layer point (old layer coordinates)
+// to source texels, `inside` says whether the resampling drew there. Pixels within a
+// pixel of the drawn shape's outline are left out: rasterisation decides them.
+struct Mapping {
+    std::function<QPointF(QPointF)> toSource;
+    QPolygonF shape;
+    QPointF offset; // the new texture's corner in old layer coordinates
+    int filter;
+};
+
+bool nearOutline(const QPolygonF &shape, QPointF p)
+{
+    const bool inside = shape.containsPoint(p, Qt::OddEvenFill);
+    for (const QPointF d : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1), QPointF(0.71, 0.71),
+                            QPointF(-0.71, 0.71), QPointF(0.71, -0.71), QPointF(-0.71, -0.71)})
+        if (shape.containsPoint(p + d, Qt::OddEvenFill) != inside)
+            return true;
+    return false;
+}
+
 // The largest difference, in 8-bit steps, between a picture and expected texels;
 // `expected` answers false for pixels not to be compared.
 double worstDifference(const Picture &picture, const std::function<bool(int x, int y, Texel &expected)> &expected)
@@ -211,6 +232,32 @@ double worstDifference(const Picture &picture, const std::function<bool(int x, i
     return worst;
 }
 
+// Compares a transformed layer with the resize program's polygon draw on the CPU; the
+// colour of pixels left transparent is the edge fix's, and is not compared.
+double transformDifference(const Picture &source, const Picture &result, const Mapping &map)
+{
+    return worstDifference(result, [&](int x, int y, Texel &want) {
+        const QPointF p = QPointF(x + 0.5, y + 0.5) + map.offset;
+        if (nearOutline(map.shape, p))
+            return false;
+        if (!map.shape.containsPoint(p, Qt::OddEvenFill)) {
+            want = result.at(x, y);
+            want.c[3] = 0;
+            return true;
+        }
+        want = resample(source, map.toSource(p), map.filter, QSizeF(result.width(), result.height()), true);
+        if (std::lround(want.c[3] * 255) == 0)
+            for (int i = 0; i < 3; ++i)
+                want.c[i] = result.at(x, y).c[i];
+        return true;
+    });
+}
+
+QPolygonF corners(QRectF r)
+{
+    return QPolygonF({r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+}
+
 } // namespace
 
 class TestKelvGeometry : public QObject
@@ -227,6 +274,23 @@ private:
         return layer;
     }
 
+    // Shows the current document on the canvas view with the given size.
+    void showOnCanvas(QSize size)
+    {
+        KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
+        m_context->setCanvas(canvas);
+        canvas->reSizeCanvas(size.width(), size.height(), false);
+    }
+    // Free video memory as the GPUs that report it do; `plenty` false leaves llvmpipe's
+    // unknown memory, which always cuts to the canvas.
+    static void videoMemory(bool plenty)
+    {
+        if (!plenty)
+            return;
+        KelvGpuManager::getInstance()->setVendorOverride(QStringLiteral("NVIDIA Corporation"));
+        KelvGpuManager::getInstance()->setMemoryQuery([](unsigned) { return 4 * 1024 * 1024; });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -239,6 +303,7 @@ private slots:
         KelvContextManager *contexts = KelvContextManager::getInstance();
         contexts->addContext(m_context.get());
         contexts->setCurrentContext(contexts->indexOfContext(m_context.get()));
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); // as the canvas view leaves it
     }
     void cleanup()
     {
@@ -461,6 +526,176 @@ private slots:
         KelvGpuManager::getInstance()->setVendorOverride(vendor);
         KelvGpuManager::getInstance()->setMemoryQuery([freeKiB](unsigned) { return freeKiB; });
         QCOMPARE(KelvLayer::cutsToCanvas(QRectF(QPointF(-5, 3), bound)), cut);
+    }
+
+    void positionsWithinTheCanvas_data()
+    {
+        QTest::addColumn<int>("operation"); // 0, 1 flips; else the degrees of rotate
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("rotate 90") << 90 << QRect(20, 690, 200, 300);
+        QTest::newRow("rotate -90") << -90 << QRect(580, 10, 200, 300);
+        QTest::newRow("rotate 180") << 180 << QRect(690, 580, 300, 200);
+        QTest::newRow("flip horizontal") << 1 << QRect(690, 20, 300, 200);
+        QTest::newRow("flip vertical") << 0 << QRect(10, 580, 300, 200);
+    }
+    void positionsWithinTheCanvas()
+    {
+        QFETCH(int, operation);
+        QFETCH(QRect, placed);
+        showOnCanvas(QSize(1000, 800));
+        KelvLayer *layer = adopt(patternLayer(300, 200), QPointF(10, 20));
+        if (operation == 0 || operation == 1)
+            layer->flip(operation == 1);
+        else
+            layer->rotate(operation);
+        QCOMPARE(QRect(layer->getPosition().toPoint(), QSize(layer->getWidth(), layer->getHeight())), placed);
+    }
+
+    void freeRotation_data()
+    {
+        QTest::addColumn<float>("angle");
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<bool>("plentyOfMemory");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("angle 0") << 0.0f << QPointF(0, 0) << true << QRect(0, 0, 300, 200);
+        QTest::newRow("90, whole") << 90.0f << QPointF(0, 0) << true << QRect(50, -50, 200, 300);
+        QTest::newRow("90, cut to the canvas") << 90.0f << QPointF(0, 0) << false << QRect(50, 0, 200, 250);
+        QTest::newRow("30, whole") << 30.0f << QPointF(850, 700) << true << QRect(820, 638, 359, 323);
+        QTest::newRow("-30, cut to the canvas") << -30.0f << QPointF(850, 700) << false << QRect(820, 685, 179, 115);
+    }
+    void freeRotation()
+    {
+        QFETCH(float, angle);
+        QFETCH(QPointF, position);
+        QFETCH(bool, plentyOfMemory);
+        QFETCH(QRect, placed);
+        showOnCanvas(QSize(1000, 800));
+        videoMemory(plentyOfMemory);
+        KelvLayer *layer = adopt(patternLayer(300, 200, 4, -1), position);
+        layer->createLayerMask();
+        const Picture before(layer->getPictureHost());
+        layer->setRotationAngle(angle);
+        layer->applyRotation();
+
+        QCOMPARE(QRect(layer->getPosition().toPoint(), QSize(layer->getWidth(), layer->getHeight())), placed);
+        QCOMPARE(layer->getRotationAngle(), 0.0f);
+        QCOMPARE(layer->getRotationCenter(), QPointF(placed.width() * 0.5, placed.height() * 0.5));
+        QCOMPARE(layer->getLatestPlace(), 2);
+        QCOMPARE(QSize(layer->getLayerMask()->getWidth(), layer->getLayerMask()->getHeight()), QSize(300, 200));
+
+        QTransform turning;
+        turning.translate(150, 100);
+        turning.rotate(angle);
+        turning.translate(-150, -100);
+        QPolygonF shape = turning.map(corners(QRectF(0, 0, 300, 200)));
+        if (!plentyOfMemory)
+            shape = shape.intersected(QPolygonF(QRectF(-position, QSizeF(1000, 800))));
+        const QTransform back = turning.inverted();
+        const Mapping map{[&](QPointF p) { return back.map(p); }, shape, shape.boundingRect().topLeft(),
+                          KelvToolUtil::Lanczos3};
+        const double worst = transformDifference(before, Picture(layer->getPictureHost()), map);
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        GLint source = 0;
+        glGetIntegerv(GL_BLEND_SRC_RGB, &source);
+        QCOMPARE(source, GLint(GL_SRC_ALPHA));
+    }
+
+    void freeRotationFixesTransparentEdges()
+    {
+        showOnCanvas(QSize(1000, 800));
+        KelvLayer *layer = adopt(solidLayer(40, 40, qRgba(220, 30, 10, 255)), QPointF(100, 100));
+        layer->setRotationAngle(45);
+        layer->applyRotation();
+        QCOMPARE(QSize(layer->getWidth(), layer->getHeight()), QSize(56, 56));
+        const Picture after(layer->getPictureHost());
+        // Just outside the turned square's top corner, and far from it in the box's corner.
+        const Texel near = after.at(22, 1), far = after.at(0, 0);
+        QCOMPARE(near.c[3], 0.0);
+        QCOMPARE(std::lround(near.c[2] * 255), 220L);
+        QCOMPARE(std::lround(near.c[0] * 255), 10L);
+        QCOMPARE(far.c[2], 0.0);
+    }
+
+    void transformsNeedACanvasAndSomethingLeft()
+    {
+        KelvLayer *layer = adopt(patternLayer(30, 20));
+        KelvPictureHost *host = layer->getPictureHost();
+        layer->setRotationAngle(30);
+        layer->applyRotation(); // no canvas view
+        layer->applyAffine(corners(QRectF(0, 0, 60, 40)));
+        QCOMPARE(layer->getPictureHost(), host);
+        // Cut to a canvas that the turned layer does not reach, nothing would be left.
+        showOnCanvas(QSize(100, 100));
+        layer->setPosition(QPointF(500, 500));
+        layer->applyRotation();
+        QCOMPARE(layer->getPictureHost(), host);
+        QCOMPARE(layer->getRotationAngle(), 30.0f);
+    }
+
+    void affineTransform_data()
+    {
+        QTest::addColumn<bool>("plentyOfMemory");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("whole") << true << QRect(90, 55, 140, 100);
+        QTest::newRow("cut to the canvas") << false << QRect(90, 55, 110, 95);
+    }
+    void affineTransform()
+    {
+        QFETCH(bool, plentyOfMemory);
+        QFETCH(QRect, placed);
+        showOnCanvas(QSize(200, 150));
+        videoMemory(plentyOfMemory);
+        KelvLayer *layer = adopt(patternLayer(60, 40, 4, -1), QPointF(100, 50));
+        const Picture before(layer->getPictureHost());
+        // A parallelogram: twice as wide, sheared, and a little turned.
+        const QPolygonF quad({QPointF(10, 5), QPointF(130, 25), QPointF(110, 105), QPointF(-10, 85)});
+        layer->applyAffine(quad);
+        QCOMPARE(QRect(layer->getPosition().toPoint(), QSize(layer->getWidth(), layer->getHeight())), placed);
+        QCOMPARE(layer->getLatestPlace(), 2);
+
+        const QPointF u = (quad[1] - quad[0]) / 60, v = (quad[3] - quad[0]) / 40;
+        const QTransform toLayer(u.x(), u.y(), v.x(), v.y(), quad[0].x(), quad[0].y());
+        const QTransform back = toLayer.inverted();
+        QPolygonF shape = quad;
+        if (!plentyOfMemory)
+            shape = quad.intersected(QPolygonF(QRectF(-100, -50, 200, 150)));
+        const Mapping map{[&](QPointF p) { return back.map(p); }, shape, shape.boundingRect().topLeft(),
+                          KelvToolUtil::Bicubic};
+        const double worst = transformDifference(before, Picture(layer->getPictureHost()), map);
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    }
+
+    void meshTransform()
+    {
+        showOnCanvas(QSize(400, 300));
+        KelvLayer *layer = adopt(patternLayer(40, 40, 4, -1), QPointF(20, 30));
+        const Picture before(layer->getPictureHost());
+        // One row of two cells: the first quarter of the picture stretched over 60 pixels,
+        // the rest squeezed into 30; the frame reaches 10 pixels beyond the mesh.
+        const QList<double> xs{5, 65, 95}, ss{0, 0.25, 1};
+        QList<QPointF> vertices, texCoords;
+        for (int i = 0; i < 3; ++i) {
+            vertices << QPointF(xs[i], 3) << QPointF(xs[i], 43);
+            texCoords << QPointF(ss[i], 0) << QPointF(ss[i], 1);
+        }
+        layer->tesselateAffine(corners(QRectF(5, 3, 100, 50)), vertices, texCoords);
+        QCOMPARE(QRect(layer->getPosition().toPoint(), QSize(layer->getWidth(), layer->getHeight())),
+                 QRect(25, 33, 100, 50));
+        const auto toSource = [&](QPointF p) {
+            const double s = p.x() < 65 ? (p.x() - 5) / 60 * 0.25 : 0.25 + (p.x() - 65) / 30 * 0.75;
+            return QPointF(s * 40, (p.y() - 3) / 40 * 40);
+        };
+        const Mapping map{toSource, corners(QRectF(5, 3, 90, 40)), QPointF(5, 3), KelvToolUtil::Bicubic};
+        const Picture after(layer->getPictureHost());
+        const double worst = transformDifference(before, after, map);
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+        // Beyond the mesh the layer is transparent, coloured by its nearest visible pixel.
+        // (92, 20) takes the first visible pixel of its search window, scanning rows.
+        const Texel right = after.at(92, 20), first = after.at(87, 15);
+        QCOMPARE(right.c[3], 0.0);
+        QVERIFY(first.c[3] > 0);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(right.c[i], first.c[i]);
     }
 
 private:
