@@ -7,6 +7,7 @@
 #include "KelvLayer.h"
 #include "KelvMemoLayerListChange.h"
 #include "KelvSafeStream.h"
+#include "KelvTextLayer.h"
 
 #include <memory>
 
@@ -254,14 +255,18 @@ void KelvLayerManager::deleteFullTextureInDisactiveLayers()
 QDataStream &operator<<(QDataStream &stream, KelvLayerManager *manager)
 {
     // Only layers that have a record are counted, so the count always matches.
-    QVector<KelvLayer *> written;
+    QVector<KelvLayerBase *> written;
     for (KelvLayerBase *layer : manager->getLayers()) {
-        if (KelvLayer *raster = qobject_cast<KelvLayer *>(layer))
-            written.append(raster);
+        if (qobject_cast<KelvLayer *>(layer) || qobject_cast<KelvTextLayer *>(layer))
+            written.append(layer);
     }
     stream << qint32(manager->getNextPermanentIndex()) << qint32(written.size());
-    for (KelvLayer *layer : written)
-        stream << QString::fromLatin1(kRasterTag) << layer;
+    for (KelvLayerBase *layer : written) {
+        if (auto *text = qobject_cast<KelvTextLayer *>(layer))
+            stream << QString::fromLatin1(kTextTag) << text;
+        else
+            stream << QString::fromLatin1(kRasterTag) << qobject_cast<KelvLayer *>(layer);
+    }
     return stream;
 }
 
@@ -277,7 +282,15 @@ bool readLayerPart(QDataStream &stream, KelvLayerManager *manager)
         QString tag;
         if (!KelvSafeStream::readString(stream, tag))
             return false;
-        if (tag != QLatin1String(kRasterTag)) // text layers are read by their own reader
+        if (tag == QLatin1String(kTextTag)) {
+            KelvTextLayer *text = nullptr;
+            stream >> text;
+            if (!text)
+                return false;
+            manager->addLayer(text, false);
+            continue;
+        }
+        if (tag != QLatin1String(kRasterTag))
             return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
         KelvLayer *layer = nullptr;
         stream >> layer;
