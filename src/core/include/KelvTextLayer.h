@@ -34,6 +34,8 @@ public:
     // The display texture's size: framebuffer pixels, 0 without a canvas.
     int getWidth() override;
     int getHeight() override;
+    // Blends the full-resolution text, where the view shows it, over a picture of the
+    // document's size.
     void renderToImage(QImage *image, KelvContext *document) override;
     KelvGLTexture2D *getThumbTexture() override;
     QPolygonF getThumbQuadOnFbo(QPointF origin, float scale) override;

@@ -500,6 +500,9 @@ private slots:
         std::unique_ptr<KelvGLTexture2D> texture(layer->getEntireTexture());
         QVERIFY(texture);
         QCOMPARE(texture->toQImage(), layer->renderText(true, 1));
+        // The vertical flag is kept for the text tool; the render does not change.
+        layer->setVertical(true);
+        QCOMPARE(layer->renderText(true, 1), texture->toQImage());
     }
 
     void editingSelectionShowsTheBox()
