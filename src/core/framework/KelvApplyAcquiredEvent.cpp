@@ -1,0 +1,8 @@
+#include "KelvApplyAcquiredEvent.h"
+
+#include "KelvRegisteredEventType.h"
+
+KelvApplyAcquiredEvent::KelvApplyAcquiredEvent()
+    : QEvent(kelvRegisteredEventType<kType>())
+{
+}

@@ -1,0 +1,8 @@
+#include "KelvApplyNotAcquiredEvent.h"
+
+#include "KelvRegisteredEventType.h"
+
+KelvApplyNotAcquiredEvent::KelvApplyNotAcquiredEvent()
+    : QEvent(kelvRegisteredEventType<kType>())
+{
+}

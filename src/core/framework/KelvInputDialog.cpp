@@ -1,0 +1,66 @@
+#include "KelvInputDialog.h"
+
+#include "KelvMessageSink.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+KelvInputDialog::KelvInputDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , m_label(new QLabel)
+    , m_lineEdit(new QLineEdit)
+{
+    m_lineEdit->setMaxLength(kMaxLength);
+    m_lineEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\w| |-)+")), this));
+    auto *okButton = new QPushButton(tr("Ok"));
+    auto *cancelButton = new QPushButton(tr("Cancel"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addWidget(m_lineEdit);
+    layout->addLayout(buttons);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString KelvInputDialog::textValue() const
+{
+    return m_lineEdit->text();
+}
+
+void KelvInputDialog::setTextValue(QString text)
+{
+    m_lineEdit->setText(text);
+}
+
+void KelvInputDialog::setTextEchoMode(QLineEdit::EchoMode mode)
+{
+    m_lineEdit->setEchoMode(mode);
+}
+
+void KelvInputDialog::setLabelText(QString text)
+{
+    m_label->setText(text);
+}
+
+QString KelvInputDialog::getText(QWidget *parent, const QString &title, const QString &label,
+                                 QLineEdit::EchoMode mode, const QString &text, bool *ok, Qt::WindowFlags flags)
+{
+    KelvInputDialog dialog(parent, flags);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextEchoMode(mode);
+    dialog.setTextValue(text);
+    const bool accepted = KelvMessageSink::getInstance()->execDialog(&dialog) == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
+}

@@ -1,0 +1,672 @@
+#include "KelvToolBase.h"
+
+#include "GLExtensionFunctions.h"
+#include "KelvActionManager.h"
+#include "KelvApplyAcquiredEvent.h"
+#include "KelvApplyNotAcquiredEvent.h"
+#include "KelvBatchActionFilter.h"
+#include "KelvBatchActionRecord.h"
+#include "KelvCanvas.h"
+#include "KelvConfig.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLContext.h"
+#include "KelvGLFramebufferObject.h"
+#include "KelvGLTexture2D.h"
+#include "KelvGlobalSettings.h"
+#include "KelvHistory.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+#include "KelvParamMemo.h"
+#include "KelvPictureHost.h"
+#include "KelvPictureModifyMemo.h"
+#include "KelvSelection.h"
+#include "KelvToolUtil.h"
+#include "KelvUIController.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDataStream>
+#include <QIODevice>
+#include <QVector4D>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QOpenGLShader>
+#include <QOpenGLShaderProgram>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kBusyPeriodMs = 3;
+
+QVector4D channelMask(int channels)
+{
+    return QVector4D((channels & 1) ? 1 : 0, (channels & 2) ? 1 : 0, (channels & 4) ? 1 : 0, 1);
+}
+
+KelvContext *currentDocument()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+void multiTexCoord(GLenum unit, double s, double t)
+{
+    getGLExtensionFunctions().glMultiTexCoord2fARB(unit, float(s), float(t));
+}
+
+} // namespace
+
+KelvToolBase::KelvToolBase(QObject *parent)
+    : IKelvTool(parent)
+{
+    m_toolType = QStringLiteral("Filter");
+}
+
+KelvToolBase::~KelvToolBase()
+{
+    delete m_program;
+    delete m_shader;
+    delete m_presetsWidget;
+}
+
+bool KelvToolBase::event(QEvent *event)
+{
+    if (event->type() == KelvApplyAcquiredEvent::kType || event->type() == KelvApplyNotAcquiredEvent::kType) {
+        apply();
+        event->accept();
+        return true;
+    }
+    return IKelvTool::event(event);
+}
+
+// Activation ------------------------------------------------------------------------------
+
+void KelvToolBase::active(KelvContext *context)
+{
+    if (!context || m_active || context->getLayerManager()->getLayerCount() == 0)
+        return;
+    m_document = context;
+    KelvLayerBase *activeLayer = context->getLayerManager()->getActiveLayer();
+    if (!activeLayer)
+        return;
+    if (activeLayer->getType() != KelvLayerBase::RasterLayer) {
+        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
+        return;
+    }
+    m_layer = qobject_cast<KelvLayer *>(activeLayer);
+    if (!m_layer)
+        return;
+    if (m_layer->isEdittingMask()) {
+        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support layer mask."));
+        return;
+    }
+    if (context->isEditingSelection()) {
+        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support selection mask."));
+        return;
+    }
+    initBusyTimer();
+    if (!m_layer->getPictureHost())
+        return;
+    if (m_layer->getLatestPlace() == 0) {
+        m_layer->refresh();
+        m_layer->setLatestPlace(2);
+    }
+    if (!m_program)
+        initShader();
+    if (!m_paramWidgetBuilt) {
+        initParamWidget();
+        m_paramWidgetBuilt = true;
+    }
+    if (m_presetsEnabled)
+        updatePresetThumbs(m_layer);
+    m_active = true;
+    m_context = context;
+    context->setCurrentTool(this);
+    initParams();
+    if (KelvCanvas *canvas = context->getCanvas())
+        connect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout, Qt::UniqueConnection);
+    m_previewUpToDate = true;
+    showWidget();
+    if (QWidget *panel = getWidget()) {
+        QApplication::setActiveWindow(panel->window());
+        KelvUIController::getInstance()->lockUI(QStringLiteral("Filter"), QString());
+    }
+}
+
+void KelvToolBase::disActive()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (m_document)
+        m_document->setCurrentTool(nullptr);
+    KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr;
+    if (canvas)
+        disconnect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout);
+    if (m_paramWidgetBuilt)
+        hideWidget();
+    if (getWidget())
+        KelvUIController::getInstance()->unlockUI();
+    if (canvas)
+        canvas->setPreviewWhenApply(true);
+    // The stopped timer would never end the busy period: the next activation's first
+    // preview would wait for a tick.
+    if (m_busyTimer)
+        m_busyTimer->stop();
+    m_busy = false;
+}
+
+void KelvToolBase::init()
+{
+}
+
+void KelvToolBase::release()
+{
+}
+
+QWidget *KelvToolBase::getWidget()
+{
+    return nullptr;
+}
+
+void KelvToolBase::initShader()
+{
+    if (m_program)
+        return;
+    KelvGLContext::getInstance()->makeCurrent();
+    // A program that failed to build stays null: previews draw nothing and a full
+    // application refuses, after the failure was reported.
+    KelvToolUtil::initShaderProgram(m_shaderResource, m_shader, m_program, nullptr, getName());
+}
+
+void KelvToolBase::initParamWidget()
+{
+}
+
+void KelvToolBase::initParams()
+{
+}
+
+void KelvToolBase::showWidget()
+{
+}
+
+void KelvToolBase::hideWidget()
+{
+}
+
+void KelvToolBase::deleteWidget()
+{
+}
+
+void KelvToolBase::setToolInfo()
+{
+}
+
+void KelvToolBase::passTextures()
+{
+}
+
+void KelvToolBase::passParamsToShader()
+{
+}
+
+void KelvToolBase::preApply()
+{
+}
+
+void KelvToolBase::postApply()
+{
+}
+
+void KelvToolBase::preApplyEntire()
+{
+}
+
+void KelvToolBase::postApplyEntire()
+{
+}
+
+// Preview ---------------------------------------------------------------------------------
+
+void KelvToolBase::initBusyTimer()
+{
+    if (m_busyTimer)
+        return;
+    m_busy = false;
+    m_busyTimer = new QTimer(this);
+    m_busyTimer->setInterval(kBusyPeriodMs);
+    connect(m_busyTimer, &QTimer::timeout, this, &KelvToolBase::onBusyTimeout);
+}
+
+void KelvToolBase::apply()
+{
+    if (m_busy) {
+        m_previewUpToDate = false;
+        return;
+    }
+    m_busy = true;
+    if (m_busyTimer)
+        m_busyTimer->stop();
+    m_previewUpToDate = true;
+    actuallyApply();
+    if (m_busyTimer)
+        m_busyTimer->start();
+}
+
+void KelvToolBase::onBusyTimeout()
+{
+    m_busy = false;
+}
+
+void KelvToolBase::onTimeout()
+{
+    if (!m_previewUpToDate)
+        apply();
+}
+
+void KelvToolBase::onApplyAcquired(bool)
+{
+    apply();
+}
+
+KelvLayer *KelvToolBase::filterableLayer(bool refuseText)
+{
+    m_document = currentDocument();
+    if (!m_document)
+        return nullptr;
+    KelvLayerManager *layers = m_document->getLayerManager();
+    if (layers->getLayerCount() == 0)
+        return nullptr;
+    if (!layers->getActiveLayer())
+        layers->setActiveLayer(0);
+    KelvLayerBase *layer = layers->getActiveLayer();
+    if (layer && layer->getType() != KelvLayerBase::RasterLayer) {
+        if (refuseText)
+            KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
+        return nullptr;
+    }
+    return qobject_cast<KelvLayer *>(layer);
+}
+
+void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF quad, const QRectF &imageCoord,
+                              const QRectF &selectionCoord)
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    KelvSelection *selection = m_document->getSelection();
+    KelvGLFramebufferObject fbo(framebuffer.width(), framebuffer.height());
+    fbo.begin(target->getHandle());
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, framebuffer.width(), 0, framebuffer.height(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+
+    gl.glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m_layer->getEntireTexture()->getHandle());
+    gl.glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, selection ? selection->getTextureHandle() : 0);
+    passTextures();
+
+    m_program->bind();
+    m_program->setUniformValue("image", 0);
+    m_program->setUniformValue("selection", 1);
+    m_program->setUniformValue("channelMask", channelMask(m_document->getCurrentChannel()));
+    passParamsToShader();
+
+    const QRectF &t = imageCoord;
+    const QRectF &s = selectionCoord;
+    const double w = quad.width(), h = quad.height();
+    glBegin(GL_QUADS);
+    multiTexCoord(GL_TEXTURE0, t.left(), t.top());
+    multiTexCoord(GL_TEXTURE1, s.left(), s.top());
+    glVertex2d(0, 0);
+    multiTexCoord(GL_TEXTURE0, t.left() + t.width(), t.top());
+    multiTexCoord(GL_TEXTURE1, s.left() + s.width(), s.top());
+    glVertex2d(w, 0);
+    multiTexCoord(GL_TEXTURE0, t.left() + t.width(), t.top() + t.height());
+    multiTexCoord(GL_TEXTURE1, s.left() + s.width(), s.top() + s.height());
+    glVertex2d(w, h);
+    multiTexCoord(GL_TEXTURE0, t.left(), t.top() + t.height());
+    multiTexCoord(GL_TEXTURE1, s.left(), s.top() + s.height());
+    glVertex2d(0, h);
+    glEnd();
+
+    gl.glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    gl.glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFlush();
+    m_program->release();
+    fbo.end();
+}
+
+void KelvToolBase::actuallyApply()
+{
+    if (!m_active)
+        return;
+    KelvLayer *layer = filterableLayer(true);
+    if (!layer || !m_program || !layer->getEntireTexture() || !layer->getThumbTexture())
+        return;
+    m_layer = layer;
+    KelvGLContext::getInstance()->makeCurrent();
+    KelvGLTexture2D *thumb = layer->getThumbTexture();
+    m_previewWidth = float(thumb->getActualWidth());
+    m_previewHeight = float(thumb->getActualHeight());
+    m_thumbRegion = layer->getThumbRegion();
+    KelvSelection *selection = m_document->getSelection();
+    const QRectF shown = m_thumbRegion.translated(layer->getPosition());
+    m_selectionCoord = selection ? selection->getTexCoord(shown) : QRectF();
+    m_layerCoord = layer->getThumbTexCoord();
+    preApply();
+    renderPass(thumb, QSize(thumb->getWidth(), thumb->getHeight()), QSizeF(m_previewWidth, m_previewHeight),
+               m_layerCoord, m_selectionCoord);
+    KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+    if (settings->isHistogramVisible() && settings->isHistogramRealtimeUpdate())
+        renderHistogramThumb();
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    postApply();
+    renderView();
+}
+
+// The filter over the layer's histogram thumbnail, which the histogram is counted from.
+void KelvToolBase::renderHistogramThumb()
+{
+    KelvGLTexture2D *target = m_layer->getHistogramThumb();
+    KelvCanvas *canvas = m_document->getCanvas();
+    if (!target || !canvas || target->getWidth() < 1 || target->getHeight() < 1)
+        return;
+    const double cw = canvas->getCanvasWidth(), ch = canvas->getCanvasHeight();
+    const QPointF p = m_layer->getPosition();
+    m_selectionCoord = QRectF(p.x() / cw, p.y() / ch, m_layer->getWidth() / cw, m_layer->getHeight() / ch);
+    const QSize size(target->getWidth(), target->getHeight());
+    renderPass(target, size, QSizeF(size), QRectF(0, 0, 1, 1), m_selectionCoord);
+}
+
+void KelvToolBase::renderView()
+{
+    if (KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr) {
+        canvas->Render(m_document);
+        canvas->update();
+    }
+}
+
+void KelvToolBase::restoreData()
+{
+    KelvLayer *layer = m_layer;
+    if (!layer || !layer->getThumbTexture() || !layer->getEntireTexture())
+        return;
+    KelvGLContext::getInstance()->makeCurrent();
+    KelvGLTexture2D *thumb = layer->getThumbTexture();
+    KelvToolUtil::copyTextureToTexture(thumb, layer->getEntireTexture(),
+                                       QRectF(0, 0, thumb->getActualWidth(), thumb->getActualHeight()),
+                                       layer->getThumbRegion());
+    renderView();
+}
+
+// Buttons ---------------------------------------------------------------------------------
+
+void KelvToolBase::ok()
+{
+    hideWidget();
+    applyEntire(false);
+    disActive();
+}
+
+void KelvToolBase::cancel()
+{
+    restoreData();
+    hideWidget();
+    if (KelvGlobalSettings::getInstance()->isHistogramVisible() && m_layer)
+        m_layer->updateFullThumb();
+    disActive();
+}
+
+void KelvToolBase::reset()
+{
+    restoreData();
+    initParams();
+    if (KelvGlobalSettings::getInstance()->isHistogramVisible() && m_layer)
+        m_layer->updateFullThumb();
+}
+
+void KelvToolBase::resetDefault()
+{
+    initParams();
+    apply();
+}
+
+// Full application ------------------------------------------------------------------------
+
+void KelvToolBase::applyEntire(bool replay)
+{
+    if (!currentDocument())
+        return;
+    if (!m_program)
+        initShader();
+    KelvLayer *layer = filterableLayer(true);
+    if (!layer || !layer->getPictureHost())
+        return;
+    if (!m_program)
+        return; // the failed program was reported; the layer stays as it is
+    KelvGLContext::getInstance()->makeCurrent();
+    if (!layer->getEntireTexture() || layer->getFboTextureList().isEmpty()) {
+        // A layer filtered while not shown (batch playback, last-filter command).
+        layer->active();
+        if (!layer->getEntireTexture())
+            layer->refresh();
+    }
+    if (!layer->getEntireTexture())
+        return;
+
+    QElapsedTimer clock;
+    clock.start();
+    m_applyingEntire = true;
+    KelvCanvas *canvas = m_document->getCanvas();
+    const QCursor cursor = canvas ? canvas->cursor() : QCursor();
+    if (canvas)
+        canvas->setCursor(Qt::BusyCursor);
+
+    m_layer = layer;
+    processUndo(replay);
+    m_layer = qobject_cast<KelvLayer *>(m_document->getLayerManager()->getActiveLayer());
+    preApplyEntire();
+
+    KelvSelection *selection = m_document->getSelection();
+    KelvGLTexture2D *entire = m_layer->getEntireTexture();
+    const double ew = entire->getWidth(), eh = entire->getHeight();
+    for (const KelvLayer::FboTexture &part : m_layer->getFboTextureList()) {
+        const QRectF r(part.second.left(), part.second.top(), part.second.right() - part.second.left() + 1,
+                       part.second.bottom() - part.second.top() + 1);
+        m_selectionCoord = selection ? selection->getTexCoord(r.translated(m_layer->getPosition())) : QRectF();
+        const QRectF imageCoord(r.x() / ew, r.y() / eh, r.width() / ew, r.height() / eh);
+        renderPass(part.first, r.size().toSize(), r.size(), imageCoord, m_selectionCoord);
+    }
+    m_layer->setLatestPlace(1);
+    m_layer->fboToEntireTexture();
+    postApplyEntire();
+
+    const QString info = tr("Apply: ") + actionName() + tr(", used ") + QString::number(clock.elapsed()) +
+                         QStringLiteral(" ms");
+    m_layer->updateThumb();
+    m_layer->updateFullThumb();
+    if (!replay) {
+        m_document->setToolTimeInfo(info);
+        m_document->emitFilterAppliedEntire();
+        renderView();
+    }
+    if (canvas)
+        canvas->setCursor(cursor);
+    m_document->setSaveAble(true);
+    m_applyingEntire = false;
+}
+
+QString KelvToolBase::actionName() const
+{
+    QAction *action = KelvActionManager::getInstance()->getAction(m_GUID);
+    return action ? action->text() : m_name;
+}
+
+void KelvToolBase::processUndo(bool replay)
+{
+    const int index = m_layer->getPermanentIndex();
+    if (replay || m_document->isBatching() || m_document->isApplyingBatch()) {
+        if (m_document->isBatching() && m_document->getBatchActionRecord()) {
+            auto *action = new KelvBatchActionFilter;
+            action->setGuid(m_GUID);
+            action->setName(actionName());
+            *action->getParamByteArray() = paramBytes();
+            m_document->getBatchActionRecord()->processAction(action);
+        }
+        return;
+    }
+    if (KelvHistory *history = m_document->getHistory()) {
+        KelvHistoryMemo *latest = history->getLatestMemo(index);
+        const bool full = !latest ||
+                          (latest->getType() != KelvHistoryMemo::PictureModify &&
+                           latest->getType() != KelvHistoryMemo::Param) ||
+                          history->getSequenceLength(index) > KelvConfig::getInstance()->getUndoSequenceSize();
+        if (full) {
+            if (m_layer->getLatestPlace() == 1) {
+                m_layer->fboTextureToHost(true);
+                m_layer->setLatestPlace(2);
+            }
+            KelvPictureHost *before = m_layer->getPictureHost();
+            auto *fresh = new KelvPictureHost(unsigned(before->getWidth()), unsigned(before->getHeight()),
+                                              unsigned(before->getPixelWidth()));
+            auto *memo = new KelvPictureModifyMemo(m_document, before, index, true);
+            m_layer->setKelvPictureHost(fresh);
+            history->pushNewMemo(memo);
+            delete m_document->getLastMemo(); // the full copy records the same state
+            m_document->setLastMemo(nullptr);
+            KelvLog::Instance()->Log("Full Picgture Memo\n");
+        } else if (KelvHistoryMemo *pending = m_document->getLastMemo()) {
+            m_document->setLastMemo(nullptr);
+            history->pushNewMemo(pending);
+        } else {
+            const int n = history->getMemoCount();
+            history->setCurrentBackwardForwardMemo(n, n - 2, -1);
+        }
+    }
+    delete m_document->getLastMemo(); // only without a history: nothing else holds it
+    KelvSelection *selection = m_document->getSelection();
+    m_document->setLastMemo(new KelvParamMemo(m_document, new QByteArray(paramBytes()), this, index,
+                                              selection ? selection->getCurrentCompressedSelection() : -1));
+}
+
+// Parameters ------------------------------------------------------------------------------
+
+void KelvToolBase::serializeParams(QDataStream &)
+{
+}
+
+void KelvToolBase::deserializeParams(QDataStream &)
+{
+}
+
+QByteArray KelvToolBase::paramBytes()
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    serializeParams(stream);
+    return bytes;
+}
+
+void KelvToolBase::readParamBytes(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_7);
+    deserializeParams(stream);
+}
+
+void KelvToolBase::pushParam()
+{
+    m_paramStack.append(paramBytes());
+}
+
+void KelvToolBase::popParam()
+{
+    if (m_paramStack.isEmpty())
+        return;
+    readParamBytes(m_paramStack.takeLast());
+}
+
+void KelvToolBase::clearParamBuffers()
+{
+    m_paramStack.clear();
+}
+
+bool KelvToolBase::isSupportWheel()
+{
+    return m_supportWheel;
+}
+
+bool KelvToolBase::isChannelSupported()
+{
+    return m_channelSupported;
+}
+
+void KelvToolBase::setChannelSupported(bool supported)
+{
+    m_channelSupported = supported;
+}
+
+QImage *KelvToolBase::getPreview(QImage *)
+{
+    return nullptr;
+}
+
+// Presets ---------------------------------------------------------------------------------
+
+void KelvToolBase::updatePresetThumbs(KelvLayer *)
+{
+}
+
+QImage KelvToolBase::getPresetPreview(KelvLayer *, KelvGLTexture2D *)
+{
+    return QImage();
+}
+
+int KelvToolBase::getPresetCount()
+{
+    return m_presetNames.size();
+}
+
+QStringList KelvToolBase::getPresetNames()
+{
+    return m_presetNames;
+}
+
+void KelvToolBase::loadPreset(QString)
+{
+}
+
+void KelvToolBase::loadPreset(int)
+{
+}
+
+void KelvToolBase::saveCurrentPreset()
+{
+}
+
+void KelvToolBase::initAllPresets()
+{
+}
+
+QString KelvToolBase::getPresetsPath()
+{
+    return presetPath() + m_name;
+}
+
+QString KelvToolBase::presetPath()
+{
+    return QStringLiteral("./data/presets/filters/");
+}

@@ -1,0 +1,153 @@
+#ifndef KELVTOOLBASE_H
+#define KELVTOOLBASE_H
+
+#include "IKelvTool.h"
+
+#include <QByteArray>
+#include <QRectF>
+#include <QSize>
+#include <QStringList>
+#include <QVector>
+
+class KelvGLTexture2D;
+class KelvLayer;
+class QDataStream;
+class QImage;
+class QOpenGLShader;
+class QOpenGLShaderProgram;
+class QTimer;
+
+// The base of every GPU filter tool: a fragment program from an enciphered resource
+// plus the filter's parameters. While active it previews the active raster layer in
+// the layer's view thumbnail (at most once per busy period, the rest on the canvas
+// view's tick); OK renders the whole layer with an undo step, Cancel puts the
+// unfiltered thumbnail back. Plug-ins derive from it, so the order of its virtual
+// operations is part of the binary contract: never reorder, insert or remove one.
+//
+// The program receives "image" (unit 0, the layer's pixels), "selection" (unit 1, the
+// selection mask at the selection coordinates), "channelMask" (1 for each colour
+// channel the result may change, w = 1) and the filter's own uniforms.
+// GUI thread only, with the process's GL context.
+class KELVCORE_EXPORT KelvToolBase : public IKelvTool
+{
+    Q_OBJECT
+
+public:
+    explicit KelvToolBase(QObject *parent);
+    ~KelvToolBase() override;
+
+    // Apply-lock events are preview requests; every other event goes on to QObject.
+    bool event(QEvent *event) override;
+
+    void active(KelvContext *context) override;
+    void disActive() override;
+    void init() override;
+    void release() override;
+    QWidget *getWidget() override;
+
+    virtual void initShader();
+    virtual void initParamWidget();
+    virtual void initParams();
+    virtual void showWidget();
+    virtual void hideWidget();
+    virtual void deleteWidget();
+    virtual void setToolInfo();
+    virtual void passTextures();
+    virtual void passParamsToShader();
+    virtual void preApply();
+    // A preview request, throttled to one render per busy period.
+    virtual void apply();
+    virtual void actuallyApply();
+    virtual void postApply();
+    virtual void preApplyEntire();
+    // Renders the filter over the whole active layer. With replay (undo of a parameter
+    // step, batch playback) no undo step is recorded and the view is left alone.
+    virtual void applyEntire(bool replay);
+    virtual void postApplyEntire();
+    // Puts the unfiltered picture back into the view thumbnail.
+    virtual void restoreData();
+    virtual void ok();
+    virtual void reset();
+    virtual void resetDefault();
+    // Also invoked by name by the tool manager before another tool starts.
+    Q_INVOKABLE virtual void cancel();
+    // The tool parameter bytes: written and read by the filter, nothing in the base.
+    virtual void serializeParams(QDataStream &stream);
+    virtual void deserializeParams(QDataStream &stream);
+    virtual bool isSupportWheel();
+    virtual bool isChannelSupported();
+    virtual void setChannelSupported(bool supported);
+    // A new image, owned by the caller, showing the filter on `source`; null in the base.
+    virtual QImage *getPreview(QImage *source);
+    virtual void initBusyTimer();
+    // Records the undo step (or the batch action) of a full application.
+    virtual void processUndo(bool replay);
+    // Preset hooks, filled in by the preset panel's work.
+    virtual void updatePresetThumbs(KelvLayer *layer);
+    virtual QImage getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source);
+    virtual int getPresetCount();
+    virtual QStringList getPresetNames();
+    virtual void loadPreset(QString name);
+    virtual void loadPreset(int index);
+    virtual void saveCurrentPreset();
+    virtual void initAllPresets();
+    virtual QString getPresetsPath();
+    // The parameter stack: snapshots of the tool parameter bytes.
+    virtual void pushParam();
+    virtual void popParam();
+    virtual void clearParamBuffers();
+
+    // The preset panel (null until the tool builds one); the tool owns it.
+    QWidget *getPresetsWidget() const { return m_presetsWidget; }
+    static QString presetPath();
+
+    // The bytes serializeParams writes (stream settings of stored bytes).
+    QByteArray paramBytes();
+    // Reads bytes that serializeParams wrote.
+    void readParamBytes(const QByteArray &bytes);
+
+public slots:
+    void onTimeout();
+    void onApplyAcquired(bool acquired);
+    void onBusyTimeout();
+
+protected:
+    KelvContext *m_document = nullptr;
+    KelvLayer *m_layer = nullptr;
+    QRectF m_thumbRegion;
+    QRectF m_selectionCoord;
+    QRectF m_layerCoord;
+    QOpenGLShader *m_shader = nullptr;
+    QOpenGLShaderProgram *m_program = nullptr;
+    float m_previewWidth = 0;
+    float m_previewHeight = 0;
+    bool m_previewUpToDate = false;
+    bool m_applyingEntire = false;
+    bool m_supportWheel = true;
+    bool m_channelSupported = true;
+    bool m_paramWidgetBuilt = false;
+    QString m_shaderResource;
+    QVector<QByteArray> m_paramStack;
+    QStringList m_presetNames;
+    bool m_cropPresetThumbs = false;
+    bool m_presetsEnabled = true;
+    QWidget *m_presetsWidget = nullptr; // owned
+    QRectF m_presetPreviewRegion;
+    QTimer *m_busyTimer = nullptr;
+    bool m_busy = false;
+
+private:
+    // The current document's active raster layer (layer 0 made active when none is);
+    // refuses text layers with the message. Null when there is none to filter.
+    KelvLayer *filterableLayer(bool refuseText);
+    // One pass of the program into `target` (width x height texels): the layer's pixels
+    // at `imageCoord` and the selection at `selectionCoord`, both normalised.
+    // The framebuffer has the target's size; the quad covers `quad` from the origin.
+    void renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF quad, const QRectF &imageCoord,
+                    const QRectF &selectionCoord);
+    void renderHistogramThumb();
+    void renderView();
+    QString actionName() const;
+};
+
+#endif // KELVTOOLBASE_H

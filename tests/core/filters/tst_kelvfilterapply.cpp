@@ -1,0 +1,233 @@
+#include "KelvBatchActionFilter.h"
+#include "KelvBatchActionRecord.h"
+#include "KelvFilterFixture.h"
+#include "KelvHistory.h"
+#include "KelvLog.h"
+#include "KelvParamMemo.h"
+#include "KelvPictureModifyMemo.h"
+#include "KelvTestDir.h"
+
+#include <QSignalSpy>
+#include <vector>
+#include <QTest>
+
+// Full application on OK with its undo steps, replay on undo and redo, batch recording,
+// the shader-failure refusal and 16-bit layers.
+class TestKelvFilterApply : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvFilterFixture *m_fixture = nullptr;
+    KelvTestDir *m_dir = nullptr;
+    KelvToolBase *tool() { return KelvFilterFixture::invert(); }
+    KelvHistory *history() { return m_fixture->document()->getHistory(); }
+    void setAmount(double amount) { tool()->readParamBytes(KelvFilterFixture::amountBytes(amount)); }
+    // Activates the tool, sets the amount and presses OK.
+    void applyWith(double amount)
+    {
+        tool()->active(m_fixture->document());
+        QVERIFY(tool()->isActive());
+        setAmount(amount);
+        tool()->ok();
+        QVERIFY(!tool()->isActive());
+    }
+    QList<int> memoTypes()
+    {
+        QList<int> types;
+        for (KelvHistoryMemo *memo : history()->getMemos())
+            types << memo->getType();
+        return types;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
+        QVERIFY2(tool(), "the test filter plug-in did not load");
+    }
+    void init()
+    {
+        m_dir = new KelvTestDir;
+        m_fixture = new KelvFilterFixture;
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+    }
+    void cleanup()
+    {
+        delete m_fixture;
+        m_fixture = nullptr;
+        delete m_dir;
+        m_dir = nullptr;
+        QTest::qWait(10);
+    }
+
+    // The first OK records the layer's pixels, the next ones their parameters; undo and
+    // redo replay the filter pixel for pixel.
+    void okRecordsAndUndoReplays()
+    {
+        QSignalSpy applied(m_fixture->document(), &KelvContext::filterAppliedEntire);
+        QSignalSpy timeInfo(m_fixture->document(), &KelvContext::toolTimeInfoChange);
+        const QByteArray s0 = m_fixture->pixels();
+
+        applyWith(1.0);
+        QCOMPARE(m_fixture->layer()->getLatestPlace(), 1);
+        const QByteArray s1 = m_fixture->pixels();
+        QCOMPARE(s1, KelvFilterFixture::inverted(s0, 4));
+        QCOMPARE(memoTypes(), QList<int>{KelvHistoryMemo::PictureModify});
+        auto *full = static_cast<KelvPictureModifyMemo *>(history()->getMemos().first());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(full->getPicture()->getData()), s0.size()), s0);
+        auto *pending = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());
+        QVERIFY(pending);
+        QCOMPARE(*pending->getParams(), KelvFilterFixture::amountBytes(1.0));
+        QCOMPARE(pending->getName(), QString("Apply Filter:Test Invert"));
+        QCOMPARE(pending->getLayerIndex(), m_fixture->layer()->getPermanentIndex());
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(timeInfo.count(), 1);
+        QVERIFY(timeInfo.first().first().toString().startsWith("Apply: Test Invert, used "));
+        QVERIFY(m_fixture->document()->isSaveAble());
+
+        applyWith(0.5);
+        const QByteArray s2 = m_fixture->pixels();
+        QVERIFY(s2 != s1);
+        QCOMPARE(memoTypes(), (QList<int>{KelvHistoryMemo::PictureModify, KelvHistoryMemo::Param}));
+        QCOMPARE(history()->getMemos().at(1), pending);
+        QVERIFY(m_fixture->document()->getLastMemo() && m_fixture->document()->getLastMemo() != pending);
+
+        applyWith(0.25);
+        const QByteArray s3 = m_fixture->pixels();
+
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s2);
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s1);
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s0);
+        history()->stepForward();
+        QCOMPARE(m_fixture->pixels(), s1);
+        history()->stepForward();
+        QCOMPARE(m_fixture->pixels(), s2);
+        history()->stepForward();
+        QCOMPARE(m_fixture->pixels(), s3);
+        // Replays leave the time information and the signal alone.
+        QCOMPARE(applied.count(), 3);
+        QCOMPARE(timeInfo.count(), 3);
+    }
+
+    // More than the undo sequence size of parameter steps after the last full copy
+    // brings a new full copy.
+    void longSequenceRecordsFullPictureAgain()
+    {
+        for (int i = 0; i < 13; ++i) {
+            setAmount(i % 2 ? 1.0 : 0.9);
+            tool()->applyEntire(false);
+        }
+        const QList<int> types = memoTypes();
+        QCOMPARE(types.count(KelvHistoryMemo::PictureModify), 2);
+        QCOMPARE(types.indexOf(KelvHistoryMemo::PictureModify, 1), 12);
+    }
+
+    void batchingRecordsAnActionOnly()
+    {
+        KelvBatchActionRecord record;
+        m_fixture->document()->setBatchActionRecord(&record);
+        m_fixture->document()->setBatching(true);
+        const QByteArray s0 = m_fixture->pixels();
+        applyWith(0.75);
+        QVERIFY(m_fixture->pixels() != s0);
+        QCOMPARE(record.getActionList()->size(), 1);
+        auto *action = dynamic_cast<KelvBatchActionFilter *>(record.getActionList()->first());
+        QVERIFY(action);
+        QCOMPARE(action->getGuid(), QString("{TEST-INVERT}"));
+        QCOMPARE(action->getName(), QString("Test Invert"));
+        QCOMPARE(*action->getParamByteArray(), KelvFilterFixture::amountBytes(0.75));
+        QCOMPARE(history()->getMemoCount(), 0);
+        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
+        m_fixture->document()->setBatching(false);
+        m_fixture->document()->setBatchActionRecord(nullptr);
+
+        // Applying a batch records nothing at all.
+        m_fixture->document()->setApplyingBatch(true);
+        tool()->applyEntire(false);
+        QCOMPARE(history()->getMemoCount(), 0);
+        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
+        m_fixture->document()->setApplyingBatch(false);
+    }
+
+    void replayRecordsNothing()
+    {
+        QSignalSpy applied(m_fixture->document(), &KelvContext::filterAppliedEntire);
+        const QByteArray s0 = m_fixture->pixels();
+        setAmount(1);
+        tool()->applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), KelvFilterFixture::inverted(s0, 4));
+        QCOMPARE(history()->getMemoCount(), 0);
+        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
+        QCOMPARE(applied.count(), 0);
+        QVERIFY(m_fixture->document()->isSaveAble());
+    }
+
+    // The filter works within the selection; a parameter step replays with the
+    // selection state it was recorded with.
+    void selectionAndReplayedSelection()
+    {
+        KelvSelection *selection = m_fixture->document()->getSelection();
+        const auto select = [selection](int left, int width) {
+            const std::vector<unsigned char> mask(size_t(width) * 30, 255);
+            selection->mode = KelvSelection::New;
+            selection->addMask(mask.data(), width, 30, left, 0);
+        };
+        const QByteArray s0 = m_fixture->pixels();
+        const QByteArray inverse = KelvFilterFixture::inverted(s0, 4);
+        select(0, 10);
+        applyWith(1.0);
+        const QByteArray s1 = m_fixture->pixels();
+        for (int y = 0; y < 30; ++y) {
+            const int row = y * 40 * 4;
+            QCOMPARE(s1.mid(row, 40), inverse.mid(row, 40));
+            QCOMPARE(s1.mid(row + 40, 120), s0.mid(row + 40, 120));
+        }
+        select(20, 20);
+        applyWith(1.0);
+        QVERIFY(m_fixture->pixels() != s1);
+        applyWith(0.5);
+        history()->stepBackward(); // replays the first step, with its selection
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s1);
+    }
+
+    void brokenShaderRefuses()
+    {
+        KelvToolBase *broken = KelvFilterFixture::broken();
+        QVERIFY(broken);
+        const QByteArray s0 = m_fixture->pixels();
+        broken->applyEntire(false);
+        QVERIFY(!m_fixture->messages().isEmpty());
+        QCOMPARE(m_fixture->pixels(), s0);
+        QCOMPARE(history()->getMemoCount(), 0);
+        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
+        broken->active(m_fixture->document());
+        broken->ok();
+        QCOMPARE(m_fixture->pixels(), s0);
+        QCOMPARE(history()->getMemoCount(), 0);
+    }
+
+    // 16-bit layers keep their 16 bits through the render targets.
+    void sixteenBitLayer()
+    {
+        m_fixture->open(KelvGLTest::patternImage(40, 30), 8);
+        const QByteArray s0 = m_fixture->pixels();
+        applyWith(1.0);
+        const QByteArray s1 = m_fixture->pixels();
+        QCOMPARE(s1, KelvFilterFixture::inverted(s0, 8));
+        applyWith(1.0);
+        QCOMPARE(m_fixture->pixels(), s0);
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s1);
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), s0);
+    }
+};
+
+QTEST_MAIN(TestKelvFilterApply)
+#include "tst_kelvfilterapply.moc"
