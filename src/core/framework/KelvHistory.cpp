@@ -1,6 +1,7 @@
 #include "KelvHistory.h"
 
 #include "KelvActionManager.h"
+#include "KelvCanvas.h"
 #include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -138,7 +139,13 @@ void KelvHistory::stepToMemo(int index)
 
 void KelvHistory::refreshView()
 {
-    // The canvas view re-renders the document (and the histogram panel) here.
+    KelvContext *context = document();
+    KelvCanvas *canvas = context ? context->getCanvas() : nullptr;
+    if (!canvas)
+        return;
+    canvas->calcVisibleRect();
+    canvas->Render(context);
+    canvas->update();
 }
 
 void KelvHistory::undoRange(int from, int to)

@@ -1,7 +1,10 @@
 #include "KelvLayerModifyMemo.h"
 
+#include "KelvCanvas.h"
+#include "KelvContext.h"
 #include "KelvLayerBase.h"
 #include "KelvLayerManager.h"
+#include "KelvTextLayer.h"
 
 KelvLayerModifyMemo::KelvLayerModifyMemo(KelvContext *context, int, KelvLayerBase *layer)
     : KelvHistoryMemo(context, LayerModify, tr("Layer Change"))
@@ -26,7 +29,8 @@ KelvLayerModifyMemo::Record KelvLayerModifyMemo::recordOf(KelvLayerBase *layer)
     record.blendMode = layer->getBlendMode();
     record.visible = layer->isVisible();
     record.opacity = layer->getAlpha();
-    // Text layers keep their direction here too once they exist.
+    if (auto *text = qobject_cast<KelvTextLayer *>(layer))
+        record.direction = text->getDirection();
     return record;
 }
 
@@ -51,7 +55,15 @@ KelvHistoryMemo *KelvLayerModifyMemo::undo()
         layer->setLayerName(record.name);
         layer->setVisible(record.visible);
         layer->setBlendMode(record.blendMode);
+        if (auto *text = qobject_cast<KelvTextLayer *>(layer)) {
+            text->setDirection(record.direction);
+            text->renderText();
+        }
         record = current;
+    }
+    if (KelvCanvas *canvas = m_context->getCanvas()) {
+        canvas->Render(m_context);
+        canvas->update();
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include "KelvMemoCanvasAndLayersChange.h"
 
+#include "KelvCanvas.h"
 #include "KelvCanvasFacts.h"
 #include "KelvContext.h"
 #include "KelvLayer.h"
@@ -8,6 +9,7 @@
 #include "KelvMemoLoaderThread.h"
 #include "KelvMemory.h"
 #include "KelvPictureHost.h"
+#include "KelvTextLayer.h"
 #include "KelvSwapFinisheEvent.h"
 
 #include <QDataStream>
@@ -20,12 +22,29 @@
 namespace {
 
 // One layer's part of a record, read completely before anything is applied.
+// What a record holds of one layer besides its place: a raster picture, a text, or
+// nothing (a layer of another kind).
+enum class Body : qint32 { None = 0, Picture = 1, Text = 2 };
+
 struct LayerState {
     int permanentIndex = -1;
     QPointF position;
     float opacity = 1;
+    Body body = Body::None;
     std::unique_ptr<KelvPictureHost> picture;
+    QString text;
+    QFont font;
+    qint32 direction = 0;
+    bool vertical = false;
+    QSizeF textScale;
 };
+
+Body bodyOf(KelvLayerBase *layer)
+{
+    if (auto *raster = qobject_cast<KelvLayer *>(layer))
+        return raster->getPictureHost() ? Body::Picture : Body::None;
+    return qobject_cast<KelvTextLayer *>(layer) ? Body::Text : Body::None;
+}
 
 int activePermanentIndex(KelvLayerManager *manager)
 {
@@ -154,11 +173,17 @@ void KelvMemoCanvasAndLayersChange::save(KelvContext *context, QByteArray *recor
     out << qint32(size.width()) << qint32(size.height()) << qint32(manager->getLayerCount());
     for (KelvLayerBase *layer : manager->getLayers()) {
         out << qint32(layer->getPermanentIndex()) << layer->getPosition() << layer->getAlpha();
-        auto *raster = qobject_cast<KelvLayer *>(layer);
-        const bool hasPicture = raster && raster->getPictureHost();
-        out << hasPicture;
-        if (!hasPicture)
+        const Body body = bodyOf(layer);
+        out << qint32(body);
+        if (body == Body::Text) {
+            auto *text = qobject_cast<KelvTextLayer *>(layer);
+            out << text->getText() << text->getFont() << qint32(text->getDirection()) << text->isVertical()
+                << text->getTextScale();
             continue;
+        }
+        if (body != Body::Picture)
+            continue;
+        auto *raster = qobject_cast<KelvLayer *>(layer);
         if (raster->getLatestPlace() == 1) {
             raster->fboTextureToHost(true);
             raster->setLatestPlace(2);
@@ -182,27 +207,42 @@ bool KelvMemoCanvasAndLayersChange::load(KelvContext *context, QByteArray *recor
     std::vector<LayerState> states(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         LayerState &state = states[size_t(i)];
-        qint32 permanentIndex = -1;
-        bool hasPicture = false;
-        in >> permanentIndex >> state.position >> state.opacity >> hasPicture;
+        qint32 permanentIndex = -1, body = 0;
+        in >> permanentIndex >> state.position >> state.opacity >> body;
         state.permanentIndex = permanentIndex;
-        if (hasPicture) {
+        state.body = Body(body);
+        if (state.body == Body::Picture) {
             KelvPictureHost *picture = nullptr;
             in >> &picture;
             state.picture.reset(picture);
+        } else if (state.body == Body::Text) {
+            in >> state.text >> state.font >> state.direction >> state.vertical >> state.textScale;
         }
-        if (in.status() != QDataStream::Ok || permanentIndex != manager->getLayer(i)->getPermanentIndex()
-            || hasPicture != bool(state.picture)) {
+        KelvLayerBase *layer = manager->getLayer(i);
+        if (in.status() != QDataStream::Ok || permanentIndex != layer->getPermanentIndex()
+            || state.body != bodyOf(layer) || (state.body == Body::Picture && !state.picture)) {
             KelvLog::Instance()->Log("Canvas change record does not match the document's layers.\n");
             return false;
         }
     }
-    // The canvas view takes the recorded size here once it shows the document.
+    KelvCanvas *canvas = context->getCanvas();
+    if (canvas && (width != canvas->getCanvasWidth() || height != canvas->getCanvasHeight()))
+        canvas->reSizeCanvas(width, height, true);
     for (int i = 0; i < count; ++i) {
         KelvLayerBase *layer = manager->getLayer(i);
         LayerState &state = states[size_t(i)];
         layer->setPosition(state.position);
         layer->setAlpha(state.opacity);
+        if (state.body == Body::Text) {
+            auto *text = qobject_cast<KelvTextLayer *>(layer);
+            text->setTextScale(state.textScale);
+            text->setDirection(state.direction);
+            text->setVertical(state.vertical);
+            text->setFont(state.font);
+            text->setText(state.text);
+            text->renderText();
+            continue;
+        }
         auto *raster = qobject_cast<KelvLayer *>(layer);
         if (!raster || !state.picture)
             continue;
@@ -235,6 +275,11 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     }
     if (storedActive >= 0)
         layers()->activeLayerByPermanentIndex(unsigned(storedActive));
+    if (KelvCanvas *canvas = m_context->getCanvas()) {
+        canvas->Render(m_context);
+        canvas->moveToCenter(true);
+        canvas->setScale(canvas->getScale(), true);
+    }
     book(m_record, false);
     book(current, true);
     m_record = current;

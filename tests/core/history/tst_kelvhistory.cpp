@@ -408,9 +408,9 @@ private slots:
         layers()->addLayer(rasterLayer("A", 3, 3, 0), false);
         layers()->addLayer(rasterLayer("B", 3, 3, 1), false);
         KelvMemoCanvasAndLayersChange memo(m_context.get());
-        // 12 bytes of size and count; per layer 4 index + 16 position + 8 opacity + 1 flag
+        // 12 bytes of size and count; per layer 4 index + 16 position + 8 opacity + 4 kind
         // + 12 picture header + pixels.
-        QCOMPARE(memo.memoryTaken(), qint64(12 + 2 * (4 + 16 + 8 + 1 + 12 + 36)));
+        QCOMPARE(memo.memoryTaken(), qint64(12 + 2 * (4 + 16 + 8 + 4 + 12 + 36)));
         layers()->deleteLayer(layer(1), false);
         const QString before = describe(m_context.get());
         memo.undo();
