@@ -49,6 +49,11 @@ public:
     void updateLayerList();
     // Under memory pressure: inactive raster layers give up their full-size textures.
     void deleteFullTextureInDisactiveLayers();
+    // Replaces a text layer of the stack by a raster layer of its pixels, reaching as
+    // far beyond the text as the user asks, in one undo step. False when refused,
+    // cancelled, or when nothing of the text lies on the document.
+    bool pixelateTextLayer(KelvTextLayer *layer);
+    bool pixelateTextLayer(int index);
 
     // Whether the previous layer drops its full-size texture when a raster layer of
     // this many bytes becomes active, given the free video memory in KiB (-1 unknown).

@@ -1,0 +1,119 @@
+#include "KelvPixelateTextLayerWidget.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kContext[] = "KelvPixelateTextLayerWidget";
+constexpr int kLargestMargin = 200;
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate(kContext, source);
+}
+
+template <typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QHBoxLayout *withSpacers(QWidget *middle)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(6);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    row->addWidget(middle);
+    row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    return row;
+}
+
+// Text that does not parse counts as 0; the validator lets a three-digit value above
+// the largest one stand while typing, so it is held to the range here.
+int margin(const QLineEdit *edit)
+{
+    return qBound(0, edit->text().toInt(), kLargestMargin);
+}
+
+} // namespace
+
+KelvPixelateTextLayerWidget::KelvPixelateTextLayerWidget()
+{
+    buildForm();
+    QMetaObject::connectSlotsByName(this);
+}
+
+KelvPixelateTextLayerWidget::~KelvPixelateTextLayerWidget() = default;
+
+void KelvPixelateTextLayerWidget::buildForm()
+{
+    setObjectName(QStringLiteral("KelvPixelateTextLayerWidget"));
+    resize(241, 245);
+    setWindowTitle(text("Text Pixelation"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(6);
+    layout->setContentsMargins(11, 11, 11, 11);
+    layout->addLayout(withSpacers(named(new QLabel(text("Pixelation Options")), "label_5")));
+
+    auto *group = named(new QGroupBox(text("Expand the text layer(in pixels)")), "expandGroup");
+    auto *grid = new QGridLayout(group);
+    grid->setSpacing(6);
+    grid->setContentsMargins(11, 11, 11, 11);
+    const struct {
+        const char *label, *caption, *edit;
+        int row;
+        QLineEdit **field;
+    } rows[] = {{"label_2", "Left:", "leftEdit", 0, &m_leftEdit},
+                {"label_3", "Right:", "rightEdit", 2, &m_rightEdit},
+                {"label", "Top:", "topEdit", 3, &m_topEdit},
+                {"label_4", "Bottom:", "bottomEdit", 4, &m_bottomEdit}};
+    for (const auto &row : rows) {
+        QLineEdit *edit = named(new QLineEdit(QStringLiteral("20")), row.edit);
+        edit->setValidator(new QIntValidator(0, kLargestMargin, edit));
+        grid->addWidget(named(new QLabel(text(row.caption)), row.label), row.row, 0);
+        grid->addWidget(edit, row.row, 1);
+        *row.field = edit;
+    }
+    layout->addWidget(group);
+
+    m_expandCanvasCheck = named(new QCheckBox(text("Expand to whole canvas")), "expandCanvasCheck");
+    layout->addWidget(m_expandCanvasCheck);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(named(new QPushButton(text("Confirm to pixelate")), "okBtn"));
+    buttons->addWidget(named(new QPushButton(text("Cancel")), "cancelBtn"));
+    layout->addLayout(buttons);
+}
+
+bool KelvPixelateTextLayerWidget::expandsToCanvas() const
+{
+    return m_expandCanvasCheck->isChecked();
+}
+
+QMargins KelvPixelateTextLayerWidget::margins() const
+{
+    return QMargins(margin(m_leftEdit), margin(m_topEdit), margin(m_rightEdit), margin(m_bottomEdit));
+}
+
+void KelvPixelateTextLayerWidget::on_okBtn_clicked()
+{
+    accept();
+}
+
+void KelvPixelateTextLayerWidget::on_cancelBtn_clicked()
+{
+    reject();
+}
