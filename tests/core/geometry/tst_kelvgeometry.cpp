@@ -1,6 +1,3 @@
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
@@ -10,6 +7,7 @@
 #include "KelvLayerMask.h"
 #include "KelvPictureHost.h"
 #include "KelvTestActions.h"
+#include "KelvTestDocument.h"
 #include "KelvToolUtil.h"
 
 #include <QTest>
@@ -275,12 +273,7 @@ private:
     }
 
     // Shows the current document on the canvas view with the given size.
-    void showOnCanvas(QSize size)
-    {
-        KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
-        m_context->setCanvas(canvas);
-        canvas->reSizeCanvas(size.width(), size.height(), false);
-    }
+    void showOnCanvas(QSize size) { kelvShowOnCanvas(m_context.get(), size); }
     // Free video memory as the GPUs that report it do; `plenty` false leaves llvmpipe's
     // unknown memory, which always cuts to the canvas.
     static void videoMemory(bool plenty)
@@ -299,10 +292,7 @@ private slots:
     }
     void init()
     {
-        m_context = std::make_unique<KelvContext>();
-        KelvContextManager *contexts = KelvContextManager::getInstance();
-        contexts->addContext(m_context.get());
-        contexts->setCurrentContext(contexts->indexOfContext(m_context.get()));
+        m_context = kelvCurrentDocument();
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); // as the canvas view leaves it
     }
     void cleanup()

@@ -1,6 +1,3 @@
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
 #include "KelvHistory.h"
 #include "KelvLayer.h"
@@ -9,6 +6,7 @@
 #include "KelvPictureHost.h"
 #include "KelvPixelateTextLayerWidget.h"
 #include "KelvTestActions.h"
+#include "KelvTestDocument.h"
 #include "KelvTextLayer.h"
 
 #include <QCheckBox>
@@ -104,14 +102,8 @@ private slots:
     }
     void init()
     {
-        m_context = std::make_unique<KelvContext>();
-        KelvContextManager *contexts = KelvContextManager::getInstance();
-        contexts->addContext(m_context.get());
-        contexts->setCurrentContext(contexts->indexOfContext(m_context.get()));
-        KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
-        m_context->setCanvas(canvas);
-        canvas->reSizeCanvas(kDocument.width(), kDocument.height(), false);
-        canvas->setScale(1, false);
+        m_context = kelvCurrentDocument();
+        kelvShowOnCanvas(m_context.get(), kDocument);
     }
     void cleanup()
     {
