@@ -320,23 +320,7 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     m_program->setUniformValue("channelMask", channelMask(m_document->getCurrentChannel()));
     passParamsToShader();
 
-    const QRectF &t = imageCoord;
-    const QRectF &s = selectionCoord;
-    const double w = quad.width(), h = quad.height();
-    glBegin(GL_QUADS);
-    multiTexCoord(GL_TEXTURE0, t.left(), t.top());
-    multiTexCoord(GL_TEXTURE1, s.left(), s.top());
-    glVertex2d(0, 0);
-    multiTexCoord(GL_TEXTURE0, t.left() + t.width(), t.top());
-    multiTexCoord(GL_TEXTURE1, s.left() + s.width(), s.top());
-    glVertex2d(w, 0);
-    multiTexCoord(GL_TEXTURE0, t.left() + t.width(), t.top() + t.height());
-    multiTexCoord(GL_TEXTURE1, s.left() + s.width(), s.top() + s.height());
-    glVertex2d(w, h);
-    multiTexCoord(GL_TEXTURE0, t.left(), t.top() + t.height());
-    multiTexCoord(GL_TEXTURE1, s.left(), s.top() + s.height());
-    glVertex2d(0, h);
-    glEnd();
+    drawQuad(QRectF(QPointF(), quad), imageCoord, selectionCoord);
 
     gl.glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -345,6 +329,25 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     glFlush();
     m_program->release();
     fbo.end();
+}
+
+void KelvToolBase::drawQuad(const QRectF &quad, const QRectF &t, const QRectF &s)
+{
+    const double sx = m_unit2Scale.width(), sy = m_unit2Scale.height();
+    const bool unit2 = !m_unit2Scale.isEmpty();
+    auto corner = [&](double u, double v, double x, double y) {
+        multiTexCoord(GL_TEXTURE0, t.left() + u * t.width(), t.top() + v * t.height());
+        multiTexCoord(GL_TEXTURE1, s.left() + u * s.width(), s.top() + v * s.height());
+        if (unit2)
+            multiTexCoord(GL_TEXTURE2, (t.left() + u * t.width()) * sx, (t.top() + v * t.height()) * sy);
+        glVertex2d(x, y);
+    };
+    glBegin(GL_QUADS);
+    corner(0, 0, quad.left(), quad.top());
+    corner(1, 0, quad.right(), quad.top());
+    corner(1, 1, quad.right(), quad.bottom());
+    corner(0, 1, quad.left(), quad.bottom());
+    glEnd();
 }
 
 void KelvToolBase::actuallyApply()

@@ -135,8 +135,11 @@ protected:
     QRectF m_presetPreviewRegion;
     QTimer *m_busyTimer = nullptr;
     bool m_busy = false;
+    // When set, renders also give unit 2 the unit 0 coordinates scaled by it (blurred
+    // copies of the layer in padded textures).
+    QSizeF m_unit2Scale;
 
-private:
+protected:
     // The current document's active raster layer (layer 0 made active when none is);
     // refuses text layers with the message. Null when there is none to filter.
     KelvLayer *filterableLayer(bool refuseText);
@@ -145,6 +148,9 @@ private:
     // The framebuffer has the target's size; the quad covers `quad` from the origin.
     void renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF quad, const QRectF &imageCoord,
                     const QRectF &selectionCoord);
+    // One quad over `quad` (framebuffer pixels) with the layer's pixels at `imageCoord`
+    // and the selection at `selectionCoord`, both normalised.
+    void drawQuad(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void renderHistogramThumb();
     void renderView();
     QString actionName() const;
