@@ -1,7 +1,11 @@
 #ifndef KELVTESTDERIVEDFILTERS_H
 #define KELVTESTDERIVEDFILTERS_H
 
+#include "KelvToolBlockDivided.h"
+#include "KelvToolDefogBase.h"
 #include "KelvToolGaussianBlurBased.h"
+
+#include <QImage>
 
 #include <QOpenGLShaderProgram>
 
@@ -34,6 +38,36 @@ public:
     KelvGLTexture2D *workA() const { return m_workA; }
     KelvGLTexture2D *workB() const { return m_workB; }
     KelvGLTexture2D *level(int index) const { return m_levels[index]; }
+};
+
+// The invert of the filter base's tests (amount 1) on the block-divided base.
+class KelvTestBlockInvertFilter : public KelvToolBlockDivided
+{
+public:
+    KelvTestBlockInvertFilter()
+        : KelvToolBlockDivided(nullptr)
+    {
+        m_name = QStringLiteral("Median");
+        m_GUID = QStringLiteral("{TEST-BLOCK-INVERT}");
+        m_shaderResource = QStringLiteral(":/Resources/testInvert.glsl_");
+        m_presetsEnabled = false;
+    }
+    void passParamsToShader() override { m_program->setUniformValue("amount", GLfloat(1)); }
+};
+
+// A defog filter whose CPU step inverts the colours; its program shows "newimage".
+class KelvTestDefogFilter : public KelvToolDefogBase
+{
+public:
+    KelvTestDefogFilter()
+        : KelvToolDefogBase(nullptr)
+    {
+        m_name = QStringLiteral("Test Defog");
+        m_GUID = QStringLiteral("{TEST-DEFOG}");
+        m_shaderResource = QStringLiteral(":/Resources/testDefog.glsl_");
+        m_presetsEnabled = false;
+    }
+    void foo(QImage &image) override { image.invertPixels(QImage::InvertRgb); }
 };
 
 #endif // KELVTESTDERIVEDFILTERS_H
