@@ -4,6 +4,11 @@
 #include "KelvToolBlockDivided.h"
 #include "KelvToolDefogBase.h"
 #include "KelvToolGaussianBlurBased.h"
+#include "KelvToolSingleChannelFilter.h"
+#include "KelvHistory.h"
+#include "KelvLayer.h"
+#include "KelvLayerMaskFullMemo.h"
+#include "KelvContext.h"
 
 #include <QImage>
 
@@ -68,6 +73,32 @@ public:
         m_presetsEnabled = false;
     }
     void foo(QImage &image) override { image.invertPixels(QImage::InvertRgb); }
+};
+
+// A mask filter multiplying the mask by "gain"; OK records the mask first, as the
+// mask tools do.
+class KelvTestMaskGainFilter : public KelvToolSingleChannelFilter
+{
+public:
+    KelvTestMaskGainFilter()
+        : KelvToolSingleChannelFilter(nullptr)
+    {
+        m_name = QStringLiteral("Test Mask Gain");
+        m_GUID = QStringLiteral("{TEST-MASK-GAIN}");
+        m_shaderResource = QStringLiteral(":/Resources/testMaskGain.glsl_");
+        m_presetsEnabled = false;
+    }
+    void passParamsToShader() override { m_program->setUniformValue("gain", GLfloat(m_gain)); }
+    void ok() override
+    {
+        if (m_document && m_layer)
+            m_document->getHistory()->pushNewMemo(new KelvLayerMaskFullMemo(m_document, m_layer->getPermanentIndex()));
+        KelvToolSingleChannelFilter::ok();
+    }
+    void setGain(double gain) { m_gain = gain; }
+
+private:
+    double m_gain = 1.0;
 };
 
 #endif // KELVTESTDERIVEDFILTERS_H
