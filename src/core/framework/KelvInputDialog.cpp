@@ -9,6 +9,16 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace {
+
+const QRegularExpression &namePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("(\\w| |-)+"));
+    return pattern;
+}
+
+} // namespace
+
 KelvInputDialog::KelvInputDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_label(new QLabel)
@@ -16,7 +26,7 @@ KelvInputDialog::KelvInputDialog(QWidget *parent, Qt::WindowFlags flags)
 {
     m_lineEdit->setMaxLength(kMaxLength);
     m_lineEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(\\w| |-)+")), this));
+        new QRegularExpressionValidator(namePattern(), this));
     auto *okButton = new QPushButton(tr("Ok"));
     auto *cancelButton = new QPushButton(tr("Cancel"));
     auto *buttons = new QHBoxLayout;
@@ -63,4 +73,12 @@ QString KelvInputDialog::getText(QWidget *parent, const QString &title, const QS
     if (ok)
         *ok = accepted;
     return accepted ? dialog.textValue() : QString();
+}
+
+bool KelvInputDialog::isValidName(const QString &name)
+{
+    if (name.isEmpty() || name.size() > kMaxLength)
+        return false;
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(namePattern().pattern()));
+    return whole.match(name).hasMatch();
 }

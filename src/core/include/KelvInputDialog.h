@@ -25,6 +25,10 @@ public:
     void setLabelText(QString text);
     QLineEdit *lineEdit() const { return m_lineEdit; }
 
+    // Whether `name` is one the input accepts: 1 to 50 word characters, spaces or hyphens.
+    // Such a name never holds a path separator or a dot, so it stays a plain file name.
+    static bool isValidName(const QString &name);
+
     // Runs the dialog modally (through the message sink); the entered text, or a null
     // string when it was cancelled. `ok`, when given, tells whether it was accepted.
     static QString getText(QWidget *parent, const QString &title, const QString &label, QLineEdit::EchoMode mode,
