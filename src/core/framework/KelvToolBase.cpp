@@ -329,7 +329,10 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     m_program->setUniformValue("channelMask", channelMask(m_document->getCurrentChannel()));
     passParamsToShader();
 
-    drawQuad(QRectF(QPointF(), quad), imageCoord, selectionCoord);
+    if (m_applyingEntire && m_blockSize.isValid())
+        drawInBlocks(QRectF(QPointF(), quad), imageCoord, selectionCoord);
+    else
+        drawQuad(QRectF(QPointF(), quad), imageCoord, selectionCoord);
 
     gl.glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -357,6 +360,26 @@ void KelvToolBase::drawQuad(const QRectF &quad, const QRectF &t, const QRectF &s
     corner(1, 1, quad.right(), quad.bottom());
     corner(0, 1, quad.left(), quad.bottom());
     glEnd();
+}
+
+void KelvToolBase::drawInBlocks(const QRectF &quad, const QRectF &t, const QRectF &s)
+{
+    const int width = int(quad.width()), height = int(quad.height());
+    const int bw = m_blockSize.width(), bh = m_blockSize.height();
+    // Both coordinate sets are linear in the quad: a block takes its share of each.
+    auto share = [&](const QRectF &all, const QRectF &block) {
+        return QRectF(all.left() + all.width() * block.left() / width, all.top() + all.height() * block.top() / height,
+                      all.width() * block.width() / width, all.height() * block.height() / height);
+    };
+    for (int y = 0; y < height; y += bh) {
+        for (int x = 0; x < width; x += bw) {
+            const QRectF block(x, y, std::min(bw, width - x), std::min(bh, height - y));
+            drawQuad(block, share(t, block), share(s, block));
+            glFinish();
+            if (m_blockDrawn)
+                m_blockDrawn();
+        }
+    }
 }
 
 void KelvToolBase::actuallyApply()

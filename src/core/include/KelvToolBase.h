@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class KelvGLTexture2D;
 class KelvLayer;
 class QDataStream;
@@ -141,6 +143,11 @@ protected:
     // When set, renders also give unit 2 the unit 0 coordinates scaled by it (blurred
     // copies of the layer in padded textures).
     QSizeF m_unit2Scale;
+    // When valid, full applications draw each part in blocks of at most this size, top
+    // row first, waiting for the graphics processor after each and then calling
+    // m_blockDrawn.
+    QSize m_blockSize;
+    std::function<void()> m_blockDrawn;
 
 protected:
     // The current document's active raster layer (layer 0 made active when none is);
@@ -155,6 +162,7 @@ protected:
     // One quad over `quad` (framebuffer pixels) with the layer's pixels at `imageCoord`
     // and the selection at `selectionCoord`, both normalised.
     void drawQuad(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
+    void drawInBlocks(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void renderHistogramThumb();
     // The preset's parameter file at `path` and its ".name" companion.
     bool writePresetFiles(const QString &path, const QString &displayName);
