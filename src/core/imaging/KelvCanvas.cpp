@@ -823,10 +823,24 @@ void KelvCanvas::paintGL()
 
 // Compositing -------------------------------------------------------------------------------
 
-void KelvCanvas::bindMainFbo()
+bool KelvCanvas::beginFboPass()
 {
+    makeCurrent();
+    if (!m_mainFbo)
+        return false;
+    ext().glActiveTexture(GL_TEXTURE0);
+    glPushAttrib(GL_VIEWPORT_BIT);
     m_mainFbo->bind();
     setPixelProjection(m_mainFbo->width(), m_mainFbo->height());
+    return true;
+}
+
+void KelvCanvas::endFboPass()
+{
+    glPopAttrib();
+    glColor4f(1, 1, 1, 1);
+    m_mainFbo->release();
+    glFlush(); // the widget's context draws from the framebuffer's texture
 }
 
 void KelvCanvas::drawBackground()
@@ -931,15 +945,9 @@ void KelvCanvas::drawPlain(KelvLayerBase *layer, const LayerDraw &draw)
 void KelvCanvas::Render(KelvContext *context)
 {
     KelvContext *document = context ? context : currentDocument();
-    if (!document)
-        return;
-    makeCurrent();
-    if (!m_mainFbo)
+    if (!document || !beginFboPass())
         return;
     m_updatePending = false;
-    ext().glActiveTexture(GL_TEXTURE0);
-    glPushAttrib(GL_VIEWPORT_BIT);
-    bindMainFbo();
     glEnable(GL_BLEND);
     setOverBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -956,9 +964,7 @@ void KelvCanvas::Render(KelvContext *context)
         else
             drawPlain(layer, draw);
     }
-    glPopAttrib();
-    glColor4f(1, 1, 1, 1);
-    m_mainFbo->release();
+    endFboPass();
     postRender(context);
 }
 
@@ -990,15 +996,9 @@ void KelvCanvas::postPass(const QRectF &quad, const KelvGLTexture *overlay, cons
 void KelvCanvas::postRender(KelvContext *context)
 {
     KelvContext *document = context ? context : currentDocument();
-    if (!document)
-        return;
-    makeCurrent();
-    if (!m_mainFbo)
+    if (!document || !beginFboPass())
         return;
     m_updatePending = false;
-    ext().glActiveTexture(GL_TEXTURE0);
-    glPushAttrib(GL_VIEWPORT_BIT);
-    bindMainFbo();
     glDisable(GL_BLEND);
     if (m_postProgram) {
         if (document->getVisibleChannel() != kAllChannels)
@@ -1016,22 +1016,15 @@ void KelvCanvas::postRender(KelvContext *context)
             postPass(QRectF(0, 0, m_fboContentWidth, m_fboContentHeight), editing->getEntireTexture(),
                      editing->getTexCoord(m_visibleRect), kAllChannels);
     }
-    glPopAttrib();
-    glColor4f(1, 1, 1, 1);
-    m_mainFbo->release();
-    glFlush(); // the widget's context draws the result
+    endFboPass();
 }
 
 void KelvCanvas::Render(KelvContext *context, QRectF rect)
 {
     m_updateRect = rect;
     m_updatePending = true;
-    makeCurrent();
-    if (!m_mainFbo || !context)
+    if (!context || !beginFboPass())
         return;
-    ext().glActiveTexture(GL_TEXTURE0);
-    glPushAttrib(GL_VIEWPORT_BIT);
-    bindMainFbo();
     glEnable(GL_BLEND);
     setOverBlending(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_TEXTURE_2D);
@@ -1054,10 +1047,7 @@ void KelvCanvas::Render(KelvContext *context, QRectF rect)
                                                       coords.height() * actual.height())});
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    glColor4f(1, 1, 1, 1);
-    glPopAttrib();
-    m_mainFbo->release();
-    glFlush();
+    endFboPass();
 }
 
 void KelvCanvas::RenderHistogramThumb(KelvContext *)

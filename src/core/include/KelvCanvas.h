@@ -196,7 +196,10 @@ private:
     bool layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDraw &draw);
     void drawWithProgram(KelvContext *document, KelvLayerBase *layer, const LayerDraw &draw);
     void drawPlain(KelvLayerBase *layer, const LayerDraw &draw);
-    void bindMainFbo();
+    // Binds the main framebuffer with its viewport and projection, texture unit 0
+    // active; false without a framebuffer.
+    bool beginFboPass();
+    void endFboPass();
     void postPass(const QRectF &quad, const KelvGLTexture *overlay, const QRectF &overlayRect, int channels);
 
     int m_canvasHeight = 0;

@@ -60,98 +60,105 @@ vec3 setSat(vec3 c, float s)
     return (c - n) * s / (x - n);
 }
 
-float screen(float b, float s)
+// The separable modes work on the three channels at once; conditions per channel are
+// step() masks, which also keeps the program free of per-channel branches.
+vec3 screen(vec3 b, vec3 s)
 {
     return b + s - b * s;
 }
 
-float colorDodge(float b, float s)
+vec3 colorDodge(vec3 b, vec3 s)
 {
-    if (b <= 0.0)
-        return 0.0;
-    if (s >= 1.0)
-        return 1.0;
-    return min(1.0, b / (1.0 - s));
+    vec3 r = min(vec3(1.0), b / max(1.0 - s, 1e-6));
+    r = mix(r, vec3(1.0), step(1.0, s));
+    return mix(r, vec3(0.0), step(b, vec3(0.0)));
 }
 
-float colorBurn(float b, float s)
+vec3 colorBurn(vec3 b, vec3 s)
 {
-    if (b >= 1.0)
-        return 1.0;
-    if (s <= 0.0)
-        return 0.0;
-    return 1.0 - min(1.0, (1.0 - b) / s);
+    vec3 r = 1.0 - min(vec3(1.0), (1.0 - b) / max(s, 1e-6));
+    r = mix(r, vec3(0.0), step(s, vec3(0.0)));
+    return mix(r, vec3(1.0), step(1.0, b));
 }
 
-float hardLight(float b, float s)
+// Where s is above one half; at one half both sides of every mode below agree.
+vec3 upper(vec3 s)
 {
-    return s <= 0.5 ? b * 2.0 * s : screen(b, 2.0 * s - 1.0);
+    return step(0.5, s);
 }
 
-float softLight(float b, float s)
+vec3 hardLight(vec3 b, vec3 s)
 {
-    if (s <= 0.5)
-        return b - (1.0 - 2.0 * s) * b * (1.0 - b);
-    float d = b <= 0.25 ? ((16.0 * b - 12.0) * b + 4.0) * b : sqrt(b);
-    return b + (2.0 * s - 1.0) * (d - b);
+    return mix(b * 2.0 * s, screen(b, 2.0 * s - 1.0), upper(s));
 }
 
-float vividLight(float b, float s)
+vec3 softLight(vec3 b, vec3 s)
 {
-    return s <= 0.5 ? colorBurn(b, 2.0 * s) : colorDodge(b, 2.0 * s - 1.0);
+    vec3 d = mix(sqrt(b), ((16.0 * b - 12.0) * b + 4.0) * b, step(b, vec3(0.25)));
+    return mix(b - (1.0 - 2.0 * s) * b * (1.0 - b), b + (2.0 * s - 1.0) * (d - b), upper(s));
 }
 
-float pinLight(float b, float s)
+vec3 vividLight(vec3 b, vec3 s)
 {
-    return s <= 0.5 ? min(b, 2.0 * s) : max(b, 2.0 * s - 1.0);
+    return mix(colorBurn(b, 2.0 * s), colorDodge(b, 2.0 * s - 1.0), upper(s));
 }
 
-// The separable modes, one channel at a time.
-float channel(float b, float s)
+vec3 pinLight(vec3 b, vec3 s)
 {
-    if (mode == 20)
-        return min(b, s);
-    if (mode == 30)
-        return b * s;
-    if (mode == 40)
-        return colorBurn(b, s);
-    if (mode == 50)
-        return max(0.0, b + s - 1.0);
-    if (mode == 70)
-        return max(b, s);
-    if (mode == 80)
-        return screen(b, s);
-    if (mode == 90)
-        return colorDodge(b, s);
-    if (mode == 100)
-        return min(1.0, b + s);
-    if (mode == 120)
-        return hardLight(s, b);
-    if (mode == 130)
-        return softLight(b, s);
-    if (mode == 140)
-        return hardLight(b, s);
-    if (mode == 150)
-        return vividLight(b, s);
-    if (mode == 160)
-        return clamp(b + 2.0 * s - 1.0, 0.0, 1.0);
-    if (mode == 170)
-        return pinLight(b, s);
+    return mix(min(b, 2.0 * s), max(b, 2.0 * s - 1.0), upper(s));
+}
+
+// Keys below 110 darken or lighten channel by channel; 110 and above are the contrast,
+// inversion and component modes.
+vec3 blend(vec3 b, vec3 s)
+{
+    if (mode < 110) {
+        if (mode < 70) {
+            if (mode == 20)
+                return min(b, s);
+            if (mode == 30)
+                return b * s;
+            if (mode == 40)
+                return colorBurn(b, s);
+            if (mode == 50)
+                return max(vec3(0.0), b + s - 1.0);
+            if (mode == 60)
+                return s.r + s.g + s.b < b.r + b.g + b.b ? s : b;
+            return s;
+        }
+        if (mode == 70)
+            return max(b, s);
+        if (mode == 80)
+            return screen(b, s);
+        if (mode == 90)
+            return colorDodge(b, s);
+        if (mode == 100)
+            return min(vec3(1.0), b + s);
+        return s;
+    }
+    if (mode < 180) {
+        if (mode == 110)
+            return s.r + s.g + s.b > b.r + b.g + b.b ? s : b;
+        if (mode == 120)
+            return hardLight(s, b);
+        if (mode == 130)
+            return softLight(b, s);
+        if (mode == 140)
+            return hardLight(b, s);
+        if (mode == 150)
+            return vividLight(b, s);
+        if (mode == 160)
+            return clamp(b + 2.0 * s - 1.0, 0.0, 1.0);
+        if (mode == 170)
+            return pinLight(b, s);
+        return s;
+    }
     if (mode == 180)
-        return b + s >= 1.0 ? 1.0 : 0.0;
+        return step(1.0, b + s);
     if (mode == 190)
         return abs(b - s);
     if (mode == 200)
         return b + s - 2.0 * b * s;
-    return s;
-}
-
-vec3 blend(vec3 b, vec3 s)
-{
-    if (mode == 60)
-        return s.r + s.g + s.b < b.r + b.g + b.b ? s : b;
-    if (mode == 110)
-        return s.r + s.g + s.b > b.r + b.g + b.b ? s : b;
     if (mode == 210)
         return setLum(setSat(s, sat(b)), lum(b));
     if (mode == 220)
@@ -160,7 +167,7 @@ vec3 blend(vec3 b, vec3 s)
         return setLum(s, lum(b));
     if (mode == 240)
         return setLum(b, lum(s));
-    return vec3(channel(b.r, s.r), channel(b.g, s.g), channel(b.b, s.b));
+    return s;
 }
 
 // A fixed per-pixel threshold in [0, 1) for Dissolve.

@@ -5,6 +5,7 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvGLTexture2D.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLayerMask.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // A current document shown on the process's canvas view, with helpers that fill it with
 // layers made from images and read back what the view composited.
@@ -130,6 +132,16 @@ inline QImage maskImage(int width, int height)
             mask.scanLine(y)[x] = uchar((x * 13 + y * 29) % 256);
     }
     return mask;
+}
+
+// Fills a texture with one colour, as a filter's preview overwrites a thumbnail.
+inline void fillTexture(KelvGLTexture2D *texture, QColor colour)
+{
+    std::vector<unsigned> texels(size_t(texture->getWidth()) * texture->getHeight(), colour.rgba());
+    glBindTexture(GL_TEXTURE_2D, texture->getHandle());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->getWidth(), texture->getHeight(), GL_BGRA, GL_UNSIGNED_BYTE,
+                    texels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 inline QImage solidImage(int width, int height, QColor colour)

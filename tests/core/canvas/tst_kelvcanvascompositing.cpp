@@ -1,10 +1,7 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
-#include "KelvGLTexture2D.h"
 
 #include <QTest>
-
-#include <vector>
 
 // The canvas view composites documents into its framebuffer without a window; what it
 // reads back is compared with the same compositing done on the CPU.
@@ -27,16 +24,6 @@ private:
                                 .arg(where.y())
                                 .arg(drawn.pixel(where), 0, 16)
                                 .arg(expected.pixel(where), 0, 16)));
-    }
-
-    // Fills a texture with one colour, as a filter's preview overwrites a thumbnail.
-    static void fillTexture(KelvGLTexture2D *texture, QColor colour)
-    {
-        std::vector<unsigned> texels(size_t(texture->getWidth()) * texture->getHeight(), colour.rgba());
-        glBindTexture(GL_TEXTURE_2D, texture->getHandle());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->getWidth(), texture->getHeight(), GL_BGRA,
-                        GL_UNSIGNED_BYTE, texels.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
     }
 
 private slots:

@@ -1,10 +1,7 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
-#include "KelvGLTexture2D.h"
 
 #include <QTest>
-
-#include <vector>
 
 // The view-resolution thumbnails of raster layers: which part of the layer they hold,
 // at which reduction, filled from which copy, and how they follow the view.
@@ -42,15 +39,6 @@ private:
     {
         KelvGLTexture2D *thumb = layer->getThumbTexture();
         return thumb->toQImage().copy(0, 0, int(thumb->getActualWidth()), int(thumb->getActualHeight()));
-    }
-
-    static void fillTexture(KelvGLTexture2D *texture, QColor colour)
-    {
-        std::vector<unsigned> texels(size_t(texture->getWidth()) * texture->getHeight(), colour.rgba());
-        glBindTexture(GL_TEXTURE_2D, texture->getHandle());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->getWidth(), texture->getHeight(), GL_BGRA,
-                        GL_UNSIGNED_BYTE, texels.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
     }
 
     // The view's scale as given, snapped to whole screen pixels of the document's width.
