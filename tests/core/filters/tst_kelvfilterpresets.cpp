@@ -207,15 +207,20 @@ private slots:
     void thumbnailSize_data()
     {
         QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QPointF>("position");
         QTest::addColumn<QSize>("thumb");
-        QTest::newRow("scaled") << QSize(300, 200) << QSize(120, 80);
-        QTest::newRow("no enlargement") << QSize(100, 50) << QSize(100, 50);
+        QTest::newRow("scaled") << QSize(300, 200) << QPointF() << QSize(120, 80);
+        QTest::newRow("no enlargement") << QSize(100, 50) << QPointF() << QSize(100, 50);
+        // Only the 100 x 200 part inside the canvas counts.
+        QTest::newRow("partly outside") << QSize(300, 200) << QPointF(-200, 0) << QSize(60, 120);
     }
     void thumbnailSize()
     {
         QFETCH(QSize, picture);
+        QFETCH(QPointF, position);
         QFETCH(QSize, thumb);
         m_fixture->open(KelvGLTest::patternImage(picture.width(), picture.height()));
+        m_fixture->layer()->setPosition(position);
         savePreset("One", 1.0);
         expandPanel();
         QCOMPARE(table()->iconSize(), thumb);
