@@ -1,7 +1,6 @@
 // The Gaussian base's blurs of a 6000 x 4000 layer at radii 5, 50 and 250: the single
-// blurred image a full application makes, the pyramid levels a full application builds,
-// and the whole application with the single blurred image. Run under an X server
-// (xvfb-run -a): the GL context needs one.
+// blurred image a full application makes and the pyramid levels a full application
+// builds. Run under an X server (xvfb-run -a): the GL context needs one.
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -77,23 +76,10 @@ void pyramid(benchmark::State &state)
     }
 }
 
-void applyEntire(benchmark::State &state)
-{
-    std::unique_ptr<KelvContext> context = document();
-    KelvTestGaussianFilter tool;
-    tool.setBlurRadius(float(state.range(0)));
-    for (auto _ : state) {
-        tool.applyEntire(false);
-        glFinish();
-    }
-    context.reset();
-}
-
 } // namespace
 
 BENCHMARK(singleImage)->Arg(5)->Arg(50)->Arg(250)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(pyramid)->Arg(5)->Arg(50)->Arg(250)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(applyEntire)->Arg(5)->Arg(50)->Arg(250)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {
