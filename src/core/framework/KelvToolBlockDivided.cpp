@@ -1,12 +1,10 @@
 #include "KelvToolBlockDivided.h"
 
 #include "KelvContext.h"
-#include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
 #include "KelvSelection.h"
 
 #include <QProgressBar>
@@ -21,26 +19,11 @@ KelvToolBlockDivided::KelvToolBlockDivided(QObject *parent)
 
 KelvToolBlockDivided::~KelvToolBlockDivided() = default;
 
-namespace {
-
-// The document's active layer is a text layer: refused with the message.
-bool refusedTextLayer()
-{
-    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    KelvLayerBase *layer = document ? document->getLayerManager()->getActiveLayer() : nullptr;
-    if (!layer || layer->getType() == KelvLayerBase::RasterLayer)
-        return false;
-    KelvMessageSink::information(QObject::tr("Error"), QObject::tr("This tool does not support text layer!"));
-    return true;
-}
-
-} // namespace
-
 void KelvToolBlockDivided::actuallyApply()
 {
-    if (!m_active || refusedTextLayer())
+    if (!m_active)
         return;
-    KelvLayer *layer = filterableLayer(false);
+    KelvLayer *layer = filterableLayer(tr("This tool does not support text layer!"));
     if (!layer || !m_program || !layer->getEntireTexture() || !layer->getThumbTexture())
         return;
     m_layer = layer;
@@ -75,9 +58,7 @@ void KelvToolBlockDivided::blockDrawn()
 
 void KelvToolBlockDivided::applyEntire(bool replay)
 {
-    if (refusedTextLayer())
-        return;
-    KelvLayer *layer = filterableLayer(false);
+    KelvLayer *layer = filterableLayer(tr("This tool does not support text layer!"));
     KelvContext *document = m_document;
     if (!layer || !document)
         return;

@@ -3,7 +3,6 @@
 #include "GLExtensionFunctions.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
-#include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
@@ -75,21 +74,7 @@ KelvToolGaussianBlurBased::~KelvToolGaussianBlurBased()
 
 KelvLayer *KelvToolGaussianBlurBased::blurTarget(bool refuseText)
 {
-    m_document = KelvContextManager::getInstance()->getCurrentContext();
-    if (!m_document)
-        return nullptr;
-    KelvLayerManager *layers = m_document->getLayerManager();
-    if (layers->getLayerCount() == 0)
-        return nullptr;
-    if (!layers->getActiveLayer())
-        layers->setActiveLayer(0);
-    KelvLayerBase *layer = layers->getActiveLayer();
-    if (layer && layer->getType() != KelvLayerBase::RasterLayer) {
-        if (refuseText)
-            KelvMessageSink::information(tr("Error"), tr("This tool does not support text layer!"));
-        return nullptr;
-    }
-    return qobject_cast<KelvLayer *>(layer);
+    return filterableLayer(refuseText ? tr("This tool does not support text layer!") : QString());
 }
 
 // Activation ------------------------------------------------------------------------------
