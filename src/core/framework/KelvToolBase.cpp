@@ -8,6 +8,7 @@
 #include "KelvBatchActionRecord.h"
 #include "KelvCanvas.h"
 #include "KelvConfig.h"
+#include "KelvFilterPresetsWidget.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLContext.h"
@@ -15,6 +16,7 @@
 #include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
+#include "KelvInputDialog.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
@@ -29,6 +31,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLayout>
 #include <QIODevice>
 #include <QVector4D>
 #include <QElapsedTimer>
@@ -43,6 +49,7 @@
 namespace {
 
 constexpr int kBusyPeriodMs = 3;
+constexpr int kPresetThumbSize = 120;
 
 QVector4D channelMask(int channels)
 {
@@ -301,7 +308,7 @@ KelvLayer *KelvToolBase::filterableLayer(const QString &refusal)
 }
 
 void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF quad, const QRectF &imageCoord,
-                              const QRectF &selectionCoord)
+                              const QRectF &selectionCoord, KelvGLTexture2D *image)
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     KelvSelection *selection = m_document->getSelection();
@@ -317,7 +324,7 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     glLoadIdentity();
 
     gl.glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, m_layer->getEntireTexture()->getHandle());
+    glBindTexture(GL_TEXTURE_2D, (image ? image : m_layer->getEntireTexture())->getHandle());
     gl.glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, selection ? selection->getTextureHandle() : 0);
     passTextures();
@@ -660,13 +667,73 @@ QImage *KelvToolBase::getPreview(QImage *)
 
 // Presets ---------------------------------------------------------------------------------
 
-void KelvToolBase::updatePresetThumbs(KelvLayer *)
+void KelvToolBase::updatePresetThumbs(KelvLayer *layer)
 {
+    initAllPresets();
+    if (!m_presetsWidget) {
+        auto *panel = new KelvFilterPresetsWidget(nullptr);
+        panel->setFilter(this);
+        m_presetsWidget = panel;
+        // Once in a filter container's layout, the container may delete it first.
+        connect(panel, &QObject::destroyed, this, [this] { m_presetsWidget = nullptr; });
+    }
+    QWidget *options = getWidget();
+    QWidget *container = options ? options->parentWidget() : nullptr;
+    if (container && container->layout() && container->layout()->indexOf(m_presetsWidget) < 0)
+        container->layout()->addWidget(m_presetsWidget);
+    auto *panel = static_cast<KelvFilterPresetsWidget *>(m_presetsWidget);
+    if (!m_active)
+        m_document = currentDocument();
+    KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr;
+    if (!panel->expanded() || !layer || !canvas || !layer->getEntireTexture())
+        return;
+    // The part of the layer inside the canvas, in layer pixels.
+    const int left = int(-layer->getPosition().x());
+    const int top = int(-layer->getPosition().y());
+    const QRect visible = QRect(left, top, canvas->getCanvasWidth(), canvas->getCanvasHeight())
+                              .intersected(QRect(0, 0, layer->getWidth(), layer->getHeight()));
+    if (visible.isEmpty())
+        return;
+    pushParam();
+    int w, h;
+    if (m_cropPresetThumbs) {
+        w = qMin(visible.width(), kPresetThumbSize);
+        h = qMin(visible.height(), kPresetThumbSize);
+        m_presetPreviewRegion = QRectF(visible.left() + (visible.width() - w) * 0.5,
+                                       visible.top() + (visible.height() - h) * 0.5, w, h);
+    } else {
+        const double s = qMin(qMin(double(kPresetThumbSize) / visible.height(),
+                                   double(kPresetThumbSize) / visible.width()), 1.0);
+        w = qMax(1, int(visible.width() * s));
+        h = qMax(1, int(visible.height() * s));
+        m_presetPreviewRegion = QRectF(visible);
+    }
+    KelvGLContext::getInstance()->makeCurrent();
+    KelvGLTexture2D source(w, h, GL_RGBA8, true);
+    KelvToolUtil::copyTextureToTexture(&source, layer->getEntireTexture(), QRectF(0, 0, w, h),
+                                       m_presetPreviewRegion);
+    panel->updatePreviews(layer, &source);
+    popParam();
 }
 
-QImage KelvToolBase::getPresetPreview(KelvLayer *, KelvGLTexture2D *)
+QImage KelvToolBase::getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source)
 {
-    return QImage();
+    m_document = currentDocument();
+    if (!m_program)
+        initShader();
+    if (!layer || !source || !m_program || !m_document || !m_document->getCanvas())
+        return QImage();
+    m_layer = layer;
+    preApply();
+    KelvGLTexture2D target(source->getWidth(), source->getHeight(), GL_RGBA8, true);
+    KelvCanvas *canvas = m_document->getCanvas();
+    const QRectF shown = m_presetPreviewRegion.translated(layer->getPosition())
+                             .intersected(QRectF(0, 0, canvas->getCanvasWidth(), canvas->getCanvasHeight()));
+    KelvSelection *selection = m_document->getSelection();
+    m_selectionCoord = selection ? selection->getTexCoord(shown) : QRectF();
+    const QSize size(source->getWidth(), source->getHeight());
+    renderPass(&target, size, QSizeF(size), QRectF(0, 0, 1, 1), m_selectionCoord, source);
+    return target.toQImage();
 }
 
 int KelvToolBase::getPresetCount()
@@ -679,25 +746,103 @@ QStringList KelvToolBase::getPresetNames()
     return m_presetNames;
 }
 
-void KelvToolBase::loadPreset(QString)
+bool KelvToolBase::readPreset(const QString &name)
 {
+    if (!KelvInputDialog::isValidName(name))
+        return false;
+    QFile file(getPresetsPath() + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const QByteArray before = paramBytes();
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_7);
+    deserializeParams(stream);
+    if (stream.status() == QDataStream::Ok)
+        return true;
+    readParamBytes(before); // a short file: keep the parameters the tool had
+    return false;
 }
 
-void KelvToolBase::loadPreset(int)
+void KelvToolBase::loadPreset(QString name)
 {
+    if (!readPreset(name))
+        KelvMessageSink::information(tr("Failed"), tr("Failed to load preset: ") + name);
+}
+
+void KelvToolBase::loadPreset(int index)
+{
+    if (index >= 0 && index < m_presetNames.size())
+        loadPreset(m_presetNames.at(index));
 }
 
 void KelvToolBase::saveCurrentPreset()
 {
+    const QString folder = getPresetsPath();
+    QString name;
+    for (;;) {
+        const QString base = tr("Default Name");
+        QString suggested = base;
+        for (int n = 1; QFileInfo::exists(folder + QLatin1Char('/') + suggested); ++n)
+            suggested = base + QStringLiteral(" %1").arg(n);
+        name = KelvInputDialog::getText(nullptr, tr("Set Preset Name"),
+                                        tr("Please input the name for this preset.It will override other preset, if the name is same as the other's."),
+                                        QLineEdit::Normal, suggested, nullptr);
+        if (name.isEmpty())
+            return;
+        if (!KelvInputDialog::isValidName(name)) {
+            KelvMessageSink::information(tr("Failed"), tr("Invalid preset name: ") + name);
+            return;
+        }
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + name))
+            break;
+        if (KelvMessageSink::question(tr("Warning"), tr("\"%1\" already exists, overwrite it?").arg(name),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+            break;
+    }
+    if (!writePresetFiles(folder + QLatin1Char('/') + name, name)) {
+        KelvMessageSink::information(tr("Failed"), tr("Failed to save preset: ") + name);
+        return;
+    }
+    // The layer of the current document: the one last filtered may be gone with its document.
+    if (KelvLayer *layer = filterableLayer(false))
+        updatePresetThumbs(layer);
+}
+
+bool KelvToolBase::writePresetFiles(const QString &path, const QString &displayName)
+{
+    QFile params(path);
+    if (!params.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = paramBytes();
+    if (params.write(bytes) != bytes.size())
+        return false;
+    params.close();
+    QStringList lines;
+    for (const char *code : {"en", "zh_CN", "zh_TW", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR"})
+        lines << QLatin1String(code) + QLatin1Char(':') + displayName;
+    QFile names(path + QStringLiteral(".name"));
+    if (!names.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray text = lines.join(QStringLiteral("\r\n")).toUtf8();
+    return names.write(text) == text.size();
 }
 
 void KelvToolBase::initAllPresets()
 {
+    QDir folder(getPresetsPath());
+    QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return name.endsWith(QStringLiteral(".name")); }),
+                names.end());
+    m_presetNames = names;
 }
 
 QString KelvToolBase::getPresetsPath()
 {
-    return presetPath() + m_name;
+    const QString path = presetPath() + m_name;
+    QDir().mkpath(path);
+    return path;
 }
 
 QString KelvToolBase::presetPath()

@@ -102,6 +102,9 @@ public:
     // The preset panel (null until the tool builds one); the tool owns it.
     QWidget *getPresetsWidget() const { return m_presetsWidget; }
     static QString presetPath();
+    // Reads the preset `name` of this tool into the parameters. A missing, unreadable or
+    // short file, or a name that is no plain preset name, changes nothing and gives false.
+    bool readPreset(const QString &name);
 
     // The bytes serializeParams writes (stream settings of stored bytes).
     QByteArray paramBytes();
@@ -155,13 +158,16 @@ protected:
     // One pass of the program into `target` (width x height texels): the layer's pixels
     // at `imageCoord` and the selection at `selectionCoord`, both normalised.
     // The framebuffer has the target's size; the quad covers `quad` from the origin.
+    // `image` replaces the layer's pixels when given.
     void renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF quad, const QRectF &imageCoord,
-                    const QRectF &selectionCoord);
+                    const QRectF &selectionCoord, KelvGLTexture2D *image = nullptr);
     // One quad over `quad` (framebuffer pixels) with the layer's pixels at `imageCoord`
     // and the selection at `selectionCoord`, both normalised.
     void drawQuad(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void drawInBlocks(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void renderHistogramThumb();
+    // The preset's parameter file at `path` and its ".name" companion.
+    bool writePresetFiles(const QString &path, const QString &displayName);
     void renderView();
     QString actionName() const;
 };
