@@ -14,6 +14,8 @@
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
 #include "KelvSelection.h"
+#include "KelvTextLayer.h"
+#include "KelvToolBase.h"
 #include "KelvToolUtil.h"
 
 #include <QCursor>
@@ -23,6 +25,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -286,6 +289,12 @@ void KelvCanvas::setScale(float scale, bool recalc)
         m_scale = float(m_canvasWidth / std::max(1.0, columns));
     else
         m_scale = scale;
+    if (KelvContext *document = currentDocument()) {
+        for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
+            if (auto *text = qobject_cast<KelvTextLayer *>(layer))
+                text->renderText();
+        }
+    }
     if (recalc)
         calcVisibleRect();
     emit scaleChanged(m_scale);
@@ -531,7 +540,12 @@ void KelvCanvas::prepareActiveLayer()
 
 void KelvCanvas::refreshView()
 {
-    renderAndRepaint();
+    KelvContext *document = currentDocument();
+    auto *filter = qobject_cast<KelvToolBase *>(document ? document->getCurrentTool() : nullptr);
+    if (filter && filter->isSupportWheel())
+        filter->actuallyApply();
+    else
+        renderAndRepaint();
 }
 
 void KelvCanvas::renderAndRepaint()
@@ -686,8 +700,7 @@ void KelvCanvas::onCanvasTimeout()
     }
     if (m_editingTextLayer)
         update();
-    IKelvTool *tool = document->getCurrentTool();
-    if (tool && tool->getToolType() == QLatin1String("Filter")) {
+    if (qobject_cast<KelvToolBase *>(document->getCurrentTool())) {
         const bool ctrlAlone = QGuiApplication::keyboardModifiers() == Qt::ControlModifier;
         if (ctrlAlone != s_lastCtrlAlone) {
             setPreviewWhenApply(!ctrlAlone);
@@ -710,8 +723,9 @@ void KelvCanvas::onLayerActive(int index)
     if (!document)
         return;
     KelvLayerManager *layers = document->getLayerManager();
-    KelvLayerBase *layer = index >= 0 && index < layers->getLayerCount() ? layers->getLayer(index) : nullptr;
-    m_editingTextLayer = layer && layer->getType() == KelvLayerBase::TextLayer ? layer : nullptr;
+    m_editingTextLayer = index >= 0 && index < layers->getLayerCount()
+                             ? qobject_cast<KelvTextLayer *>(layers->getLayer(index))
+                             : nullptr;
 }
 
 void KelvCanvas::setPreviewWhenApply(bool on)
@@ -819,6 +833,11 @@ void KelvCanvas::paintGL()
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     emit drawFeedback();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The text being typed is drawn by the layer itself, in widget pixels.
+    if (isTextToolEditing(m_editingTextLayer)) {
+        QPainter painter(this);
+        m_editingTextLayer->editRender(&painter);
+    }
 }
 
 // Compositing -------------------------------------------------------------------------------
@@ -863,7 +882,7 @@ bool KelvCanvas::isTextToolEditing(KelvLayerBase *layer) const
 {
     KelvContext *document = currentDocument();
     IKelvTool *tool = document ? document->getCurrentTool() : nullptr;
-    return layer == m_editingTextLayer && tool && tool->getName() == QLatin1String("Text Tool");
+    return layer && layer == m_editingTextLayer && tool && tool->getName() == QLatin1String("Text Tool");
 }
 
 bool KelvCanvas::layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDraw &draw)

@@ -21,6 +21,7 @@ class KelvHistogram;
 class KelvLayer;
 class KelvLayerBase;
 class KelvSelection;
+class KelvTextLayer;
 struct KelvSelectionView;
 class QOpenGLFramebufferObject;
 class QOpenGLShader;
@@ -90,8 +91,8 @@ public:
     bool isShowPreviewWhenApply() const { return m_showPreviewWhenApply; }
     void setSelection(KelvSelection *selection) { m_selection = selection; }
     KelvSelection *getSelection() const { return m_selection; }
-    void setEditingTextLayer(KelvLayerBase *layer) { m_editingTextLayer = layer; }
-    KelvLayerBase *getEditingTextLayer() const { return m_editingTextLayer; }
+    void setEditingTextLayer(KelvTextLayer *layer) { m_editingTextLayer = layer; }
+    KelvTextLayer *getEditingTextLayer() const { return m_editingTextLayer; }
     void setColorPickerWidget(QWidget *widget) { m_colorPickerWidget = widget; }
     QWidget *getColorPickerWidget() const { return m_colorPickerWidget; }
     QColor getFgColor() const;
@@ -180,7 +181,8 @@ private:
     // Before interactive view changes: an active layer whose newest pixels are only in
     // host memory gets its textures.
     void prepareActiveLayer();
-    // After interactive view changes: the document is composited again and repainted.
+    // After interactive view changes: the document is composited again and repainted,
+    // or a filter that follows the view renders its preview for it.
     void refreshView();
     void renderAndRepaint();
     bool isTextToolEditing(KelvLayerBase *layer) const;
@@ -215,7 +217,7 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_selectionFbo;
     std::vector<unsigned char> m_rawData;
     KelvSelection *m_selection = nullptr;
-    KelvLayerBase *m_editingTextLayer = nullptr;
+    KelvTextLayer *m_editingTextLayer = nullptr;
     QTimer *m_canvasTimer = nullptr; // a child
     QRectF m_updateRect;
     bool m_updatePending = false;

@@ -1,7 +1,8 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
 #include "KelvGlobalSettings.h"
-#include "KelvTestTool.h"
+#include "KelvTextLayer.h"
+#include "KelvToolBase.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -289,13 +290,34 @@ private slots:
     {
         open(QSize(100, 100), QSize(100, 100));
         KelvLayer *raster = m_fixture.addLayer(solidImage(4, 4, Qt::blue));
-        auto *text = new KelvLayerBase(QStringLiteral("text"));
-        text->setType(KelvLayerBase::TextLayer);
+        auto *text = new KelvTextLayer(QStringLiteral("text"));
         KelvLayerManager *layers = m_fixture.document()->getLayerManager();
         layers->addLayer(text, false); // the document relays the activation to the view
         QCOMPARE(canvas()->getEditingTextLayer(), text);
         layers->setActiveLayer(unsigned(layers->getLayerIndex(raster)));
         QCOMPARE(canvas()->getEditingTextLayer(), nullptr);
+    }
+
+    // After a view change a filter that follows the view renders its own preview.
+    void viewChangesReachAFilterThatFollowsTheView()
+    {
+        class WheelFilter : public KelvToolBase
+        {
+        public:
+            WheelFilter()
+                : KelvToolBase(nullptr)
+            {
+            }
+            bool isSupportWheel() override { return true; }
+            void actuallyApply() override { ++previews; }
+            int previews = 0;
+        } filter;
+        open(QSize(4000, 3000), QSize(1000, 800));
+        m_fixture.document()->setCurrentTool(&filter);
+        canvas()->moveToCenter(true);
+        canvas()->resetToActualPixels(true);
+        QCOMPARE(filter.previews, 2);
+        m_fixture.document()->setCurrentTool(nullptr);
     }
 
     void readPixelOutsideAnswersGrey()

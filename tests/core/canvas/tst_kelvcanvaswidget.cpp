@@ -1,6 +1,6 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
-#include "KelvTestTool.h"
+#include "KelvToolBase.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -101,7 +101,7 @@ private slots:
     // Ctrl alone under a filter shows the layer without the filter's preview.
     void ctrlSwitchesThePreview()
     {
-        KelvTestTool filter(QStringLiteral("Filter"), QStringLiteral("{F}"), QStringLiteral("Blur"));
+        KelvToolBase filter(nullptr);
         m_fixture.document()->setCurrentTool(&filter);
         QSignalSpy switched(canvas(), &KelvCanvas::previewSwitched);
         QTest::keyPress(canvas()->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
