@@ -9,6 +9,7 @@
 #include "KelvGLContext.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
 #include "KelvToolBase.h"
@@ -87,6 +88,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "No GL context: run under an X server (xvfb-run -a)\n");
         return 1;
     }
+    // No action list here: the history's notice of it must not wait for a click.
+    KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) { return QMessageBox::Ok; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
