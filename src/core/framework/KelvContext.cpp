@@ -5,6 +5,7 @@
 #include "KelvCanvas.h"
 #include "KelvContextManager.h"
 #include "KelvHistory.h"
+#include "KelvHistoryMemo.h"
 #include "KelvLayerManager.h"
 #include "KelvSafeStream.h"
 #include "KelvSelection.h"
@@ -28,6 +29,7 @@ KelvContext::~KelvContext()
     if (m_currentTool)
         m_currentTool->disActive();
     delete m_selection;
+    delete m_lastMemo; // a pending filter step that never reached the history
     delete m_history;
     delete m_layerManager;
     delete m_selectionChannelForEditing;
