@@ -37,10 +37,10 @@ struct Sinks {
 
 // Formats one conversion with the C library into a small buffer; texts may be long.
 template <typename T>
-void writeFormatted(const Sinks &sinks, const char *spec, T value)
+void writeFormatted(const Sinks &sinks, const char *pattern, T value)
 {
     char small[128];
-    const int needed = snprintf(small, sizeof small, spec, value);
+    const int needed = snprintf(small, sizeof small, pattern, value);
     if (needed < 0)
         return;
     if (size_t(needed) < sizeof small) {
@@ -48,7 +48,7 @@ void writeFormatted(const Sinks &sinks, const char *spec, T value)
         return;
     }
     std::unique_ptr<char[]> big(new char[size_t(needed) + 1]);
-    snprintf(big.get(), size_t(needed) + 1, spec, value);
+    snprintf(big.get(), size_t(needed) + 1, pattern, value);
     sinks.write(big.get(), size_t(needed));
 }
 
@@ -58,25 +58,25 @@ const char *textArgument(va_list &args)
     return text ? text : "(null)";
 }
 
-// Prints one argument for the conversion character c with the given printf spec.
+// Prints one argument for the conversion character c with the given printf pattern.
 // Returns false for a character that is not a conversion.
-bool writeConversion(const Sinks &sinks, char c, const char *spec, va_list &args)
+bool writeConversion(const Sinks &sinks, char c, const char *pattern, va_list &args)
 {
     switch (c) {
     case 'd':
     case 'i':
-        writeFormatted(sinks, spec, va_arg(args, int));
+        writeFormatted(sinks, pattern, va_arg(args, int));
         return true;
     case 'u':
-        writeFormatted(sinks, spec, va_arg(args, unsigned int));
+        writeFormatted(sinks, pattern, va_arg(args, unsigned int));
         return true;
     case 's':
-        writeFormatted(sinks, spec, textArgument(args));
+        writeFormatted(sinks, pattern, textArgument(args));
         return true;
     case 'f':
     case 'e':
     case 'E':
-        writeFormatted(sinks, spec, va_arg(args, double));
+        writeFormatted(sinks, pattern, va_arg(args, double));
         return true;
     default:
         return false;
@@ -108,14 +108,14 @@ void writeFormat(const Sinks &sinks, const char *format, va_list &args)
                 return; // an incomplete %. sequence at the end ends the output
             // Exactly one digit of precision, then a conversion; anything else prints nothing.
             if (p[2] >= '0' && p[2] <= '9' && isPrecisionConversion(p[3])) {
-                const char spec[5] = {'%', '.', p[2], p[3], '\0'};
-                writeConversion(sinks, p[3], spec, args);
+                const char pattern[5] = {'%', '.', p[2], p[3], '\0'};
+                writeConversion(sinks, p[3], pattern, args);
             }
             p += 4;
             continue;
         }
-        const char spec[3] = {'%', c == 'E' ? 'e' : c, '\0'};
-        if (!writeConversion(sinks, c, spec, args))
+        const char pattern[3] = {'%', c == 'E' ? 'e' : c, '\0'};
+        if (!writeConversion(sinks, c, pattern, args))
             sinks.write(&c, 1); // %% prints %, %x prints x
         p += 2;
     }
