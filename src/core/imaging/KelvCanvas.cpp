@@ -717,6 +717,26 @@ void KelvCanvas::onBusyTimeout()
     m_busyTimer.stop();
 }
 
+void KelvCanvas::setSelection(KelvSelection *selection)
+{
+    m_selection = selection;
+}
+
+KelvSelection *KelvCanvas::getSelection() const
+{
+    return m_selection;
+}
+
+void KelvCanvas::setEditingTextLayer(KelvTextLayer *layer)
+{
+    m_editingTextLayer = layer;
+}
+
+KelvTextLayer *KelvCanvas::getEditingTextLayer() const
+{
+    return m_editingTextLayer;
+}
+
 void KelvCanvas::onLayerActive(int index)
 {
     KelvContext *document = currentDocument();
@@ -882,7 +902,7 @@ bool KelvCanvas::isTextToolEditing(KelvLayerBase *layer) const
 {
     KelvContext *document = currentDocument();
     IKelvTool *tool = document ? document->getCurrentTool() : nullptr;
-    return layer && layer == m_editingTextLayer && tool && tool->getName() == QLatin1String("Text Tool");
+    return layer && layer == m_editingTextLayer.data() && tool && tool->getName() == QLatin1String("Text Tool");
 }
 
 bool KelvCanvas::layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDraw &draw)

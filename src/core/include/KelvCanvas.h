@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QTimer>
@@ -89,10 +90,11 @@ public:
     void stopCanvasTimer();
     void setPreviewWhenApply(bool on);
     bool isShowPreviewWhenApply() const { return m_showPreviewWhenApply; }
-    void setSelection(KelvSelection *selection) { m_selection = selection; }
-    KelvSelection *getSelection() const { return m_selection; }
-    void setEditingTextLayer(KelvTextLayer *layer) { m_editingTextLayer = layer; }
-    KelvTextLayer *getEditingTextLayer() const { return m_editingTextLayer; }
+    // Neither is owned; each is forgotten when it is deleted with its document.
+    void setSelection(KelvSelection *selection);
+    KelvSelection *getSelection() const;
+    void setEditingTextLayer(KelvTextLayer *layer);
+    KelvTextLayer *getEditingTextLayer() const;
     void setColorPickerWidget(QWidget *widget) { m_colorPickerWidget = widget; }
     QWidget *getColorPickerWidget() const { return m_colorPickerWidget; }
     QColor getFgColor() const;
@@ -216,8 +218,8 @@ private:
     std::unique_ptr<QOpenGLFramebufferObject> m_mainFbo;
     std::unique_ptr<QOpenGLFramebufferObject> m_selectionFbo;
     std::vector<unsigned char> m_rawData;
-    KelvSelection *m_selection = nullptr;
-    KelvTextLayer *m_editingTextLayer = nullptr;
+    QPointer<KelvSelection> m_selection;
+    QPointer<KelvTextLayer> m_editingTextLayer;
     QTimer *m_canvasTimer = nullptr; // a child
     QRectF m_updateRect;
     bool m_updatePending = false;

@@ -1,5 +1,6 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
+#include "KelvTestActions.h"
 
 #include <QTest>
 
@@ -30,6 +31,7 @@ private slots:
     void initTestCase()
     {
         KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
         QVERIFY(canvas());
     }
     void cleanup()

@@ -1,9 +1,12 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
+#include "KelvTestActions.h"
 #include "KelvGlobalSettings.h"
+#include "KelvSelection.h"
 #include "KelvTextLayer.h"
 #include "KelvToolBase.h"
 
+#include <QOpenGLFramebufferObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -36,6 +39,7 @@ private slots:
     void initTestCase()
     {
         KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
         QVERIFY(canvas());
     }
     void cleanup() { m_fixture.close(); }
@@ -260,6 +264,49 @@ private slots:
         canvas()->startCanvasTimer(5);
         QTRY_VERIFY(ticks.size() >= 3);
         canvas()->stopCanvasTimer();
+    }
+
+    // The tick redraws the ants of a selection into the selection framebuffer, at most
+    // every 30 ms of counted time; a new canvas size resizes the selection.
+    void selectionOutline()
+    {
+        open(QSize(64, 64), QSize(64, 64));
+        canvas()->setScale(1, false);
+        canvas()->setOrigin(QPointF(0, 0), true);
+        auto *selection = new KelvSelection(nullptr, 64, 64);
+        const std::vector<unsigned char> square(32 * 32, 255);
+        selection->addMask(square.data(), 32, 32, 16, 16);
+        QCOMPARE(selection->getType(), int(KelvSelection::Mask));
+        m_fixture.document()->setSelection(selection);
+        canvas()->setSelection(selection);
+
+        auto drawn = [this] {
+            const QImage ants = canvas()->getSelectionFbo()->toImage();
+            int count = 0;
+            for (int y = 0; y < ants.height(); ++y) {
+                for (int x = 0; x < ants.width(); ++x)
+                    count += qAlpha(ants.pixel(x, y)) != 0;
+            }
+            return count;
+        };
+        canvas()->startCanvasTimer(20); // each tick counts 20 ms
+        canvas()->stopCanvasTimer();
+        const int before = KelvSelection::getAntsPhase();
+        for (int i = 0; i < 3 && KelvSelection::getAntsPhase() == before; ++i)
+            canvas()->onCanvasTimeout();
+        QVERIFY(KelvSelection::getAntsPhase() != before);
+        QVERIFY(drawn() > 0);
+        const int phase = KelvSelection::getAntsPhase();
+        canvas()->onCanvasTimeout(); // 20 ms after the last outline: too early
+        QCOMPARE(KelvSelection::getAntsPhase(), phase);
+        canvas()->onCanvasTimeout();
+        QVERIFY(KelvSelection::getAntsPhase() != phase);
+
+        canvas()->reSizeCanvas(80, 40, true);
+        QCOMPARE(QSize(selection->getWidth(), selection->getHeight()), QSize(80, 40));
+        QCOMPARE(selection->getCompressedSelectionCount(), 1);
+        m_fixture.close(); // the document deletes its selection; the view forgets it
+        QCOMPARE(canvas()->getSelection(), nullptr);
     }
 
     void colours()

@@ -1,5 +1,6 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
+#include "KelvTestActions.h"
 #include "KelvToolBase.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ private slots:
     void initTestCase()
     {
         KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
         QVERIFY(QOpenGLContext::globalShareContext());
         QVERIFY(canvas());
     }

@@ -1,5 +1,6 @@
 #include "KelvCanvasFixture.h"
 #include "KelvGLTestContext.h"
+#include "KelvTestActions.h"
 
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void initTestCase()
     {
         KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
         QVERIFY(canvas());
     }
     void init() { m_fixture.open(QSize(3000, 3000), QSize(300, 300)); }
