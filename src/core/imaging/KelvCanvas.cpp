@@ -1,11 +1,12 @@
 #include "KelvCanvas.h"
 
-#include "GLExtensionFunctions.h"
 #include "IKelvTool.h"
+#include "KelvCanvasDrawing.h"
 #include "KelvChannel.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLContext.h"
+#include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTextureLuminance.h"
 #include "KelvGlobalSettings.h"
@@ -30,6 +31,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace KelvCanvasDrawing;
+
 namespace {
 
 KelvCanvas *s_instance = nullptr;
@@ -45,41 +48,9 @@ constexpr int kTileSize = 16;
 constexpr int kAllChannels = 7;
 constexpr float kGrey = 0.55f;
 
-GLExtensionFunctions &ext()
-{
-    return getGLExtensionFunctions();
-}
-
 QColor greyColour()
 {
     return QColor::fromRgbF(kGrey, kGrey, kGrey);
-}
-
-void setPixelProjection(int width, int height)
-{
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-}
-
-// One quad, corners in the order top-left, top-right, bottom-right, bottom-left;
-// texture coordinate set i runs over texRects[i] in the same order.
-void drawQuad(const QRectF &quad, std::initializer_list<QRectF> texRects)
-{
-    const QPointF corners[] = {quad.topLeft(), quad.topRight(), quad.bottomRight(), quad.bottomLeft()};
-    glBegin(GL_QUADS);
-    for (int c = 0; c < 4; ++c) {
-        GLenum unit = GL_TEXTURE0;
-        for (const QRectF &t : texRects) {
-            const QPointF coords[] = {t.topLeft(), t.topRight(), t.bottomRight(), t.bottomLeft()};
-            ext().glMultiTexCoord2fARB(unit++, float(coords[c].x()), float(coords[c].y()));
-        }
-        glVertex2d(corners[c].x(), corners[c].y());
-    }
-    glEnd();
 }
 
 // The same with one set of coordinates through the core entry point, for drawing with
@@ -98,12 +69,6 @@ void drawScreenQuad(const QRectF &quad, const QRectF &tex)
     glEnd();
 }
 
-void bindUnit(GLenum unit, unsigned texture)
-{
-    ext().glActiveTexture(unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
-}
-
 // Straight-alpha "over": colours by the layer's factors, alpha so that an opaque
 // composite stays opaque for the passes that read it.
 void setOverBlending(unsigned source, unsigned destination)
@@ -111,37 +76,6 @@ void setOverBlending(unsigned source, unsigned destination)
     QOpenGLContext::currentContext()->functions()->glBlendFuncSeparate(source, destination, GL_ONE,
                                                                        GL_ONE_MINUS_SRC_ALPHA);
 }
-
-// The framebuffer pixels under a quad, copied for a pass that reads what it replaces.
-// The box starts at the floor on both axes, so a quad whose edge falls inside a pixel
-// row or column reads that row or column too.
-struct Box {
-    int x0 = 0, y0 = 0, width = 0, height = 0;
-    QRectF quadCoords; // the quad in the copy's normalised coordinates
-
-    explicit Box(const QRectF &quad)
-        : x0(int(std::floor(quad.left())))
-        , y0(int(std::floor(quad.top())))
-        , width(int(std::ceil(quad.right())) - x0 + 1)
-        , height(int(std::ceil(quad.bottom())) - y0 + 1)
-        , quadCoords((quad.left() - x0) / width, (quad.top() - y0) / height, quad.width() / width,
-                     quad.height() / height)
-    {
-    }
-
-    // Reads the box from the bound framebuffer of the given size.
-    std::unique_ptr<KelvGLTexture2D> copy(int framebufferWidth, int framebufferHeight) const
-    {
-        auto texture = std::make_unique<KelvGLTexture2D>(width, height, GL_RGBA8, true);
-        const QRect inside = QRect(x0, y0, width, height) & QRect(0, 0, framebufferWidth, framebufferHeight);
-        glBindTexture(GL_TEXTURE_2D, texture->getHandle());
-        if (!inside.isEmpty())
-            glCopyTexSubImage2D(GL_TEXTURE_2D, 0, inside.x() - x0, inside.y() - y0, inside.x(), inside.y(),
-                                inside.width(), inside.height());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        return texture;
-    }
-};
 
 QRectF actualCoords(const KelvGLTexture *texture)
 {
@@ -196,6 +130,8 @@ KelvCanvas::KelvCanvas(int width, int height, QWidget *parent)
     initScaleList();
     connect(&m_busyTimer, &QTimer::timeout, this, &KelvCanvas::onBusyTimeout);
     m_busyTimer.start(5);
+    connect(&m_moveTimer, &QTimer::timeout, this, &KelvCanvas::onMoveTimeout);
+    calcHistogramThumbScale();
 
     m_blendingResource = QStringLiteral(":/Resources/layerBlending.glsl_");
     m_postResource = QStringLiteral(":/Resources/postRender.glsl_");
@@ -210,6 +146,8 @@ KelvCanvas::~KelvCanvas()
     m_mainFbo.reset();
     glFinish();
     m_selectionFbo.reset();
+    m_histogramThumbFbo.reset();
+    m_histogramThumb.reset();
     delete m_blendingProgram;
     delete m_blendingShader;
     delete m_postProgram;
@@ -320,6 +258,7 @@ void KelvCanvas::reSizeCanvas(int width, int height, bool recalc)
     makeCurrent();
     m_canvasWidth = width;
     m_canvasHeight = height;
+    calcHistogramThumbScale();
     if (recalc)
         calcVisibleRect();
     if (m_selection) {
@@ -1087,8 +1026,4 @@ void KelvCanvas::Render(KelvContext *context, QRectF rect)
         glBindTexture(GL_TEXTURE_2D, 0);
     }
     endFboPass();
-}
-
-void KelvCanvas::RenderHistogramThumb(KelvContext *)
-{
 }

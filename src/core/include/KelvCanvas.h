@@ -2,9 +2,11 @@
 #define KELVCANVAS_H
 
 #include "IKelvRender.h"
+#include "KelvCanvasInfo.h"
 #include "KelvCoreGlobal.h"
 
 #include <QColor>
+#include <QCursor>
 #include <QImage>
 #include <QOpenGLWidget>
 #include <QPointF>
@@ -14,10 +16,13 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KelvContext;
+class KelvGLFramebufferObject;
 class KelvGLTexture;
+class KelvGLTexture2D;
 class KelvHistogram;
 class KelvLayer;
 class KelvLayerBase;
@@ -28,6 +33,7 @@ class QOpenGLFramebufferObject;
 class QOpenGLShader;
 class QOpenGLShaderProgram;
 class QPainter;
+class QTouchEvent;
 
 // The one document view of the process. It shows the current document: keeps the zoom
 // (31 steps from 1/16 to 32) and the scroll origin, composites the visible part of the
@@ -103,6 +109,9 @@ public:
     void setUpdateRect(QRectF rect);
     QRectF getUpdateRect() const { return m_updateRect; }
     bool isUpdatePending() const { return m_updatePending; }
+    // Sets the widget's cursor and repaints.
+    void setCursor(QCursor cursor);
+    void emitMouseMove(int x, int y);
 
     // Compositing.
     void initShader();
@@ -117,6 +126,13 @@ public:
     virtual void makeCurrent();
     void drawBackground();
     void drawBackground(QRectF rect);
+
+    // Products that leave the screen. The whole document (the current one when null) at
+    // full resolution in a new ARGB32 image the caller owns; null without a document.
+    QImage *renderToImage(KelvContext *context);
+    // The view as shown, at the window's size, with the tools' feedback drawn over it.
+    QImage toQimage();
+    KelvCanvasInfo getCanvasInfo() const;
 
 public slots:
     void horizonSroll(float step);
@@ -142,6 +158,11 @@ public slots:
     bool isEmitMouseEvent() const { return m_emitMouseEvents; }
     float getHistogramThumbScale() const { return m_histogramThumbScale; }
     KelvHistogram *getHistogram() const { return m_histogram.get(); }
+    QImage getHistogramThumbImage();
+    // Renders the histogram thumbnail of the current document, counts it and emits
+    // histogramUpdated().
+    void updateHistogram();
+    void onMoveTimeout();
 
 signals:
     void mousePosChanged(QPointF point);
@@ -169,6 +190,16 @@ protected:
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     KelvCanvas(int width, int height, QWidget *parent);
@@ -190,6 +221,18 @@ private:
     bool isTextToolEditing(KelvLayerBase *layer) const;
     static bool showsOutline(KelvSelection *selection);
     void drawSelectionOutline();
+    // Sizes the histogram thumbnail after the document size and the sample count.
+    void calcHistogramThumbScale();
+    // Composites one layer into the export framebuffer of the document's size.
+    void exportLayer(KelvContext *document, KelvLayerBase *layer, QSize size);
+
+    // Input.
+    static qint64 processClock();
+    bool offerToTool(QEvent *event);
+    bool touchEvent(QTouchEvent *event);
+    void pinch(QTouchEvent *event);
+    void startInertia();
+    bool acceptsDrag(QDropEvent *event) const;
 
     // One layer's part in the composite; false when it is left out.
     struct LayerDraw {
@@ -251,6 +294,28 @@ private:
     int m_savedZoomIndex = 16;
     bool m_actualPixels = false;
     bool m_showPreviewWhenApply = true;
+    float m_histogramThumbWidth = 0;
+    float m_histogramThumbHeight = 0;
+    std::unique_ptr<KelvGLTexture2D> m_histogramThumb;
+    std::unique_ptr<KelvGLFramebufferObject> m_histogramThumbFbo;
+
+    // Input: right-button panning with inertia, and two-finger touch.
+    QPoint m_pressPos;
+    QCursor m_savedCursor;
+    QTimer m_moveTimer;
+    QPointF m_inertiaDirection;
+    qint64 m_lastInertiaTick = 0;
+    qint64 m_lastMoveClock = 0;
+    qint64 m_previousMoveClock = 0;
+    float m_inertiaSpeed = 0;
+    QPointF m_originAtPress;
+    QPointF m_lastMoveOrigin;
+    QPointF m_previousMoveOrigin;
+    bool m_panning = false;
+    bool m_twoFingerTouch = false;
+    bool m_pinchZoomed = false;
+    std::optional<int> m_lastPinchStep; // unset until the touch's first pinch step
+    qint64 m_lastTouchEnd = -1;
 };
 
 #endif // KELVCANVAS_H

@@ -1,0 +1,339 @@
+// What the canvas view produces beyond the screen: the whole document at full
+// resolution, a snapshot of the view, and the small composite the histogram counts.
+#include "KelvCanvas.h"
+
+#include "KelvCanvasDrawing.h"
+#include "KelvContext.h"
+#include "KelvGLFramebufferObject.h"
+#include "KelvGLTexture2D.h"
+#include "KelvGLTextureLuminance.h"
+#include "KelvGlobalSettings.h"
+#include "KelvGpuManager.h"
+#include "KelvHistogram.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvLayerMask.h"
+#include "KelvPictureHost.h"
+#include "KelvTextLayer.h"
+
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLShaderProgram>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using namespace KelvCanvasDrawing;
+
+namespace {
+
+constexpr float kThumbGrey = 0.55f;
+constexpr float kSnapshotGrey = 0.5f;
+// The range of the histogram sample count setting.
+constexpr int kLeastSamples = 50000;
+constexpr int kMostSamples = 1000000;
+
+// The single raster layer whose pixels are the export as they stand: at the origin, of
+// the document's size, 4 bytes a pixel, and drawn exactly as the GPU would draw it.
+KelvLayer *plainSingleLayer(KelvLayerManager *layers, QSize size)
+{
+    if (layers->getLayerCount() != 1)
+        return nullptr;
+    auto *layer = qobject_cast<KelvLayer *>(layers->getLayer(0));
+    KelvPictureHost *host = layer ? layer->getPictureHost() : nullptr;
+    if (!host || !host->getData() || host->getPixelWidth() != 4 || host->getWidth() != size.width()
+        || host->getHeight() != size.height())
+        return nullptr;
+    const QPointF position = layer->getPosition();
+    if (std::abs(position.x()) > 1e-12 || std::abs(position.y()) > 1e-12)
+        return nullptr;
+    if (layer->getAlpha() != 1.0f || layer->hasLayerMask() || !layer->isVisible() || layer->getBlendMode() != 0)
+        return nullptr;
+    return layer;
+}
+
+// A copy of the layer's pixels: the image must not point into a buffer the layer
+// replaces or frees while the caller still holds the image.
+QImage *copyOfLayer(KelvLayer *layer, QSize size)
+{
+    if (layer->getLatestPlace() == 1) {
+        layer->fboTextureToHost(true);
+        layer->setLatestPlace(2);
+    }
+    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32);
+    if (image->isNull())
+        return nullptr;
+    memcpy(image->bits(), layer->getPictureHost()->getData(), size_t(image->sizeInBytes()));
+    return image.release();
+}
+
+// With too little free video memory for the export, the active layer gives up its
+// textures for the duration (its newest pixels read back first). Returns that layer.
+KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
+{
+    auto *active = qobject_cast<KelvLayer *>(layers->getActiveLayer());
+    const qint64 freeBytes = qint64(KelvGpuManager::getInstance()->getAvailableMemory()) * 1024;
+    if (!active || freeBytes >= qint64(size.width()) * size.height() * 8)
+        return nullptr;
+    if (active->getLatestPlace() == 1 && active->getPictureHost() && active->getEntireTexture()) {
+        active->getPictureHost()->readEntireTexture(active->getEntireTexture());
+        active->setLatestPlace(2);
+    }
+    active->deleteTextures();
+    return active;
+}
+
+QRectF normalised(const QRectF &r, double width, double height)
+{
+    return QRectF(r.x() / width, r.y() / height, r.width() / width, r.height() / height);
+}
+
+} // namespace
+
+// Whole document ----------------------------------------------------------------------------
+
+QImage *KelvCanvas::renderToImage(KelvContext *context)
+{
+    KelvContext *document = context ? context : currentDocument();
+    if (!document)
+        return nullptr;
+    const QSize size(m_canvasWidth, m_canvasHeight);
+    KelvLayerManager *layers = document->getLayerManager();
+    makeCurrent();
+    if (KelvLayer *single = plainSingleLayer(layers, size))
+        return copyOfLayer(single, size);
+    if (size.isEmpty() || !m_blendingProgram)
+        return nullptr;
+
+    KelvLayer *stripped = stripActiveLayer(layers, size);
+    auto output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
+    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32);
+    const bool rendered = !output->failed() && !image->isNull();
+    if (rendered) {
+        KelvGLFramebufferObject framebuffer(size.width(), size.height());
+        ext().glActiveTexture(GL_TEXTURE0);
+        framebuffer.begin(output->getHandle());
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glPushAttrib(GL_VIEWPORT_BIT);
+        glEnable(GL_TEXTURE_2D);
+        glClearColor(0, 0, 0, 0); // no checkerboard: uncovered pixels stay transparent
+        setPixelProjection(size.width(), size.height());
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (KelvLayerBase *layer : layers->getLayers())
+            exportLayer(document, layer, size);
+        glPopAttrib();
+        glColor4f(1, 1, 1, 1);
+        framebuffer.end();
+        output->write(reinterpret_cast<unsigned *>(image->bits()));
+    }
+    output.reset();
+    if (stripped) {
+        stripped->refresh();
+        stripped->setLatestPlace(2);
+    }
+    return rendered ? image.release() : nullptr;
+}
+
+// Blends one visible layer over what lies below it in the export framebuffer, through
+// the blending program whatever the mode; the bottom layer always blends normally.
+void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, QSize size)
+{
+    if (!layer->isVisible())
+        return;
+    std::unique_ptr<KelvGLTexture2D> temporary;
+    KelvGLTexture2D *texture = nullptr;
+    QPointF position = layer->getPosition();
+    auto *raster = qobject_cast<KelvLayer *>(layer);
+    if (raster) {
+        // Any layer with pixels takes part, shown or not: a document never shown (batch
+        // work) has no thumbnails.
+        if (!raster->getPictureHost())
+            return;
+        if (raster->getLatestPlace() == 0 && raster->getEntireTexture()) {
+            raster->hostToEntireTexture();
+            raster->setLatestPlace(2);
+        }
+        texture = raster->getEntireTexture();
+        if (!texture) {
+            temporary.reset(raster->getPictureHost()->getEntireTexture());
+            texture = temporary.get();
+        }
+    } else if (auto *text = qobject_cast<KelvTextLayer *>(layer)) {
+        temporary.reset(text->getEntireTexture());
+        texture = temporary.get();
+        // The rendered text starts at the turned frame's corner, on whole pixels as the
+        // text layer blends it on the CPU.
+        position = QPointF(text->getEntirePosition().toPoint());
+    }
+    if (!texture || texture->failed() || texture->getWidth() < 1 || texture->getHeight() < 1)
+        return;
+
+    const double tw = texture->getWidth(), th = texture->getHeight();
+    const QRectF landing = QRectF(position, QSizeF(tw, th)) & QRectF(QPointF(), QSizeF(size));
+    if (landing.isEmpty())
+        return;
+    const QRectF inside = QRectF(0, 0, tw, th) & QRectF(-position, QSizeF(size));
+    const QRectF coords = normalised(inside, tw, th);
+
+    glDisable(GL_BLEND);
+    const Box box(landing);
+    const std::unique_ptr<KelvGLTexture2D> below = box.copy(size.width(), size.height());
+    const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
+    const int index = document->getLayerManager()->getLayerIndex(layer);
+
+    bindUnit(GL_TEXTURE0, texture->getHandle());
+    bindUnit(GL_TEXTURE1, below->getHandle());
+    if (mask)
+        bindUnit(GL_TEXTURE2, mask->getHandle());
+    m_blendingProgram->bind();
+    m_blendingProgram->setUniformValue("srcTex", 0);
+    m_blendingProgram->setUniformValue("dstTex", 1);
+    if (mask)
+        m_blendingProgram->setUniformValue("layerMaskTex", 2);
+    m_blendingProgram->setUniformValue("hasLayerMask", mask ? 1 : 0);
+    m_blendingProgram->setUniformValue("mode", index == 0 ? 0 : layer->getBlendMode());
+    m_blendingProgram->setUniformValue("opacity", layer->getAlpha());
+    glColor4f(1, 1, 1, 1);
+    drawQuad(landing, {coords, box.quadCoords, coords});
+    if (mask)
+        bindUnit(GL_TEXTURE2, 0);
+    bindUnit(GL_TEXTURE1, 0);
+    bindUnit(GL_TEXTURE0, 0);
+    m_blendingProgram->release();
+    glFinish();
+}
+
+// View snapshot -----------------------------------------------------------------------------
+
+QImage KelvCanvas::toQimage()
+{
+    makeCurrent();
+    const int width = m_windowWidth, height = m_windowHeight;
+    if (width < 1 || height < 1)
+        return QImage();
+    const double s = m_scale, f = getFboScale();
+    KelvGLTexture2D texture(width, height, GL_RGBA8, true);
+    if (texture.failed())
+        return QImage();
+    KelvGLFramebufferObject framebuffer(width, height);
+    framebuffer.begin(texture.getHandle());
+    ext().glActiveTexture(GL_TEXTURE0);
+    glViewport(0, 0, width, height);
+    // Document units, y upwards, so that the first row holds the top of the view.
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width * s, 0, height * s, -1, 1);
+    glClearColor(kSnapshotGrey, kSnapshotGrey, kSnapshotGrey, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glEnable(GL_TEXTURE_2D);
+    glPushMatrix();
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    if (currentDocument() && m_mainFbo) {
+        glDisable(GL_BLEND);
+        glTranslated(std::max(0.0, m_origin.x()), std::max(0.0, m_origin.y()), 0);
+        glColor4f(1, 1, 1, 1);
+        glBindTexture(GL_TEXTURE_2D, m_mainFbo->texture());
+        const QSize fboSize = m_mainFbo->size();
+        drawQuad(QRectF(0, 0, f * m_fboContentWidth, f * m_fboContentHeight),
+                 {QRectF(0, 0, m_fboContentWidth / fboSize.width(), m_fboContentHeight / fboSize.height())});
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glPopMatrix();
+    // The tools' outlines, inverting what lies below as on screen.
+    glTranslated(m_origin.x(), m_origin.y(), 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
+    emit drawFeedback();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 1, 1, 1);
+    framebuffer.end();
+    return texture.toQImage();
+}
+
+KelvCanvasInfo KelvCanvas::getCanvasInfo() const
+{
+    KelvCanvasInfo info;
+    info.height = m_canvasHeight;
+    info.width = m_canvasWidth;
+    return info;
+}
+
+// Histogram thumbnail -----------------------------------------------------------------------
+
+// About as many pixels as the histogram samples, never more than the document has.
+void KelvCanvas::calcHistogramThumbScale()
+{
+    makeCurrent();
+    const double samples =
+        std::clamp(KelvGlobalSettings::getInstance()->getHistogramSampleCount(), kLeastSamples, kMostSamples);
+    const double pixels = double(m_canvasWidth) * m_canvasHeight;
+    m_histogramThumbScale = pixels > 0 ? std::min(1.0f, float(std::sqrt(samples / pixels))) : 1.0f;
+    m_histogramThumbWidth = m_histogramThumbScale * float(m_canvasWidth);
+    m_histogramThumbHeight = m_histogramThumbScale * float(m_canvasHeight);
+    m_histogramThumbFbo.reset();
+    m_histogramThumb.reset();
+    const int width = int(std::floor(m_histogramThumbWidth)), height = int(std::floor(m_histogramThumbHeight));
+    if (width < 1 || height < 1)
+        return;
+    m_histogramThumb = std::make_unique<KelvGLTexture2D>(width, height, GL_RGBA8, true);
+    m_histogramThumbFbo = std::make_unique<KelvGLFramebufferObject>(width, height);
+}
+
+// Each shown raster layer's own histogram thumbnail over grey; blend modes and masks do
+// not apply.
+void KelvCanvas::RenderHistogramThumb(KelvContext *context)
+{
+    KelvContext *document = context ? context : currentDocument();
+    if (!document)
+        return;
+    makeCurrent();
+    if (!m_histogramThumbFbo)
+        return;
+    const double t = m_histogramThumbScale;
+    ext().glActiveTexture(GL_TEXTURE0);
+    m_histogramThumbFbo->begin(m_histogramThumb->getHandle());
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glClearColor(kThumbGrey, kThumbGrey, kThumbGrey, 1);
+    setPixelProjection(m_histogramThumbFbo->getWidth(), m_histogramThumbFbo->getHeight());
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
+        auto *raster = qobject_cast<KelvLayer *>(layer);
+        if (!raster || !layer->isVisible())
+            continue;
+        KelvGLTexture2D *thumb = raster->getHistogramThumb();
+        if (!raster->getPictureHost() || !raster->getThumbTexture() || !thumb)
+            continue;
+        const QPointF corner = layer->getPosition() * t;
+        glColor4f(1, 1, 1, layer->getAlpha());
+        glBindTexture(GL_TEXTURE_2D, thumb->getHandle());
+        drawQuad(QRectF(corner, QSizeF(thumb->getActualWidth(), thumb->getActualHeight())), {QRectF(0, 0, 1, 1)});
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    glPopAttrib();
+    glColor4f(1, 1, 1, 1);
+    m_histogramThumbFbo->end();
+}
+
+QImage KelvCanvas::getHistogramThumbImage()
+{
+    makeCurrent();
+    return m_histogramThumb ? m_histogramThumb->toQImage() : QImage();
+}
+
+void KelvCanvas::updateHistogram()
+{
+    RenderHistogramThumb(nullptr);
+    m_histogram->clear();
+    const QImage thumb = getHistogramThumbImage();
+    if (!thumb.isNull())
+        m_histogram->updateData(reinterpret_cast<const Pixel8bit *>(thumb.constBits()), thumb.width(),
+                                thumb.height());
+    emit histogramUpdated();
+}
