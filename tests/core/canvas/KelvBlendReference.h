@@ -177,6 +177,41 @@ inline QImage composite(const QVector<Layer> &layers, QSize size, QPoint origin 
     return out;
 }
 
+// The document composited over transparent black with straight alpha, as the export
+// draws it: where the composite below is transparent a layer shows as it is.
+inline QImage compositeOnTransparent(const QVector<Layer> &layers, QSize size)
+{
+    QImage out(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            Rgb c{0, 0, 0};
+            double alpha = 0;
+            for (int i = 0; i < layers.size(); ++i) {
+                const Layer &l = layers[i];
+                const QPoint p = QPoint(x, y) - l.position;
+                if (!l.image.rect().contains(p))
+                    continue;
+                const QRgb src = l.image.pixel(p);
+                const double m = l.mask.isNull() ? 1.0 : qRed(l.mask.pixel(p)) / 255.0;
+                const double a = qAlpha(src) / 255.0 * l.opacity * m;
+                const Rgb s = rgbOf(src);
+                const Rgb blended = blend(i == 0 ? 0 : l.mode, c, s);
+                const double outAlpha = a + alpha * (1 - a);
+                Rgb next{0, 0, 0};
+                for (int k = 0; k < 3 && outAlpha > 0; ++k) {
+                    const double mixed = s[k] + (std::clamp(blended[k], 0.0, 1.0) - s[k]) * alpha;
+                    next[k] = (a * mixed + (1 - a) * alpha * c[k]) / outAlpha;
+                }
+                c = next;
+                alpha = outAlpha;
+            }
+            const QRgb rgb = toRgb(c);
+            out.setPixel(x, y, qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), int(std::lround(alpha * 255))));
+        }
+    }
+    return out;
+}
+
 // The largest difference of a colour channel between two images of one size.
 inline int maxDifference(const QImage &a, const QImage &b, QPoint *where = nullptr)
 {

@@ -1,0 +1,352 @@
+#include "KelvCanvasFixture.h"
+#include "KelvCanvasInfo.h"
+#include "KelvGLTestContext.h"
+#include "KelvGlobalSettings.h"
+#include "KelvGpuManager.h"
+#include "KelvHistogram.h"
+#include "KelvTestActions.h"
+#include "KelvTextLayer.h"
+#include "KelvTextControl.h"
+
+#include <QFocusEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+// The largest difference of a channel, alpha included; colours count only where both
+// pixels are clearly visible, since faint colours are stored with few bits.
+int maxDifferenceArgb(const QImage &a, const QImage &b, QPoint *where = nullptr)
+{
+    if (a.size() != b.size())
+        return 256;
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            int d = std::abs(qAlpha(p) - qAlpha(q));
+            if (qAlpha(p) >= 32 && qAlpha(q) >= 32)
+                d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+            if (d > worst) {
+                worst = d;
+                if (where)
+                    *where = QPoint(x, y);
+            }
+        }
+    }
+    return worst;
+}
+
+QImage hostImage(KelvLayer *layer)
+{
+    KelvPictureHost *host = layer->getPictureHost();
+    QImage image(host->getWidth(), host->getHeight(), QImage::Format_ARGB32);
+    memcpy(image.bits(), host->getData(), size_t(image.sizeInBytes()));
+    return image;
+}
+
+// Pretends to be a GPU that reports its free memory.
+void reportVideoMemory(int kibibytes)
+{
+    KelvGpuManager::getInstance()->setVendorOverride(QStringLiteral("NVIDIA"));
+    KelvGpuManager::getInstance()->setMemoryQuery([kibibytes](unsigned) { return kibibytes; });
+}
+
+void restoreVideoMemory()
+{
+    KelvGpuManager::getInstance()->setVendorOverride(QString());
+    KelvGpuManager::getInstance()->setMemoryQuery({});
+}
+
+} // namespace
+
+// The canvas view's products: the whole document at full resolution, the snapshot of
+// the view, and the histogram counted from a small composite.
+class TestKelvCanvasExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvCanvas *canvas() { return KelvCanvasFixture::canvas(); }
+
+    std::unique_ptr<QImage> exported() { return std::unique_ptr<QImage>(canvas()->renderToImage(nullptr)); }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
+        KelvGlobalSettings::getInstance()->setHistogramSampleCount(50000);
+    }
+
+    void cleanup()
+    {
+        restoreVideoMemory();
+        m_fixture.close();
+    }
+
+    void noDocumentGivesNull()
+    {
+        QVERIFY(!canvas()->renderToImage(nullptr));
+    }
+
+    // Layers partly outside, masks, opacities and modes: the export equals the layers
+    // composited on the CPU. A hidden layer is absent, one that skips the view's
+    // rendering is present, and the bottom layer's mode never applies.
+    void compositesTheDocument()
+    {
+        m_fixture.open(QSize(64, 48), QSize(64, 48));
+        KelvLayer *bottom = m_fixture.addLayer(layerImage(48, 36, 1), QPoint(0, 0), 30);
+        m_fixture.addLayer(layerImage(40, 30, 2), QPoint(40, 30), 30, 0.7, maskImage(40, 30));
+        KelvLayer *hidden = m_fixture.addLayer(solidImage(64, 48, Qt::red));
+        hidden->setVisible(false);
+        KelvLayer *skipped = m_fixture.addLayer(layerImage(30, 20, 3), QPoint(-10, -5), 0, 0.5);
+        skipped->setSkipRendering(true);
+        m_fixture.show(1, QPointF());
+
+        QVector<KelvBlendReference::Layer> shown = m_fixture.layers();
+        shown.removeAt(2);
+        const QImage expected = KelvBlendReference::compositeOnTransparent(shown, QSize(64, 48));
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(64, 48));
+        QCOMPARE(image->format(), QImage::Format_ARGB32);
+        QPoint where;
+        const int difference = maxDifferenceArgb(*image, expected, &where);
+        QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 at %2,%3").arg(difference).arg(where.x()).arg(where.y())));
+        // No layer covers the top right: transparent black.
+        QCOMPARE(image->pixel(60, 5), qRgba(0, 0, 0, 0));
+        QVERIFY(bottom->getPictureHost());
+    }
+
+    // Over an opaque bottom the export agrees with the layers' own CPU compositing.
+    void agreesWithTheLayersOwnCompositing()
+    {
+        m_fixture.open(QSize(50, 40), QSize(50, 40));
+        KelvLayer *bottom = m_fixture.addLayer(layerImage(50, 40, 4, true));
+        KelvLayer *top = m_fixture.addLayer(layerImage(30, 30, 5), QPoint(25, 20), 0, 0.6);
+        m_fixture.show(1, QPointF());
+        QImage cpu(50, 40, QImage::Format_ARGB32);
+        cpu.fill(Qt::transparent);
+        bottom->renderToImage(&cpu, m_fixture.document());
+        top->renderToImage(&cpu, m_fixture.document());
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QVERIFY(maxDifferenceArgb(*image, cpu) <= 2);
+    }
+
+    // One plain layer is copied as it stands, without the GPU: the image has pixels of
+    // its own, so changing it leaves the layer alone.
+    void singleLayerIsCopied()
+    {
+        m_fixture.open(QSize(32, 24), QSize(32, 24));
+        const QImage pixels = layerImage(32, 24, 6);
+        KelvLayer *layer = m_fixture.addLayer(pixels);
+        m_fixture.show(1, QPointF());
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QCOMPARE(*image, pixels);
+        QVERIFY(image->constBits() != layer->getPictureHost()->getData());
+        image->fill(Qt::green);
+        QCOMPARE(hostImage(layer), pixels);
+    }
+
+    // Pixels newer on the GPU are read back first, on either path.
+    void newerGpuPixelsAreExported_data()
+    {
+        QTest::addColumn<bool>("twoLayers");
+        QTest::addColumn<int>("videoMemory");
+        QTest::newRow("single layer") << false << -1;
+        QTest::newRow("two layers, memory short") << true << -1;
+        QTest::newRow("two layers, memory plenty") << true << (1 << 30);
+    }
+
+    void newerGpuPixelsAreExported()
+    {
+        QFETCH(bool, twoLayers);
+        QFETCH(int, videoMemory);
+        reportVideoMemory(videoMemory);
+        m_fixture.open(QSize(32, 24), QSize(32, 24));
+        if (twoLayers)
+            m_fixture.addLayer(solidImage(32, 24, Qt::red));
+        KelvLayer *layer = m_fixture.addLayer(solidImage(32, 24, Qt::white));
+        m_fixture.show(1, QPointF());
+        QCOMPARE(m_fixture.document()->getLayerManager()->getActiveLayer(), layer);
+        KelvGLTexture2D *entire = layer->getEntireTexture();
+        QVERIFY(entire);
+        fillTexture(entire, Qt::blue);
+        layer->setLatestPlace(1);
+
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QCOMPARE(image->pixel(5, 5), qRgb(0, 0, 255));
+        QCOMPARE(image->pixel(31, 23), qRgb(0, 0, 255));
+        QVERIFY(layer->getEntireTexture());
+        if (twoLayers && videoMemory > 0) {
+            // The GPU path reads the layer's texture and leaves the layer as it was.
+            QCOMPARE(layer->getEntireTexture(), entire);
+            QCOMPARE(layer->getLatestPlace(), 1);
+        } else {
+            // The pixels reached host memory: short of video memory the active layer gave
+            // up its textures and got them back.
+            QCOMPARE(QColor(hostImage(layer).pixel(7, 7)), QColor(Qt::blue));
+            QCOMPARE(layer->getLatestPlace(), 2);
+        }
+    }
+
+    // Wherever the single layer would not give what the GPU draws, the GPU draws.
+    void singleLayerShortcutDeclined_data()
+    {
+        QTest::addColumn<double>("opacity");
+        QTest::addColumn<bool>("masked");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("opacity 0.99") << 0.99 << false << true << QPoint();
+        QTest::newRow("layer mask") << 1.0 << true << true << QPoint();
+        QTest::newRow("hidden") << 1.0 << false << false << QPoint();
+        QTest::newRow("moved") << 1.0 << false << true << QPoint(3, 2);
+    }
+
+    void singleLayerShortcutDeclined()
+    {
+        QFETCH(double, opacity);
+        QFETCH(bool, masked);
+        QFETCH(bool, visible);
+        QFETCH(QPoint, position);
+        m_fixture.open(QSize(32, 24), QSize(32, 24));
+        KelvLayer *layer = m_fixture.addLayer(layerImage(32, 24, 7, true), position, 0, opacity,
+                                              masked ? maskImage(32, 24) : QImage());
+        layer->setVisible(visible);
+        m_fixture.show(1, QPointF());
+        const QImage expected = visible ? KelvBlendReference::compositeOnTransparent(m_fixture.layers(), QSize(32, 24))
+                                        : solidImage(32, 24, Qt::transparent);
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QVERIFY(maxDifferenceArgb(*image, expected) <= 3);
+    }
+
+    // The text lands where the text layer itself puts it on the CPU.
+    void textLayerIsExported()
+    {
+        m_fixture.open(QSize(200, 120), QSize(200, 120));
+        KelvLayer *bottom = m_fixture.addLayer(solidImage(200, 120, Qt::white));
+        auto *text = new KelvTextLayer(QStringLiteral("text"));
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(30);
+        text->getDoc()->setDefaultFont(font);
+        text->getDoc()->setPlainText(QStringLiteral("Kelv"));
+        text->setPosition(QPointF(40, 30));
+        text->setDirection(30);
+        QFocusEvent out(QEvent::FocusOut);
+        text->getTextControl()->processEvent(&out);
+        m_fixture.document()->getLayerManager()->addLayer(text, false);
+        m_fixture.document()->getLayerManager()->setActiveLayer(0);
+        m_fixture.show(1, QPointF());
+
+        QImage cpu(200, 120, QImage::Format_ARGB32);
+        cpu.fill(Qt::transparent);
+        bottom->renderToImage(&cpu, m_fixture.document());
+        text->renderToImage(&cpu, m_fixture.document());
+        QVERIFY(cpu != solidImage(200, 120, Qt::white));
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QVERIFY(maxDifferenceArgb(*image, cpu) <= 3);
+    }
+
+    // The view as shown: grey around the document, the composite at its place, and the
+    // tools' feedback drawn into it.
+    void snapshotOfTheView()
+    {
+        m_fixture.open(QSize(40, 30), QSize(100, 80));
+        m_fixture.addLayer(layerImage(40, 30, 8, true));
+        m_fixture.show(1, QPointF(10, 20));
+        QSignalSpy feedback(canvas(), &KelvCanvas::drawFeedback);
+        const QImage snapshot = canvas()->toQimage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(snapshot.size(), QSize(100, 80));
+        QCOMPARE(feedback.count(), 1);
+        const QImage document = m_fixture.reference(QSize(40, 30));
+        QVERIFY(KelvBlendReference::maxDifference(snapshot.copy(10, 20, 40, 30), document) <= 2);
+        QVERIFY(std::abs(qRed(snapshot.pixel(5, 5)) - 128) <= 1);
+        QVERIFY(std::abs(qGreen(snapshot.pixel(70, 60)) - 128) <= 1);
+    }
+
+    void histogramThumbSize_data()
+    {
+        QTest::addColumn<QSize>("document");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<QSize>("thumb");
+        QTest::newRow("1000 x 1000") << QSize(1000, 1000) << float(std::sqrt(0.05)) << QSize(223, 223);
+        QTest::newRow("100 x 100") << QSize(100, 100) << 1.0f << QSize(100, 100);
+        QTest::newRow("2000 x 500") << QSize(2000, 500) << float(std::sqrt(0.05)) << QSize(447, 111);
+    }
+
+    void histogramThumbSize()
+    {
+        QFETCH(QSize, document);
+        QFETCH(float, scale);
+        QFETCH(QSize, thumb);
+        m_fixture.open(document, QSize(100, 100));
+        QCOMPARE(canvas()->getHistogramThumbScale(), scale);
+        QCOMPARE(canvas()->getHistogramThumbImage().size(), thumb);
+    }
+
+    // The histogram counts the shown layers over grey 0.55, at their places, and
+    // follows changes of the pixels and of the visibility.
+    void histogramFollowsTheDocument()
+    {
+        m_fixture.open(QSize(100, 100), QSize(100, 100));
+        KelvLayer *layer = m_fixture.addLayer(solidImage(50, 100, Qt::red), QPoint(50, 0));
+        m_fixture.show(1, QPointF());
+        QSignalSpy updated(canvas(), &KelvCanvas::histogramUpdated);
+        KelvHistogram *histogram = canvas()->getHistogram();
+
+        canvas()->updateHistogram();
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(histogram->getRedHistogram()[255], 5000);
+        QCOMPARE(histogram->getRedHistogram()[140], 5000);
+        QCOMPARE(histogram->getBlueHistogram()[0], 5000);
+        const QImage thumb = canvas()->getHistogramThumbImage();
+        QCOMPARE(QColor(thumb.pixel(75, 50)), QColor(Qt::red));
+        QCOMPARE(qRed(thumb.pixel(25, 50)), 140);
+
+        fillTexture(layer->getEntireTexture(), Qt::blue);
+        layer->updateFullThumb();
+        canvas()->updateHistogram();
+        QCOMPARE(histogram->getBlueHistogram()[255], 5000);
+        QCOMPARE(histogram->getRedHistogram()[255], 0);
+
+        layer->setVisible(false);
+        canvas()->updateHistogram();
+        QCOMPARE(histogram->getRedHistogram()[140], 10000);
+        QCOMPARE(updated.count(), 3);
+    }
+
+    void canvasInfoStreams()
+    {
+        m_fixture.open(QSize(800, 600), QSize(100, 100));
+        const KelvCanvasInfo info = canvas()->getCanvasInfo();
+        QCOMPARE(info.height, 600);
+        QCOMPARE(info.width, 800);
+
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        KelvCanvasInfo written = info;
+        out << &written;
+        QCOMPARE(bytes, QByteArray::fromHex("0000025800000320"));
+        QDataStream in(bytes);
+        KelvCanvasInfo *read = nullptr;
+        in >> &read;
+        QVERIFY(read);
+        QCOMPARE(read->height, 600);
+        QCOMPARE(read->width, 800);
+        delete read;
+    }
+
+private:
+    KelvCanvasFixture m_fixture;
+};
+
+QTEST_MAIN(TestKelvCanvasExport)
+#include "tst_kelvcanvasexport.moc"
