@@ -429,6 +429,7 @@ void KelvToolBase::renderHistogramThumb()
     m_selectionCoord = QRectF(p.x() / cw, p.y() / ch, m_layer->getWidth() / cw, m_layer->getHeight() / ch);
     const QSize size(target->getWidth(), target->getHeight());
     renderPass(target, size, QSizeF(size), QRectF(0, 0, 1, 1), m_selectionCoord);
+    canvas->updateHistogram();
 }
 
 void KelvToolBase::renderView()
@@ -465,8 +466,7 @@ void KelvToolBase::cancel()
 {
     restoreData();
     hideWidget();
-    if (KelvGlobalSettings::getInstance()->isHistogramVisible() && m_layer)
-        m_layer->updateFullThumb();
+    refreshHistogram();
     disActive();
 }
 
@@ -474,8 +474,17 @@ void KelvToolBase::reset()
 {
     restoreData();
     initParams();
-    if (KelvGlobalSettings::getInstance()->isHistogramVisible() && m_layer)
-        m_layer->updateFullThumb();
+    refreshHistogram();
+}
+
+// With the histogram shown, it counts the layer without the preview again.
+void KelvToolBase::refreshHistogram()
+{
+    if (!KelvGlobalSettings::getInstance()->isHistogramVisible() || !m_layer)
+        return;
+    m_layer->updateFullThumb();
+    if (KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr)
+        canvas->updateHistogram();
 }
 
 void KelvToolBase::resetDefault()
@@ -542,6 +551,9 @@ void KelvToolBase::applyEntire(bool replay)
         m_document->setToolTimeInfo(info);
         m_document->emitFilterAppliedEntire();
         renderView();
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        if (canvas && settings->isHistogramVisible() && !settings->isHistogramRealtimeUpdate())
+            canvas->updateHistogram();
     }
     if (canvas)
         canvas->setCursor(cursor);

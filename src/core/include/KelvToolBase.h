@@ -166,6 +166,7 @@ protected:
     void drawQuad(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void drawInBlocks(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void renderHistogramThumb();
+    void refreshHistogram();
     // The preset's parameter file at `path` and its ".name" companion.
     bool writePresetFiles(const QString &path, const QString &displayName);
     void renderView();

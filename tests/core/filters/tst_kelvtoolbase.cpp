@@ -3,6 +3,7 @@
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
 #include "KelvGlobalSettings.h"
+#include "KelvHistogram.h"
 #include "KelvHistory.h"
 #include "KelvLayerMask.h"
 #include "KelvToolApplyThread.h"
@@ -238,6 +239,31 @@ private slots:
         QVERIFY(tool()->getWidget()->isVisible());
         QCOMPARE(KelvFilterFixture::amountOf(tool()), 1.0);
         QCOMPARE(KelvGLTest::maxDifference(thumb(), picture()), 0);
+    }
+
+    // With the histogram shown and updated live, it counts the preview, and counts the
+    // layer again once the filter is cancelled.
+    void histogramFollowsThePreview()
+    {
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        settings->setHistogramVisible(true);
+        settings->setHistogramRealtimeUpdate(true);
+        KelvCanvas *canvas = KelvFilterFixture::canvas();
+        auto redBins = [canvas] {
+            const int *bins = canvas->getHistogram()->getRedHistogram();
+            return QVector<int>(bins, bins + KelvHistogram::kBins);
+        };
+        canvas->updateHistogram();
+        const QVector<int> original = redBins();
+        QSignalSpy updated(canvas, &KelvCanvas::histogramUpdated);
+        tool()->active(m_fixture->document());
+        endBusyPeriod();
+        tool()->apply();
+        QVERIFY(updated.count() >= 1);
+        QVERIFY(redBins() != original);
+        QMetaObject::invokeMethod(tool(), "cancel");
+        QCOMPARE(redBins(), original);
+        settings->setHistogramVisible(false);
     }
 
     void parameterStack()
