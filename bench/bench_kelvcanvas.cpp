@@ -1,6 +1,8 @@
 // Compositing of 6000 x 4000 documents by the canvas view in a 1600 x 1000 window: 1, 4
 // and 16 layers, fitted to the window (25 %) and at 100 %. Every other layer above the
 // bottom multiplies (the blending program's path), the rest blend normally at 80 %.
+// Also the export of the whole document (one layer: a copy of its pixels; more: the GPU
+// at full size) and the histogram refresh.
 // Run under an X server (xvfb-run -a): the GL context needs one.
 #include "KelvCanvas.h"
 #include "KelvContext.h"
@@ -89,6 +91,24 @@ void scroll(benchmark::State &state)
     context.reset();
 }
 
+void exportDocument(benchmark::State &state)
+{
+    std::unique_ptr<KelvContext> context = document(int(state.range(0)), false);
+    KelvCanvas *canvas = context->getCanvas();
+    for (auto _ : state)
+        delete canvas->renderToImage(nullptr);
+    context.reset();
+}
+
+void histogram(benchmark::State &state)
+{
+    std::unique_ptr<KelvContext> context = document(int(state.range(0)), false);
+    KelvCanvas *canvas = context->getCanvas();
+    for (auto _ : state)
+        canvas->updateHistogram();
+    context.reset();
+}
+
 } // namespace
 
 BENCHMARK(composite)
@@ -97,6 +117,8 @@ BENCHMARK(composite)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(scroll)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(exportDocument)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(histogram)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char **argv)
 {

@@ -13,6 +13,7 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLayerMask.h"
+#include "KelvMemory.h"
 #include "KelvPictureHost.h"
 #include "KelvTextLayer.h"
 
@@ -52,6 +53,20 @@ KelvLayer *plainSingleLayer(KelvLayerManager *layers, QSize size)
     return layer;
 }
 
+// A document-sized image in a tracked pixel buffer: the export writes every byte of it at
+// once, and a fresh buffer of this kind costs far fewer page faults than the toolkit's.
+std::unique_ptr<QImage> newImage(QSize size)
+{
+    unsigned char *buffer = KelvMemory::getInstance()->alloc(qint64(size.width()) * size.height() * 4);
+    if (!buffer)
+        return nullptr;
+    const QImageCleanupFunction release = [](void *pixels) {
+        KelvMemory::getInstance()->release(static_cast<unsigned char *>(pixels));
+    };
+    return std::make_unique<QImage>(buffer, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32,
+                                    release, buffer);
+}
+
 // A copy of the layer's pixels: the image must not point into a buffer the layer
 // replaces or frees while the caller still holds the image.
 QImage *copyOfLayer(KelvLayer *layer, QSize size)
@@ -60,8 +75,8 @@ QImage *copyOfLayer(KelvLayer *layer, QSize size)
         layer->fboTextureToHost(true);
         layer->setLatestPlace(2);
     }
-    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32);
-    if (image->isNull())
+    std::unique_ptr<QImage> image = newImage(size);
+    if (!image)
         return nullptr;
     memcpy(image->bits(), layer->getPictureHost()->getData(), size_t(image->sizeInBytes()));
     return image.release();
@@ -107,8 +122,8 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
 
     KelvLayer *stripped = stripActiveLayer(layers, size);
     auto output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
-    auto image = std::make_unique<QImage>(size, QImage::Format_ARGB32);
-    const bool rendered = !output->failed() && !image->isNull();
+    std::unique_ptr<QImage> image = newImage(size);
+    const bool rendered = !output->failed() && image;
     if (rendered) {
         KelvGLFramebufferObject framebuffer(size.width(), size.height());
         ext().glActiveTexture(GL_TEXTURE0);
