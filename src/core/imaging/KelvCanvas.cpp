@@ -88,11 +88,6 @@ QRectF quadRect(const QPolygonF &quad)
     return quad.size() > 2 ? QRectF(quad.at(0), quad.at(2)) : QRectF();
 }
 
-QRectF normalised(const QRectF &r, double width, double height)
-{
-    return QRectF(r.x() / width, r.y() / height, r.width() / width, r.height() / height);
-}
-
 } // namespace
 
 KelvCanvas *KelvCanvas::getInstance(int width, int height, QWidget *parent)
@@ -874,15 +869,24 @@ bool KelvCanvas::layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDra
 
 void KelvCanvas::drawWithProgram(KelvContext *document, KelvLayerBase *layer, const LayerDraw &draw)
 {
-    glDisable(GL_BLEND);
-    const QRectF quad = quadRect(draw.quad);
-    const Box box(quad);
-    const std::unique_ptr<KelvGLTexture2D> below = box.copy(m_mainFbo->width(), m_mainFbo->height());
     auto *raster = qobject_cast<KelvLayer *>(layer);
     const KelvGLTexture *mask = raster ? raster->getLayerMaskTexture() : nullptr;
+    blendThroughProgram(document, layer, draw.texture, quadRect(draw.quad), draw.texRect, mask,
+                        mask ? raster->getLayerMaskTexCoord() : QRectF(), m_mainFbo->size());
+}
+
+// One layer through the blending program over a copy of the bound framebuffer's pixels
+// under `quad`, which it replaces; the bottom layer always blends normally.
+void KelvCanvas::blendThroughProgram(KelvContext *document, KelvLayerBase *layer, const KelvGLTexture *texture,
+                                     const QRectF &quad, const QRectF &texRect, const KelvGLTexture *mask,
+                                     const QRectF &maskRect, QSize framebuffer)
+{
+    glDisable(GL_BLEND);
+    const Box box(quad);
+    const std::unique_ptr<KelvGLTexture2D> below = box.copy(framebuffer.width(), framebuffer.height());
     const int index = document->getLayerManager()->getLayerIndex(layer);
 
-    bindUnit(GL_TEXTURE0, draw.texture->getHandle());
+    bindUnit(GL_TEXTURE0, texture->getHandle());
     bindUnit(GL_TEXTURE1, below->getHandle());
     if (mask)
         bindUnit(GL_TEXTURE2, mask->getHandle());
@@ -896,9 +900,9 @@ void KelvCanvas::drawWithProgram(KelvContext *document, KelvLayerBase *layer, co
     m_blendingProgram->setUniformValue("opacity", layer->getAlpha());
     glColor4f(1, 1, 1, 1);
     if (mask)
-        drawQuad(quad, {draw.texRect, box.quadCoords, raster->getLayerMaskTexCoord()});
+        drawQuad(quad, {texRect, box.quadCoords, maskRect});
     else
-        drawQuad(quad, {draw.texRect, box.quadCoords});
+        drawQuad(quad, {texRect, box.quadCoords});
     if (mask)
         bindUnit(GL_TEXTURE2, 0);
     bindUnit(GL_TEXTURE1, 0);

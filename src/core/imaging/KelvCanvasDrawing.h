@@ -47,6 +47,12 @@ inline void drawQuad(const QRectF &quad, std::initializer_list<QRectF> texRects)
     glEnd();
 }
 
+// `r` in the coordinates of a texture of the given size, 0 to 1.
+inline QRectF normalised(const QRectF &r, double width, double height)
+{
+    return QRectF(r.x() / width, r.y() / height, r.width() / width, r.height() / height);
+}
+
 inline void bindUnit(GLenum unit, unsigned texture)
 {
     ext().glActiveTexture(unit);

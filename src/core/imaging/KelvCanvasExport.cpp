@@ -98,11 +98,6 @@ KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
     return active;
 }
 
-QRectF normalised(const QRectF &r, double width, double height)
-{
-    return QRectF(r.x() / width, r.y() / height, r.width() / width, r.height() / height);
-}
-
 } // namespace
 
 // Whole document ----------------------------------------------------------------------------
@@ -161,8 +156,7 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, QSize 
     QPointF position = layer->getPosition();
     auto *raster = qobject_cast<KelvLayer *>(layer);
     if (raster) {
-        // Any layer with pixels takes part, shown or not: a document never shown (batch
-        // work) has no thumbnails.
+        // No view thumbnail is needed: a document never shown (batch work) has none.
         if (!raster->getPictureHost())
             return;
         if (raster->getLatestPlace() == 0 && raster->getEntireTexture()) {
@@ -191,31 +185,8 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, QSize 
     const QRectF inside = QRectF(0, 0, tw, th) & QRectF(-position, QSizeF(size));
     const QRectF coords = normalised(inside, tw, th);
 
-    glDisable(GL_BLEND);
-    const Box box(landing);
-    const std::unique_ptr<KelvGLTexture2D> below = box.copy(size.width(), size.height());
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
-    const int index = document->getLayerManager()->getLayerIndex(layer);
-
-    bindUnit(GL_TEXTURE0, texture->getHandle());
-    bindUnit(GL_TEXTURE1, below->getHandle());
-    if (mask)
-        bindUnit(GL_TEXTURE2, mask->getHandle());
-    m_blendingProgram->bind();
-    m_blendingProgram->setUniformValue("srcTex", 0);
-    m_blendingProgram->setUniformValue("dstTex", 1);
-    if (mask)
-        m_blendingProgram->setUniformValue("layerMaskTex", 2);
-    m_blendingProgram->setUniformValue("hasLayerMask", mask ? 1 : 0);
-    m_blendingProgram->setUniformValue("mode", index == 0 ? 0 : layer->getBlendMode());
-    m_blendingProgram->setUniformValue("opacity", layer->getAlpha());
-    glColor4f(1, 1, 1, 1);
-    drawQuad(landing, {coords, box.quadCoords, coords});
-    if (mask)
-        bindUnit(GL_TEXTURE2, 0);
-    bindUnit(GL_TEXTURE1, 0);
-    bindUnit(GL_TEXTURE0, 0);
-    m_blendingProgram->release();
+    blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
     glFinish();
 }
 

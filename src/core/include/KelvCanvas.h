@@ -242,6 +242,9 @@ private:
     };
     bool layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDraw &draw);
     void drawWithProgram(KelvContext *document, KelvLayerBase *layer, const LayerDraw &draw);
+    void blendThroughProgram(KelvContext *document, KelvLayerBase *layer, const KelvGLTexture *texture,
+                             const QRectF &quad, const QRectF &texRect, const KelvGLTexture *mask,
+                             const QRectF &maskRect, QSize framebuffer);
     void drawPlain(KelvLayerBase *layer, const LayerDraw &draw);
     // Binds the main framebuffer with its viewport and projection, texture unit 0
     // active; false without a framebuffer.
