@@ -162,7 +162,9 @@ void KelvCanvas::mouseReleaseEvent(QMouseEvent *event)
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton && m_emitMouseEvents)
         emit mouseRelease(p.x(), p.y());
-    if (event->button() == Qt::RightButton) {
+    // Only the release that ends a pan: another one would restore a stale cursor and
+    // coast on an old drag's motion.
+    if (event->button() == Qt::RightButton && m_panning) {
         m_panning = false;
         QOpenGLWidget::setCursor(m_savedCursor);
         const bool moved = std::abs(m_origin.x() - m_previousMoveOrigin.x()) > 1e-12
