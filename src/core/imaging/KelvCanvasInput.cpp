@@ -153,7 +153,7 @@ void KelvCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_panning && !m_busy)
         emit mouseMove(p.x(), p.y());
-    emit mousePosChanged(QPointF(float(p.x() * m_scale - m_origin.x()), float(p.y() * m_scale - m_origin.y())));
+    emit mousePosChanged(QPointF(float(p.x()) * m_scale - float(m_origin.x()), float(p.y()) * m_scale - float(m_origin.y())));
     QOpenGLWidget::mouseMoveEvent(event);
 }
 
@@ -246,6 +246,9 @@ void KelvCanvas::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const bool horizontal = angle.x() != 0 && angle.y() == 0;
     const int delta = horizontal ? angle.x() : angle.y();
+    // Scroll phases and pixel-only scrolls come without a delta: they neither zoom nor scroll.
+    if (delta == 0)
+        return;
     if (m_twoFingerTouch) {
         // A two-finger scroll of a touch pad scrolls the view.
         m_busy = true;
@@ -281,7 +284,7 @@ void KelvCanvas::wheelEvent(QWheelEvent *event)
     prepareActiveLayer();
     int steps = delta / 120;
     if (steps == 0)
-        steps = delta > 0 ? 1 : -1;
+        steps = delta > 0 ? 1 : -1; // a high-resolution wheel's first notch
     zoom(p.x(), p.y(), steps, false);
     if (!document->getCurrentTool()) {
         renderAndRepaint();

@@ -6,9 +6,10 @@
 #include <QDataStream>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class IKelvTool;
+#include "IKelvTool.h"
 class KelvBatchActionRecord;
 class KelvCanvas;
 class KelvChannel;
@@ -100,7 +101,7 @@ private:
     KelvHistory *m_history = nullptr;
     KelvHistoryMemo *m_currentMemo = nullptr;
     KelvHistoryMemo *m_lastMemo = nullptr;
-    IKelvTool *m_currentTool = nullptr;
+    QPointer<IKelvTool> m_currentTool; // forgotten when the tool is deleted
     bool m_undoing = false;
     bool m_batching = false;
     bool m_recording = false;

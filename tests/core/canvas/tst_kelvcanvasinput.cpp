@@ -186,6 +186,7 @@ private slots:
                                                << 1 << 0;
         QTest::newRow("busy: only the signal") << 120 << 0 << true << true << true << 100.0 << 1 << 0;
         QTest::newRow("no document: nothing") << 120 << 0 << false << true << false << 100.0 << 0 << 0;
+        QTest::newRow("no delta: nothing") << 0 << 0 << false << true << true << 100.0 << 0 << 0;
     }
 
     void wheelZooms()
@@ -409,7 +410,9 @@ private slots:
         if (moves > 0)
             QCOMPARE(moved.first(), QVariantList({37, 41}));
         QCOMPARE(position.size(), 1);
-        QCOMPARE(position.first().at(0).toPointF(), QPointF(37 * scale - origin.x(), 41 * scale - origin.y()));
+        // Each coordinate in single precision.
+        QCOMPARE(position.first().at(0).toPointF(),
+                 QPointF(37 * scale - float(origin.x()), 41 * scale - float(origin.y())));
         if (!busy)
             QCOMPARE(position.first().at(0).toPointF(), QPointF(63.5, 102.5));
     }

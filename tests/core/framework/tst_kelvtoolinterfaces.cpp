@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 class Sender : public QObject
@@ -121,6 +123,16 @@ private slots:
         QCOMPARE(tips.size(), 2);
         QCOMPARE(tips[0][0].toString(), QString("Lasso info"));
         QCOMPARE(tips[1][0].toString(), QString());
+    }
+
+    // A tool deleted while current (plug-ins unloading at exit) is not reached again.
+    void documentForgetsADeletedTool()
+    {
+        KelvContext context;
+        auto tool = std::make_unique<KelvTestTool>("Tools", "{t}", "Lasso");
+        context.setCurrentTool(tool.get());
+        tool.reset();
+        QVERIFY(!context.getCurrentTool());
     }
 
     void macroRunsItsCommandsInOrder()
