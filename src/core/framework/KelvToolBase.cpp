@@ -66,6 +66,11 @@ void multiTexCoord(GLenum unit, double s, double t)
     getGLExtensionFunctions().glMultiTexCoord2fARB(unit, float(s), float(t));
 }
 
+QString textLayerRefusal()
+{
+    return KelvToolBase::tr("This tool doesn't support text layer, please choose an image layer on the layer manager.");
+}
+
 } // namespace
 
 KelvToolBase::KelvToolBase(QObject *parent)
@@ -99,23 +104,11 @@ void KelvToolBase::active(KelvContext *context)
         return;
     m_document = context;
     KelvLayerBase *activeLayer = context->getLayerManager()->getActiveLayer();
-    if (!activeLayer)
+    if (!activeLayer || refuseTextLayer(activeLayer))
         return;
-    if (activeLayer->getType() != KelvLayerBase::RasterLayer) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
-        return;
-    }
     m_layer = qobject_cast<KelvLayer *>(activeLayer);
-    if (!m_layer)
+    if (!m_layer || refuseMaskOrSelection(context))
         return;
-    if (m_layer->isEdittingMask()) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support layer mask."));
-        return;
-    }
-    if (context->isEditingSelection()) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support selection mask."));
-        return;
-    }
     initBusyTimer();
     if (!m_layer->getPictureHost())
         return;
@@ -138,6 +131,32 @@ void KelvToolBase::active(KelvContext *context)
     if (KelvCanvas *canvas = context->getCanvas())
         connect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout, Qt::UniqueConnection);
     m_previewUpToDate = true;
+    showPanel();
+}
+
+bool KelvToolBase::refuseTextLayer(KelvLayerBase *layer)
+{
+    if (layer->getType() == KelvLayerBase::RasterLayer)
+        return false;
+    KelvMessageSink::information(tr("Error"), textLayerRefusal());
+    return true;
+}
+
+bool KelvToolBase::refuseMaskOrSelection(KelvContext *context)
+{
+    if (m_layer->isEdittingMask()) {
+        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support layer mask."));
+        return true;
+    }
+    if (context->isEditingSelection()) {
+        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support selection mask."));
+        return true;
+    }
+    return false;
+}
+
+void KelvToolBase::showPanel()
+{
     showWidget();
     if (QWidget *panel = getWidget()) {
         QApplication::setActiveWindow(panel->window());
@@ -284,16 +303,20 @@ void KelvToolBase::onApplyAcquired(bool)
 
 KelvLayer *KelvToolBase::filterableLayer(bool refuseText)
 {
-    return filterableLayer(refuseText ? tr("This tool doesn't support text layer, please choose an image layer on the layer manager.")
-                                      : QString());
+    return filterableLayer(refuseText ? textLayerRefusal() : QString());
 }
 
 KelvLayer *KelvToolBase::filterableLayer(const QString &refusal)
 {
     m_document = currentDocument();
-    if (!m_document)
+    return filterableLayerOf(m_document, refusal);
+}
+
+KelvLayer *KelvToolBase::filterableLayerOf(KelvContext *document, const QString &refusal)
+{
+    if (!document)
         return nullptr;
-    KelvLayerManager *layers = m_document->getLayerManager();
+    KelvLayerManager *layers = document->getLayerManager();
     if (layers->getLayerCount() == 0)
         return nullptr;
     if (!layers->getActiveLayer())
@@ -313,15 +336,7 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     KelvSelection *selection = m_document->getSelection();
     KelvGLFramebufferObject fbo(framebuffer.width(), framebuffer.height());
-    fbo.begin(target->getHandle());
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, framebuffer.width(), 0, framebuffer.height(), -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    beginPass(fbo, target->getHandle());
 
     gl.glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, (image ? image : m_layer->getEntireTexture())->getHandle());
@@ -339,7 +354,25 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
         drawInBlocks(QRectF(QPointF(), quad), imageCoord, selectionCoord);
     else
         drawQuad(QRectF(QPointF(), quad), imageCoord, selectionCoord);
+    endPass(fbo);
+}
 
+void KelvToolBase::beginPass(KelvGLFramebufferObject &fbo, unsigned target)
+{
+    fbo.begin(target);
+    glDisable(GL_BLEND);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, fbo.getWidth(), 0, fbo.getHeight(), -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void KelvToolBase::endPass(KelvGLFramebufferObject &fbo)
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, 0);
     gl.glActiveTexture(GL_TEXTURE0);
@@ -392,29 +425,41 @@ void KelvToolBase::actuallyApply()
 {
     if (!m_active)
         return;
-    KelvLayer *layer = filterableLayer(true);
+    renderPreview(filterableLayer(true), true);
+}
+
+void KelvToolBase::renderPreview(KelvLayer *layer, bool histogramThumb)
+{
     if (!layer || !m_program || !layer->getEntireTexture() || !layer->getThumbTexture())
         return;
     m_layer = layer;
     KelvGLContext::getInstance()->makeCurrent();
-    KelvGLTexture2D *thumb = layer->getThumbTexture();
-    m_previewWidth = float(thumb->getActualWidth());
-    m_previewHeight = float(thumb->getActualHeight());
-    m_thumbRegion = layer->getThumbRegion();
-    KelvSelection *selection = m_document->getSelection();
-    const QRectF shown = m_thumbRegion.translated(layer->getPosition());
-    m_selectionCoord = selection ? selection->getTexCoord(shown) : QRectF();
-    m_layerCoord = layer->getThumbTexCoord();
+    takePreviewGeometry(layer);
     preApply();
+    KelvGLTexture2D *thumb = layer->getThumbTexture();
     renderPass(thumb, QSize(thumb->getWidth(), thumb->getHeight()), QSizeF(m_previewWidth, m_previewHeight),
                m_layerCoord, m_selectionCoord);
-    KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
-    if (settings->isHistogramVisible() && settings->isHistogramRealtimeUpdate())
-        renderHistogramThumb();
-    while (glGetError() != GL_NO_ERROR) {
+    if (histogramThumb) {
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        if (settings->isHistogramVisible() && settings->isHistogramRealtimeUpdate())
+            renderHistogramThumb();
+        while (glGetError() != GL_NO_ERROR) {
+        }
     }
     postApply();
     renderView();
+}
+
+void KelvToolBase::takePreviewGeometry(KelvLayer *layer)
+{
+    if (KelvGLTexture2D *thumb = layer->getThumbTexture()) {
+        m_previewWidth = float(thumb->getActualWidth());
+        m_previewHeight = float(thumb->getActualHeight());
+    }
+    m_thumbRegion = layer->getThumbRegion();
+    KelvSelection *selection = m_document->getSelection();
+    m_selectionCoord = selection ? selection->getTexCoord(m_thumbRegion.translated(layer->getPosition())) : QRectF();
+    m_layerCoord = layer->getThumbTexCoord();
 }
 
 // The filter over the layer's histogram thumbnail, which the histogram is counted from.
@@ -442,15 +487,20 @@ void KelvToolBase::renderView()
 
 void KelvToolBase::restoreData()
 {
-    KelvLayer *layer = m_layer;
-    if (!layer || !layer->getThumbTexture() || !layer->getEntireTexture())
-        return;
+    if (copyLayerToThumb())
+        renderView();
+}
+
+bool KelvToolBase::copyLayerToThumb()
+{
+    KelvGLTexture2D *thumb = m_layer ? m_layer->getThumbTexture() : nullptr;
+    if (!thumb || !m_layer->getEntireTexture())
+        return false;
     KelvGLContext::getInstance()->makeCurrent();
-    KelvGLTexture2D *thumb = layer->getThumbTexture();
-    KelvToolUtil::copyTextureToTexture(thumb, layer->getEntireTexture(),
+    KelvToolUtil::copyTextureToTexture(thumb, m_layer->getEntireTexture(),
                                        QRectF(0, 0, thumb->getActualWidth(), thumb->getActualHeight()),
-                                       layer->getThumbRegion());
-    renderView();
+                                       m_layer->getThumbRegion());
+    return true;
 }
 
 // Buttons ---------------------------------------------------------------------------------

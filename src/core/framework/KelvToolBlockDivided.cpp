@@ -1,11 +1,8 @@
 #include "KelvToolBlockDivided.h"
 
 #include "KelvContext.h"
-#include "KelvGLContext.h"
-#include "KelvGLTexture2D.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvSelection.h"
 
 #include <QProgressBar>
 
@@ -23,24 +20,8 @@ void KelvToolBlockDivided::actuallyApply()
 {
     if (!m_active)
         return;
-    KelvLayer *layer = filterableLayer(tr("This tool does not support text layer!"));
-    if (!layer || !m_program || !layer->getEntireTexture() || !layer->getThumbTexture())
-        return;
-    m_layer = layer;
-    KelvGLContext::getInstance()->makeCurrent();
-    KelvGLTexture2D *thumb = layer->getThumbTexture();
-    m_previewWidth = float(thumb->getActualWidth());
-    m_previewHeight = float(thumb->getActualHeight());
-    m_thumbRegion = layer->getThumbRegion();
-    KelvSelection *selection = m_document->getSelection();
-    m_selectionCoord = selection ? selection->getTexCoord(m_thumbRegion.translated(layer->getPosition())) : QRectF();
-    m_layerCoord = layer->getThumbTexCoord();
-    preApply();
     // No histogram thumbnail: the program is too slow to run twice per preview.
-    renderPass(thumb, QSize(thumb->getWidth(), thumb->getHeight()), QSizeF(m_previewWidth, m_previewHeight),
-               m_layerCoord, m_selectionCoord);
-    postApply();
-    renderView();
+    renderPreview(filterableLayer(tr("This tool does not support text layer!")), false);
 }
 
 void KelvToolBlockDivided::blockDrawn()

@@ -6,8 +6,6 @@
 #include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLayer.h"
-#include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
 
 #include <QImage>
 #include <QOpenGLShaderProgram>
@@ -25,17 +23,7 @@ KelvToolDefogBase::~KelvToolDefogBase()
 void KelvToolDefogBase::preApply()
 {
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    if (!document || document->getLayerManager()->getLayerCount() == 0)
-        return;
-    KelvLayerManager *layers = document->getLayerManager();
-    if (!layers->getActiveLayer())
-        layers->setActiveLayer(0);
-    KelvLayerBase *active = layers->getActiveLayer();
-    if (active && active->getType() != KelvLayerBase::RasterLayer) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
-        return;
-    }
-    auto *layer = qobject_cast<KelvLayer *>(active);
+    KelvLayer *layer = filterableLayerOf(document, tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
     if (!layer || !layer->getEntireTexture())
         return;
     m_layer = layer;

@@ -9,16 +9,11 @@
 #include "KelvGpuManager.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
-#include "KelvSelection.h"
 #include "KelvToolUtil.h"
-#include "KelvUIController.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -91,22 +86,13 @@ void KelvToolGaussianBlurBased::active(KelvContext *context)
     KelvLayerBase *activeLayer = layers->getActiveLayer();
     if (!activeLayer)
         return;
-    if (activeLayer->getType() != KelvLayerBase::RasterLayer) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
+    if (refuseTextLayer(activeLayer)) {
         disActive();
         return;
     }
     m_layer = qobject_cast<KelvLayer *>(activeLayer);
-    if (!m_layer)
+    if (!m_layer || refuseMaskOrSelection(context))
         return;
-    if (m_layer->isEdittingMask()) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support layer mask."));
-        return;
-    }
-    if (context->isEditingSelection()) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support selection mask."));
-        return;
-    }
     if (!m_layer->getPictureHost())
         return;
     m_active = true;
@@ -129,23 +115,12 @@ void KelvToolGaussianBlurBased::active(KelvContext *context)
         initThumbTexture();
     if (m_presetsEnabled && getWidget())
         updatePresetThumbs(m_layer);
-    if (KelvGLTexture2D *thumb = m_layer->getThumbTexture()) {
-        m_previewWidth = float(thumb->getActualWidth());
-        m_previewHeight = float(thumb->getActualHeight());
-    }
-    m_thumbRegion = m_layer->getThumbRegion();
-    KelvSelection *selection = context->getSelection();
-    m_selectionCoord = selection ? selection->getTexCoord(m_thumbRegion.translated(m_layer->getPosition())) : QRectF();
-    m_layerCoord = m_layer->getThumbTexCoord();
+    takePreviewGeometry(m_layer);
     if (KelvCanvas *canvas = context->getCanvas())
         connect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout, Qt::UniqueConnection);
     m_previewUpToDate = true;
     initParams();
-    showWidget();
-    if (QWidget *panel = getWidget()) {
-        QApplication::setActiveWindow(panel->window());
-        KelvUIController::getInstance()->lockUI(QStringLiteral("Filter"), QString());
-    }
+    showPanel();
 }
 
 void KelvToolGaussianBlurBased::disActive()
@@ -478,12 +453,7 @@ void KelvToolGaussianBlurBased::applyEntire(bool replay)
 
 void KelvToolGaussianBlurBased::postApplyEntire()
 {
-    KelvGLTexture2D *thumb = m_layer ? m_layer->getThumbTexture() : nullptr;
-    if (!thumb || !m_layer->getEntireTexture())
-        return;
-    KelvToolUtil::copyTextureToTexture(thumb, m_layer->getEntireTexture(),
-                                       QRectF(0, 0, thumb->getActualWidth(), thumb->getActualHeight()),
-                                       m_layer->getThumbRegion());
+    copyLayerToThumb();
 }
 
 // Presets -----------------------------------------------------------------------------------

@@ -37,8 +37,7 @@ void KelvToolSingleChannelFilter::active(KelvContext *context)
     KelvLayerBase *activeLayer = context->getLayerManager()->getActiveLayer();
     if (!activeLayer)
         return;
-    if (activeLayer->getType() != KelvLayerBase::RasterLayer) {
-        KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an image layer on the layer manager."));
+    if (refuseTextLayer(activeLayer)) {
         disActive();
         return;
     }
@@ -101,12 +100,7 @@ void KelvToolSingleChannelFilter::actuallyApply()
 {
     if (!m_active || !m_document || !m_maskBackup || !m_program)
         return;
-    KelvLayerManager *layers = m_document->getLayerManager();
-    if (layers->getLayerCount() == 0)
-        return;
-    if (!layers->getActiveLayer())
-        layers->setActiveLayer(0);
-    auto *layer = qobject_cast<KelvLayer *>(layers->getActiveLayer());
+    KelvLayer *layer = filterableLayerOf(m_document, QString());
     if (!layer || !layer->getPictureHost() || !layer->isEdittingMask() || layer->getLayerMask() != m_mask)
         return;
     KelvGLTextureLuminance *target = m_mask->getEntireTexture();
@@ -118,30 +112,15 @@ void KelvToolSingleChannelFilter::actuallyApply()
     const int w = m_mask->getWidth(), h = m_mask->getHeight();
     {
         KelvGLFramebufferObject fbo(w, h);
-        fbo.begin(target->getHandle());
-        glDisable(GL_BLEND);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glMatrixMode(GL_PROJECTION);
-        glLoadIdentity();
-        glOrtho(0, w, 0, h, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glLoadIdentity();
-        GLExtensionFunctions &gl = getGLExtensionFunctions();
-        gl.glActiveTexture(GL_TEXTURE0);
+        beginPass(fbo, target->getHandle());
+        getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source->getHandle());
         passTextures();
         m_program->bind();
         m_program->setUniformValue("image", 0);
         passParamsToShader();
         drawQuad(QRectF(0, 0, w, h), QRectF(0, 0, 1, 1), QRectF(0, 0, 1, 1));
-        gl.glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        gl.glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glFlush();
-        m_program->release();
-        fbo.end();
+        endPass(fbo);
     }
     postApply();
     renderView();

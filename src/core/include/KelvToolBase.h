@@ -11,8 +11,10 @@
 
 #include <functional>
 
+class KelvGLFramebufferObject;
 class KelvGLTexture2D;
 class KelvLayer;
+class KelvLayerBase;
 class QDataStream;
 class QImage;
 class QOpenGLShader;
@@ -155,6 +157,29 @@ protected:
     KelvLayer *filterableLayer(bool refuseText);
     // The same, a text layer refused with `refusal` when it is not empty.
     KelvLayer *filterableLayer(const QString &refusal);
+    // The active raster layer of `document` (layer 0 made active when none is), leaving
+    // m_document alone; a text layer is refused with `refusal` when it is not empty.
+    static KelvLayer *filterableLayerOf(KelvContext *document, const QString &refusal);
+    // Refuses a text layer at activation with the message; true when refused.
+    bool refuseTextLayer(KelvLayerBase *layer);
+    // Refuses m_layer while it edits its mask, or `context` while it edits its selection,
+    // with the message; true when refused.
+    bool refuseMaskOrSelection(KelvContext *context);
+    // The thumbnail geometry of `layer` a preview renders with: preview size, thumbnail
+    // region and the layer and selection coordinates of what it shows.
+    void takePreviewGeometry(KelvLayer *layer);
+    // The preview of `layer` in its view thumbnail, and with `histogramThumb` over the
+    // histogram thumbnail too when the histogram follows previews.
+    void renderPreview(KelvLayer *layer, bool histogramThumb);
+    // The layer's unfiltered pixels back into its view thumbnail; false without them.
+    bool copyLayerToThumb();
+    // Shows the parameter panel, activating its window and locking the rest of the UI.
+    void showPanel();
+    // Starts a pass into the texture `target`: no blending, cleared to opaque black, the
+    // framebuffer's pixels as coordinates from the origin.
+    static void beginPass(KelvGLFramebufferObject &fbo, unsigned target);
+    // Unbinds units 1 and 0, releases the program and ends the pass.
+    void endPass(KelvGLFramebufferObject &fbo);
     // One pass of the program into `target` (width x height texels): the layer's pixels
     // at `imageCoord` and the selection at `selectionCoord`, both normalised.
     // The framebuffer has the target's size; the quad covers `quad` from the origin.
