@@ -12,12 +12,15 @@
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
 #include "KelvTestActions.h"
+#include "KelvTestDir.h"
 #include "KelvToolBase.h"
 #include "KelvToolManager.h"
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QObject>
 #include <QStringList>
+#include <QTest>
 
 #include <cstring>
 #include <memory>
@@ -161,6 +164,37 @@ public:
 private:
     std::unique_ptr<KelvContext> m_document;
     QStringList m_messages;
+};
+
+// The test case of a filter base: GL and the test actions checked once, then a fresh
+// temporary current folder and fixture for each test function. A derived cleanup()
+// calls this one.
+class KelvFilterTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<KelvFilterFixture> m_fixture;
+
+protected slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(kelvLoadTestActions());
+    }
+    void init()
+    {
+        m_dir = std::make_unique<KelvTestDir>();
+        m_fixture = std::make_unique<KelvFilterFixture>();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        m_dir.reset();
+    }
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
 };
 
 #endif // KELVFILTERFIXTURE_H

@@ -1,39 +1,16 @@
 #include "KelvFilterFixture.h"
 #include "KelvHistory.h"
 #include "KelvTestDerivedFilters.h"
-#include "KelvTestDir.h"
 
 #include <QTest>
 
-#include <memory>
-
 // The block-divided base (blocks equal one quad, progress) and the defog base (the
 // CPU-processed copy in previews and the full application).
-class TestKelvBlockBases : public QObject
+class TestKelvBlockBases : public KelvFilterTestCase
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<KelvTestDir> m_dir;
-    std::unique_ptr<KelvFilterFixture> m_fixture;
-
 private slots:
-    void initTestCase()
-    {
-        KELV_REQUIRE_GL();
-        QVERIFY(kelvLoadTestActions());
-    }
-    void init()
-    {
-        m_dir = std::make_unique<KelvTestDir>();
-        m_fixture = std::make_unique<KelvFilterFixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_dir.reset();
-    }
-
     // Blocks of 512 (the last column 176, the last row 188 wide) give the same picture
     // as one quad; 6 of 12 counted blocks show 50, the end 100.
     void blocksEqualOneQuad_data()

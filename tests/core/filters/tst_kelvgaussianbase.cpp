@@ -1,23 +1,18 @@
 #include "KelvFilterFixture.h"
 #include "KelvGpuManager.h"
 #include "KelvTestDerivedFilters.h"
-#include "KelvTestDir.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
 // The Gaussian base: the single blurred image's passes and working size, the pyramid's
 // size and levels, the preview cache, and whole-layer applications in both modes.
-class TestKelvGaussianBase : public QObject
+class TestKelvGaussianBase : public KelvFilterTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<KelvTestDir> m_dir;
-    std::unique_ptr<KelvFilterFixture> m_fixture;
-
     static QImage flatImage(int width, int height)
     {
         QImage image(width, height, QImage::Format_ARGB32);
@@ -34,20 +29,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        KELV_REQUIRE_GL();
-        QVERIFY(kelvLoadTestActions());
-    }
-    void init()
-    {
-        m_dir = std::make_unique<KelvTestDir>();
-        m_fixture = std::make_unique<KelvFilterFixture>();
-    }
     void cleanup()
     {
-        m_fixture.reset();
-        m_dir.reset();
+        KelvFilterTestCase::cleanup();
         KelvGpuManager::getInstance()->setVendorOverride(QString());
     }
 

@@ -3,22 +3,16 @@
 #include "KelvHistory.h"
 #include "KelvLayerMask.h"
 #include "KelvTestDerivedFilters.h"
-#include "KelvTestDir.h"
 
 #include <QTest>
 
-#include <memory>
-
 // The single-channel base: refusals, previews from the activation copy of the mask,
 // restoring on cancel, and OK with the subclass's undo step.
-class TestKelvMaskFilter : public QObject
+class TestKelvMaskFilter : public KelvFilterTestCase
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<KelvTestDir> m_dir;
-    std::unique_ptr<KelvFilterFixture> m_fixture;
-
     // The layer of a new 30 x 20 document with a mask of a ramp (odd width: padded rows).
     KelvLayerMask *openWithMask()
     {
@@ -68,22 +62,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        KELV_REQUIRE_GL();
-        QVERIFY(kelvLoadTestActions());
-    }
-    void init()
-    {
-        m_dir = std::make_unique<KelvTestDir>();
-        m_fixture = std::make_unique<KelvFilterFixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_dir.reset();
-    }
-
     void refusals()
     {
         m_fixture->open(KelvGLTest::patternImage(30, 20));
