@@ -4,18 +4,13 @@
 // Also the export of the whole document (one layer: a copy of its pixels; more: the GPU
 // at full size) and the histogram refresh.
 // Run under an X server (xvfb-run -a): the GL context needs one.
+#include "KelvBench.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvGLContext.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
-
-#include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -122,15 +117,6 @@ BENCHMARK(histogram)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    if (!KelvGLContext::getInstance()->makeCurrent())
-        return 1;
-    // Sixteen layers pass the memory budget; the questions that follow are answered here.
-    KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) { return QMessageBox::Ok; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete KelvCanvas::getInstance(0, 0, nullptr);
-    return 0;
+    // Sixteen layers pass the memory budget: its questions are answered OK.
+    return kelvBenchMain(argc, argv, [] { delete KelvCanvas::getInstance(0, 0, nullptr); });
 }

@@ -3,59 +3,23 @@
 // the full-size texture with its reduced copies and the thumbnails. range(0) is the
 // bytes per pixel (4 or 8); range(1) 1 reads the result back into host memory as well.
 // Run under an X server (xvfb-run -a): the GL context needs one.
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
-#include "KelvGLContext.h"
+#include "KelvBench.h"
 #include "KelvLayer.h"
-#include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
-#include "KelvPictureHost.h"
-#include "KelvSelection.h"
 #include "KelvToolBase.h"
 #include "KelvToolPlugin.h"
 
-#include <QApplication>
 #include <QtGui/qopengl.h>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A current document shown on the canvas view, holding one opaque layer.
-std::unique_ptr<KelvContext> document(int bytesPerPixel)
-{
-    auto context = std::make_unique<KelvContext>();
-    KelvContextManager *contexts = KelvContextManager::getInstance();
-    contexts->addContext(context.get());
-    contexts->setCurrentContext(contexts->indexOfContext(context.get()));
-    KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
-    context->setCanvas(canvas);
-    context->setSelection(new KelvSelection(nullptr, kWidth, kHeight));
-    canvas->reSizeCanvas(kWidth, kHeight, false);
-    canvas->setWindowSize(QRect(0, 0, 1200, 800));
-    auto *host = new KelvPictureHost(unsigned(kWidth), unsigned(kHeight), unsigned(bytesPerPixel));
-    auto *words = reinterpret_cast<unsigned *>(host->getData());
-    for (qint64 i = 0; i < host->byteSize() / 4; ++i)
-        words[i] = unsigned(i * 2654435761u) | 0xFF000000u;
-    auto *layer = new KelvLayer(QStringLiteral("bench"));
-    layer->setKelvPictureHost(host);
-    context->getLayerManager()->addLayer(layer, false);
-    canvas->moveToCenter(true);
-    return context;
-}
-
 void applyEntire(benchmark::State &state)
 {
     const int bytesPerPixel = int(state.range(0));
     const bool readBack = state.range(1) != 0;
-    std::unique_ptr<KelvContext> context = document(bytesPerPixel);
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, bytesPerPixel);
     auto *tool = qobject_cast<KelvToolBase *>(getInstance(nullptr, QStringLiteral("invert")));
     auto *layer = qobject_cast<KelvLayer *>(context->getLayerManager()->getActiveLayer());
     for (auto _ : state) {
@@ -83,15 +47,5 @@ BENCHMARK(applyEntire)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!KelvGLContext::getInstance()->makeCurrent()) {
-        fprintf(stderr, "No GL context: run under an X server (xvfb-run -a)\n");
-        return 1;
-    }
-    // No action list here: the history's notice of it must not wait for a click.
-    KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) { return QMessageBox::Ok; });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvBenchMain(argc, argv);
 }

@@ -2,18 +2,10 @@
 // host picture: free rotation (cut to a canvas of the layer's size, or whole when video
 // memory allows) and resize with the layer's resampling.
 // Run under an X server (xvfb-run -a): the GL context needs one.
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
-#include "KelvGLContext.h"
+#include "KelvBench.h"
 #include "KelvGpuManager.h"
-#include "KelvLayer.h"
-#include "KelvPictureHost.h"
 
-#include <QApplication>
 #include <QtGui/qopengl.h>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -25,27 +17,10 @@ constexpr int kHeight = 4000;
 // An opaque layer with its textures built, as the active layer has them.
 std::unique_ptr<KelvLayer> bigLayer()
 {
-    auto *host = new KelvPictureHost(unsigned(kWidth), unsigned(kHeight), 4u);
-    auto *pixels = reinterpret_cast<unsigned *>(host->getData());
-    for (qint64 i = 0; i < qint64(kWidth) * kHeight; ++i)
-        pixels[i] = unsigned(i * 2654435761u) | 0xFF000000u;
     auto layer = std::make_unique<KelvLayer>(QStringLiteral("bench"));
-    layer->setKelvPictureHost(host);
+    layer->setKelvPictureHost(kelvBenchPicture(kWidth, kHeight));
     layer->active();
     return layer;
-}
-
-// A current document of the layer's size shown on the canvas view.
-std::unique_ptr<KelvContext> document()
-{
-    auto context = std::make_unique<KelvContext>();
-    KelvContextManager *contexts = KelvContextManager::getInstance();
-    contexts->addContext(context.get());
-    contexts->setCurrentContext(contexts->indexOfContext(context.get()));
-    KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
-    context->setCanvas(canvas);
-    canvas->reSizeCanvas(kWidth, kHeight, false);
-    return context;
 }
 
 // Free rotation by 30 degrees about the middle; range(0) 1 keeps the whole turned layer
@@ -57,7 +32,7 @@ void freeRotation(benchmark::State &state)
         KelvGpuManager::getInstance()->setVendorOverride(QStringLiteral("NVIDIA Corporation"));
         KelvGpuManager::getInstance()->setMemoryQuery([](unsigned) { return 4 * 1024 * 1024; });
     }
-    std::unique_ptr<KelvContext> context = document();
+    std::unique_ptr<KelvContext> context = kelvBenchDocument(kWidth, kHeight);
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<KelvLayer> layer = bigLayer();
@@ -102,13 +77,5 @@ BENCHMARK(resize)->Arg(50)->Arg(30)->Arg(150)->Unit(benchmark::kMillisecond)->Us
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!KelvGLContext::getInstance()->makeCurrent()) {
-        fprintf(stderr, "No GL context: run under an X server (xvfb-run -a)\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvBenchMain(argc, argv);
 }

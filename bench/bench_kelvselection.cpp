@@ -1,13 +1,10 @@
 // Feathering a 6000 x 4000 selection mask. Run under an X server (xvfb-run -a): the
 // selection keeps its mask in a GL texture too.
-#include "KelvGLContext.h"
+#include "KelvBench.h"
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
 
-#include <QGuiApplication>
 #include <QtGui/qopengl.h>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -57,13 +54,5 @@ BENCHMARK(featherCommand)->Arg(5)->Arg(50)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    if (!KelvGLContext::getInstance()->makeCurrent()) {
-        fprintf(stderr, "No GL context: run under an X server (xvfb-run -a)\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvBenchMain(argc, argv);
 }

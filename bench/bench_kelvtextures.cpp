@@ -1,12 +1,8 @@
 // Texture transfers and texture-to-texture work on a 6000 x 4000 picture.
 // Run under an X server (xvfb-run -a): the GL context needs one.
-#include "KelvGLContext.h"
+#include "KelvBench.h"
 #include "KelvGLTexture2D.h"
 #include "KelvToolUtil.h"
-
-#include <QGuiApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <vector>
 
@@ -91,13 +87,5 @@ BENCHMARK(resize)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    if (!KelvGLContext::getInstance()->makeCurrent()) {
-        fprintf(stderr, "No GL context: run under an X server (xvfb-run -a)\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kelvBenchMain(argc, argv);
 }
