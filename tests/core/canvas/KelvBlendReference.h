@@ -212,17 +212,16 @@ inline QImage compositeOnTransparent(const QVector<Layer> &layers, QSize size)
     return out;
 }
 
-// The largest difference of a colour channel between two images of one size.
-inline int maxDifference(const QImage &a, const QImage &b, QPoint *where = nullptr)
+// The largest of `difference(p, q)` over the pixels of two images of one size.
+template <typename Difference>
+int maxDifferenceBy(const QImage &a, const QImage &b, Difference difference, QPoint *where)
 {
     if (a.size() != b.size())
         return 256;
     int worst = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
+            const int d = difference(a.pixel(x, y), b.pixel(x, y));
             if (d > worst) {
                 worst = d;
                 if (where)
@@ -231,6 +230,30 @@ inline int maxDifference(const QImage &a, const QImage &b, QPoint *where = nullp
         }
     }
     return worst;
+}
+
+inline int colourDifference(QRgb p, QRgb q)
+{
+    return std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+}
+
+// The largest difference of a colour channel between two images of one size.
+inline int maxDifference(const QImage &a, const QImage &b, QPoint *where = nullptr)
+{
+    return maxDifferenceBy(a, b, colourDifference, where);
+}
+
+// The same with alpha; colours count only where both pixels are clearly visible, since
+// faint colours are stored with few bits.
+inline int maxDifferenceArgb(const QImage &a, const QImage &b, QPoint *where = nullptr)
+{
+    return maxDifferenceBy(
+        a, b,
+        [](QRgb p, QRgb q) {
+            const int alpha = std::abs(qAlpha(p) - qAlpha(q));
+            return qAlpha(p) >= 32 && qAlpha(q) >= 32 ? std::max(alpha, colourDifference(p, q)) : alpha;
+        },
+        where);
 }
 
 } // namespace KelvBlendReference

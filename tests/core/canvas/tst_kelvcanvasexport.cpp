@@ -15,30 +15,6 @@
 
 namespace {
 
-// The largest difference of a channel, alpha included; colours count only where both
-// pixels are clearly visible, since faint colours are stored with few bits.
-int maxDifferenceArgb(const QImage &a, const QImage &b, QPoint *where = nullptr)
-{
-    if (a.size() != b.size())
-        return 256;
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            int d = std::abs(qAlpha(p) - qAlpha(q));
-            if (qAlpha(p) >= 32 && qAlpha(q) >= 32)
-                d = std::max({d, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-            if (d > worst) {
-                worst = d;
-                if (where)
-                    *where = QPoint(x, y);
-            }
-        }
-    }
-    return worst;
-}
-
 QImage hostImage(KelvLayer *layer)
 {
     KelvPictureHost *host = layer->getPictureHost();
@@ -114,7 +90,7 @@ private slots:
         QCOMPARE(image->size(), QSize(64, 48));
         QCOMPARE(image->format(), QImage::Format_ARGB32);
         QPoint where;
-        const int difference = maxDifferenceArgb(*image, expected, &where);
+        const int difference = KelvBlendReference::maxDifferenceArgb(*image, expected, &where);
         QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 at %2,%3").arg(difference).arg(where.x()).arg(where.y())));
         // No layer covers the top right: transparent black.
         QCOMPARE(image->pixel(60, 5), qRgba(0, 0, 0, 0));
@@ -134,7 +110,7 @@ private slots:
         top->renderToImage(&cpu, m_fixture.document());
         const std::unique_ptr<QImage> image = exported();
         QVERIFY(image);
-        QVERIFY(maxDifferenceArgb(*image, cpu) <= 2);
+        QVERIFY(KelvBlendReference::maxDifferenceArgb(*image, cpu) <= 2);
     }
 
     // One plain layer is copied as it stands, without the GPU: the image has pixels of
@@ -224,7 +200,7 @@ private slots:
                                         : solidImage(32, 24, Qt::transparent);
         const std::unique_ptr<QImage> image = exported();
         QVERIFY(image);
-        QVERIFY(maxDifferenceArgb(*image, expected) <= 3);
+        QVERIFY(KelvBlendReference::maxDifferenceArgb(*image, expected) <= 3);
     }
 
     // The text lands where the text layer itself puts it on the CPU.
@@ -252,7 +228,7 @@ private slots:
         QVERIFY(cpu != solidImage(200, 120, Qt::white));
         const std::unique_ptr<QImage> image = exported();
         QVERIFY(image);
-        QVERIFY(maxDifferenceArgb(*image, cpu) <= 3);
+        QVERIFY(KelvBlendReference::maxDifferenceArgb(*image, cpu) <= 3);
     }
 
     // The view as shown: grey around the document, the composite at its place, and the
