@@ -42,6 +42,35 @@ bool isOpenableFile(const QString &path)
     return info.exists() && info.isFile();
 }
 
+// Events only the object they were sent to can make sense of: a queued slot call, a
+// timer or a deferred deletion meant for the view must not run on the tool.
+bool isObjectInternal(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MetaCall:
+    case QEvent::DeferredDelete:
+    case QEvent::Timer:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::ThreadChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A drag from this view moves; any other takes the proposed action.
+void acceptDrag(QDropEvent *event, const QWidget *view)
+{
+    if (event->source() == view) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
 } // namespace
 
 qint64 KelvCanvas::processClock()
@@ -65,24 +94,6 @@ void KelvCanvas::emitMouseMove(int x, int y)
 
 // Events ------------------------------------------------------------------------------------
 
-// Events only the object they were sent to can make sense of: a queued slot call, a
-// timer or a deferred deletion meant for the view must not run on the tool.
-static bool isObjectInternal(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::MetaCall:
-    case QEvent::DeferredDelete:
-    case QEvent::Timer:
-    case QEvent::ChildAdded:
-    case QEvent::ChildPolished:
-    case QEvent::ChildRemoved:
-    case QEvent::ThreadChange:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool KelvCanvas::offerToTool(QEvent *event)
 {
     if (isObjectInternal(event->type()))
@@ -98,6 +109,7 @@ bool KelvCanvas::event(QEvent *event)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
         return touchEvent(static_cast<QTouchEvent *>(event));
     case QEvent::Drop:
         if (!parent())
@@ -366,17 +378,6 @@ bool KelvCanvas::acceptsDrag(QDropEvent *event) const
 {
     const QMimeData *data = event->mimeData();
     return data && (data->hasFormat(kItemFormat) || data->hasUrls());
-}
-
-// A drag from this view moves; any other takes the proposed action.
-static void acceptDrag(QDropEvent *event, const QWidget *view)
-{
-    if (event->source() == view) {
-        event->setDropAction(Qt::MoveAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
 }
 
 void KelvCanvas::dragEnterEvent(QDragEnterEvent *event)

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
+#include <QTouchEvent>
 #include <QUrl>
 #include <QWheelEvent>
 
@@ -570,6 +571,21 @@ private slots:
         QCOMPARE(canvas()->getOrigin(), origin);
         QCOMPARE(wheelSpy.size(), 0);
         endTouch();
+    }
+
+    // A touch the system cancels ends like any other: the wheel zooms again afterwards.
+    void cancelledPinchEndsTheTouch()
+    {
+        showWindow();
+        if (QTest::currentTestFailed())
+            return;
+        touchPinch({210});
+        QCOMPARE(canvas()->getCanvasScaleText(), 150.0);
+        QTouchEvent cancel(QEvent::TouchCancel, m_touch);
+        send(&cancel);
+        QTest::qWait(520);
+        sendWheel(120);
+        QCOMPARE(canvas()->getCanvasScaleText(), 180.0);
     }
 
     // A touch pad's two-finger scroll scrolls; the wheel events that follow the end of a
