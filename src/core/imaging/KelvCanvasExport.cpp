@@ -98,6 +98,24 @@ KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
     return active;
 }
 
+// Binds the export framebuffer on `output` with the document's viewport and projection,
+// texture unit 0 active.
+void beginExportPass(KelvGLFramebufferObject &framebuffer, unsigned output, QSize size)
+{
+    ext().glActiveTexture(GL_TEXTURE0);
+    framebuffer.begin(output);
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glEnable(GL_TEXTURE_2D);
+    setPixelProjection(size.width(), size.height());
+}
+
+void endExportPass(KelvGLFramebufferObject &framebuffer)
+{
+    glPopAttrib();
+    glColor4f(1, 1, 1, 1);
+    framebuffer.end();
+}
+
 } // namespace
 
 // Whole document ----------------------------------------------------------------------------
@@ -121,20 +139,12 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
     const bool rendered = !output->failed() && image;
     if (rendered) {
         KelvGLFramebufferObject framebuffer(size.width(), size.height());
-        ext().glActiveTexture(GL_TEXTURE0);
-        framebuffer.begin(output->getHandle());
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glPushAttrib(GL_VIEWPORT_BIT);
-        glEnable(GL_TEXTURE_2D);
+        beginExportPass(framebuffer, output->getHandle(), size);
         glClearColor(0, 0, 0, 0); // no checkerboard: uncovered pixels stay transparent
-        setPixelProjection(size.width(), size.height());
         glClear(GL_COLOR_BUFFER_BIT);
+        endExportPass(framebuffer);
         for (KelvLayerBase *layer : layers->getLayers())
-            exportLayer(document, layer, size);
-        glPopAttrib();
-        glColor4f(1, 1, 1, 1);
-        framebuffer.end();
+            exportLayer(document, layer, framebuffer, output->getHandle(), size);
         output->write(reinterpret_cast<unsigned *>(image->bits()));
     }
     output.reset();
@@ -146,8 +156,10 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
 }
 
 // Blends one visible layer over what lies below it in the export framebuffer, through
-// the blending program whatever the mode; the bottom layer always blends normally.
-void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, QSize size)
+// the blending program whatever the mode; the bottom layer always blends normally. The
+// layer's texture is made ready before the pass: that may run passes of its own.
+void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGLFramebufferObject &framebuffer,
+                             unsigned output, QSize size)
 {
     if (!layer->isVisible())
         return;
@@ -186,7 +198,9 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, QSize 
     const QRectF coords = normalised(inside, tw, th);
 
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
+    beginExportPass(framebuffer, output, size);
     blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
+    endExportPass(framebuffer);
     glFinish();
 }
 
@@ -236,6 +250,10 @@ QImage KelvCanvas::toQimage()
     emit drawFeedback();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1, 1, 1, 1);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
     framebuffer.end();
     return texture.toQImage();
 }

@@ -224,7 +224,8 @@ private:
     // Sizes the histogram thumbnail after the document size and the sample count.
     void calcHistogramThumbScale();
     // Composites one layer into the export framebuffer of the document's size.
-    void exportLayer(KelvContext *document, KelvLayerBase *layer, QSize size);
+    void exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGLFramebufferObject &framebuffer,
+                     unsigned output, QSize size);
 
     // Input.
     static qint64 processClock();
@@ -307,6 +308,7 @@ private:
     QCursor m_savedCursor;
     QTimer m_moveTimer;
     QPointF m_inertiaDirection;
+    QPointF m_inertiaOrigin; // where the coasting view is, before the origin's rounding
     qint64 m_lastInertiaTick = 0;
     qint64 m_lastMoveClock = 0;
     qint64 m_previousMoveClock = 0;

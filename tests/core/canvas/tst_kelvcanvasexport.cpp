@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
 
 QImage hostImage(KelvLayer *layer)
@@ -170,6 +172,37 @@ private slots:
             QCOMPARE(QColor(hostImage(layer).pixel(7, 7)), QColor(Qt::blue));
             QCOMPARE(layer->getLatestPlace(), 2);
         }
+    }
+
+    // Pixels newer in host memory than a layer's full-size texture reach the export, and
+    // so do the layers above it.
+    void newerHostPixelsAreExported_data()
+    {
+        QTest::addColumn<int>("stale");
+        QTest::newRow("bottom layer") << 0;
+        QTest::newRow("top layer") << 1;
+    }
+
+    void newerHostPixelsAreExported()
+    {
+        QFETCH(int, stale);
+        reportVideoMemory(1 << 30);
+        m_fixture.open(QSize(32, 24), QSize(32, 24));
+        KelvLayer *bottom = m_fixture.addLayer(solidImage(32, 24, Qt::red));
+        KelvLayer *top = m_fixture.addLayer(solidImage(16, 24, Qt::green), QPoint(16, 0));
+        m_fixture.document()->getLayerManager()->setActiveLayer(unsigned(stale));
+        m_fixture.show(1, QPointF());
+        KelvLayer *layer = stale == 0 ? bottom : top;
+        QVERIFY(layer->getEntireTexture());
+        KelvPictureHost *host = layer->getPictureHost();
+        std::fill_n(reinterpret_cast<QRgb *>(host->getData()), host->byteSize() / 4, qRgb(0, 0, 255));
+        layer->setLatestPlace(0);
+
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QCOMPARE(image->pixel(5, 5), stale == 0 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+        QCOMPARE(image->pixel(20, 5), stale == 0 ? qRgb(0, 255, 0) : qRgb(0, 0, 255));
+        QCOMPARE(layer->getLatestPlace(), 2);
     }
 
     // Wherever the single layer would not give what the GPU draws, the GPU draws.
