@@ -197,6 +197,7 @@ void KelvCanvas::startInertia()
     const float length = float(std::hypot(v.x(), v.y()));
     m_inertiaSpeed = dt == 0 ? kMaximumInertiaSpeed : std::min(kMaximumInertiaSpeed, length / dt);
     m_inertiaDirection = length > 0 ? v / length : QPointF();
+    m_inertiaOrigin = m_origin;
     m_moveTimer.start(kInertiaPeriod);
 }
 
@@ -210,11 +211,15 @@ void KelvCanvas::onMoveTimeout()
         m_moveTimer.stop();
         return;
     }
-    const QPointF remembered = m_origin;
-    setOrigin(m_origin + m_inertiaDirection * double((m_inertiaSpeed + speed) * 0.5f * dt), true);
+    // The way travelled adds up unrounded: the origin is rounded to whole units, and steps
+    // shorter than one would otherwise never move the view.
+    const QPointF remembered = m_origin, rememberedExact = m_inertiaOrigin;
+    m_inertiaOrigin += m_inertiaDirection * double((m_inertiaSpeed + speed) * 0.5f * dt);
+    setOrigin(m_inertiaOrigin, true);
     const QRectF inView = m_visibleRect & QRectF(0, 0, m_canvasWidth, m_canvasHeight);
     if (inView.width() * inView.height() < kLeastVisibleArea) {
         m_moveTimer.stop();
+        m_inertiaOrigin = rememberedExact;
         setOrigin(remembered, true);
         return;
     }
@@ -222,7 +227,8 @@ void KelvCanvas::onMoveTimeout()
         m_moveTimer.stop();
         return;
     }
-    refreshView();
+    if (m_origin != remembered)
+        refreshView();
     m_inertiaSpeed = speed;
     m_lastInertiaTick = t;
 }
@@ -256,7 +262,8 @@ void KelvCanvas::wheelEvent(QWheelEvent *event)
     if (!document || m_pinchZoomed)
         return;
     const QPoint angle = event->angleDelta();
-    const bool horizontal = angle.x() != 0 && angle.y() == 0;
+    // A touch pad reports both axes at once: the larger one is the wheel's.
+    const bool horizontal = std::abs(angle.x()) > std::abs(angle.y());
     const int delta = horizontal ? angle.x() : angle.y();
     // Scroll phases and pixel-only scrolls come without a delta: they neither zoom nor scroll.
     if (delta == 0)

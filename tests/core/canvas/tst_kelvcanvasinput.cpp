@@ -229,6 +229,18 @@ private slots:
             QCOMPARE(positionSpy.at(0).at(0).toPointF(), underPointer);
     }
 
+    // A touch pad's diagonal scroll counts along its larger axis.
+    void diagonalWheelUsesTheLargerAxis()
+    {
+        QWheelEvent event(kPointer, canvas()->mapToGlobal(kPointer), QPoint(), QPoint(-130, 20), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSignalSpy wheelSpy(canvas(), &KelvCanvas::mouseWheel);
+        send(&event);
+        QCOMPARE(canvas()->getCanvasScaleText(), 90.0);
+        QCOMPARE(wheelSpy.size(), 1);
+        QCOMPARE(wheelSpy.at(0).at(0).toInt(), -130);
+    }
+
     // The origin follows the pointer times the scale; a step inside the busy period is
     // dropped; tools hear of the drag but see no plain moves.
     void rightDragPans_data()
@@ -306,6 +318,26 @@ private slots:
         QCOMPARE(stopped.y(), released.y());
         QVERIFY(visibleArea() >= 1000);
         QVERIFY(visibleArea() < 100 * 300); // it went most of the way out
+    }
+
+    // A slow drag coasts slowly: steps shorter than a whole unit add up instead of being
+    // rounded away, so the view moves (and stops redrawing while it does not).
+    void slowCoastingMoves()
+    {
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        const int damping = settings->getAnimationDamping();
+        const auto restore = qScopeGuard([settings, damping] { settings->setAnimationDamping(damping); });
+        settings->setMoveAnimationEnabled(true);
+        settings->setAnimationDamping(0);
+        drag(QPoint(100, 100), QPoint(1, 0), 100); // about 10 units a second
+        mouse(QEvent::MouseButtonRelease, QPoint(102, 100), Qt::RightButton, Qt::NoButton);
+        const QPointF released = canvas()->getOrigin();
+        QTRY_VERIFY(canvas()->getOrigin().x() > released.x());
+        QCOMPARE(canvas()->getOrigin().y(), released.y());
+        // A press ends the coasting.
+        mouse(QEvent::MouseButtonPress, kPointer, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, kPointer, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(originStill());
     }
 
     // A right release that ends no panning (the right button joined a held left one)
