@@ -496,6 +496,10 @@ void KelvLayer::refresh()
         }
         updateFullThumb();
     }
+    // An inactive layer keeps its entire texture: pixels changed in host memory reach it
+    // before anything takes it for current.
+    if (!m_active && m_entire && m_latestPlace == 0)
+        hostToEntireTexture();
     updateThumb();
     if (m_entire && m_latestPlace == 0)
         m_latestPlace = 2;

@@ -261,6 +261,24 @@ private slots:
         QCOMPARE(layer->getEntireTexture(), nullptr);
     }
 
+    // An inactive layer keeps its entire texture; pixels changed in host memory (an undo
+    // step) reach it when it is refreshed, before it counts as current.
+    void refreshUpdatesAnInactiveLayersTexture()
+    {
+        std::unique_ptr<KelvLayer> layer(rasterLayer("L", 33, 9));
+        layer->active();
+        layer->disactive(false);
+        QVERIFY(layer->getEntireTexture());
+        KelvPictureHost *host = layer->getPictureHost();
+        memset(host->getData(), 0x3C, size_t(host->byteSize()));
+        layer->setLatestPlace(0);
+        layer->refresh();
+        QCOMPARE(layer->getLatestPlace(), 2);
+        QByteArray texels(int(host->byteSize()), 0);
+        layer->getEntireTexture()->write(reinterpret_cast<unsigned *>(texels.data()));
+        QCOMPARE(texels, hostBytes(layer.get()));
+    }
+
     void maskFlags()
     {
         std::unique_ptr<KelvLayer> layer(rasterLayer("L", 5, 3));
