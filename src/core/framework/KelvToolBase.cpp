@@ -357,12 +357,12 @@ void KelvToolBase::renderPass(KelvGLTexture2D *target, QSize framebuffer, QSizeF
     endPass(fbo);
 }
 
-void KelvToolBase::beginPass(KelvGLFramebufferObject &fbo, unsigned target)
+void KelvToolBase::beginPass(KelvGLFramebufferObject &fbo, unsigned target, bool clearDepth)
 {
     fbo.begin(target);
     glDisable(GL_BLEND);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(clearDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, fbo.getWidth(), 0, fbo.getHeight(), -1, 1);
@@ -434,9 +434,9 @@ void KelvToolBase::renderPreview(KelvLayer *layer, bool histogramThumb)
         return;
     m_layer = layer;
     KelvGLContext::getInstance()->makeCurrent();
-    takePreviewGeometry(layer);
-    preApply();
+    takePreviewGeometry(layer, m_document);
     KelvGLTexture2D *thumb = layer->getThumbTexture();
+    preApply();
     renderPass(thumb, QSize(thumb->getWidth(), thumb->getHeight()), QSizeF(m_previewWidth, m_previewHeight),
                m_layerCoord, m_selectionCoord);
     if (histogramThumb) {
@@ -450,14 +450,14 @@ void KelvToolBase::renderPreview(KelvLayer *layer, bool histogramThumb)
     renderView();
 }
 
-void KelvToolBase::takePreviewGeometry(KelvLayer *layer)
+void KelvToolBase::takePreviewGeometry(KelvLayer *layer, KelvContext *document)
 {
     if (KelvGLTexture2D *thumb = layer->getThumbTexture()) {
         m_previewWidth = float(thumb->getActualWidth());
         m_previewHeight = float(thumb->getActualHeight());
     }
     m_thumbRegion = layer->getThumbRegion();
-    KelvSelection *selection = m_document->getSelection();
+    KelvSelection *selection = document ? document->getSelection() : nullptr;
     m_selectionCoord = selection ? selection->getTexCoord(m_thumbRegion.translated(layer->getPosition())) : QRectF();
     m_layerCoord = layer->getThumbTexCoord();
 }

@@ -115,7 +115,7 @@ void KelvToolGaussianBlurBased::active(KelvContext *context)
         initThumbTexture();
     if (m_presetsEnabled && getWidget())
         updatePresetThumbs(m_layer);
-    takePreviewGeometry(m_layer);
+    takePreviewGeometry(m_layer, context);
     if (KelvCanvas *canvas = context->getCanvas())
         connect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout, Qt::UniqueConnection);
     m_previewUpToDate = true;

@@ -112,7 +112,7 @@ void KelvToolSingleChannelFilter::actuallyApply()
     const int w = m_mask->getWidth(), h = m_mask->getHeight();
     {
         KelvGLFramebufferObject fbo(w, h);
-        beginPass(fbo, target->getHandle());
+        beginPass(fbo, target->getHandle(), false);
         getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, source->getHandle());
         passTextures();

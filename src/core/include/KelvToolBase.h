@@ -166,8 +166,8 @@ protected:
     // with the message; true when refused.
     bool refuseMaskOrSelection(KelvContext *context);
     // The thumbnail geometry of `layer` a preview renders with: preview size, thumbnail
-    // region and the layer and selection coordinates of what it shows.
-    void takePreviewGeometry(KelvLayer *layer);
+    // region and the layer coordinates, and the coordinates of `document`'s selection.
+    void takePreviewGeometry(KelvLayer *layer, KelvContext *document);
     // The preview of `layer` in its view thumbnail, and with `histogramThumb` over the
     // histogram thumbnail too when the histogram follows previews.
     void renderPreview(KelvLayer *layer, bool histogramThumb);
@@ -175,9 +175,10 @@ protected:
     bool copyLayerToThumb();
     // Shows the parameter panel, activating its window and locking the rest of the UI.
     void showPanel();
-    // Starts a pass into the texture `target`: no blending, cleared to opaque black, the
-    // framebuffer's pixels as coordinates from the origin.
-    static void beginPass(KelvGLFramebufferObject &fbo, unsigned target);
+    // Starts a pass into the texture `target`: no blending, cleared to opaque black (and
+    // the depth buffer cleared when asked), the framebuffer's pixels as coordinates from
+    // the origin.
+    static void beginPass(KelvGLFramebufferObject &fbo, unsigned target, bool clearDepth = true);
     // Unbinds units 1 and 0, releases the program and ends the pass.
     void endPass(KelvGLFramebufferObject &fbo);
     // One pass of the program into `target` (width x height texels): the layer's pixels
