@@ -12,7 +12,6 @@
 #include "KelvHistogram.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvLayerMask.h"
 #include "KelvMemory.h"
 #include "KelvPictureHost.h"
 #include "KelvTextLayer.h"
@@ -71,10 +70,7 @@ std::unique_ptr<QImage> newImage(QSize size)
 // replaces or frees while the caller still holds the image.
 QImage *copyOfLayer(KelvLayer *layer, QSize size)
 {
-    if (layer->getLatestPlace() == 1) {
-        layer->fboTextureToHost(true);
-        layer->setLatestPlace(2);
-    }
+    layer->readBackIfNewer();
     std::unique_ptr<QImage> image = newImage(size);
     if (!image)
         return nullptr;
@@ -90,26 +86,23 @@ KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
     const qint64 freeBytes = qint64(KelvGpuManager::getInstance()->getAvailableMemory()) * 1024;
     if (!active || freeBytes >= qint64(size.width()) * size.height() * 8)
         return nullptr;
-    if (active->getLatestPlace() == 1 && active->getPictureHost() && active->getEntireTexture()) {
-        active->getPictureHost()->readEntireTexture(active->getEntireTexture());
-        active->setLatestPlace(2);
-    }
+    active->readBackIfNewer();
     active->deleteTextures();
     return active;
 }
 
-// Binds the export framebuffer on `output` with the document's viewport and projection,
-// texture unit 0 active.
-void beginExportPass(KelvGLFramebufferObject &framebuffer, unsigned output, QSize size)
+// Binds `framebuffer` on the texture `target` with a viewport and projection of the
+// framebuffer's pixels, texture unit 0 active.
+void beginPass(KelvGLFramebufferObject &framebuffer, unsigned target)
 {
     ext().glActiveTexture(GL_TEXTURE0);
-    framebuffer.begin(output);
+    framebuffer.begin(target);
     glPushAttrib(GL_VIEWPORT_BIT);
     glEnable(GL_TEXTURE_2D);
-    setPixelProjection(size.width(), size.height());
+    setPixelProjection(framebuffer.getWidth(), framebuffer.getHeight());
 }
 
-void endExportPass(KelvGLFramebufferObject &framebuffer)
+void endPass(KelvGLFramebufferObject &framebuffer)
 {
     glPopAttrib();
     glColor4f(1, 1, 1, 1);
@@ -139,10 +132,10 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
     const bool rendered = !output->failed() && image;
     if (rendered) {
         KelvGLFramebufferObject framebuffer(size.width(), size.height());
-        beginExportPass(framebuffer, output->getHandle(), size);
+        beginPass(framebuffer, output->getHandle());
         glClearColor(0, 0, 0, 0); // no checkerboard: uncovered pixels stay transparent
         glClear(GL_COLOR_BUFFER_BIT);
-        endExportPass(framebuffer);
+        endPass(framebuffer);
         for (KelvLayerBase *layer : layers->getLayers())
             exportLayer(document, layer, framebuffer, output->getHandle(), size);
         output->write(reinterpret_cast<unsigned *>(image->bits()));
@@ -198,9 +191,9 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
     const QRectF coords = normalised(inside, tw, th);
 
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
-    beginExportPass(framebuffer, output, size);
+    beginPass(framebuffer, output);
     blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
-    endExportPass(framebuffer);
+    endPass(framebuffer);
     glFinish();
 }
 
@@ -298,14 +291,10 @@ void KelvCanvas::RenderHistogramThumb(KelvContext *context)
     if (!m_histogramThumbFbo)
         return;
     const double t = m_histogramThumbScale;
-    ext().glActiveTexture(GL_TEXTURE0);
-    m_histogramThumbFbo->begin(m_histogramThumb->getHandle());
+    beginPass(*m_histogramThumbFbo, m_histogramThumb->getHandle());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glPushAttrib(GL_VIEWPORT_BIT);
-    glEnable(GL_TEXTURE_2D);
     glClearColor(kThumbGrey, kThumbGrey, kThumbGrey, 1);
-    setPixelProjection(m_histogramThumbFbo->getWidth(), m_histogramThumbFbo->getHeight());
     glClear(GL_COLOR_BUFFER_BIT);
     for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
         auto *raster = qobject_cast<KelvLayer *>(layer);
@@ -320,9 +309,7 @@ void KelvCanvas::RenderHistogramThumb(KelvContext *context)
         drawQuad(QRectF(corner, QSizeF(thumb->getActualWidth(), thumb->getActualHeight())), {QRectF(0, 0, 1, 1)});
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    glPopAttrib();
-    glColor4f(1, 1, 1, 1);
-    m_histogramThumbFbo->end();
+    endPass(*m_histogramThumbFbo);
 }
 
 QImage KelvCanvas::getHistogramThumbImage()

@@ -60,6 +60,13 @@ bool isObjectInternal(QEvent::Type type)
     }
 }
 
+// A file named by URL or an item dragged within the program.
+bool acceptsDrag(const QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    return data && (data->hasFormat(kItemFormat) || data->hasUrls());
+}
+
 // A drag from this view moves; any other takes the proposed action.
 void acceptDrag(QDropEvent *event, const QWidget *view)
 {
@@ -165,7 +172,8 @@ void KelvCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     if (!m_panning && !m_busy)
         emit mouseMove(p.x(), p.y());
-    emit mousePosChanged(QPointF(float(p.x()) * m_scale - float(m_origin.x()), float(p.y()) * m_scale - float(m_origin.y())));
+    emit mousePosChanged(
+        QPointF(float(p.x()) * m_scale - float(m_origin.x()), float(p.y()) * m_scale - float(m_origin.y())));
     QOpenGLWidget::mouseMoveEvent(event);
 }
 
@@ -380,12 +388,6 @@ void KelvCanvas::pinch(QTouchEvent *event)
 }
 
 // Drag and drop -----------------------------------------------------------------------------
-
-bool KelvCanvas::acceptsDrag(QDropEvent *event) const
-{
-    const QMimeData *data = event->mimeData();
-    return data && (data->hasFormat(kItemFormat) || data->hasUrls());
-}
 
 void KelvCanvas::dragEnterEvent(QDragEnterEvent *event)
 {

@@ -233,7 +233,6 @@ private:
     bool touchEvent(QTouchEvent *event);
     void pinch(QTouchEvent *event);
     void startInertia();
-    bool acceptsDrag(QDropEvent *event) const;
 
     // One layer's part in the composite; false when it is left out.
     struct LayerDraw {

@@ -58,6 +58,8 @@ public:
     void hostToEntireTexture();
     void fboTextureToHost(bool);
     void fboToEntireTexture();
+    // Pixels newer on the GPU (latest place 1) go to the host picture; both then agree.
+    void readBackIfNewer();
     void updateMipmaps();
     void updateHalfImage();
     void updateQuarterImage();
@@ -137,7 +139,6 @@ public:
     static bool cutsToCanvas(QRectF bound);
 
 private:
-    void readBackIfNewer();
     void replaceReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor);
     void updateReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor,
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
