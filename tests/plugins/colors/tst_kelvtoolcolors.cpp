@@ -1,0 +1,130 @@
+#include "KelvTestDir.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+#include "KelvToolPlugin.h"
+
+#include <QImage>
+#include <QLibrary>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The colour plug-in's entry points: the instance names, the tools they make and the
+// translator, directly and through the tool manager.
+class TestKelvToolColors : public QObject
+{
+    Q_OBJECT
+
+private:
+    QLibrary m_library{QStringLiteral(KELV_COLORS_PLUGIN)};
+    KelvSetInternationalFunction m_setInternational = nullptr;
+    KelvGetInstanceNamesFunction m_names = nullptr;
+    KelvGetInstanceFunction m_instance = nullptr;
+
+    static constexpr const char *kGuid = "78FA90D6-64AA-4FDD-8840-D5C8B4632004";
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
+        m_setInternational = reinterpret_cast<KelvSetInternationalFunction>(m_library.resolve("setInternational"));
+        m_names = reinterpret_cast<KelvGetInstanceNamesFunction>(m_library.resolve("getInstanceNames"));
+        m_instance = reinterpret_cast<KelvGetInstanceFunction>(m_library.resolve("getInstance"));
+        QVERIFY(m_setInternational && m_names && m_instance);
+    }
+
+    void namesAreRefilledNotAppended()
+    {
+        QStringList *first = m_names();
+        const QStringList names = *first;
+        QCOMPARE(m_names(), first);
+        QCOMPARE(*first, names);
+        QCOMPARE(names.size(), 39);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 39);
+        QCOMPARE(names.mid(0, 5), (QStringList{"HSL", "Channel Mixer", "Color Balance", "Bright Contrast", "Exposure"}));
+        QCOMPARE(names.mid(16, 1), QStringList{"Digital Color Filter:Simulated hackers"});
+        QCOMPARE(names.mid(24, 3), (QStringList{"Digital Color Filter", "Adobe RGB to standard RGB", "Dark Corner"}));
+        QCOMPARE(names.last(), QString("HDR/HALO"));
+    }
+
+    void instancesByExactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("guid");
+        QTest::newRow("brightness and contrast") << "Bright Contrast" << kGuid;
+        QTest::newRow("lower case") << "bright contrast" << "";
+        QTest::newRow("hsl") << "hsl" << "";
+        QTest::newRow("listed, not built yet") << "HSL" << "";
+        QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void instancesByExactName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, guid);
+        QObject parent;
+        IKelvTool *tool = m_instance(&parent, name);
+        QCOMPARE(tool ? tool->getGUID() : QString(), guid);
+        if (tool)
+            QCOMPARE(tool->parent(), &parent);
+    }
+
+    void brightnessContrastIdentity()
+    {
+        std::unique_ptr<IKelvTool> tool(m_instance(nullptr, "Bright Contrast"));
+        auto *filter = qobject_cast<KelvToolBase *>(tool.get());
+        QVERIFY(filter);
+        QCOMPARE(filter->getName(), QString("Bright Contrast"));
+        QCOMPARE(filter->getInfo(), QString("Brightness and Contrast adjustment"));
+        QCOMPARE(filter->getVersion(), QString("1.1"));
+        QCOMPARE(filter->getToolType(), QString("Filter"));
+        QCOMPARE(filter->metaObject()->className(), "KelvToolBrightnessContrast");
+        QImage picture(90, 108, QImage::Format_ARGB32);
+        picture.fill(Qt::gray);
+        QCOMPARE(filter->getPreview(&picture), nullptr);
+        QCOMPARE(filter->getPreview(nullptr), nullptr);
+        QCOMPARE(filter->paramBytes().toHex(), QByteArray("3ff00000000000003ff0000000000000"));
+    }
+
+    void loadedByTheToolManager()
+    {
+        KelvTestDir dir;
+        QVERIFY(QDir().mkpath("plugin/colors"));
+        QVERIFY(QFile::copy(KELV_COLORS_PLUGIN, "plugin/colors/KelvToolColors.kt"));
+        KelvToolManager manager;
+        manager.setToolsPath("./plugin");
+        manager.loadTools();
+        IKelvTool *tool = manager.getTool("Filter", kGuid);
+        QVERIFY(tool);
+        QCOMPARE(manager.getTools("Filter"), QList<IKelvTool *>{tool});
+        QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
+    }
+
+    // ":/Resources/" first, then the resource root; the texts come from files the test
+    // placed, the Chinese from the plug-in's own.
+    void translatorLookupOrder_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("in both places") << "qq" << "from Resources";
+        QTest::newRow("at the root only") << "rr" << "from the root only";
+        QTest::newRow("nowhere") << "xx_XX" << "Brightness and Contrast adjustment";
+        QTest::newRow("no language") << "" << "Brightness and Contrast adjustment";
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "亮度和对比度调整";
+        QTest::newRow("German") << "de_DE" << "Helligkeits- und Kontrastanpassung";
+    }
+    void translatorLookupOrder()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, info);
+        std::unique_ptr<QTranslator> translator(m_setInternational(language));
+        QCOMPARE(translator != nullptr, info != "Brightness and Contrast adjustment");
+        std::unique_ptr<IKelvTool> tool(m_instance(nullptr, "Bright Contrast"));
+        QCOMPARE(tool->getInfo(), info);
+    }
+};
+
+QTEST_MAIN(TestKelvToolColors)
+#include "tst_kelvtoolcolors.moc"
