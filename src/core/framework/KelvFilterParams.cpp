@@ -158,36 +158,6 @@ KelvFilterParams::Param &KelvFilterParams::declare(Param param)
     return m_params.back();
 }
 
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, float *member, float fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, int *member, int fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, bool *member, bool fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, QVector3D *member, QVector3D fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, QVector4D *member, QVector4D fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
-KelvFilterParams::Param &KelvFilterParams::add(const char *name, QColor *member, QColor fallback)
-{
-    return declare(Param(name, member, fallback));
-}
-
 KelvFilterParams::Param &KelvFilterParams::custom(const char *name, Writer write, Reader read,
                                                    std::function<void()> reset)
 {

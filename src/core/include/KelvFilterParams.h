@@ -1,43 +1,58 @@
 #ifndef KELVFILTERPARAMS_H
 #define KELVFILTERPARAMS_H
 
-// The declared parameters of a filter tool.
+// Declared filter parameters: a filter names each parameter once, bound to the plain
+// member that holds it, and its bytes, uniform, default, setter range and panel control
+// all follow from that one declaration.
 //
-// A filter declares each parameter once, in its constructor, bound to the plain member
-// that holds it:
+// A filter is a small class, its GLSL and its form (the colour plug-in's brightness and
+// contrast is a complete one):
 //
-//   m_params.add("angle", &m_angle, 0.0f)          // name, member, default
-//       .range(-999, 999)                          // the setter clamps to it
-//       .uniform("angle", degreesToRadians)        // uniform name [, conversion]
-//       .control("angle");                         // panel control [, conversion pair]
-//   m_params.add("shape", &m_shape, 0).uniform("shape").control("shapeBox");
-//   m_params.custom("table", writeTable, readTable); // an odd layout, in its place
+//   class KelvToolTwirl : public KelvFilterTool<KelvToolTwirlWidget>  // KelvUILib
+//   {
+//       Q_OBJECT
+//   public:
+//       explicit KelvToolTwirl(QObject *parent) : KelvFilterTool(parent)
+//       {
+//           setToolInfo();                                  // GUID, name, tr(info), version
+//           m_shaderResource = QStringLiteral(":/Resources/twirl.glsl_");
+//           m_params.add("angle", &m_angle, 0.0f)           // name, member, default
+//               .range(-999, 999)                           // the setter's clamp
+//               .uniform("angle", degreesToRadians)         // uniform [, conversion]
+//               .control("angle");                          // control [, conversion pair]
+//       }
+//       void setToolInfo() override;
+//       void setAngle(float angle) { m_params.set(m_angle, angle); }
+//   private:
+//       float m_angle = 0;
+//   };
 //
-// Everything else follows from the declarations, in declaration order:
+// The panel derives from KelvFilterParamsWidget and builds its designer form (controls
+// named as declared, buttons "okBtn", "resetBtn", "cancelBtn") and its controls' ranges.
+// The program gets "image", "selection" and "channelMask" from the base, then the
+// declared uniforms. On another base: KelvFilterTool<Panel, KelvToolGaussianBlurBased>.
+// Without KelvFilterTool a tool calls write, read, upload and reset from its overrides.
+//
+// What follows from the declarations, in declaration order:
 // - write()/read() are serializeParams/deserializeParams: each field in the data
 //   stream's own form (float as an 8-byte double, int as 4 bytes, bool as 1 byte,
-//   QVector3D/QVector4D as 3/4 doubles, QColor as its 11-byte record) and custom fields
-//   through their own functions. read() stores without clamping. Presets, undo steps
-//   and batch steps hold these bytes.
-// - upload() is passParamsToShader: each parameter with a uniform name, float as float,
-//   int and bool as int, vectors as vec3/vec4, a colour as vec4 (0 to 1); a scalar with
-//   a uniform conversion is uploaded as the float the conversion gives.
-// - reset() is the first half of initParams: every member back to its default.
-// - set(member, value) is the body of a plain setter: clamped when a range is declared.
-// - attach(panel) binds each declared control, found by object name in the panel: a
-//   SliderAndSpinBox or QDoubleSpinBox (valueChanged(double)), a QSlider or QSpinBox
-//   (valueChanged(int)), a QComboBox (its current index) or a check box (toggled). Its
-//   change converts the value back (toParam), sets it like set() and asks the tool for
-//   a preview only while the panel is updating. updatePanel() is updateWidget: updating
-//   off, every control written through toControl (the echoed changes only store), then
-//   updating on and one apply(). The pair must invert each other on the control's grid,
-//   or every refresh would move the parameter. Integer controls and members take values
-//   truncated toward zero; a bool is true for anything but 0.
-//
+//   QVector3D/QVector4D as 3/4 doubles, QColor as its 11-byte record); a custom field
+//   (custom()) writes and reads itself in its place, for odd layouts. read() stores
+//   without clamping. Presets, undo steps and batch steps hold these bytes.
+// - upload() is passParamsToShader: float as float, int and bool as int, vectors as
+//   vec3/vec4, a colour as vec4 (0 to 1); with a conversion a scalar goes as a float.
+// - reset() gives every member its default (initParams, on every activation and Reset).
+// - set(member, value) is a plain setter's body: clamped when a range is declared.
+// - attach(panel) binds each declared control, found by object name: a SliderAndSpinBox
+//   or QDoubleSpinBox, a QSlider or QSpinBox, a QComboBox (its index) or a check box.
+//   A change converts back (toParam), sets like set() and asks for a preview only while
+//   the panel is updating. updatePanel() is updateWidget: updating off, every control
+//   written through toControl (its echoed change only stores), updating on, one apply().
+//   The pair must invert each other on the control's grid, or every refresh would move
+//   the parameter. Integer controls and members take values truncated toward zero; a
+//   bool is true for anything but 0.
 // Only scalar parameters (float, int, bool) take a range, a uniform conversion or a
-// control. With KelvFilterTool (KelvUILib), which does the overrides above and frames
-// the panel, a filter is a small class (identity, program resource, declarations), its
-// GLSL and its designer form on KelvFilterParamsWidget.
+// control; anything else a panel shows, it writes by hand.
 #include "KelvCoreGlobal.h"
 
 #include <QByteArray>
@@ -48,6 +63,7 @@
 
 #include <deque>
 #include <functional>
+#include <type_traits>
 #include <variant>
 
 class KelvFilterWidget;
@@ -112,12 +128,14 @@ public:
     KelvFilterParams(const KelvFilterParams &) = delete;
     KelvFilterParams &operator=(const KelvFilterParams &) = delete;
 
-    Param &add(const char *name, float *member, float fallback);
-    Param &add(const char *name, int *member, int fallback);
-    Param &add(const char *name, bool *member, bool fallback);
-    Param &add(const char *name, QVector3D *member, QVector3D fallback);
-    Param &add(const char *name, QVector4D *member, QVector4D fallback);
-    Param &add(const char *name, QColor *member, QColor fallback);
+    // Declares `member` (a float, int, bool, QVector3D, QVector4D or QColor) with its
+    // default, which converts to the member's type.
+    template <class T>
+    Param &add(const char *name, T *member, std::common_type_t<T> fallback)
+    {
+        static_assert(std::is_constructible_v<Param::Member, T *>, "not a kind of declared parameter");
+        return declare(Param(name, member, fallback));
+    }
     // A field with its own bytes, written and read in its place; `reset` (optional)
     // gives it its default.
     Param &custom(const char *name, Writer write, Reader read, std::function<void()> reset = {});
