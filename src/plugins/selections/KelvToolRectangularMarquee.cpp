@@ -103,24 +103,13 @@ void KelvToolRectangularMarquee::cornersChanged()
 
 // The box ---------------------------------------------------------------------------------
 
-QRectF KelvToolRectangularMarquee::selectedBox() const
-{
-    const int left = std::min(int(m_x1), int(m_x2)), right = std::max(int(m_x1), int(m_x2));
-    const int top = std::min(int(m_y1), int(m_y2)), bottom = std::max(int(m_y1), int(m_y2));
-    QRectF box(left, top, right - left + 1, bottom - top + 1);
-    if (KelvCanvas *view = canvas())
-        box &= QRectF(0, 0, view->getCanvasWidth(), view->getCanvasHeight());
-    return box;
-}
-
 std::unique_ptr<KelvSelectionPath> KelvToolRectangularMarquee::makePath() const
 {
-    const QRectF box = selectedBox();
     auto path = std::make_unique<KelvSelectionPath>();
-    path->addPoint(box.topLeft());
-    path->addPoint(box.bottomLeft());
-    path->addPoint(box.bottomRight());
-    path->addPoint(box.topRight());
+    path->addPoint(QPointF(m_x1, m_y1));
+    path->addPoint(QPointF(m_x1, m_y2));
+    path->addPoint(QPointF(m_x2, m_y2));
+    path->addPoint(QPointF(m_x2, m_y1));
     path->setType(KelvSelectionPath::Rectangle);
     return path;
 }
@@ -129,14 +118,13 @@ void KelvToolRectangularMarquee::onDrawFeedback()
 {
     if (!m_drawing || !m_moved)
         return;
-    const QRectF box = selectedBox();
     glColor4f(1, 1, 1, 1);
     glBegin(GL_LINE_STRIP);
-    glVertex2d(box.left(), box.top());
-    glVertex2d(box.right(), box.top());
-    glVertex2d(box.right(), box.bottom());
-    glVertex2d(box.left(), box.bottom());
-    glVertex2d(box.left(), box.top());
+    glVertex2d(m_x1, m_y1);
+    glVertex2d(m_x2, m_y1);
+    glVertex2d(m_x2, m_y2);
+    glVertex2d(m_x1, m_y2);
+    glVertex2d(m_x1, m_y1);
     glEnd();
 }
 

@@ -4,13 +4,13 @@
 #include "KelvToolBoxSelectionBase.h"
 
 #include <QPointer>
-#include <QRectF>
 
 class KelvToolRectangularMarqueeWidget;
 
 // The rectangle selection: a dragged box, or one typed into its numeric panel as start
-// point, width and height. The corners are whole pixels included in the box: the panel
-// shows X, Y, W and H of those pixels and a typed W of 100 selects 100 columns from X.
+// point, width and height. The selection fills a rectangle up to and including the
+// pixels of its corners, so the corners count as pixels: the panel shows the box as
+// X, Y, W and H of whole pixels, and a typed W of 100 selects 100 columns from X.
 // Ignores the mouse while the document picks colours.
 class KelvToolRectangularMarquee : public KelvToolBoxSelectionBase
 {
@@ -29,8 +29,6 @@ public:
     // Shows the box in the numeric panel, each corner limited to the canvas; a changed
     // text moves the corners as if typed. Nothing without a current document.
     void updateMarqueePanel(int x1, int y1, int x2, int y2);
-    // The pixels the box covers, cut to the canvas.
-    QRectF selectedBox() const;
 
 public slots:
     void onDrawFeedback() override;
