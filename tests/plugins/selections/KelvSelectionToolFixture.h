@@ -5,15 +5,13 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvGLTestContext.h"
+#include "KelvFixtureTestCase.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
-#include "KelvTestActions.h"
-#include "KelvTestDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -202,14 +200,16 @@ private:
     QStringList m_messages;
 };
 
-// The test case of the selection tools: GL and the test actions checked once, then a
-// fresh temporary current folder and fixture for each test function.
-class KelvSelectionToolTestCase : public QObject
+// The test case of the selection tools, with a fresh fixture for each test function.
+class KelvSelectionToolTestCase : public KelvFixtureTestCase
 {
     Q_OBJECT
 
 protected:
     std::unique_ptr<KelvSelectionToolFixture> m_fixture;
+
+    void makeFixture() override { m_fixture = std::make_unique<KelvSelectionToolFixture>(); }
+    void dropFixture() override { m_fixture.reset(); }
 
     // Runs `make` with the application folder current, where the skin's images are.
     template <class Make>
@@ -221,26 +221,6 @@ protected:
         QDir::setCurrent(previous);
         return made;
     }
-
-protected slots:
-    void initTestCase()
-    {
-        KELV_REQUIRE_GL();
-        QVERIFY(kelvLoadTestActions());
-    }
-    void init()
-    {
-        m_dir = std::make_unique<KelvTestDir>();
-        m_fixture = std::make_unique<KelvSelectionToolFixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_dir.reset();
-    }
-
-private:
-    std::unique_ptr<KelvTestDir> m_dir;
 };
 
 #endif // KELVSELECTIONTOOLFIXTURE_H

@@ -1,3 +1,4 @@
+#include "KelvHistory.h"
 #include "KelvSelectionToolFixture.h"
 #include "KelvToolEllipseSelect.h"
 #include "KelvToolRectangularMarquee.h"
@@ -124,6 +125,20 @@ private slots:
             QVERIFY(f().selectedBox().isValid());
             QVERIFY(QRect(10, 10, 21, 11).contains(f().selectedBox()));
         }
+        // The selection keeps its own states: no step of the document's history.
+        QCOMPARE(f().document()->getHistory()->getMemoCount(), 0);
+        QCOMPARE(f().document()->getLastMemo(), nullptr);
+    }
+
+    void enteringTheView_data() { bothKinds(); }
+    void enteringTheView()
+    {
+        QFETCH(Kind, kind);
+        auto tool = openWith(kind);
+        KelvCanvas *view = KelvSelectionToolFixture::canvas();
+        view->setCursor(QCursor(Qt::ArrowCursor));
+        emit view->mouseEnter();
+        QCOMPARE(view->cursor().shape(), kind == Kind::Ellipse ? Qt::CrossCursor : Qt::ArrowCursor);
     }
 
     void clickWithoutMove_data()

@@ -107,6 +107,19 @@ private slots:
         QVERIFY(panel->findChild<QAbstractButton *>("substractBtn"));
     }
 
+    void everyEventCountsAsHandled()
+    {
+        CountingTool tool;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+        QVERIFY(tool.event(&key));
+        QEvent other(QEvent::User);
+        QVERIFY(tool.event(&other));
+        // Queued calls still reach the object.
+        bool called = false;
+        QMetaObject::invokeMethod(&tool, [&called] { called = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(called);
+    }
+
     void modifiersChooseTheMode_data()
     {
         QTest::addColumn<int>("panelMode");
