@@ -2,14 +2,9 @@
 #define KELVSELECTIONTOOLFIXTURE_H
 
 #include "IKelvTool.h"
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
+#include "KelvCanvasFixture.h"
 #include "KelvFixtureTestCase.h"
-#include "KelvLayer.h"
-#include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
-#include "KelvPictureHost.h"
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
 
@@ -18,19 +13,18 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include <algorithm>
 #include <memory>
 
-// A current document with one raster layer and a selection on the process's canvas
-// view (not shown), a selection tool made the document's current tool as the main
-// window does, and the mouse and keyboard driven through the view the way a user does.
-// Pointer positions are view pixels.
+// A current document with one raster layer and a selection on the process's canvas view
+// (not shown; the canvas tests' fixture), a selection tool made the document's current
+// tool as the main window does, and the mouse and keyboard driven through the view the
+// way a user does. Pointer positions are view pixels.
 class KelvSelectionToolFixture
 {
 public:
     static constexpr quint32 kPicture = 0xFF303030;
 
-    static KelvCanvas *canvas() { return KelvCanvas::getInstance(16, 16, nullptr); }
+    static KelvCanvas *canvas() { return KelvCanvasFixture::canvas(); }
 
     KelvSelectionToolFixture()
     {
@@ -46,28 +40,17 @@ public:
         KelvMessageSink::getInstance()->setMessageHandler({});
     }
 
-    // A document of width x height, opaque dark grey, with an empty selection, shown at `scale`
-    // (document pixels per view pixel) with the document's corner at the view's corner.
+    // A document of width x height, opaque dark grey, with an empty selection, shown at
+    // `scale` (document pixels per view pixel) with its corner at the view's corner.
     void open(int width, int height, float scale = 1, bool withLayer = true)
     {
         close();
-        m_document = std::make_unique<KelvContext>();
-        KelvContextManager *manager = KelvContextManager::getInstance();
-        manager->addContext(m_document.get());
-        manager->setCurrentContext(manager->indexOfContext(m_document.get()));
-        m_document->setCanvas(canvas());
+        m_view.open(QSize(width, height), QSize(400, 300));
         auto *selection = new KelvSelection(nullptr, width, height);
-        m_document->setSelection(selection);
+        document()->setSelection(selection);
         canvas()->setSelection(selection);
-        canvas()->reSizeCanvas(width, height, false);
-        canvas()->setWindowSize(QRect(0, 0, 400, 300));
-        if (withLayer) {
-            auto *host = new KelvPictureHost(unsigned(width), unsigned(height), 4);
-            std::fill_n(reinterpret_cast<quint32 *>(host->getData()), host->byteSize() / 4, kPicture);
-            auto *layer = new KelvLayer(QStringLiteral("picture"));
-            layer->setKelvPictureHost(host);
-            m_document->getLayerManager()->addLayer(layer, false);
-        }
+        if (withLayer)
+            m_view.addLayer(solidImage(width, height, QColor::fromRgba(kPicture)));
         canvas()->setScale(scale, false);
         canvas()->setOrigin(QPointF(), true);
         canvas()->Render(nullptr);
@@ -75,10 +58,10 @@ public:
 
     void close()
     {
-        if (m_document && m_document->getCurrentTool())
-            m_document->getCurrentTool()->disActive();
+        if (document() && document()->getCurrentTool())
+            document()->getCurrentTool()->disActive();
         canvas()->setSelection(nullptr);
-        m_document.reset();
+        m_view.close();
     }
 
     // Activates the tool on the document and, when it took, makes it the current tool.
@@ -90,8 +73,8 @@ public:
     }
     void activate(IKelvTool *tool) { activate(tool, document()); }
 
-    KelvContext *document() const { return m_document.get(); }
-    KelvSelection *selection() const { return m_document->getSelection(); }
+    KelvContext *document() const { return m_view.document(); }
+    KelvSelection *selection() const { return document()->getSelection(); }
     QStringList &messages() { return m_messages; }
 
     // Mouse -------------------------------------------------------------------------------
@@ -196,7 +179,7 @@ private:
     static constexpr std::pair<Qt::KeyboardModifier, Qt::Key> kModifierKeys[] = {
         {Qt::ControlModifier, Qt::Key_Control}, {Qt::AltModifier, Qt::Key_Alt}, {Qt::ShiftModifier, Qt::Key_Shift}};
 
-    std::unique_ptr<KelvContext> m_document;
+    KelvCanvasFixture m_view;
     QStringList m_messages;
 };
 
