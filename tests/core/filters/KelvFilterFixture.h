@@ -4,6 +4,7 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvFixtureTestCase.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLayer.h"
@@ -166,35 +167,16 @@ private:
     QStringList m_messages;
 };
 
-// The test case of a filter base: GL and the test actions checked once, then a fresh
-// temporary current folder and fixture for each test function. A derived cleanup()
-// calls this one.
-class KelvFilterTestCase : public QObject
+// The test case of a filter base, with a fresh fixture for each test function.
+class KelvFilterTestCase : public KelvFixtureTestCase
 {
     Q_OBJECT
 
 protected:
     std::unique_ptr<KelvFilterFixture> m_fixture;
 
-protected slots:
-    void initTestCase()
-    {
-        KELV_REQUIRE_GL();
-        QVERIFY(kelvLoadTestActions());
-    }
-    void init()
-    {
-        m_dir = std::make_unique<KelvTestDir>();
-        m_fixture = std::make_unique<KelvFilterFixture>();
-    }
-    void cleanup()
-    {
-        m_fixture.reset();
-        m_dir.reset();
-    }
-
-private:
-    std::unique_ptr<KelvTestDir> m_dir;
+    void makeFixture() override { m_fixture = std::make_unique<KelvFilterFixture>(); }
+    void dropFixture() override { m_fixture.reset(); }
 };
 
 #endif // KELVFILTERFIXTURE_H

@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>KelvToolRectangularMarqueeWidgetClass</name>
+    <message>
+        <source>KelvToolRectangularMarqueeWidget</source>
+        <translation>KelvToolRectangularMarqueeWidget</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectionWidgetClass</name>
+    <message>
+        <source>KelvToolSelectionWidget</source>
+        <translation>KelvToolSelectionWidget</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>selection</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <translation>빼기</translation>
+    </message>
+    <message>
+        <source>Intersect</source>
+        <translation>교차</translation>
+    </message>
+    <message>
+        <source>Feather:</source>
+        <translation>페더:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+</context>
+</TS>
