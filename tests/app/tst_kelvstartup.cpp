@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 // The whole start-up in this process, in an application folder the test lays out: one
 // pending crash report, a style without its style sheet and a JPEG to open.
@@ -147,6 +148,28 @@ private slots:
         windowsStyle.replace(QLatin1Char('/'), QLatin1Char('\\'));
         window->loadFile(windowsStyle);
         QCOMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), picture);
+    }
+
+    // The main window's texts for every language it carries.
+    void carriesTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("loading");
+        QTest::newRow("german") << "de_DE" << "Stil wird geladen...";
+        QTest::newRow("french") << "fr_FR" << "Chargement du style...";
+        QTest::newRow("simplified chinese") << "zh_CN" << "正在加载样式...";
+        QTest::newRow("traditional chinese") << "zh_TW" << "正在載入樣式...";
+        QTest::newRow("korean") << "ko_KR" << "스타일 불러오는 중...";
+    }
+
+    void carriesTranslations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, loading);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
+        QCOMPARE(translator.translate("QObject", "Loading style..."), loading);
+        QVERIFY(!translator.translate("KelvIdeaBox", "Crash Report").isEmpty());
     }
 
     // A refused GPU leaves before any window, through the exit hook with code 1.

@@ -174,16 +174,16 @@ int KelvStartup::run(const QStringList &arguments)
     splash->show();
     splash->repaint();
 
-    showSplashMessage(splash, QT_TR_NOOP("Loading style..."));
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Loading style..."));
     QApplication::setStyle(new KelvStyle);
-    showSplashMessage(splash, QT_TR_NOOP("Checking update..."));
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Checking update..."));
     logTime("After checkUpate():%d ms\n");
     const QString fileName = arguments.value(1);
-    showSplashMessage(splash, QT_TR_NOOP("Checking OpenGL availability..."));
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Checking OpenGL availability..."));
     omp_set_num_threads(omp_get_num_procs());
     loadStyleSheet();
 
-    showSplashMessage(splash, QT_TR_NOOP("Loading UI & Tools..."));
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Loading UI & Tools..."));
     KelvUI *mainWindow = KelvUI::getInstance(QString());
     KelvUpdateChecker::getInstance()->check(false);
     logTime("After KelvUI::getInstance():%d ms\n");
