@@ -1,9 +1,11 @@
 #include "KelvAboutWidget.h"
+#include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
+#include "KelvGLTestContext.h"
 #include "KelvGpuVerifier.h"
 #include "KelvIdeaBox.h"
 #include "KelvLayer.h"
@@ -81,6 +83,9 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.9.5"));
         QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Norvast Technology Co., Ltd."));
         QVERIFY(qobject_cast<KelvStyle *>(QApplication::style()));
+        // The main window's action list was the first one loaded.
+        QVERIFY(KelvActionManager::getInstance()->getActionByName(QStringLiteral("Open")));
+        QVERIFY(KelvActionManager::getInstance()->getAction(QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ")));
 
         // The missing style sheet was reported once, and start-up went on.
         QCOMPARE(recorder.messages.size(), 1);
@@ -200,13 +205,6 @@ private:
     KelvLoopbackServer m_server;
 };
 
-// The canvas widget draws the textures of the process's context: contexts must share.
-int main(int argc, char **argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    TestKelvStartup test;
-    return QTest::qExec(&test, argc, argv);
-}
+KELV_SHARED_GL_TEST_MAIN(TestKelvStartup)
 
 #include "tst_kelvstartup.moc"
