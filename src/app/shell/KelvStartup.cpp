@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -29,7 +30,6 @@
 #include <omp.h>
 
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -40,6 +40,16 @@ const char kRaiseMessage[] = "Raise Kelvari!";
 constexpr int kHandOverTimeoutMs = 5000;
 // The outer window's title buttons: maximise, minimise, close and the logo.
 constexpr int kAllTitleButtons = 15;
+
+QElapsedTimer startedClock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
+
+// Started while the program loads, before main(): what the start-up log's timings count from.
+const QElapsedTimer g_programClock = startedClock();
 
 void showSplashMessage(KelvAboutWidget *splash, const char *text)
 {
@@ -83,18 +93,7 @@ int KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)
 
 int KelvStartup::processMilliseconds()
 {
-    // The process's start in clock ticks since boot is field 22 of /proc/self/stat.
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 20)
-        return 0;
-    const double startSeconds = fields.at(19).toDouble() / double(sysconf(_SC_CLK_TCK));
-    timespec now = {};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return int((double(now.tv_sec) + now.tv_nsec / 1e9 - startSeconds) * 1000);
+    return int(g_programClock.elapsed());
 }
 
 void KelvStartup::logTime(const char *format)

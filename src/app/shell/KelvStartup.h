@@ -38,7 +38,7 @@ public:
     // A later start: says that the file is not opened here, raises the running
     // instance and returns the exit code.
     static int handOver(KelvSingleInstance &instance, bool fileGiven);
-    // Milliseconds since the process started.
+    // Milliseconds since the program started.
     static int processMilliseconds();
     // Points the log at logs/<local time>-log.txt in the current folder.
     static void setStartupLogFile();
