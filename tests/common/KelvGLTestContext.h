@@ -54,4 +54,15 @@ inline QImage patternImage(int width, int height)
 
 } // namespace KelvGLTest
 
+// The main() of a test whose GL widgets draw textures of the process's context: the
+// contexts must share, which is set before the application object exists.
+#define KELV_SHARED_GL_TEST_MAIN(TestClass)                                                  \
+    int main(int argc, char **argv)                                                          \
+    {                                                                                        \
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                          \
+        QApplication application(argc, argv);                                                \
+        TestClass test;                                                                      \
+        return QTest::qExec(&test, argc, argv);                                              \
+    }
+
 #endif // KELVGLTESTCONTEXT_H

@@ -656,13 +656,6 @@ private:
     QPointingDevice *m_touch = nullptr;
 };
 
-// The shown view draws the textures of the process's context: contexts must share.
-int main(int argc, char **argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    TestKelvCanvasInput test;
-    return QTest::qExec(&test, argc, argv);
-}
+KELV_SHARED_GL_TEST_MAIN(TestKelvCanvasInput)
 
 #include "tst_kelvcanvasinput.moc"

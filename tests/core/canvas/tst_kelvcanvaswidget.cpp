@@ -129,13 +129,6 @@ private:
     KelvCanvasFixture m_fixture;
 };
 
-// The canvas widget draws the textures of the process's context: contexts must share.
-int main(int argc, char **argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
-    TestKelvCanvasWidget test;
-    return QTest::qExec(&test, argc, argv);
-}
+KELV_SHARED_GL_TEST_MAIN(TestKelvCanvasWidget)
 
 #include "tst_kelvcanvaswidget.moc"

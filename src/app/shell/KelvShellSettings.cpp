@@ -1,0 +1,39 @@
+#include "KelvShellSettings.h"
+
+#include <QSettings>
+
+namespace {
+
+QString configValue(const QString &key)
+{
+    const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+    return settings.value(key).toString();
+}
+
+} // namespace
+
+QString KelvShellSettings::language()
+{
+    return configValue(QStringLiteral("language"));
+}
+
+QString KelvShellSettings::read(const char *key, const char *fallback)
+{
+    const QString value = configValue(QStringLiteral("Server/") + QLatin1String(key)).trimmed();
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+
+QString KelvShellSettings::helpHost()
+{
+    return read("Help_Host", "https://help.kelvari.invalid");
+}
+
+QString KelvShellSettings::crashReportHost()
+{
+    return read("Crash_Report_Host", "https://crash.kelvari.invalid");
+}
+
+QString KelvShellSettings::organizationDomain()
+{
+    return read("Organization_Domain", "kelvari.invalid");
+}

@@ -1,0 +1,26 @@
+#ifndef KELVSHELLSETTINGS_H
+#define KELVSHELLSETTINGS_H
+
+#include <QString>
+
+// What the main program reads of ./settings/config.ini (relative to the current folder)
+// outside the global settings: the configured language and the servers it talks to,
+// each server a key of the group [Server]. The server defaults name hosts that cannot
+// exist, so nothing is sent anywhere until an address is configured.
+class KelvShellSettings
+{
+public:
+    // The key `language`; empty when absent.
+    static QString language();
+    // Scheme and host (and port) of the online help pages.
+    static QString helpHost();
+    // Scheme and host (and port) that crash reports go to.
+    static QString crashReportHost();
+    // The maker's web domain.
+    static QString organizationDomain();
+
+private:
+    static QString read(const char *key, const char *fallback);
+};
+
+#endif // KELVSHELLSETTINGS_H

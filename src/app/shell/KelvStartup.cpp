@@ -1,0 +1,212 @@
+#include "KelvStartup.h"
+
+#include "KelvAboutWidget.h"
+#include "KelvCanvas.h"
+#include "KelvConfig.h"
+#include "KelvCrashReport.h"
+#include "KelvExitHook.h"
+#include "KelvGpuManager.h"
+#include "KelvGpuVerifier.h"
+#include "KelvInsideToolTranslator.h"
+#include "KelvLog.h"
+#include "KelvMemoLoaderThread.h"
+#include "KelvMessageSink.h"
+#include "KelvShellSettings.h"
+#include "KelvSingleInstance.h"
+#include "KelvStyle.h"
+#include "KelvUI.h"
+#include "KelvUpdateChecker.h"
+#include "KelvWidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+#include <QTranslator>
+
+#include <omp.h>
+
+#include <ctime>
+
+namespace {
+
+const char kOrganizationName[] = "Norvast Technology Co., Ltd.";
+const char kApplicationName[] = "Kelvari";
+const char kApplicationVersion[] = "1.9.5";
+const char kRaiseMessage[] = "Raise Kelvari!";
+constexpr int kHandOverTimeoutMs = 5000;
+// The outer window's title buttons: maximise, minimise, close and the logo.
+constexpr int kAllTitleButtons = 15;
+
+QElapsedTimer startedClock()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
+}
+
+// Started while the program loads, before main(): what the start-up log's timings count from.
+const QElapsedTimer g_programClock = startedClock();
+
+void showSplashMessage(KelvAboutWidget *splash, const char *text)
+{
+    splash->showMessage(QObject::tr(text), Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+}
+
+// Installed for the life of the process, loaded or not.
+QTranslator *loadTranslator(const QString &file)
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(file, QString(), QString(), QString())) {
+        delete translator;
+        return nullptr;
+    }
+    return translator;
+}
+
+} // namespace
+
+KelvStartup::KelvStartup()
+    : m_folder(QCoreApplication::applicationDirPath())
+    , m_gpuCheck(verifyGpu)
+{
+}
+
+void KelvStartup::prepareProcess()
+{
+    initCrashReport();
+    // The canvas widget draws textures of the process's GL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+int KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)
+{
+    if (fileGiven)
+        KelvMessageSink::information(QObject::tr("Alert"),
+                                     QObject::tr("Kelvari is running, please open this file in Kelvari."));
+    instance.sendMessage(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs);
+    return 0;
+}
+
+int KelvStartup::processMilliseconds()
+{
+    return int(g_programClock.elapsed());
+}
+
+void KelvStartup::logTime(const char *format)
+{
+    KelvLog::Instance()->Log(format, processMilliseconds());
+}
+
+void KelvStartup::setStartupLogFile()
+{
+    char name[64] = {};
+    const time_t now = time(nullptr);
+    tm local = {};
+    localtime_r(&now, &local);
+    strftime(name, sizeof(name), "logs/%Y.%m.%d.%H.%M.%S-log.txt", &local);
+    const QByteArray path = QDir::currentPath().toLatin1() + '/' + name;
+    KelvLog::Instance()->SetLogFileName(path.constData());
+}
+
+void KelvStartup::installTranslators(const QString &language)
+{
+    const QString folder = QStringLiteral(":/KelvUI/Resources/");
+    // The toolkit's texts are installed whether or not they loaded: an empty translator
+    // changes nothing.
+    auto *toolkit = new QTranslator(qApp);
+    if (!toolkit->load(folder + QStringLiteral("qt_") + language + QStringLiteral(".qm"), QString(), QString(),
+                       QString()))
+        KelvLog::Instance()->Log("No toolkit translation for the language \"%s\"\n", language.toLatin1().constData());
+    QCoreApplication::installTranslator(toolkit);
+    if (QTranslator *main = loadTranslator(folder + QStringLiteral("kelvui_") + language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(main);
+}
+
+void KelvStartup::loadStyleSheet()
+{
+    const QString path = QStringLiteral("data/skin/%1.qss").arg(KelvConfig::getInstance()->getStyle());
+    QFile file(path);
+    QByteArray sheet;
+    if (file.open(QIODevice::ReadOnly))
+        sheet = file.readAll();
+    else
+        KelvMessageSink::critical(QObject::tr("Critical Error"), QObject::tr("Cannot open file %1").arg(path));
+    qApp->setStyleSheet(QString::fromUtf8(sheet));
+}
+
+int KelvStartup::run(const QStringList &arguments)
+{
+    QDir::setCurrent(m_folder);
+    const QString language = KelvShellSettings::language();
+    QLocale::setDefault(QLocale(language));
+    setStartupLogFile();
+    logTime("After QtSingleApplication::sendMessage:%d ms\n");
+    KelvMemoLoaderThread::removeStaleSwapFiles();
+
+    loadInsideToolsTranslator(language);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+    QCoreApplication::setOrganizationDomain(KelvShellSettings::organizationDomain());
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
+    setCrashReportProduct(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+    installTranslators(language);
+    // Reports of an earlier crash are offered here, never inside the crashing process.
+    submitPendingCrashReports();
+
+    if (!m_gpuCheck()) {
+        KelvExitHook::getInstance()->exit(1);
+        return 1;
+    }
+
+    KelvCanvas *canvas = KelvCanvas::getInstance(1, 1, nullptr);
+    canvas->makeCurrent();
+    const QString vendor = KelvGpuManager::getInstance()->getVendor().toUpper();
+    KelvAboutWidget *splash = KelvAboutWidget::getInstance(vendor, nullptr);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        splash->move((desktop.width() - splash->width()) / 2, (desktop.height() - splash->height()) / 2);
+    }
+    splash->show();
+    splash->repaint();
+
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Loading style..."));
+    QApplication::setStyle(new KelvStyle);
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Checking update..."));
+    logTime("After checkUpate():%d ms\n");
+    const QString fileName = arguments.value(1);
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Checking OpenGL availability..."));
+    omp_set_num_threads(omp_get_num_procs());
+    loadStyleSheet();
+
+    showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Loading UI & Tools..."));
+    KelvUI *mainWindow = KelvUI::getInstance(QString());
+    KelvUpdateChecker::getInstance()->check(false);
+    logTime("After KelvUI::getInstance():%d ms\n");
+    mainWindow->loadFile(fileName);
+    logTime("After loadFile:%d ms\n");
+
+    m_outerWindow = new KelvWidget(mainWindow, mainWindow->menuBar(),
+                                   KelvTitleWidget::TitleButtonFlag(kAllTitleButtons), nullptr);
+    // A file opened above named the main window before the frame existed.
+    if (!mainWindow->windowTitle().isEmpty())
+        m_outerWindow->setWindowTitle(mainWindow->windowTitle());
+    QObject::connect(m_outerWindow, &KelvWidget::startToMove, mainWindow, &KelvUI::startToMove);
+    QObject::connect(m_outerWindow, &KelvWidget::movedOffset, mainWindow, &KelvUI::movedOffset);
+    logTime("After new KelvWidget:%d ms\n");
+    if (m_instance)
+        m_instance->setActivationWindow(m_outerWindow, true);
+
+    m_outerWindow->showMax();
+    splash->finish(m_outerWindow);
+    KelvAboutWidget::destroyInstance();
+    m_outerWindow->activateWindow();
+    m_outerWindow->raise();
+
+    if (!m_runEventLoop)
+        return 0;
+    return QApplication::exec();
+}

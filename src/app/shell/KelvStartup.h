@@ -1,0 +1,58 @@
+#ifndef KELVSTARTUP_H
+#define KELVSTARTUP_H
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class KelvSingleInstance;
+class KelvWidget;
+
+// The program's start-up once the application object exists and this is the one
+// running instance: working folder, language, log, translations, pending crash
+// reports, GPU check, canvas view, splash, style, main window, the file to open and
+// the outer window; then the event loop. main() is a thin wrapper around it, and tests
+// run it in their own process.
+class KelvStartup
+{
+public:
+    KelvStartup();
+
+    // The folder made current; the program's own folder unless set.
+    void setApplicationFolder(const QString &folder) { m_folder = folder; }
+    // The GPU check; verifyGpu() unless set.
+    void setGpuCheck(std::function<bool()> check) { m_gpuCheck = std::move(check); }
+    // Receives messages from later starts and raises the outer window on each.
+    void setSingleInstance(KelvSingleInstance *instance) { m_instance = instance; }
+    // Tests build the windows without running the event loop.
+    void setRunEventLoop(bool run) { m_runEventLoop = run; }
+
+    // Runs the start-up with the program's arguments (the first is the program, the
+    // second a file to open); returns the exit code.
+    int run(const QStringList &arguments);
+    KelvWidget *outerWindow() const { return m_outerWindow; }
+
+    // Before the application object: reporting crashes and sharing GL contexts.
+    static void prepareProcess();
+    // A later start: says that the file is not opened here, raises the running
+    // instance and returns the exit code.
+    static int handOver(KelvSingleInstance &instance, bool fileGiven);
+    // Milliseconds since the program started.
+    static int processMilliseconds();
+    // Points the log at logs/<local time>-log.txt in the current folder.
+    static void setStartupLogFile();
+
+private:
+    static void logTime(const char *format);
+    void installTranslators(const QString &language);
+    void loadStyleSheet();
+
+    QString m_folder;
+    std::function<bool()> m_gpuCheck;
+    KelvSingleInstance *m_instance = nullptr;
+    bool m_runEventLoop = true;
+    KelvWidget *m_outerWindow = nullptr;
+};
+
+#endif // KELVSTARTUP_H

@@ -1,0 +1,16 @@
+#include "KelvSingleInstance.h"
+#include "KelvStartup.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    KelvStartup::prepareProcess();
+    QApplication application(argc, argv);
+    KelvSingleInstance instance;
+    if (instance.isRunning())
+        return KelvStartup::handOver(instance, argc > 1);
+    KelvStartup startup;
+    startup.setSingleInstance(&instance);
+    return startup.run(QApplication::arguments());
+}

@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KelvAboutWidget</name>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="106"/>
+        <source>Kelvari is made by Norvast Technology Co., Ltd.</source>
+        <translation>Kelvari est développé par Norvast Technology Co., Ltd.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="107"/>
+        <source>Copyright (C) Norvast Technology Co., Ltd. All rights reserved.</source>
+        <translation>Copyright (C) Norvast Technology Co., Ltd. Tous droits réservés.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="114"/>
+        <source>Product version:</source>
+        <translation>Version du produit :</translation>
+    </message>
+</context>
+<context>
+    <name>KelvGpuVerifier</name>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
+        <source>Alert</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="109"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="119"/>
+        <source>Your system has an NVIDIA gpu, but you haven&apos;t enabled it. Please set Kelvari to use NVIDIA gpu in the NVIDIA controller pannel to get better performance. See the online help: </source>
+        <translation>Votre système possède un GPU NVIDIA, mais il n&apos;est pas utilisé. Configurez Kelvari pour utiliser le GPU NVIDIA dans le panneau de configuration NVIDIA afin d&apos;obtenir de meilleures performances. Voir l&apos;aide en ligne : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="123"/>
+        <source>Your system has an AMD/ATI gpu, but you haven&apos;t enabled it. Please enable it to get better performance. See the online help: </source>
+        <translation>Votre système possède un GPU AMD/ATI, mais il n&apos;est pas utilisé. Activez-le pour obtenir de meilleures performances. Voir l&apos;aide en ligne : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="134"/>
+        <source>Kelvari requires OpenGL 2.0 or higher, which  is not supported by your system.</source>
+        <translation>Kelvari nécessite OpenGL 2.0 ou supérieur, que votre système ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
+        <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
+        <translation>Kelvari nécessite OpenGL Shading Language 1.2 ou supérieur ; la vôtre est </translation>
+    </message>
+</context>
+<context>
+    <name>KelvIdeaBox</name>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="43"/>
+        <source>Crash Report</source>
+        <translation>Rapport de plantage</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="51"/>
+        <source>We&apos;re Sorry</source>
+        <translation>Nous sommes désolés</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="60"/>
+        <source>Kelvari had a problem and crashed. </source>
+        <translation>Kelvari a rencontré un problème et s&apos;est arrêté. </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="61"/>
+        <source>To help us diagnose and fix the problem, you can send us a crash report.</source>
+        <translation>Pour nous aider à diagnostiquer et corriger le problème, vous pouvez nous envoyer un rapport de plantage.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="62"/>
+        <source>You can add your comment here.</source>
+        <translation>Vous pouvez ajouter votre commentaire ici.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="70"/>
+        <source>Click &quot;OK&quot; to submit this crash report.</source>
+        <translation>Cliquez sur « OK » pour envoyer ce rapport.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="76"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="79"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUI</name>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <source>Untitled Document</source>
+        <translation>Document sans titre</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <source>layer</source>
+        <translation>calque</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="50"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <source>Alert</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <source>Kelvari is running, please open this file in Kelvari.</source>
+        <translation>Kelvari est déjà ouvert, veuillez ouvrir ce fichier dans Kelvari.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <source>Loading style...</source>
+        <translation>Chargement du style...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <source>Checking update...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <source>Checking OpenGL availability...</source>
+        <translation>Vérification d&apos;OpenGL...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <source>Loading UI &amp; Tools...</source>
+        <translation>Chargement de l&apos;interface et des outils...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>KelvAboutWidget</name>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="106"/>
+        <source>Kelvari is made by Norvast Technology Co., Ltd.</source>
+        <translation>Kelvari は Norvast Technology Co., Ltd. が開発しています。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="107"/>
+        <source>Copyright (C) Norvast Technology Co., Ltd. All rights reserved.</source>
+        <translation>Copyright (C) Norvast Technology Co., Ltd. All rights reserved.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="114"/>
+        <source>Product version:</source>
+        <translation>製品バージョン:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvGpuVerifier</name>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
+        <source>Alert</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="109"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="119"/>
+        <source>Your system has an NVIDIA gpu, but you haven&apos;t enabled it. Please set Kelvari to use NVIDIA gpu in the NVIDIA controller pannel to get better performance. See the online help: </source>
+        <translation>このシステムには NVIDIA GPU がありますが、有効になっていません。NVIDIA コントロールパネルで Kelvari が NVIDIA GPU を使うように設定すると、より高速になります。オンラインヘルプ: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="123"/>
+        <source>Your system has an AMD/ATI gpu, but you haven&apos;t enabled it. Please enable it to get better performance. See the online help: </source>
+        <translation>このシステムには AMD/ATI GPU がありますが、有効になっていません。有効にすると、より高速になります。オンラインヘルプ: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="134"/>
+        <source>Kelvari requires OpenGL 2.0 or higher, which  is not supported by your system.</source>
+        <translation>Kelvari には OpenGL 2.0 以上が必要ですが、このシステムは対応していません。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
+        <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
+        <translation>Kelvari には OpenGL シェーディング言語 1.2 以上が必要です。このシステムは </translation>
+    </message>
+</context>
+<context>
+    <name>KelvIdeaBox</name>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="43"/>
+        <source>Crash Report</source>
+        <translation>クラッシュレポート</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="51"/>
+        <source>We&apos;re Sorry</source>
+        <translation>申し訳ありません</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="60"/>
+        <source>Kelvari had a problem and crashed. </source>
+        <translation>Kelvari に問題が発生し、終了しました。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="61"/>
+        <source>To help us diagnose and fix the problem, you can send us a crash report.</source>
+        <translation>問題の診断と修正のため、クラッシュレポートを送信できます。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="62"/>
+        <source>You can add your comment here.</source>
+        <translation>ここにコメントを追加できます。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="70"/>
+        <source>Click &quot;OK&quot; to submit this crash report.</source>
+        <translation>「OK」をクリックするとこのクラッシュレポートを送信します。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="76"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="79"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUI</name>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <source>Untitled Document</source>
+        <translation>無題のドキュメント</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <source>layer</source>
+        <translation>レイヤー</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="50"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <source>Alert</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <source>Kelvari is running, please open this file in Kelvari.</source>
+        <translation>Kelvari は実行中です。このファイルは Kelvari で開いてください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Critical Error</source>
+        <translation>重大なエラー</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Cannot open file %1</source>
+        <translation>ファイル %1 を開けません</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <source>Loading style...</source>
+        <translation>スタイルを読み込み中...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <source>Checking update...</source>
+        <translation>更新を確認中...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <source>Checking OpenGL availability...</source>
+        <translation>OpenGL を確認中...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <source>Loading UI &amp; Tools...</source>
+        <translation>画面とツールを読み込み中...</translation>
+    </message>
+</context>
+</TS>

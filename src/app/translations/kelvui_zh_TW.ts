@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>KelvAboutWidget</name>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="106"/>
+        <source>Kelvari is made by Norvast Technology Co., Ltd.</source>
+        <translation>Kelvari 由 Norvast Technology Co., Ltd. 開發。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="107"/>
+        <source>Copyright (C) Norvast Technology Co., Ltd. All rights reserved.</source>
+        <translation>Copyright (C) Norvast Technology Co., Ltd. 保留所有權利。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvAboutWidget.cpp" line="114"/>
+        <source>Product version:</source>
+        <translation>產品版本：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvGpuVerifier</name>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="109"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="119"/>
+        <source>Your system has an NVIDIA gpu, but you haven&apos;t enabled it. Please set Kelvari to use NVIDIA gpu in the NVIDIA controller pannel to get better performance. See the online help: </source>
+        <translation>您的系統有 NVIDIA 顯示卡，但未啟用。請在 NVIDIA 控制面板中設定 Kelvari 使用 NVIDIA 顯示卡以獲得更好的效能。參見線上說明：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="123"/>
+        <source>Your system has an AMD/ATI gpu, but you haven&apos;t enabled it. Please enable it to get better performance. See the online help: </source>
+        <translation>您的系統有 AMD/ATI 顯示卡，但未啟用。請啟用它以獲得更好的效能。參見線上說明：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="134"/>
+        <source>Kelvari requires OpenGL 2.0 or higher, which  is not supported by your system.</source>
+        <translation>Kelvari 需要 OpenGL 2.0 或更高版本，您的系統不支援。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
+        <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
+        <translation>Kelvari 需要 OpenGL 著色語言 1.2 或更高版本，您的版本是 </translation>
+    </message>
+</context>
+<context>
+    <name>KelvIdeaBox</name>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="43"/>
+        <source>Crash Report</source>
+        <translation>當機報告</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="51"/>
+        <source>We&apos;re Sorry</source>
+        <translation>很抱歉</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="60"/>
+        <source>Kelvari had a problem and crashed. </source>
+        <translation>Kelvari 遇到問題並已當機。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="61"/>
+        <source>To help us diagnose and fix the problem, you can send us a crash report.</source>
+        <translation>為幫助我們診斷並修正問題，您可以向我們傳送當機報告。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="62"/>
+        <source>You can add your comment here.</source>
+        <translation>您可以在此加入說明。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="70"/>
+        <source>Click &quot;OK&quot; to submit this crash report.</source>
+        <translation>按一下「確定」傳送此當機報告。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="76"/>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvIdeaBox.cpp" line="79"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUI</name>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <source>Untitled Document</source>
+        <translation>未命名文件</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <source>layer</source>
+        <translation>圖層</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="50"/>
+        <source>Kelvari</source>
+        <translation>Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <source>Kelvari is running, please open this file in Kelvari.</source>
+        <translation>Kelvari 正在執行，請在 Kelvari 中開啟此檔案。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Critical Error</source>
+        <translation>嚴重錯誤</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <source>Cannot open file %1</source>
+        <translation>無法開啟檔案 %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <source>Loading style...</source>
+        <translation>正在載入樣式...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <source>Checking update...</source>
+        <translation>正在檢查更新...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <source>Checking OpenGL availability...</source>
+        <translation>正在檢查 OpenGL...</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <source>Loading UI &amp; Tools...</source>
+        <translation>正在載入介面和工具...</translation>
+    </message>
+</context>
+</TS>

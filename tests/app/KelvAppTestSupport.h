@@ -1,0 +1,164 @@
+#ifndef KELVAPPTESTSUPPORT_H
+#define KELVAPPTESTSUPPORT_H
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPainter>
+#include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+// The four colours of the test picture, its quadrants from top-left to bottom-right.
+inline QList<QColor> quadrantColours()
+{
+    return {QColor(220, 30, 30), QColor(30, 200, 40), QColor(30, 60, 220), QColor(240, 220, 20)};
+}
+
+// A JPEG of four coloured quadrants.
+inline bool writeQuadrantJpeg(const QString &path, QSize size = QSize(240, 176))
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const int w = size.width() / 2, h = size.height() / 2;
+    const QList<QColor> colours = quadrantColours();
+    painter.fillRect(0, 0, w, h, colours[0]);
+    painter.fillRect(w, 0, size.width() - w, h, colours[1]);
+    painter.fillRect(0, h, w, size.height() - h, colours[2]);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, colours[3]);
+    painter.end();
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "JPEG", 95);
+}
+
+inline bool closeTo(QRgb pixel, const QColor &colour, int tolerance = 28)
+{
+    return qAbs(qRed(pixel) - colour.red()) <= tolerance && qAbs(qGreen(pixel) - colour.green()) <= tolerance
+           && qAbs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+// Where a colour shows in an image: its pixel count and their mean position.
+struct KelvColourSpot {
+    int count = 0;
+    QPointF centre;
+};
+
+inline KelvColourSpot findColour(const QImage &image, const QColor &colour)
+{
+    KelvColourSpot spot;
+    double x = 0, y = 0;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < rgb.height(); ++row) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
+        for (int column = 0; column < rgb.width(); ++column) {
+            if (closeTo(line[column], colour)) {
+                ++spot.count;
+                x += column;
+                y += row;
+            }
+        }
+    }
+    if (spot.count)
+        spot.centre = QPointF(x / spot.count, y / spot.count);
+    return spot;
+}
+
+// Writes a file below a folder, making its parent folders.
+inline bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Saves a screenshot when KELV_SHOT_DIR names a folder, for looking at by hand.
+inline void saveShot(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELV_SHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(QDir(folder).filePath(name));
+}
+
+// A one-request-at-a-time HTTP server on 127.0.0.1 that keeps every request it got
+// whole (head and body) and answers 200 with an empty body.
+class KelvLoopbackServer : public QObject
+{
+public:
+    KelvLoopbackServer()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                auto *buffer = new QByteArray;
+                QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+                    *buffer += socket->readAll();
+                    if (!complete(*buffer))
+                        return;
+                    requests << *buffer;
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
+                    delete buffer;
+                    socket->deleteLater();
+                });
+            }
+        });
+    }
+
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    // Splits a multipart body into name -> (head, content) of its parts.
+    static QMap<QString, QPair<QByteArray, QByteArray>> formParts(const QByteArray &request)
+    {
+        QMap<QString, QPair<QByteArray, QByteArray>> parts;
+        const int headEnd = request.indexOf("\r\n\r\n");
+        const QByteArray head = request.left(headEnd);
+        const int at = head.indexOf("boundary=");
+        if (headEnd < 0 || at < 0)
+            return parts;
+        QByteArray boundary = head.mid(at + 9);
+        boundary = boundary.left(boundary.indexOf("\r\n")).trimmed();
+        if (boundary.startsWith('"'))
+            boundary = boundary.mid(1, boundary.size() - 2);
+        const QByteArray body = request.mid(headEnd + 4);
+        const QByteArray delimiter = "--" + boundary;
+        int start = body.indexOf(delimiter);
+        while (start >= 0) {
+            start += delimiter.size() + 2;
+            const int next = body.indexOf("\r\n" + delimiter, start);
+            if (next < 0)
+                break;
+            const QByteArray part = body.mid(start, next - start);
+            const int split = part.indexOf("\r\n\r\n");
+            const QByteArray partHead = part.left(split);
+            const int nameAt = partHead.indexOf("name=\"") + 6;
+            const QString name = QString::fromUtf8(partHead.mid(nameAt, partHead.indexOf('"', nameAt) - nameAt));
+            parts.insert(name, {partHead, part.mid(split + 4)});
+            start = next + 2;
+        }
+        return parts;
+    }
+
+    QList<QByteArray> requests;
+
+private:
+    static bool complete(const QByteArray &request)
+    {
+        const int headEnd = request.indexOf("\r\n\r\n");
+        if (headEnd < 0)
+            return false;
+        const QByteArray head = request.left(headEnd).toLower();
+        const int at = head.indexOf("content-length:");
+        const int length = at < 0 ? 0 : head.mid(at + 15, head.indexOf("\r\n", at) - at - 15).trimmed().toInt();
+        return request.size() - headEnd - 4 >= length;
+    }
+
+    QTcpServer m_server;
+};
+
+#endif // KELVAPPTESTSUPPORT_H

@@ -1,0 +1,189 @@
+#include "KelvAppTestSupport.h"
+#include "KelvCrashReport.h"
+#include "KelvIdeaBox.h"
+#include "KelvMessageSink.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <csignal>
+
+// The built program, started from a scratch copy of its application folder on an X
+// server of the test's own: it opens the picture it is given, stays the only instance,
+// and leaves a crash report when it dies of a fatal signal.
+class TestKelvariProcess : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString appPath(const QString &name) const { return m_app.filePath(name); }
+
+    std::unique_ptr<QProcess> start(const QStringList &arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(appPath(QStringLiteral("Kelvari")), arguments);
+        return process;
+    }
+
+    // The name of the first window whose name starts so, within the time-out; empty when none.
+    static QString waitForWindow(const QString &prefix, int timeout = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeout) {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--name"), QLatin1Char('^') + prefix,
+                          QStringLiteral("getwindowname"), QStringLiteral("%@")});
+            search.waitForFinished(5000);
+            const QString names = QString::fromUtf8(search.readAllStandardOutput()).trimmed();
+            if (!names.isEmpty())
+                return names.split(QLatin1Char('\n')).first();
+            QTest::qWait(100);
+        }
+        return QString();
+    }
+
+    QStringList reports() const
+    {
+        return QDir(appPath(QStringLiteral("logs"))).entryList({QStringLiteral("*.dmp")}, QDir::Files);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_app.isValid() && m_runtime.isValid());
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The scratch copy: program, libraries, settings and data, no logs or plug-ins of
+        // earlier runs.
+        const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
+        QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
+        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString relative = source.relativeFilePath(file);
+            if (relative.startsWith(QLatin1String("logs/")))
+                continue;
+            QDir().mkpath(QFileInfo(appPath(relative)).absolutePath());
+            QVERIFY(QFile::copy(file, appPath(relative)));
+        }
+        QVERIFY(QDir().mkpath(appPath(QStringLiteral("logs"))));
+        QVERIFY(writeFile(appPath(QStringLiteral("settings/config.ini")),
+                          "language=en\nStyle=Metro\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
+                              + "\nHelp_Host=http://127.0.0.1:9\n"));
+        m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+    }
+
+    void opensThePictureItIsGiven()
+    {
+        m_first = start({m_picture});
+        QVERIFY(m_first->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
+
+        // The canvas shows the four quadrants in their places, at 100 %.
+        QList<KelvColourSpot> spots;
+        QImage screen;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTest::qWait(200);
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            spots.clear();
+            for (const QColor &colour : quadrantColours())
+                spots << findColour(screen, colour);
+        } while (std::any_of(spots.begin(), spots.end(), [](const KelvColourSpot &s) { return s.count < 8000; })
+                 && clock.elapsed() < 15000);
+        saveShot(screen, QStringLiteral("process-window.png"));
+        const int quadrant = 120 * 88;
+        for (const KelvColourSpot &spot : spots)
+            QVERIFY2(spot.count > quadrant * 8 / 10 && spot.count < quadrant * 12 / 10,
+                     qPrintable(QString::number(spot.count)));
+        QVERIFY(spots[0].centre.x() < spots[1].centre.x() - 100 && qAbs(spots[0].centre.y() - spots[1].centre.y()) < 3);
+        QVERIFY(spots[0].centre.y() < spots[2].centre.y() - 80 && qAbs(spots[0].centre.x() - spots[2].centre.x()) < 3);
+        QVERIFY(spots[3].centre.x() > spots[2].centre.x() + 100 && spots[3].centre.y() > spots[1].centre.y() + 80);
+    }
+
+    void secondStartLeavesAtOnce()
+    {
+        QVERIFY(m_first && m_first->state() == QProcess::Running);
+        auto second = start({});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(m_first->state(), QProcess::Running);
+    }
+
+    // Killed by a fatal signal, it leaves one report; the next start offers it, sends it
+    // on OK and keeps none; the lock of the dead process does not stop that start.
+    void crashLeavesOneReport()
+    {
+        QVERIFY(m_first && m_first->state() == QProcess::Running);
+        QVERIFY(reports().isEmpty());
+        ::kill(pid_t(m_first->processId()), SIGSEGV);
+        QVERIFY(m_first->waitForFinished(10000));
+        QCOMPARE(m_first->exitStatus(), QProcess::CrashExit);
+        const QStringList left = reports();
+        QCOMPARE(left.size(), 1);
+        QFile report(appPath(QStringLiteral("logs/") + left.first()));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray contents = report.readAll();
+        QVERIFY2(contents.startsWith("prod=Kelvari\nver=1.9.5\nsignal=11\nbacktrace:\n"), contents.constData());
+
+        // What the next start does with it, answered OK.
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(m_app.path());
+        KelvMessageSink::getInstance()->setDialogHandler([](QDialog *frame) {
+            auto *box = frame->findChild<KelvIdeaBox *>();
+            box->textEdit()->setPlainText(QStringLiteral("killed on purpose"));
+            box->okButton()->click();
+            return frame->result();
+        });
+        QCOMPARE(submitPendingCrashReports(), 1);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        QDir::setCurrent(previous);
+        QCOMPARE(m_server.requests.size(), 1);
+        const auto parts = KelvLoopbackServer::formParts(m_server.requests.first());
+        QCOMPARE(parts.value(QStringLiteral("prod")).second, QByteArray("Kelvari"));
+        QCOMPARE(parts.value(QStringLiteral("ver")).second, QByteArray("1.9.5"));
+        QCOMPARE(parts.value(QStringLiteral("idea")).second, QByteArray("killed on purpose"));
+        QCOMPARE(parts.value(QStringLiteral("upload_file_minidump")).second, contents);
+        QVERIFY(reports().isEmpty());
+
+        auto next = start({});
+        QVERIFY(next->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        QCOMPARE(next->state(), QProcess::Running);
+        next->terminate();
+        QVERIFY(next->waitForFinished(10000));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_first && m_first->state() == QProcess::Running) {
+            m_first->kill();
+            m_first->waitForFinished();
+        }
+    }
+
+private:
+    QTemporaryDir m_app;
+    QTemporaryDir m_runtime;
+    KelvLoopbackServer m_server;
+    QString m_picture;
+    std::unique_ptr<QProcess> m_first;
+};
+
+QTEST_MAIN(TestKelvariProcess)
+#include "tst_kelvariprocess.moc"

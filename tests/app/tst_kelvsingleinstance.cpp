@@ -1,0 +1,162 @@
+#include "KelvMessageRecorder.h"
+#include "KelvSingleInstance.h"
+#include "KelvStartup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <thread>
+
+// One running instance per identity: a later one finds it, delivers its text through the
+// user's own socket and raises the window of the first.
+class TestKelvSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Sends from another thread, as a second process would: the running instance needs
+    // its event loop meanwhile.
+    static bool sendFromElsewhere(const QString &identity, const QString &folder, const QString &text,
+                                  QSignalSpy &received)
+    {
+        bool delivered = false;
+        std::thread sender([&] {
+            KelvSingleInstance second(identity, folder);
+            delivered = second.isRunning() && second.sendMessage(text, 5000);
+        });
+        while (!received.size() && received.wait(5000)) {
+        }
+        sender.join();
+        return delivered;
+    }
+
+private slots:
+    void laterInstanceFindsTheFirst()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QVERIFY(!first.isRunning()); // decided once
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(second.isRunning());
+        KelvSingleInstance other(QStringLiteral("kelvother"), folder.path());
+        QVERIFY(!other.isRunning());
+        // The running instance sends nothing to itself.
+        QVERIFY(!first.sendMessage(QStringLiteral("x"), 100));
+    }
+
+    void socketIsTheUsersOnly()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        const QFileInfo socket(first.socketPath());
+        QVERIFY(socket.exists());
+        QCOMPARE(socket.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+
+    void deliversText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("raise") << QStringLiteral("Raise Kelvari!");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("unicode") << QStringLiteral("Öffne /tmp/bild-äöü-图片.jpg");
+        QTest::newRow("long") << QString(100000, QLatin1Char('k'));
+    }
+
+    void deliversText()
+    {
+        QFETCH(QString, text);
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        QVERIFY(sendFromElsewhere(QStringLiteral("kelvtest"), folder.path(), text, received));
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toString(), text);
+    }
+
+    void nothingRunsNothingDelivered()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        // A second instance whose first stopped listening gives up at its time-out.
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(second.isRunning());
+        QFile::remove(first.socketPath());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!second.sendMessage(QStringLiteral("Raise Kelvari!"), 300));
+        QVERIFY(clock.elapsed() < 3000);
+    }
+
+    void messageRaisesTheWindow()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(Qt::WindowMinimized);
+        first.setActivationWindow(&window, true);
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        QVERIFY(sendFromElsewhere(QStringLiteral("kelvtest"), folder.path(), QStringLiteral("Raise Kelvari!"),
+                                  received));
+        QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+
+        // Without activation on message the window stays as it is.
+        window.setWindowState(Qt::WindowMinimized);
+        first.setActivationWindow(&window, false);
+        received.clear();
+        QVERIFY(sendFromElsewhere(QStringLiteral("kelvtest"), folder.path(), QStringLiteral("x"), received));
+        QVERIFY(window.windowState() & Qt::WindowMinimized);
+    }
+
+    // A later start says that the file is not opened there, raises the first, ends with 0.
+    void handOver_data()
+    {
+        QTest::addColumn<bool>("fileGiven");
+        QTest::newRow("file") << true;
+        QTest::newRow("no file") << false;
+    }
+
+    void handOver()
+    {
+        QFETCH(bool, fileGiven);
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        KelvMessageRecorder recorder;
+        int code = -1;
+        bool found = false;
+        // The recorder is only read here once the sender has finished.
+        std::thread second([&] {
+            KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
+            found = instance.isRunning();
+            code = KelvStartup::handOver(instance, fileGiven);
+        });
+        QVERIFY(received.wait(5000));
+        second.join();
+        QVERIFY(found);
+        QCOMPARE(code, 0);
+        QCOMPARE(received.first().first().toString(), QStringLiteral("Raise Kelvari!"));
+        QCOMPARE(recorder.messages.size(), fileGiven ? 1 : 0);
+        if (fileGiven) {
+            QCOMPARE(recorder.messages.first().title, QStringLiteral("Alert"));
+            QCOMPARE(recorder.messages.first().text,
+                     QStringLiteral("Kelvari is running, please open this file in Kelvari."));
+        }
+    }
+};
+
+QTEST_MAIN(TestKelvSingleInstance)
+#include "tst_kelvsingleinstance.moc"

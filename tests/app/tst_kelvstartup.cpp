@@ -1,0 +1,210 @@
+#include "KelvAboutWidget.h"
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvExitHook.h"
+#include "KelvGLTestContext.h"
+#include "KelvGpuVerifier.h"
+#include "KelvIdeaBox.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageRecorder.h"
+#include "KelvStartup.h"
+#include "KelvStyle.h"
+#include "KelvUI.h"
+#include "KelvUpdateChecker.h"
+#include "KelvWidget.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+// The whole start-up in this process, in an application folder the test lays out: one
+// pending crash report, a style without its style sheet and a JPEG to open.
+class TestKelvStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+
+    // The start-up log's lines that carry timings, in their order.
+    QStringList timingLines() const
+    {
+        const QStringList logs = QDir(path(QStringLiteral("logs"))).entryList({QStringLiteral("*-log.txt")});
+        if (logs.size() != 1)
+            return {};
+        QFile file(path(QStringLiteral("logs/") + logs.first()));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("After "))
+                lines << QString::fromLatin1(line.left(line.lastIndexOf(':')));
+        }
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        QVERIFY(writeFile(path(QStringLiteral("settings/config.ini")),
+                          "language=en\nStyle=Missing\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
+                              + "\n"));
+        QVERIFY(writeFile(path(QStringLiteral("logs/earlier.dmp")), "prod=Kelvari\nver=1.9.5\nsignal=11\n"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("data/skin"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("plugin"))));
+        QVERIFY(writeQuadrantJpeg(path(QStringLiteral("pictures/four.jpg"))));
+    }
+
+    void startsAndOpensTheFile()
+    {
+        KelvMessageRecorder recorder;
+        int reportsOffered = 0;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *frame) {
+            ++reportsOffered;
+            frame->findChild<KelvIdeaBox *>()->okButton()->click();
+            return frame->result();
+        });
+        KelvStartup startup;
+        startup.setApplicationFolder(m_folder.path());
+        startup.setRunEventLoop(false);
+        const QString picture = path(QStringLiteral("pictures/four.jpg"));
+        QCOMPARE(startup.run({QStringLiteral("Kelvari"), picture}), 0);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+
+        QCOMPARE(QDir::currentPath(), QDir(m_folder.path()).canonicalPath());
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kelvari"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.9.5"));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Norvast Technology Co., Ltd."));
+        QVERIFY(qobject_cast<KelvStyle *>(QApplication::style()));
+        // The main window's action list was the first one loaded.
+        QVERIFY(KelvActionManager::getInstance()->getActionByName(QStringLiteral("Open")));
+        QVERIFY(KelvActionManager::getInstance()->getAction(QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ")));
+
+        // The missing style sheet was reported once, and start-up went on.
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Critical Error"));
+        QCOMPARE(recorder.messages.first().text, QStringLiteral("Cannot open file data/skin/Missing.qss"));
+
+        // The earlier crash was offered and sent, and its report is gone.
+        QCOMPARE(reportsOffered, 1);
+        QCOMPARE(m_server.requests.size(), 1);
+        QCOMPARE(KelvLoopbackServer::formParts(m_server.requests.first()).value(QStringLiteral("prod")).second,
+                 QByteArray("Kelvari"));
+        QVERIFY(!QFile::exists(path(QStringLiteral("logs/earlier.dmp"))));
+
+        QCOMPARE(timingLines(), QStringList({QStringLiteral("After QtSingleApplication::sendMessage"),
+                                             QStringLiteral("After checkUpate()"),
+                                             QStringLiteral("After KelvUI::getInstance()"),
+                                             QStringLiteral("After loadFile"),
+                                             QStringLiteral("After new KelvWidget")}));
+        QCOMPARE(KelvUpdateChecker::getInstance()->checkCount(), 1);
+
+        // The outer window shows the main window with the canvas, titled after the file.
+        KelvWidget *outer = startup.outerWindow();
+        QVERIFY(outer && outer->isVisible());
+        QVERIFY(outer->isMaxed());
+        QVERIFY(!KelvAboutWidget::exists());
+        KelvUI *window = KelvUI::getInstance();
+        QCOMPARE(window->parentWidget(), outer);
+        QCOMPARE(window->centralWidget(), static_cast<QWidget *>(window->getCanvas()));
+        QCOMPARE(outer->windowTitle(), QStringLiteral("Kelvari - ") + picture);
+        const QString title = QStringLiteral("Kelvari - ") + picture;
+        QCOMPARE(outer->getTitleWidget()->title(), title.size() <= 50 ? title : title.left(46) + "...");
+
+        KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+        QVERIFY(document);
+        QCOMPARE(document->getFileName(), picture);
+        QVERIFY(!document->isSaveAble());
+        QCOMPARE(document->getLayerManager()->getLayerCount(), 1);
+        auto *layer = qobject_cast<KelvLayer *>(document->getLayerManager()->getLayer(0));
+        QVERIFY(layer);
+        QCOMPARE(layer->getLayerName(), QStringLiteral("layer 0"));
+        QCOMPARE(QSize(layer->getWidth(), layer->getHeight()), QSize(240, 176));
+        QCOMPARE(window->getCanvas()->getCanvasWidth(), 240);
+
+        QVERIFY(QTest::qWaitForWindowExposed(outer));
+        saveShot(outer->grab().toImage(), QStringLiteral("main-window.png"));
+    }
+
+    // A new document replaces the current one with an empty, untitled one.
+    void newDocumentIsUntitled()
+    {
+        KelvUI *window = KelvUI::getInstance();
+        window->newDocument();
+        window->newDocument();
+        KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+        QCOMPARE(document->getFileName(), QStringLiteral("Untitled Document"));
+        QCOMPARE(document->getLayerManager()->getLayerCount(), 0);
+        QCOMPARE(window->getCanvas()->getCanvasWidth(), 1);
+        QCOMPARE(m_startupOuterTitle(), QStringLiteral("Kelvari - Untitled Document"));
+
+        // A name without a dot opens nothing; backslashes become slashes.
+        window->loadFile(QStringLiteral("no-dot-here"));
+        QCOMPARE(KelvContextManager::getInstance()->getCurrentContext(), document);
+        const QString picture = path(QStringLiteral("pictures/four.jpg"));
+        QString windowsStyle = picture;
+        windowsStyle.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        window->loadFile(windowsStyle);
+        QCOMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), picture);
+    }
+
+    // The main window's texts for every language it carries.
+    void carriesTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("loading");
+        QTest::newRow("german") << "de_DE" << "Stil wird geladen...";
+        QTest::newRow("french") << "fr_FR" << "Chargement du style...";
+        QTest::newRow("simplified chinese") << "zh_CN" << "正在加载样式...";
+        QTest::newRow("traditional chinese") << "zh_TW" << "正在載入樣式...";
+        QTest::newRow("korean") << "ko_KR" << "스타일 불러오는 중...";
+    }
+
+    void carriesTranslations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, loading);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
+        QCOMPARE(translator.translate("QObject", "Loading style..."), loading);
+        QVERIFY(!translator.translate("KelvIdeaBox", "Crash Report").isEmpty());
+    }
+
+    // A refused GPU leaves before any window, through the exit hook with code 1.
+    void gpuRefusalEndsWithCodeOne()
+    {
+        KelvMessageRecorder recorder;
+        int hookCode = -1;
+        KelvExitHook::getInstance()->setHandler([&](int code) { hookCode = code; });
+        const QWidgetList before = QApplication::topLevelWidgets();
+        KelvStartup startup;
+        startup.setApplicationFolder(m_folder.path());
+        startup.setRunEventLoop(false);
+        startup.setGpuCheck([] { return KelvGpuVerifier().verify({"Mesa", "1.3 Mesa", "1.10"}); });
+        QCOMPARE(startup.run({QStringLiteral("Kelvari")}), 1);
+        KelvExitHook::getInstance()->setHandler({});
+        QCOMPARE(hookCode, 1);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Error"));
+        QVERIFY(!startup.outerWindow());
+        QVERIFY(!KelvAboutWidget::exists());
+        QCOMPARE(QApplication::topLevelWidgets().size(), before.size());
+    }
+
+private:
+    static QString m_startupOuterTitle() { return KelvUI::getInstance()->parentWidget()->windowTitle(); }
+
+    QTemporaryDir m_folder;
+    KelvLoopbackServer m_server;
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvStartup)
+
+#include "tst_kelvstartup.moc"
