@@ -2,6 +2,7 @@
 #define KELVBRUSH_H
 
 #include <QIcon>
+#include <QMetaType>
 #include <QString>
 #include <QVector>
 
@@ -83,5 +84,7 @@ private:
     QIcon m_icon;
     float m_hardness = 1.0f;
 };
+
+Q_DECLARE_METATYPE(KelvBrush *)
 
 #endif // KELVBRUSH_H

@@ -2,6 +2,7 @@
 #define KELVTOOLPAINTBASE_H
 
 #include "IKelvTool.h"
+#include "KelvBrush.h" // brushChanged carries the tip through the meta-object system
 
 #include <QPointF>
 #include <QPointer>
@@ -11,7 +12,6 @@
 
 #include <memory>
 
-class KelvBrush;
 class KelvBrushPainter;
 class KelvCanvas;
 class KelvHistoryMemo;
@@ -92,6 +92,8 @@ public:
     KelvLayer *getLayer() const { return m_layer; }
     KelvHistoryMemo *getMemo() const { return m_memo; }
     bool isPressed() const { return m_pressed; }
+    // Inside the busy period after a processed pressed move.
+    bool isBusy() const { return m_busy; }
     // The Shift-drag axis lock: 0 horizontal, 1 vertical, once decided.
     bool isAxisDecided() const { return m_axisDecided; }
     int getAxis() const { return m_axis; }
