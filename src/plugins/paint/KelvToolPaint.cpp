@@ -1,0 +1,64 @@
+// The painting plug-in's entry points: the tool manager asks for the tool keys and then
+// for one tool a key.
+
+#include "KelvToolPlugin.h"
+
+#include <QObject>
+
+
+namespace {
+
+using ToolFactory = IKelvTool *(*)(QObject *parent);
+
+struct ToolEntry {
+    const char *key;
+    ToolFactory create; // null while the tool is not part of the plug-in
+};
+
+// The keys in the order the tool manager lists them; paired tools share a class and
+// differ by a constructor argument.
+const ToolEntry kTools[] = {
+    {"Brush Tool", nullptr},
+    {"Eraser Tool", nullptr},
+    {"Red Eye Tool", nullptr},
+    {"Pencil Tool", nullptr},
+    {"Dodge Tool", nullptr},
+    {"Burn Tool", nullptr},
+    {"Blur Brush Tool", nullptr},
+    {"Sharpen Brush Tool", nullptr},
+    {"Bucket Tool", nullptr},
+    {"Gradient Tool", nullptr},
+    {"Clone Stamp", nullptr},
+    {"Repair Tool", nullptr},
+    {"Beauty Tool", nullptr},
+    {"Liquify Tool", nullptr},
+    {"Mosaic Brush Tool", nullptr},
+    {"Background Blur Tool", nullptr},
+    {"Background Mono Tool", nullptr},
+    {"Exif Text Label", nullptr},
+};
+
+} // namespace
+
+QTranslator *setInternational(QString language)
+{
+    return kelvInstallTranslator(QStringLiteral("KelvToolPaint"), language);
+}
+
+QStringList *getInstanceNames()
+{
+    static QStringList names;
+    names.clear();
+    for (const ToolEntry &entry : kTools)
+        names.append(QLatin1String(entry.key));
+    return &names;
+}
+
+IKelvTool *getInstance(QObject *parent, QString name)
+{
+    for (const ToolEntry &entry : kTools) {
+        if (name == QLatin1String(entry.key))
+            return entry.create ? entry.create(parent) : nullptr;
+    }
+    return nullptr;
+}

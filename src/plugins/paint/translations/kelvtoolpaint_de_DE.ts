@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Umschalt + Mausrad ändert den Pinselradius.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>Dieses Werkzeug unterstützt keine Textebenen. Bitte wählen Sie in der Ebenenverwaltung eine Bildebene.</translation>
+    </message>
+</context>
+</TS>

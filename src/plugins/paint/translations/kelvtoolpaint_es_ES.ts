@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Mayús + rueda para cambiar el radio del pincel.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>Esta herramienta no admite capas de texto. Elija una capa de imagen en el administrador de capas.</translation>
+    </message>
+</context>
+</TS>

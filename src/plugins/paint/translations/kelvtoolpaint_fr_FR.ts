@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Maj + molette pour changer le rayon du pinceau.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>Cet outil ne prend pas en charge les calques de texte. Choisissez un calque d&apos;image dans le gestionnaire de calques.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Shift + 滚轮可更改画笔半径。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支持文字图层，请在图层管理器中选择图像图层。</translation>
+    </message>
+</context>
+</TS>

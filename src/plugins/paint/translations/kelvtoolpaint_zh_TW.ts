@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Shift + 滾輪可變更筆刷半徑。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支援文字圖層，請在圖層管理器中選擇影像圖層。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,121 @@
+#include "KelvTestDir.h"
+#include "KelvToolManager.h"
+#include "KelvToolPlugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+const QStringList kKeys{"Brush Tool",         "Eraser Tool",          "Red Eye Tool",
+                        "Pencil Tool",        "Dodge Tool",           "Burn Tool",
+                        "Blur Brush Tool",    "Sharpen Brush Tool",   "Bucket Tool",
+                        "Gradient Tool",      "Clone Stamp",          "Repair Tool",
+                        "Beauty Tool",        "Liquify Tool",         "Mosaic Brush Tool",
+                        "Background Blur Tool", "Background Mono Tool", "Exif Text Label"};
+
+const char kContext[] = "KelvToolPaintBase";
+const char kInfo[] = "Shift + Wheel to change brush radius.";
+
+} // namespace
+
+// The plug-in as the tool manager meets it: found in its folder, its translator
+// installed, its keys listed and its tools asked for by key.
+class TestKelvToolPaintPlugin : public QObject
+{
+    Q_OBJECT
+
+private:
+    QLibrary m_library{QStringLiteral(KELV_PAINT_PLUGIN)};
+
+    template <class Function>
+    Function entry(const char *name)
+    {
+        return reinterpret_cast<Function>(m_library.resolve(name));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(m_library.load(), qPrintable(m_library.errorString())); }
+
+    // The manager loads plugin/paint/KelvToolPaint.kt and installs the plug-in's
+    // translator for the configured language.
+    void loadedByTheToolManager()
+    {
+        KelvTestDir dir;
+        QVERIFY(dir.write("settings/config.ini", "language=de_DE\n"));
+        QVERIFY(QDir().mkpath(dir.filePath("plugin/paint")));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_PAINT_PLUGIN), dir.filePath("plugin/paint/KelvToolPaint.kt")));
+        QCOMPARE(QCoreApplication::translate(kContext, kInfo), QString(kInfo));
+        KelvToolManager manager;
+        manager.setToolsPath(dir.filePath("plugin"));
+        manager.loadTools();
+        QCOMPARE(QCoreApplication::translate(kContext, kInfo),
+                 QString::fromUtf8("Umschalt + Mausrad ändert den Pinselradius."));
+    }
+
+    // The eighteen keys in their order; the list is refilled, not extended, per call.
+    void keys()
+    {
+        auto names = entry<KelvGetInstanceNamesFunction>("getInstanceNames");
+        QVERIFY(names);
+        QCOMPARE(*names(), kKeys);
+        QCOMPARE(*names(), kKeys);
+    }
+
+    void unknownKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("unknown") << "Spray Tool";
+        QTest::newRow("lower case") << "brush tool";
+        QTest::newRow("empty") << "";
+        QTest::newRow("trailing space") << "Brush Tool ";
+    }
+    void unknownKeys()
+    {
+        QFETCH(QString, key);
+        auto create = entry<KelvGetInstanceFunction>("getInstance");
+        QVERIFY(create);
+        QCOMPARE(create(nullptr, key), nullptr);
+    }
+
+    void translations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("German") << "de_DE" << "Fehler";
+        QTest::newRow("Spanish") << "es_ES" << "Error";
+        QTest::newRow("French") << "fr_FR" << "Erreur";
+        QTest::newRow("Japanese") << "ja_JP" << QString::fromUtf8("エラー");
+        QTest::newRow("Korean") << "ko_KR" << QString::fromUtf8("오류");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << QString::fromUtf8("错误");
+        QTest::newRow("Traditional Chinese") << "zh_TW" << QString::fromUtf8("錯誤");
+    }
+    void translations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, error);
+        auto setInternational = entry<KelvSetInternationalFunction>("setInternational");
+        QVERIFY(setInternational);
+        QTranslator *translator = setInternational(language);
+        QVERIFY(translator);
+        QCOMPARE(translator->translate(kContext, "Error"), error);
+        QVERIFY(!translator->translate(kContext, kInfo).isEmpty());
+        QVERIFY(!translator->translate(kContext, "This tool doesn't support text layer, please choose an image "
+                                                 "layer on the layer manager.")
+                     .isEmpty());
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+
+    void missingLanguage()
+    {
+        auto setInternational = entry<KelvSetInternationalFunction>("setInternational");
+        QCOMPARE(setInternational(QStringLiteral("xx_XX")), nullptr);
+    }
+};
+
+QTEST_MAIN(TestKelvToolPaintPlugin)
+#include "tst_kelvtoolpaintplugin.moc"
