@@ -50,7 +50,7 @@ void markUntouched(KelvRawDecodeInfo &info)
 {
     info.width = -7;
     info.make = "untouched";
-    info.pixels = {1, 2, 3};
+    info.pixels.reset(new uint16_t[3]{1, 2, 3});
     info.black = 77;
 }
 
@@ -58,7 +58,7 @@ void verifyUntouched(const KelvRawDecodeInfo &info)
 {
     QCOMPARE(info.width, -7);
     QCOMPARE(info.make, QByteArray("untouched"));
-    QCOMPARE(info.pixels.size(), size_t(3));
+    QCOMPARE(info.pixels[2], uint16_t(3));
     QCOMPARE(info.black, 77u);
     QVERIFY(info.rows.empty());
 }
@@ -80,10 +80,10 @@ void verifySamples(const KelvRawDecodeInfo &info, const KelvTestDngWriter &write
                    const std::function<int(int, int)> &blackAt = {})
 {
     const int n = writer.layout == KelvTestDngWriter::Mosaic ? 1 : 3;
-    QCOMPARE(info.pixels.size(), size_t(writer.width * writer.height * n));
+    QCOMPARE(info.samplesPerPixel(), n);
     QCOMPARE(info.rows.size(), size_t(writer.height));
     for (int row = 0; row < writer.height; ++row) {
-        QCOMPARE(info.rows[size_t(row)], info.pixels.data() + row * writer.width * n);
+        QCOMPARE(info.rows[size_t(row)], info.pixels.get() + row * writer.width * n);
         for (int col = 0; col < writer.width; ++col) {
             for (int k = 0; k < n; ++k) {
                 const int plane = writer.layout == KelvTestDngWriter::Linear ? k : 0;

@@ -165,13 +165,15 @@ void fillFacts(KelvRawDecodeInfo &info, LibRaw &raw)
     info.fujiWidth = uint16_t(raw.is_fuji_rotated());
 }
 
+// The samples are left unset here: the copy writes every one of them, in parallel, so
+// that their memory is first touched by the threads that fill it.
 void allocateSamples(KelvRawDecodeInfo &info)
 {
     const size_t rowLength = size_t(info.width) * size_t(info.samplesPerPixel());
-    info.pixels.assign(rowLength * size_t(info.height), 0);
+    info.pixels.reset(new uint16_t[rowLength * size_t(info.height)]);
     info.rows.resize(size_t(info.height));
     for (int row = 0; row < info.height; ++row)
-        info.rows[size_t(row)] = info.pixels.data() + size_t(row) * rowLength;
+        info.rows[size_t(row)] = info.pixels.get() + size_t(row) * rowLength;
 }
 
 // Writes `value` as sample `col` of `row`: once for a mosaic, into all three samples for a
@@ -186,21 +188,26 @@ inline void putSensorSample(uint16_t *row, int col, bool mosaic, uint16_t value)
     }
 }
 
-// The visible area of LibRaw's sensor buffer; what lies outside the sensor stays 0.
+// The visible area of LibRaw's sensor buffer; samples outside the sensor are 0.
 void copyFromSensor(KelvRawDecodeInfo &info, const libraw_data_t &data)
 {
     const libraw_image_sizes_t &sizes = data.sizes;
     const uint16_t *sensor = data.rawdata.raw_image;
     const size_t pitch = sizes.raw_pitch / sizeof(uint16_t);
     const int rows = std::min(info.height, int(sizes.raw_height) - int(sizes.top_margin));
-    const int cols = std::min(info.width, int(sizes.raw_width) - int(sizes.left_margin));
+    const int cols = std::max(0, std::min(info.width, int(sizes.raw_width) - int(sizes.left_margin)));
     const bool mosaic = info.filters != 0;
+    const size_t n = size_t(info.samplesPerPixel());
 #pragma omp parallel for schedule(static)
-    for (int row = 0; row < rows; ++row) {
-        const uint16_t *source = sensor + size_t(row + sizes.top_margin) * pitch + sizes.left_margin;
+    for (int row = 0; row < info.height; ++row) {
         uint16_t *target = info.rows[size_t(row)];
-        for (int col = 0; col < cols; ++col)
-            putSensorSample(target, col, mosaic, source[col]);
+        int copied = 0;
+        if (row < rows) {
+            const uint16_t *source = sensor + size_t(row + sizes.top_margin) * pitch + sizes.left_margin;
+            for (; copied < cols; ++copied)
+                putSensorSample(target, copied, mosaic, source[copied]);
+        }
+        std::fill(target + size_t(copied) * n, target + size_t(info.width) * n, uint16_t(0));
     }
 }
 

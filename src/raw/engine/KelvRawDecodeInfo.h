@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // One camera-raw file decoded: its sensor samples and the facts the raw source needs to
@@ -21,8 +22,8 @@ struct KelvRawDecodeInfo
 
     int width = 0;
     int height = 0;
-    // width x height x n samples, n = 1 for a mosaic (filters not 0), else 3.
-    std::vector<uint16_t> pixels;
+    // width x height x samplesPerPixel() samples.
+    std::unique_ptr<uint16_t[]> pixels;
     // rows[r] points at sample r x width x n of pixels.
     std::vector<uint16_t *> rows;
     // Clockwise turn in degrees that makes the picture upright: 0, 90, 180 or 270.
@@ -51,6 +52,7 @@ struct KelvRawDecodeInfo
 
     // The colour (0 red, 1 green, 2 blue, 3 second green) of the mosaic sample at row, col.
     int colorAt(int row, int col) const { return int(filters >> (((row << 1 & 14) | (col & 1)) << 1) & 3); }
+    // 1 for a mosaic (filters not 0), else 3.
     int samplesPerPixel() const { return filters ? 1 : 3; }
 };
 
