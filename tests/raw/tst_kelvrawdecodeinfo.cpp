@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <libraw.h>
+#include <sys/stat.h>
 
 #include <array>
 
@@ -353,12 +354,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << QStringLiteral("missing.dng");
         QTest::newRow("folder") << QStringLiteral("folder.dng");
+        QTest::newRow("pipe") << QStringLiteral("pipe.dng");
     }
 
     void cannotOpen()
     {
         QFETCH(QString, name);
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("folder.dng")));
+        const QByteArray pipe = path(QStringLiteral("pipe.dng"));
+        QVERIFY(QFile::exists(QFile::decodeName(pipe)) || mkfifo(pipe.constData(), 0600) == 0);
         KelvRawDecodeInfo info;
         markUntouched(info);
         QCOMPARE(openRawImage(path(name), &info), int(KelvRawCannotOpen));

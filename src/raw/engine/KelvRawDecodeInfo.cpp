@@ -29,16 +29,18 @@ struct BlackPattern
 };
 
 // Opening for reading is checked here, so that LibRaw's own open failures can all mean
-// that the file is not a raw picture.
+// that the file is not a raw picture. Only regular files count: opening a pipe would wait
+// for a writer.
 bool isReadableFile(const char *path)
 {
+    struct stat status;
+    if (stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
     std::FILE *file = std::fopen(path, "rb");
     if (!file)
         return false;
-    struct stat status;
-    const bool regular = fstat(fileno(file), &status) == 0 && !S_ISDIR(status.st_mode);
     std::fclose(file);
-    return regular;
+    return true;
 }
 
 // Mosaics must follow the colour rule with three colours; other pictures carry one or
