@@ -20,6 +20,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(files.size(), 1);
         QVERIFY(files[0].startsWith(QString("kelvari-swap-%1-").arg(QCoreApplication::applicationPid())));
         const QString path = QDir(m_swapFolder).filePath(files[0]);
-        QCOMPARE(QFileInfo(path).size(), qint64(3200012));
+        QCOMPARE(QFileInfo(path).size(), qint64(3200012 + 4)); // header, pixels, CRC-32
         QCOMPARE(fileMode(path), 0600);
         QVERIFY(!memo.swapToDisk()); // already there
 
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(used - memory()->getUsed(), size);
         QCOMPARE(memo.memoryTaken(), size);
         QCOMPARE(swapFiles().size(), 1);
-        QCOMPARE(QFileInfo(QDir(m_swapFolder).filePath(swapFiles()[0])).size(), 4 + size);
+        QCOMPARE(QFileInfo(QDir(m_swapFolder).filePath(swapFiles()[0])).size(), 4 + size + 4);
 
         replacePicture(layer(0), patternPicture(20, 30, 2));
         const QString after = describe(m_context.get());
@@ -544,12 +545,22 @@ private slots:
 
     void clearingDuringAnUndoWaitsForIt()
     {
+        // A memo undone on its own: the history goes once the undo is over.
         history()->pushNewMemo(new RecoveringMemo(m_context.get()));
         history()->pushNewMemo(new RecoveringMemo(m_context.get()));
-        history()->stepBackward();
+        history()->getMemos().last()->undo();
         QCOMPARE(history()->getMemoCount(), 2);
         QCOMPARE(history()->getMemos().last()->getName(), QString("still here"));
         QTRY_COMPARE(history()->getMemoCount(), 0);
+
+        // Inside a step of the history: at the end of that step.
+        history()->pushNewMemo(new RecoveringMemo(m_context.get()));
+        history()->pushNewMemo(new RecoveringMemo(m_context.get()));
+        QSignalSpy changed(history(), &KelvHistory::historyChanged);
+        history()->stepBackward();
+        QCOMPARE(history()->getMemoCount(), 0);
+        QVERIFY(!history()->isUndoAble() && !history()->isRedoAble());
+        QCOMPARE(changed.size(), 1);
     }
 };
 
