@@ -265,6 +265,7 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
         return nullptr;
     }
     const int storedActive = m_activeIndex;
+    const int selectionState = currentSelectionState(m_context);
     QByteArray current;
     save(m_context, &current);
     const int currentActive = m_activeIndex;
@@ -275,7 +276,6 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     if (storedActive >= 0)
         layers()->activeLayerByPermanentIndex(unsigned(storedActive));
     // A new canvas size starts the selection afresh: the selection of this side comes back.
-    const int selectionState = currentSelectionState(m_context);
     if (KelvSelection *selection = m_context->getSelection())
         selection->decompress(m_selectionState);
     m_selectionState = selectionState;

@@ -208,9 +208,12 @@ void KelvSelection::decompress(int index)
     if (state->getType() == Mask) {
         state->decode(getData(), byteSize());
         KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands, true);
-    } else if (state->getType() == Whole) {
+    } else if (state->getType() == Whole || state->getType() == Empty) {
+        // Both come from the whole picture, whose bytes are all 255.
         fillMask(255);
-        KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands, state->getDisplayFull());
+        if (state->getType() == Whole)
+            KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands,
+                                                         state->getDisplayFull());
     }
     m_boundBox = state->getBoundBox();
     m_type = state->getType();
