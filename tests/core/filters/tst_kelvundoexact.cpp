@@ -1,7 +1,9 @@
 #include "KelvBlockedSparseChannel.h"
 #include "KelvBlockedSparsePicture.h"
+#include "KelvActionManager.h"
 #include "KelvConfig.h"
 #include "KelvFilterFixture.h"
+#include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
 #include "KelvLayerMask.h"
 #include "KelvLayerMaskCreateOrRemoveMemo.h"
@@ -11,12 +13,15 @@
 #include "KelvLayerModifyMemo.h"
 #include "KelvMemoCanvasAndLayersChange.h"
 #include "KelvMemory.h"
+#include "KelvSelectionEditHistory.h"
 #include "KelvSelectionMemo.h"
 #include "KelvSparseModifyMemo.h"
 #include "KelvSystemMemory.h"
 
 #include <QCryptographicHash>
+#include <QAction>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <functional>
 #include <random>
@@ -503,6 +508,62 @@ private slots:
         history()->stepBackward();
         QCOMPARE(state(), now);
         QVERIFY(m_fixture->messages().isEmpty());
+    }
+
+    // Undo and Redo of selection edits draw the document again at once, and refresh the
+    // actions for the document the edits belong to, also while another one is current.
+    void selectionEditsRedrawTheirDocument()
+    {
+        openDocument();
+        document()->enterSelectionEditingMode();
+        KelvSelectionEditHistory *edits = document()->getSelectionEditHistory();
+        KelvChannel *channel = document()->getChannelSelectionForEditing();
+        for (qint64 i = 0; i < channel->byteSize(); i += 2)
+            channel->getData()[i] = 0;
+        channel->update();
+        canvas()->Render(document());
+        const QImage before = canvas()->toQimage();
+
+        KelvContext other;
+        KelvContextManager *documents = KelvContextManager::getInstance();
+        documents->addContext(&other);
+        documents->setCurrentContext(documents->indexOfContext(&other));
+        const auto currentAgain = qScopeGuard([&] {
+            documents->setCurrentContext(documents->indexOfContext(document()));
+            documents->removeContext(&other);
+        });
+        QAction *undo = KelvActionManager::getInstance()->getActionByName("Undo");
+        QAction *redo = KelvActionManager::getInstance()->getActionByName("Redo");
+
+        edits->pushNewMemo(new KelvLayerMaskInvertMemo(document(), 0));
+        channel->invert();
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+        documents->setCurrentContext(documents->indexOfContext(document()));
+        canvas()->Render(document());
+        const QImage inverted = canvas()->toQimage();
+        QVERIFY(inverted != before);
+        documents->setCurrentContext(documents->indexOfContext(&other));
+
+        edits->undo();
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+        documents->setCurrentContext(documents->indexOfContext(document()));
+        QCOMPARE(canvas()->toQimage(), before);
+        edits->redo();
+        QCOMPARE(canvas()->toQimage(), inverted);
+    }
+
+    // A step of the history refreshes the histogram while its panel is shown.
+    void historyStepsRefreshTheHistogram()
+    {
+        openDocument();
+        filterStep(raster(0));
+        KelvGlobalSettings::getInstance()->setHistogramVisible(true);
+        const auto hidden = qScopeGuard([] { KelvGlobalSettings::getInstance()->setHistogramVisible(false); });
+        QSignalSpy histogram(canvas(), &KelvCanvas::histogramUpdated);
+        history()->stepBackward();
+        QCOMPARE(histogram.size(), 1);
+        history()->stepForward();
+        QCOMPARE(histogram.size(), 2);
     }
 };
 

@@ -380,28 +380,54 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    void unreadableSwapFileIsReported_data()
+    // A swap file cut short or with one byte changed: the undo is refused with a
+    // message, the document keeps its pixels, and the step stays with its file, also
+    // on a second try.
+    void damagedSwapFileIsRefused_data()
     {
         QTest::addColumn<bool>("canvas");
-        QTest::newRow("picture") << false;
-        QTest::newRow("canvas") << true;
+        QTest::addColumn<bool>("oneByte");
+        QTest::newRow("picture, cut short") << false << false;
+        QTest::newRow("picture, one byte changed") << false << true;
+        QTest::newRow("canvas, cut short") << true << false;
+        QTest::newRow("canvas, one byte changed") << true << true;
     }
-    void unreadableSwapFileIsReported()
+    void damagedSwapFileIsRefused()
     {
         QFETCH(bool, canvas);
+        QFETCH(bool, oneByte);
         addLayer(64, 48, 0);
         filterStep(1);
         canvas ? canvasStep(2) : filterStep(2);
         KelvHistoryMemo *memo = history()->getMemos().last();
         QVERIFY(memo->swapToDisk());
-        QFile::resize(QDir(m_swapFolder).filePath(swapFiles()[0]), 100);
+        const QString path = QDir(m_swapFolder).filePath(swapFiles()[0]);
+        QFile file(path);
+        if (oneByte) {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            char byte = 0;
+            QVERIFY(file.getChar(&byte));
+            QVERIFY(file.seek(file.size() / 2));
+            QVERIFY(file.putChar(char(byte ^ 0x10)));
+            file.close();
+        } else {
+            QVERIFY(file.resize(100));
+        }
 
         const QString current = describe(m_context.get());
-        history()->stepBackward();
-        QCOMPARE(describe(m_context.get()), current);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].title, QString("Error"));
-        QVERIFY(!m_context->isUndoing());
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            history()->stepBackward();
+            QCOMPARE(describe(m_context.get()), current);
+            QCOMPARE(m_messages.size(), attempt);
+            QCOMPARE(m_messages.last().title, QString("Error"));
+            QCOMPARE(history()->getMemos().last(), memo);
+            QVERIFY(memo->isInDisk());
+            QCOMPARE(history()->getCurrent(), 2);
+            QVERIFY(history()->isUndoAble());
+            QVERIFY(QFile::exists(path));
+            QVERIFY(!m_context->isUndoing());
+        }
     }
 
     void undoWaitsForARunningSwap()
