@@ -5,14 +5,63 @@
 #include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvGlobalSettings.h"
 #include "KelvHistoryMemo.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
+#include "KelvMemoCanvasAndLayersChange.h"
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
+#include "KelvParamMemo.h"
 #include "KelvPictureModifyMemo.h"
+#include "KelvSelection.h"
 #include "KelvSelectionEditHistory.h"
+#include "KelvSelectionMemo.h"
+
+#include <QSet>
+
+#include <utility>
+
+namespace {
+
+bool isPictureKind(KelvHistoryMemo *memo)
+{
+    return memo->getType() == KelvHistoryMemo::PictureModify || memo->getType() == KelvHistoryMemo::Param;
+}
+
+// The selection state a memo brings back, -1 for none.
+int selectionStateOf(KelvHistoryMemo *memo)
+{
+    if (auto *selection = qobject_cast<KelvSelectionMemo *>(memo))
+        return selection->getSelectionState();
+    if (auto *filter = qobject_cast<KelvParamMemo *>(memo))
+        return filter->getSelectionState();
+    if (auto *canvas = qobject_cast<KelvMemoCanvasAndLayersChange *>(memo))
+        return canvas->getSelectionState();
+    return -1;
+}
+
+} // namespace
+
+// Marks a step under way for its lifetime. Clearing the history or answering a
+// shortage would delete or swap memos the step still uses: both wait for the end of
+// the outermost step.
+class KelvHistory::StepScope
+{
+public:
+    explicit StepScope(KelvHistory *history)
+        : m_history(history)
+    {
+        ++history->m_stepDepth;
+    }
+    ~StepScope() { m_history->endStep(); }
+    StepScope(const StepScope &) = delete;
+    StepScope &operator=(const StepScope &) = delete;
+
+private:
+    KelvHistory *m_history;
+};
 
 KelvHistory::KelvHistory(QObject *parent)
     : QObject(parent)
@@ -41,18 +90,33 @@ KelvLayer *KelvHistory::activeRasterLayer() const
 
 void KelvHistory::syncActiveLayer() const
 {
-    KelvLayer *layer = activeRasterLayer();
+    syncLayer(activeRasterLayer());
+}
+
+void KelvHistory::syncLayer(KelvLayer *layer)
+{
     if (layer && layer->getLatestPlace() == 1 && layer->getEntireTexture()) {
         layer->fboTextureToHost(true);
         layer->setLatestPlace(2);
     }
 }
 
+void KelvHistory::endStep()
+{
+    if (--m_stepDepth > 0)
+        return;
+    const qint64 excess = std::exchange(m_deferredExcess, 0);
+    if (std::exchange(m_clearDeferred, false))
+        clearHistory();
+    else if (excess > 0)
+        onMemoryNotEnough(excess);
+}
+
 void KelvHistory::pushNewMemo(KelvHistoryMemo *memo)
 {
     if (!memo)
         return;
-    clearRedoStack();
+    dropRedoPart();
     int fullCount = 0, oldestFull = -1;
     for (int i = 0; i < m_memos.size(); ++i) {
         if (m_memos[i]->getType() == KelvHistoryMemo::PictureModify) {
@@ -65,12 +129,18 @@ void KelvHistory::pushNewMemo(KelvHistoryMemo *memo)
         // Keep from the next step of the oldest full copy's layer that a filter did
         // not make: everything before it depends on pictures no longer needed.
         const int layer = m_memos[oldestFull]->getLayerIndex();
-        int keepFrom = oldestFull + 1;
-        for (int k = oldestFull + 1; k < m_memos.size(); ++k) {
-            if (m_memos[k]->getType() != KelvHistoryMemo::Param && m_memos[k]->getLayerIndex() == layer) {
+        int keepFrom = -1;
+        for (int k = oldestFull + 1; k < m_memos.size() && keepFrom < 0; ++k) {
+            if (m_memos[k]->getType() != KelvHistoryMemo::Param && m_memos[k]->getLayerIndex() == layer)
                 keepFrom = k;
-                break;
-            }
+        }
+        if (keepFrom < 0) {
+            // The oldest copy goes with the filter steps replayed on it: without it they
+            // could never be undone.
+            keepFrom = oldestFull + 1;
+            while (keepFrom < m_memos.size() && m_memos[keepFrom]->getType() == KelvHistoryMemo::Param
+                   && m_memos[keepFrom]->getLayerIndex() == layer)
+                ++keepFrom;
         }
         removeFront(keepFrom);
     }
@@ -78,6 +148,7 @@ void KelvHistory::pushNewMemo(KelvHistoryMemo *memo)
     m_current = m_memos.size();
     m_forward = -1;
     m_backward = m_memos.size() - 1;
+    releaseSelectionStates();
     updateAction();
     emit historyChanged();
 }
@@ -113,26 +184,27 @@ void KelvHistory::stepToMemo(int index)
     KelvContext *context = document();
     if (!context)
         return;
-    syncActiveLayer();
-    if (index < 0 || index >= m_memos.size())
-        return;
-    if (context->isUndoing()) {
-        KelvMessageSink::information(tr("Error"), tr("System is undoing, please wait!"));
-        return;
+    {
+        StepScope scope(this);
+        syncActiveLayer();
+        if (index < 0 || index >= m_memos.size())
+            return;
+        if (context->isUndoing()) {
+            KelvMessageSink::information(tr("Error"), tr("System is undoing, please wait!"));
+            return;
+        }
+        switch (m_memos[index]->getType()) {
+        case KelvHistoryMemo::PictureModify:
+            stepToPictureFullMemo(index);
+            break;
+        case KelvHistoryMemo::Param:
+            stepToPictureParamMemo(index);
+            break;
+        default:
+            undoToSwapType(index);
+            break;
+        }
     }
-    m_stepping = true;
-    switch (m_memos[index]->getType()) {
-    case KelvHistoryMemo::PictureModify:
-        stepToPictureFullMemo(index);
-        break;
-    case KelvHistoryMemo::Param:
-        stepToPictureParamMemo(index);
-        break;
-    default:
-        undoToSwapType(index);
-        break;
-    }
-    m_stepping = false;
     emit historyChanged();
     refreshView();
 }
@@ -143,24 +215,34 @@ void KelvHistory::refreshView()
     KelvCanvas *canvas = context ? context->getCanvas() : nullptr;
     if (!canvas)
         return;
+    if (KelvGlobalSettings::getInstance()->isHistogramVisible())
+        canvas->updateHistogram();
     canvas->calcVisibleRect();
     canvas->Render(context);
     canvas->update();
 }
 
-void KelvHistory::undoRange(int from, int to)
+bool KelvHistory::undoRange(int from, int to)
 {
-    if (from <= to) {
-        for (int i = from; i <= to; ++i)
-            m_memos[i]->undo();
-    } else {
-        for (int i = from; i >= to; --i)
-            m_memos[i]->undo();
+    const int step = from <= to ? 1 : -1;
+    for (int i = from; i != to + step; i += step) {
+        KelvHistoryMemo *memo = m_memos[i];
+        memo->undo();
+        if (!memo->undoFailed())
+            continue;
+        // The exchanges made so far go back, so that the document stays where it was.
+        for (int j = i - step; j != from - step; j -= step) {
+            if (!isPictureKind(m_memos[j]))
+                m_memos[j]->undo();
+        }
+        return false;
     }
+    return true;
 }
 
 void KelvHistory::undoToSwapType(int index)
 {
+    StepScope scope(this);
     activeRasterLayer();
     if (index < 0 || index >= m_memos.size())
         return;
@@ -172,18 +254,17 @@ void KelvHistory::undoToSwapType(int index)
                 break;
             }
         }
-        undoRange(from, index);
+        if (!undoRange(from, index))
+            return;
         m_current = index;
     } else {
-        undoRange(m_current, index);
+        if (!undoRange(m_current, index))
+            return;
         m_current = index + 1;
     }
     m_backward = m_current - 1;
-    if (m_backward >= 0) {
-        const int type = m_memos[m_backward]->getType();
-        if (type == KelvHistoryMemo::PictureModify || type == KelvHistoryMemo::Param)
-            m_backward = m_current - 2;
-    }
+    if (m_backward >= 0 && isPictureKind(m_memos[m_backward]))
+        m_backward = m_current - 2;
     m_forward = m_current;
 }
 
@@ -198,21 +279,48 @@ bool KelvHistory::insertPendingMemo(int at)
     return true;
 }
 
-void KelvHistory::insertCurrentPicture(int at)
+bool KelvHistory::insertCurrentPicture(int at, int layerIndex)
 {
-    KelvLayer *layer = activeRasterLayer();
+    KelvContext *context = document();
+    KelvLayerManager *layers = context ? context->getLayerManager() : nullptr;
+    auto *layer = layers ? qobject_cast<KelvLayer *>(layers->getLayerByPermanentIndex(layerIndex)) : nullptr;
     if (!layer || !layer->getPictureHost())
+        return false;
+    syncLayer(layer);
+    m_memos.insert(at, new KelvPictureModifyMemo(context, layer->getPictureHost(), layerIndex, false));
+    return true;
+}
+
+KelvHistory::Insertion KelvHistory::insertCurrentState(int at, int layerIndex)
+{
+    if (insertPendingMemo(at))
+        return {at, true};
+    if (insertCurrentPicture(at, layerIndex))
+        return {at, false};
+    return {};
+}
+
+void KelvHistory::takeBack(const Insertion &insertion)
+{
+    if (insertion.at < 0)
         return;
-    m_memos.insert(at, new KelvPictureModifyMemo(document(), layer->getPictureHost(), layer->getPermanentIndex(),
-                                                 false));
+    KelvHistoryMemo *memo = m_memos.takeAt(insertion.at);
+    if (insertion.pending)
+        document()->setLastMemo(memo);
+    else
+        delete memo;
 }
 
 void KelvHistory::stepToPictureParamMemo(int index)
 {
+    StepScope scope(this);
     KelvLayer *layer = activeRasterLayer();
     if (index >= 0 && index < m_memos.size() && m_memos[index]->getType() == KelvHistoryMemo::Param) {
-        if (m_current == m_memos.size() && !insertPendingMemo(m_current))
-            insertCurrentPicture(m_current);
+        // The pictures this rule copies are those of the layer the filter step works on.
+        const int layerIndex = m_memos[index]->getLayerIndex();
+        Insertion inserted;
+        if (m_current == m_memos.size())
+            inserted = insertCurrentState(m_current, layerIndex);
         if (m_current > index) {
             int full = 0;
             for (int i = index - 1; i >= 0; --i) {
@@ -221,75 +329,125 @@ void KelvHistory::stepToPictureParamMemo(int index)
                     break;
                 }
             }
-            if (m_memos[full]->getType() == KelvHistoryMemo::PictureModify) {
-                undoRange(full, index);
+            if (m_memos[full]->getType() == KelvHistoryMemo::PictureModify && undoRange(full, index)) {
                 m_current = index + 1;
                 m_backward = index - 1;
                 m_forward = index + 1;
+            } else {
+                takeBack(inserted);
             }
         } else {
-            bool fullBetween = false;
-            for (int i = m_current; i < index; ++i)
-                fullBetween = fullBetween || m_memos[i]->getType() == KelvHistoryMemo::PictureModify;
-            if (fullBetween || (m_current > 0 && m_memos[m_current - 1]->getType() == KelvHistoryMemo::Param)) {
-                undoRange(m_current, index);
-            } else {
-                const int before = m_memos.size();
-                insertCurrentPicture(m_current);
-                if (m_memos.size() > before)
-                    ++index;
-                undoRange(m_current + 1, index);
-            }
-            m_current = index + 1;
-            m_forward = index + 1;
-            m_backward = index - 1;
-            if (index == m_memos.size() - 1) {
-                // The newest filter step is pending again, as after its application.
-                if (KelvContext *context = document())
-                    context->setLastMemo(m_memos.takeAt(index));
-                m_current = index;
-            }
+            stepForwardToParamMemo(index, layerIndex);
         }
     }
     if (layer)
         syncActiveLayer();
 }
 
+void KelvHistory::stepForwardToParamMemo(int index, int layerIndex)
+{
+    bool fullBetween = false;
+    for (int i = m_current; i < index; ++i)
+        fullBetween = fullBetween || m_memos[i]->getType() == KelvHistoryMemo::PictureModify;
+    // The filter step builds on the current pixels only when they are the result of the
+    // same layer's previous filter step; otherwise they are copied first.
+    const bool chained = m_current > 0 && m_memos[m_current - 1]->getType() == KelvHistoryMemo::Param
+                         && m_memos[m_current - 1]->getLayerIndex() == layerIndex;
+    int from = m_current;
+    Insertion inserted;
+    if (!fullBetween && !chained && insertCurrentPicture(m_current, layerIndex)) {
+        inserted.at = m_current;
+        ++from;
+        ++index;
+    }
+    if (!undoRange(from, index)) {
+        takeBack(inserted);
+        return;
+    }
+    m_current = index + 1;
+    m_forward = index + 1;
+    m_backward = index - 1;
+    if (index == m_memos.size() - 1) {
+        // The newest filter step is pending again, as after its application.
+        if (KelvContext *context = document())
+            context->setLastMemo(m_memos.takeAt(index));
+        m_current = index;
+    }
+}
+
 void KelvHistory::stepToPictureFullMemo(int index)
 {
-    KelvLayer *layer = activeRasterLayer();
+    StepScope scope(this);
+    activeRasterLayer();
     if (index < 0 || index >= m_memos.size() || m_memos[index]->getType() != KelvHistoryMemo::PictureModify)
         return;
+    const int layerIndex = m_memos[index]->getLayerIndex();
     bool allParams = true;
     for (int i = qMin(index, m_current) + 1; i < qMax(index, m_current); ++i)
         allParams = allParams && m_memos[i]->getType() == KelvHistoryMemo::Param;
+    Insertion inserted;
     if (m_current == m_memos.size() || !allParams) {
-        const int before = m_memos.size();
-        if (!insertPendingMemo(m_current) && layer)
-            insertCurrentPicture(m_current);
-        if (m_memos.size() > before && m_current <= index)
+        inserted = insertCurrentState(m_current, layerIndex);
+        if (inserted.at >= 0 && m_current <= index)
             ++index; // the insertion moved the target
     }
-    m_memos[index]->undo();
+    if (!undoRange(index, index)) {
+        takeBack(inserted);
+        return;
+    }
     delete m_memos.takeAt(index);
     m_current = index;
     m_backward = m_current - 1;
+    // Another layer's filter step just before keeps its result: undo goes past it.
+    if (m_backward >= 0 && m_memos[m_backward]->getType() == KelvHistoryMemo::Param
+        && m_memos[m_backward]->getLayerIndex() != layerIndex)
+        m_backward = m_current - 2;
     m_forward = m_current;
 }
 
-void KelvHistory::clearRedoStack()
+void KelvHistory::dropRedoPart()
 {
     while (m_memos.size() > m_current)
         delete m_memos.takeLast();
 }
 
+void KelvHistory::clearRedoStack()
+{
+    dropRedoPart();
+    releaseSelectionStates();
+}
+
 void KelvHistory::clearHistory()
 {
+    if (m_stepDepth > 0) {
+        m_clearDeferred = true;
+        return;
+    }
     qDeleteAll(m_memos);
     m_memos.clear();
     m_current = 0;
     m_forward = m_backward = -1;
+    // The pending filter step builds on steps that are gone.
+    if (KelvContext *context = document()) {
+        delete context->getLastMemo();
+        context->setLastMemo(nullptr);
+    }
+    releaseSelectionStates();
     updateAction();
+}
+
+void KelvHistory::releaseSelectionStates()
+{
+    KelvContext *context = document();
+    KelvSelection *selection = context ? context->getSelection() : nullptr;
+    if (!selection)
+        return;
+    QSet<int> used;
+    for (KelvHistoryMemo *memo : std::as_const(m_memos))
+        used.insert(selectionStateOf(memo));
+    if (KelvHistoryMemo *pending = context->getLastMemo())
+        used.insert(selectionStateOf(pending));
+    selection->releaseStatesExcept(used);
 }
 
 void KelvHistory::setCurrentBackwardForwardMemo(int current, int backward, int forward)
@@ -342,10 +500,10 @@ void KelvHistory::onMemoryNotEnough(qint64 excess)
     KelvContext *context = document();
     if (!context)
         return;
-    if (m_stepping) {
+    if (m_stepDepth > 0) {
         // Memory ran short inside a step (copying a picture, say): answer once the step
         // is over, so no memo it works with goes away under it.
-        QMetaObject::invokeMethod(this, [this, excess] { onMemoryNotEnough(excess); }, Qt::QueuedConnection);
+        m_deferredExcess = qMax(m_deferredExcess, excess);
         return;
     }
     if (context->getLayerManager()->getLayerCount() == 1) {
@@ -355,6 +513,7 @@ void KelvHistory::onMemoryNotEnough(qint64 excess)
         if (oldest->getType() == KelvHistoryMemo::CanvasAndLayersChange && !oldest->isInDisk()) {
             excess -= oldest->memoryTaken();
             delete m_memos.takeFirst();
+            releaseSelectionStates();
             m_current = qMax(0, m_current - 1);
             m_forward = qMax(-1, m_forward - 1);
             m_backward = qMax(-1, m_backward - 1);

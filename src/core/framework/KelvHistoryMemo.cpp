@@ -3,6 +3,7 @@
 #include "KelvContext.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvMemory.h"
 
 #include <QTemporaryFile>
 
@@ -43,6 +44,17 @@ bool KelvHistoryMemo::hasFullLayer(int)
 int KelvHistoryMemo::getType()
 {
     return m_type;
+}
+
+void KelvHistoryMemo::bookBytes(qint64 size, bool take)
+{
+    KelvMemory *memory = KelvMemory::getInstance();
+    if (size <= 0 || size > memory->getBudget() / 2)
+        return;
+    if (take)
+        memory->takeAway(size);
+    else
+        memory->returnBack(size);
 }
 
 KelvLayerManager *KelvHistoryMemo::layers() const

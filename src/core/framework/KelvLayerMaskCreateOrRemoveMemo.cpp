@@ -9,12 +9,26 @@ KelvLayerMaskCreateOrRemoveMemo::KelvLayerMaskCreateOrRemoveMemo(KelvContext *co
     , m_layerIndex(layerIndex)
 {
     if (KelvLayer *layer = rasterLayer(layerIndex, false))
-        m_held = layer->getLayerMask();
+        hold(layer->getLayerMask());
 }
 
 KelvLayerMaskCreateOrRemoveMemo::~KelvLayerMaskCreateOrRemoveMemo()
 {
-    delete m_held;
+    KelvLayerMask *held = m_held;
+    hold(nullptr);
+    delete held;
+}
+
+qint64 KelvLayerMaskCreateOrRemoveMemo::memoryTaken()
+{
+    return m_held ? m_held->byteSize() : 0;
+}
+
+void KelvLayerMaskCreateOrRemoveMemo::hold(KelvLayerMask *mask)
+{
+    bookBytes(memoryTaken(), false);
+    m_held = mask;
+    bookBytes(memoryTaken(), true);
 }
 
 KelvHistoryMemo *KelvLayerMaskCreateOrRemoveMemo::undo()
@@ -25,14 +39,14 @@ KelvHistoryMemo *KelvLayerMaskCreateOrRemoveMemo::undo()
     KelvLayer *layer = rasterLayer(m_layerIndex, true);
     if (!layer)
         return nullptr;
-    if (m_held) {
-        m_held->setParent(layer);
-        layer->setLayerMask(m_held);
-        m_held = nullptr;
+    if (KelvLayerMask *mask = m_held) {
+        hold(nullptr);
+        mask->setParent(layer);
+        layer->setLayerMask(mask);
     } else if (KelvLayerMask *mask = layer->getLayerMask()) {
         layer->removeLayerMask();
         mask->setParent(nullptr); // held by the memo, not the layer
-        m_held = mask;
+        hold(mask);
     }
     return nullptr;
 }

@@ -12,6 +12,12 @@ KelvLayerMaskFullMemo::KelvLayerMaskFullMemo(KelvContext *context, int layerInde
     KelvLayer *layer = rasterLayer(layerIndex, false);
     if (KelvLayerMask *mask = layer ? layer->getLayerMask() : nullptr)
         m_saved = QByteArray(reinterpret_cast<const char *>(mask->getData()), int(mask->byteSize()));
+    bookBytes(m_saved.size(), true);
+}
+
+KelvLayerMaskFullMemo::~KelvLayerMaskFullMemo()
+{
+    bookBytes(m_saved.size(), false);
 }
 
 KelvHistoryMemo *KelvLayerMaskFullMemo::undo()
@@ -28,7 +34,9 @@ KelvHistoryMemo *KelvLayerMaskFullMemo::undo()
     QByteArray current(reinterpret_cast<const char *>(mask->getData()), int(mask->byteSize()));
     // A mask of another size since: exchange what both hold.
     memcpy(mask->getData(), m_saved.constData(), size_t(qMin(m_saved.size(), current.size())));
+    bookBytes(m_saved.size(), false);
     m_saved = current;
+    bookBytes(m_saved.size(), true);
     mask->update();
     return nullptr;
 }

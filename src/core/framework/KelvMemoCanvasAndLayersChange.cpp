@@ -9,6 +9,7 @@
 #include "KelvMemoLoaderThread.h"
 #include "KelvMemory.h"
 #include "KelvPictureHost.h"
+#include "KelvSelection.h"
 #include "KelvTextLayer.h"
 #include "KelvSwapFinisheEvent.h"
 
@@ -52,21 +53,28 @@ int activePermanentIndex(KelvLayerManager *manager)
     return active ? active->getPermanentIndex() : -1;
 }
 
+int currentSelectionState(KelvContext *context)
+{
+    KelvSelection *selection = context ? context->getSelection() : nullptr;
+    return selection ? selection->getCurrentCompressedSelection() : -1;
+}
+
 } // namespace
 
 KelvMemoCanvasAndLayersChange::KelvMemoCanvasAndLayersChange(KelvContext *context)
     : KelvHistoryMemo(context, CanvasAndLayersChange, tr("Canvas Change"))
+    , m_selectionState(currentSelectionState(context))
     , m_loader(std::make_unique<KelvMemoLoaderThread>(this))
 {
     save(context, &m_record);
     m_recordSize = m_record.size();
-    book(m_record, true);
+    bookBytes(m_record.size(), true);
 }
 
 KelvMemoCanvasAndLayersChange::~KelvMemoCanvasAndLayersChange()
 {
     onSwapFinished(); // a record read back is booked, so that it is returned below
-    book(m_record, false);
+    bookBytes(m_record.size(), false);
 }
 
 bool KelvMemoCanvasAndLayersChange::isBusy() const
@@ -117,13 +125,13 @@ void KelvMemoCanvasAndLayersChange::onSwapFinished()
         // A record of another size is not this memo's: it stays on disk.
         if (ok && m_record.size() == m_recordSize) {
             m_record.squeeze();
-            book(m_record, true);
+            bookBytes(m_record.size(), true);
             m_inDisk = false;
         } else {
             m_record = QByteArray();
         }
     } else if (ok) {
-        book(m_record, false);
+        bookBytes(m_record.size(), false);
         m_record = QByteArray();
         m_inDisk = true;
     } else {
@@ -137,17 +145,6 @@ bool KelvMemoCanvasAndLayersChange::bringBack()
     if (m_inDisk && swapFromDisk())
         onSwapFinished();
     return !m_inDisk;
-}
-
-void KelvMemoCanvasAndLayersChange::book(const QByteArray &record, bool take)
-{
-    // The budget does not book records above half of it; give back only what it booked.
-    if (record.size() > KelvMemory::getInstance()->getBudget() / 2)
-        return;
-    if (take)
-        KelvMemory::getInstance()->takeAway(record.size());
-    else
-        KelvMemory::getInstance()->returnBack(record.size());
 }
 
 QSize KelvMemoCanvasAndLayersChange::documentSize(KelvContext *context)
@@ -258,14 +255,17 @@ bool KelvMemoCanvasAndLayersChange::load(KelvContext *context, QByteArray *recor
 
 KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
 {
+    m_undoFailed = false;
     UndoScope scope(this);
     if (!scope.ok() || !layers())
         return nullptr;
-    if (!bringBack()) {
+    m_undoFailed = !bringBack();
+    if (m_undoFailed) {
         KelvMemoLoaderThread::reportUnreadable();
         return nullptr;
     }
     const int storedActive = m_activeIndex;
+    const int selectionState = currentSelectionState(m_context);
     QByteArray current;
     save(m_context, &current);
     const int currentActive = m_activeIndex;
@@ -275,13 +275,17 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     }
     if (storedActive >= 0)
         layers()->activeLayerByPermanentIndex(unsigned(storedActive));
+    // A new canvas size starts the selection afresh: the selection of this side comes back.
+    if (KelvSelection *selection = m_context->getSelection())
+        selection->decompress(m_selectionState);
+    m_selectionState = selectionState;
     if (KelvCanvas *canvas = m_context->getCanvas()) {
         canvas->Render(m_context);
         canvas->moveToCenter(true);
         canvas->setScale(canvas->getScale(), true);
     }
-    book(m_record, false);
-    book(current, true);
+    bookBytes(m_record.size(), false);
+    bookBytes(current.size(), true);
     m_record = current;
     m_recordSize = m_record.size();
     m_activeIndex = currentActive;

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -41,6 +42,49 @@ bool sameBytes(QIODevice &device, const char *expected, qint64 size)
         done += want;
     }
     return true;
+}
+
+// A swap file's payload as the data stream lays it out: the header the stream writes
+// before the raw bytes, and those bytes.
+struct Payload {
+    QByteArray header;
+    const char *body = nullptr;
+    qint64 size = 0;
+};
+
+Payload payloadOf(const KelvPictureHost *picture)
+{
+    Payload payload;
+    QDataStream header(&payload.header, QIODevice::WriteOnly);
+    prepared(header) << qint32(picture->getWidth()) << qint32(picture->getHeight())
+                     << qint32(picture->getPixelWidth());
+    payload.body = reinterpret_cast<const char *>(picture->getData());
+    payload.size = picture->byteSize();
+    return payload;
+}
+
+Payload payloadOf(const QByteArray &bytes)
+{
+    Payload payload;
+    QDataStream header(&payload.header, QIODevice::WriteOnly);
+    prepared(header) << quint32(bytes.size());
+    payload.body = bytes.constData();
+    payload.size = bytes.size();
+    return payload;
+}
+
+// The CRC-32 of a payload, which follows it in the file: a file changed after it was
+// written no longer matches it.
+quint32 checksumOf(const Payload &payload)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(payload.header.constData()), uInt(payload.header.size()));
+    for (qint64 done = 0; done < payload.size;) {
+        const qint64 part = qMin(payload.size - done, kCompareChunk);
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(payload.body + done), uInt(part));
+        done += part;
+    }
+    return quint32(crc);
 }
 
 bool processRuns(qint64 pid)
@@ -138,6 +182,7 @@ bool KelvMemoLoaderThread::writeFile()
         out << *m_picture;
     else
         out << *m_bytes;
+    out << checksumOf(m_kind == Picture ? payloadOf(*m_picture) : payloadOf(*m_bytes));
     // On the disk, not only in the page cache: a failing device reports it here, and
     // the cache does not keep the memory that the swap is meant to free.
     const bool written = out.status() == QDataStream::Ok && file.flush() && fdatasync(file.handle()) == 0;
@@ -150,24 +195,13 @@ bool KelvMemoLoaderThread::readsBack() const
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray header;
-    QDataStream headerStream(&header, QIODevice::WriteOnly);
-    prepared(headerStream);
-    const char *body = nullptr;
-    qint64 bodySize = 0;
-    if (m_kind == Picture) {
-        const KelvPictureHost *picture = *m_picture;
-        headerStream << qint32(picture->getWidth()) << qint32(picture->getHeight())
-                     << qint32(picture->getPixelWidth());
-        body = reinterpret_cast<const char *>(picture->getData());
-        bodySize = picture->byteSize();
-    } else {
-        headerStream << quint32(m_bytes->size());
-        body = m_bytes->constData();
-        bodySize = m_bytes->size();
-    }
-    return file.size() == header.size() + bodySize && sameBytes(file, header.constData(), header.size())
-           && sameBytes(file, body, bodySize);
+    const Payload written = m_kind == Picture ? payloadOf(*m_picture) : payloadOf(*m_bytes);
+    QByteArray trailer;
+    QDataStream trailerStream(&trailer, QIODevice::WriteOnly);
+    prepared(trailerStream) << checksumOf(written);
+    return file.size() == written.header.size() + written.size + trailer.size()
+           && sameBytes(file, written.header.constData(), written.header.size())
+           && sameBytes(file, written.body, written.size) && sameBytes(file, trailer.constData(), trailer.size());
 }
 
 bool KelvMemoLoaderThread::loadFile()
@@ -179,18 +213,21 @@ bool KelvMemoLoaderThread::loadFile()
         return false;
     QDataStream in(&file);
     prepared(in);
+    quint32 checksum = 0;
     if (m_kind == Picture) {
         KelvPictureHost *read = nullptr;
         in >> &read; // sized by the file, its buffer from the memory budget
         std::unique_ptr<KelvPictureHost> picture(read);
-        if (in.status() != QDataStream::Ok || !picture || !picture->isValid() || !file.atEnd())
+        in >> checksum;
+        if (in.status() != QDataStream::Ok || !picture || !picture->isValid() || !file.atEnd()
+            || checksum != checksumOf(payloadOf(picture.get())))
             return false;
         *m_picture = picture.release();
         return true;
     }
     QByteArray bytes;
-    in >> bytes;
-    if (in.status() != QDataStream::Ok || !file.atEnd())
+    in >> bytes >> checksum;
+    if (in.status() != QDataStream::Ok || !file.atEnd() || checksum != checksumOf(payloadOf(bytes)))
         return false;
     *m_bytes = bytes;
     return true;

@@ -16,9 +16,10 @@ void clearHistoryOf(KelvContext *context)
     KelvHistory *history = context->getHistory();
     if (!history)
         return;
-    if (context->isUndoing()) {
-        // A memo's undo is running (its upload or copy ran short): deleting the memos
-        // now would pull the step from under it, so the history goes right after it.
+    if (context->isUndoing() && !history->isStepping()) {
+        // A memo's undo is running on its own (its upload or copy ran short): deleting
+        // the memos now would pull it from under it, so the history goes right after it.
+        // Inside a step of the history, the history itself waits for the step's end.
         QMetaObject::invokeMethod(history, [history] { history->clearHistory(); }, Qt::QueuedConnection);
         return;
     }

@@ -105,16 +105,19 @@ bool KelvPictureModifyMemo::bringBack()
 
 KelvHistoryMemo *KelvPictureModifyMemo::undo()
 {
+    m_undoFailed = false;
     UndoScope scope(this);
     if (!scope.ok())
         return nullptr;
-    KelvLayer *layer = rasterLayer(m_layerIndex, true);
-    if (!layer)
+    if (!rasterLayer(m_layerIndex, false))
         return nullptr;
-    if (!bringBack()) {
+    // A refused step leaves everything as it was, the active layer too.
+    m_undoFailed = !bringBack();
+    if (m_undoFailed) {
         KelvMemoLoaderThread::reportUnreadable();
         return nullptr;
     }
+    KelvLayer *layer = rasterLayer(m_layerIndex, true);
     if (!m_picture)
         return nullptr;
     KelvPictureHost *previous = layer->getPictureHost();

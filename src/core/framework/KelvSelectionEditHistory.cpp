@@ -1,5 +1,6 @@
 #include "KelvSelectionEditHistory.h"
 
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvHistory.h"
@@ -22,11 +23,26 @@ void KelvSelectionEditHistory::clear()
     m_current = -1;
 }
 
+KelvContext *KelvSelectionEditHistory::document() const
+{
+    auto *context = qobject_cast<KelvContext *>(parent());
+    return context ? context : KelvContextManager::getInstance()->getCurrentContext();
+}
+
 void KelvSelectionEditHistory::afterStep()
 {
     emit historyChanged();
-    if (KelvContext *context = KelvContextManager::getInstance()->getCurrentContext())
+    if (KelvContext *context = document())
         context->getHistory()->updateAction();
+}
+
+void KelvSelectionEditHistory::repaint()
+{
+    KelvContext *context = document();
+    if (KelvCanvas *canvas = context ? context->getCanvas() : nullptr) {
+        canvas->Render(context);
+        canvas->update();
+    }
 }
 
 void KelvSelectionEditHistory::pushNewMemo(KelvHistoryMemo *memo)
@@ -47,6 +63,7 @@ void KelvSelectionEditHistory::undo()
         --m_current;
         afterStep();
     }
+    repaint();
 }
 
 void KelvSelectionEditHistory::redo()
@@ -56,4 +73,5 @@ void KelvSelectionEditHistory::redo()
         ++m_current;
         afterStep();
     }
+    repaint();
 }

@@ -1,5 +1,6 @@
 #include "KelvSparseModifyMemo.h"
 
+#include "KelvBlockedSparsePicture.h"
 #include "KelvChannel.h"
 #include "KelvContext.h"
 #include "KelvLayer.h"
@@ -11,9 +12,16 @@ KelvSparseModifyMemo::KelvSparseModifyMemo(KelvContext *context, KelvSparsePictu
     , m_picture(picture)
     , m_layerIndex(layerIndex)
 {
+    // A blocked picture takes its buffer from the budget; a point list is booked here.
+    if (m_picture && !qobject_cast<KelvBlockedSparsePicture *>(m_picture.get()))
+        m_booked = m_picture->memoryTaken();
+    bookBytes(m_booked, true);
 }
 
-KelvSparseModifyMemo::~KelvSparseModifyMemo() = default;
+KelvSparseModifyMemo::~KelvSparseModifyMemo()
+{
+    bookBytes(m_booked, false);
+}
 
 qint64 KelvSparseModifyMemo::memoryTaken()
 {

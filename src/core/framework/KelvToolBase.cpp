@@ -617,6 +617,23 @@ QString KelvToolBase::actionName() const
     return action ? action->text() : m_name;
 }
 
+// A filter step recorded by its parameters is replayed on the pixels of the step before
+// it, so that step must be this layer's own full copy or filter step: the parameter
+// form is taken only when the newest step of the document (the pending filter step
+// first) is one of these, and the chain since the last full copy is short enough.
+static bool continuesFilterChain(KelvContext *document, KelvHistory *history, int layerIndex)
+{
+    KelvHistoryMemo *latest = history->getLatestMemo(layerIndex);
+    if (!latest || (latest->getType() != KelvHistoryMemo::PictureModify && latest->getType() != KelvHistoryMemo::Param)
+        || history->getSequenceLength(layerIndex) > KelvConfig::getInstance()->getUndoSequenceSize())
+        return false;
+    KelvHistoryMemo *pending = document->getLastMemo();
+    if (pending && pending->getLayerIndex() != layerIndex)
+        return false;
+    const int current = history->getCurrent();
+    return current > 0 && current <= history->getMemoCount() && history->getMemos()[current - 1] == latest;
+}
+
 void KelvToolBase::processUndo(bool replay)
 {
     const int index = m_layer->getPermanentIndex();
@@ -631,12 +648,7 @@ void KelvToolBase::processUndo(bool replay)
         return;
     }
     if (KelvHistory *history = m_document->getHistory()) {
-        KelvHistoryMemo *latest = history->getLatestMemo(index);
-        const bool full = !latest ||
-                          (latest->getType() != KelvHistoryMemo::PictureModify &&
-                           latest->getType() != KelvHistoryMemo::Param) ||
-                          history->getSequenceLength(index) > KelvConfig::getInstance()->getUndoSequenceSize();
-        if (full) {
+        if (!continuesFilterChain(m_document, history, index)) {
             if (m_layer->getLatestPlace() == 1) {
                 m_layer->fboTextureToHost(true);
                 m_layer->setLatestPlace(2);
@@ -646,16 +658,24 @@ void KelvToolBase::processUndo(bool replay)
                                               unsigned(before->getPixelWidth()));
             auto *memo = new KelvPictureModifyMemo(m_document, before, index, true);
             m_layer->setKelvPictureHost(fresh);
-            history->pushNewMemo(memo);
-            delete m_document->getLastMemo(); // the full copy records the same state
+            // This layer's pending step leads to the state the copy records; another
+            // layer's is a step of its own and goes first.
+            KelvHistoryMemo *pending = m_document->getLastMemo();
             m_document->setLastMemo(nullptr);
+            if (pending && pending->getLayerIndex() != index)
+                history->pushNewMemo(pending);
+            else
+                delete pending;
+            history->pushNewMemo(memo);
             KelvLog::Instance()->Log("Full Picgture Memo\n");
         } else if (KelvHistoryMemo *pending = m_document->getLastMemo()) {
             m_document->setLastMemo(nullptr);
             history->pushNewMemo(pending);
         } else {
+            // Steps undone since are gone; the newest step is the one Undo comes back to.
+            history->clearRedoStack();
             const int n = history->getMemoCount();
-            history->setCurrentBackwardForwardMemo(n, n - 2, -1);
+            history->setCurrentBackwardForwardMemo(n, n - 1, -1);
         }
     }
     delete m_document->getLastMemo(); // only without a history: nothing else holds it

@@ -256,10 +256,9 @@ void KelvCanvas::reSizeCanvas(int width, int height, bool recalc)
     calcHistogramThumbScale();
     if (recalc)
         calcVisibleRect();
-    if (m_selection) {
-        m_selection->resize(width, height, false);
-        m_selection->initMasks();
-    }
+    // Undo steps may still name the states of the old size: they stay.
+    if (m_selection)
+        m_selection->resizeAndClear(width, height);
 }
 
 double KelvCanvas::getCanvasScaleText() const

@@ -25,9 +25,11 @@ qint64 runEnd(const unsigned char *buffer, qint64 i, qint64 size)
 } // namespace
 
 KelvCompressedSelection::KelvCompressedSelection(int type, QRectF boundBox, const unsigned char *buffer,
-                                                 qint64 size)
+                                                 qint64 size, QSize canvas, bool displayFull)
     : m_type(type)
     , m_boundBox(boundBox)
+    , m_size(canvas)
+    , m_displayFull(displayFull)
 {
     if (type != kMaskType || !buffer)
         return;

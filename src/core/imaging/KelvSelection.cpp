@@ -3,7 +3,6 @@
 #include "GLExtensionFunctions.h"
 #include "KelvActionManager.h"
 #include "KelvCompressedSelection.h"
-#include "KelvConfig.h"
 #include "KelvGLTextureLuminance.h"
 #include "KelvMaskFilter.h"
 #include "KelvSelectionPath.h"
@@ -152,13 +151,9 @@ void KelvSelection::enableActions(bool selectionCommands, bool clipboard)
 
 void KelvSelection::compress()
 {
-    m_states.push_back(std::make_unique<KelvCompressedSelection>(m_type, m_boundBox, getData(), byteSize()));
+    m_states.push_back(std::make_unique<KelvCompressedSelection>(m_type, m_boundBox, getData(), byteSize(),
+                                                                 QSize(getWidth(), getHeight()), m_displayFull));
     m_currentState = getCompressedSelectionCount() - 1;
-    // Older states go, their places kept, so that the indices undo steps hold stay valid.
-    const KelvConfig *config = KelvConfig::getInstance();
-    const int kept = qMax(1, config->getUndoSequenceSize() * config->getMaxUndoSequence());
-    while (getCompressedSelectionCount() - m_firstKeptState > kept)
-        m_states[size_t(m_firstKeptState++)].reset();
 }
 
 void KelvSelection::recordState()
@@ -172,8 +167,15 @@ void KelvSelection::recordState()
 void KelvSelection::dropStates()
 {
     m_states.clear();
-    m_firstKeptState = 0;
     m_currentState = -1;
+}
+
+void KelvSelection::releaseStatesExcept(const QSet<int> &kept)
+{
+    for (int i = 0; i < getCompressedSelectionCount(); ++i) {
+        if (i != m_currentState && !kept.contains(i))
+            m_states[size_t(i)].reset();
+    }
 }
 
 void KelvSelection::initMasks()
@@ -185,20 +187,37 @@ void KelvSelection::initMasks()
     }
 }
 
+void KelvSelection::resizeAndClear(int width, int height)
+{
+    resize(width, height, false);
+    m_paths.clear();
+    m_type = Whole;
+    m_displayFull = false;
+    update();
+    compress();
+}
+
 void KelvSelection::decompress(int index)
 {
     KelvCompressedSelection *state = getCompressedSelection(index);
     if (!state || index == m_currentState)
         return;
+    // A state of a canvas of another size does not fit the buffer.
+    if (state->getSize().isValid() && state->getSize() != QSize(getWidth(), getHeight()))
+        return;
     if (state->getType() == Mask) {
         state->decode(getData(), byteSize());
         KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands, true);
-    } else if (state->getType() == Whole) {
+    } else if (state->getType() == Whole || state->getType() == Empty) {
+        // Both come from the whole picture, whose bytes are all 255.
         fillMask(255);
-        KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands, false);
+        if (state->getType() == Whole)
+            KelvActionManager::getInstance()->setEnabled(KelvActionManager::SelectionCommands,
+                                                         state->getDisplayFull());
     }
     m_boundBox = state->getBoundBox();
     m_type = state->getType();
+    m_displayFull = state->getDisplayFull();
     m_currentState = index;
     update();
 }

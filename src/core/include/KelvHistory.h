@@ -42,6 +42,8 @@ public:
     void stepToPictureSparseMemo(int index) { undoToSwapType(index); }
 
     void clearRedoStack();
+    // Also drops the document's pending filter step. Asked for during a step, it runs
+    // at the end of that step.
     void clearHistory();
     void updateAction();
     void setCurrentBackwardForwardMemo(int current, int backward, int forward);
@@ -54,6 +56,8 @@ public:
 
     const QVector<KelvHistoryMemo *> &getMemos() const { return m_memos; }
     int getCurrent() const { return m_current; }
+    // Whether a step is under way; clearing waits for its end.
+    bool isStepping() const { return m_stepDepth > 0; }
     int getBackward() const { return m_backward; }
     int getForward() const { return m_forward; }
 
@@ -65,23 +69,45 @@ signals:
     void historyChanged();
 
 private:
+    class StepScope;
+    // Where a stepping rule put the pending memo or a copy of a layer's picture.
+    struct Insertion {
+        int at = -1;
+        bool pending = false;
+    };
+
     KelvContext *document() const;
     // Makes layer 0 active when none is and returns the active raster layer, if any.
     KelvLayer *activeRasterLayer() const;
-    // The active layer's newest GPU pixels back into its host picture.
+    // A layer's (the active layer's) newest GPU pixels back into its host picture.
+    static void syncLayer(KelvLayer *layer);
     void syncActiveLayer() const;
-    void insertCurrentPicture(int at);
+    // Inserts a copy of the current picture of the layer with that permanent index.
+    bool insertCurrentPicture(int at, int layerIndex);
     bool insertPendingMemo(int at);
-    void undoRange(int from, int to);
+    // The pending memo, or else a copy of the layer's current picture.
+    Insertion insertCurrentState(int at, int layerIndex);
+    // Undoes an insertion of a step that was refused.
+    void takeBack(const Insertion &insertion);
+    void stepForwardToParamMemo(int index, int layerIndex);
+    // Calls undo() on the memos from `from` to `to` in that order; false when one was
+    // refused (its data could not be read back), after the exchanges made are undone.
+    bool undoRange(int from, int to);
     void removeFront(int count);
+    void dropRedoPart();
+    // Lets the selection forget the states no memo can come back to.
+    void releaseSelectionStates();
     void refreshView();
+    void endStep();
 
     QVector<KelvHistoryMemo *> m_memos; // owned
     int m_current = 0;
     int m_forward = -1;
     int m_backward = -1;
     KelvContext *m_document = nullptr;
-    bool m_stepping = false; // a step runs: the list must not change under it
+    int m_stepDepth = 0;          // steps under way: the list must not change under them
+    bool m_clearDeferred = false; // a clear asked for during a step
+    qint64 m_deferredExcess = 0;  // a shortage reported during a step
 };
 
 #endif // KELVHISTORY_H

@@ -46,6 +46,9 @@ public:
     virtual int getType();
 
     bool isInDisk() const { return m_inDisk; }
+    // Whether the last undo() was refused because the memo's data could not be read
+    // back from its swap file: nothing changed, and the step stays where it is.
+    bool undoFailed() const { return m_undoFailed; }
     QString getName() const { return m_name; }
     KelvContext *getContext() const { return m_context; }
 
@@ -70,6 +73,10 @@ protected:
         bool m_ok;
     };
 
+    // Books bytes the memo owns with the memory budget, or returns them; a size the
+    // budget does not book (above half of it) is left out both ways.
+    static void bookBytes(qint64 size, bool take);
+
     KelvLayerManager *layers() const;
     // The raster layer with a picture for a permanent index, made active first when asked.
     KelvLayer *rasterLayer(int permanentIndex, bool activate) const;
@@ -77,6 +84,7 @@ protected:
     QString m_name;
     KelvContext *m_context;
     bool m_inDisk = false;
+    bool m_undoFailed = false;
     std::unique_ptr<QTemporaryFile> m_tempFile;
     int m_type;
 };

@@ -7,6 +7,7 @@ class KelvLayerMask;
 
 // Recorded before a mask is created (holds nothing) or removed (holds the detached
 // mask); undo attaches the held mask again or detaches the layer's mask and holds it.
+// A held mask's bytes are booked with the memory budget.
 class KELVCORE_EXPORT KelvLayerMaskCreateOrRemoveMemo : public KelvHistoryMemo
 {
     Q_OBJECT
@@ -17,9 +18,13 @@ public:
 
     int getLayerIndex() override { return m_layerIndex; }
     KelvHistoryMemo *undo() override;
+    qint64 memoryTaken() override;
     KelvLayerMask *getHeldMask() const { return m_held; }
 
 private:
+    // Holds a mask (or none), moving the booking of the held bytes along.
+    void hold(KelvLayerMask *mask);
+
     int m_layerIndex;
     KelvLayerMask *m_held = nullptr; // owned while held
 };

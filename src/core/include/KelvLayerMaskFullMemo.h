@@ -5,13 +5,14 @@
 
 #include <QByteArray>
 
-// A whole mask's bytes, exchanged with the mask.
+// A whole mask's bytes, exchanged with the mask and booked with the memory budget.
 class KELVCORE_EXPORT KelvLayerMaskFullMemo : public KelvHistoryMemo
 {
     Q_OBJECT
 
 public:
     KelvLayerMaskFullMemo(KelvContext *context, int layerIndex);
+    ~KelvLayerMaskFullMemo() override;
 
     int getLayerIndex() override { return m_layerIndex; }
     KelvHistoryMemo *undo() override;

@@ -9,7 +9,8 @@
 class KelvMemoLoaderThread;
 
 // The document's size and every layer's picture, recorded before the canvas changes
-// (image size, rotation, flips, crop, transforms) and exchanged with the current ones.
+// (image size, rotation, flips, crop, transforms) and exchanged with the current ones,
+// together with the selection state of that side.
 // Under a memory shortage the record can move to a swap file; undo brings it back first.
 class KELVCORE_EXPORT KelvMemoCanvasAndLayersChange : public KelvHistoryMemo
 {
@@ -37,6 +38,9 @@ public:
     // the record does not match the document's layers.
     bool load(KelvContext *context, QByteArray *record);
 
+    // The selection state that undo brings back (an index of the selection's states).
+    int getSelectionState() const { return m_selectionState; }
+
     // The document size the record carries when the canvas view does not say.
     static QSize documentSize(KelvContext *context);
 
@@ -45,13 +49,13 @@ public slots:
     void onSwapFinished();
 
 private:
-    void book(const QByteArray &record, bool take);
     // Waits for a running swap, then reads the record back when it is on disk.
     bool bringBack();
 
     QByteArray m_record; // empty while swapped out
     qint64 m_recordSize = 0;
     int m_activeIndex = -1;
+    int m_selectionState = -1;
     std::unique_ptr<KelvMemoLoaderThread> m_loader; // last: it stops before the record goes
 };
 

@@ -14,9 +14,10 @@ class QByteArray;
 class QTemporaryFile;
 
 // Moves one undo memo's pixels to its swap file or back, off the GUI thread, and
-// posts a KelvSwapFinisheEvent to the memo when done. A write counts as done only
-// once the whole file reads back identically, so a memo never drops pixels that did
-// not reach the disk; a load hands over its result only when the file was read whole.
+// posts a KelvSwapFinisheEvent to the memo when done. The data is followed by its
+// CRC-32. A write counts as done only once the whole file reads back identically, so a
+// memo never drops pixels that did not reach the disk; a load hands over its result
+// only when the file was read whole and still matches its checksum.
 class KELVCORE_EXPORT KelvMemoLoaderThread : public QThread
 {
     Q_OBJECT
@@ -66,7 +67,7 @@ private:
 
     bool writeFile();
     bool loadFile();
-    // The file holds exactly the bytes of the target, as written.
+    // The file holds exactly the bytes of the target and their checksum, as written.
     bool readsBack() const;
 
     QString m_fileName;

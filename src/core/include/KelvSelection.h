@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <QVectorIterator>
@@ -35,8 +36,8 @@ struct KelvSelectionView {
 // A document's selection: a channel whose bytes say how strongly each pixel is
 // selected. Outlines and grown regions combine with it by `mode`; every change records
 // a compressed copy of the new state, and undo switches between states by index with
-// decompress(). The state list keeps at most the undo sequence size times the maximum
-// undo sequence of KelvConfig; older entries stay in the list as null (ignored), so
+// decompress(). A state stays while an undo step may come back to it: the document's
+// history releases the others, whose entries stay in the list as null (ignored), so
 // indices never move. GUI thread, with the process's GL context current.
 class KELVCORE_EXPORT KelvSelection : public KelvChannel
 {
@@ -115,6 +116,12 @@ public:
     void calcBoundBox(QRect rect);
     // Drops every state, then records the cleared selection as the first one.
     void initMasks();
+    // The canvas took a new size: all 255 at that size, nothing selected, recorded as a
+    // new state. The earlier states stay for the undo steps that name them.
+    void resizeAndClear(int width, int height);
+    // Drops every state but the current one and those listed (the ones undo steps still
+    // name); their indices stay.
+    void releaseStatesExcept(const QSet<int> &kept);
     // Restores a recorded state; the current index, an index outside the list and a
     // dropped entry are ignored.
     void decompress(int index);
@@ -168,7 +175,6 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     QString m_shaderResource;
     std::vector<std::unique_ptr<KelvCompressedSelection>> m_states;
-    int m_firstKeptState = 0;
     int m_type = Whole;
     int m_currentState = -1;
     bool m_displayMask = false;

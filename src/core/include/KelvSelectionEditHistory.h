@@ -10,7 +10,8 @@ class KelvContext;
 class KelvHistoryMemo;
 
 // The simple undo list used while the selection is edited as a grey channel. Its steps
-// exchange, so stepping either way calls undo(). It lives only while that mode is on.
+// exchange, so stepping either way calls undo(). It lives only while that mode is on;
+// its document is its parent (the current document when the parent is none).
 class KELVCORE_EXPORT KelvSelectionEditHistory : public QObject
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     ~KelvSelectionEditHistory() override;
 
     void pushNewMemo(KelvHistoryMemo *memo);
+    // Each steps once when it can; either way the document is drawn again.
     void undo();
     void redo();
     bool isUndoAble() const { return m_current >= 0; }
@@ -33,7 +35,10 @@ signals:
     void historyChanged();
 
 private:
+    KelvContext *document() const;
+    // Announces the step and refreshes the Undo and Redo actions of the document.
     void afterStep();
+    void repaint();
 
     QList<KelvHistoryMemo *> m_records; // owned
     int m_current = -1;

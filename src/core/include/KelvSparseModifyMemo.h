@@ -6,7 +6,8 @@
 class KelvSparsePicture;
 
 // The pixels a stroke or a cut touched, exchanged with the layer (or, for channel
-// values, with the edited selection channel or the layer's mask).
+// values, with the edited selection channel or the layer's mask). The saved pixels are
+// booked with the memory budget.
 class KELVCORE_EXPORT KelvSparseModifyMemo : public KelvHistoryMemo
 {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 private:
     std::unique_ptr<KelvSparsePicture> m_picture;
     int m_layerIndex;
+    qint64 m_booked = 0; // what this memo booked itself
 };
 
 #endif // KELVSPARSEMODIFYMEMO_H

@@ -304,7 +304,11 @@ private slots:
 
         canvas()->reSizeCanvas(80, 40, true);
         QCOMPARE(QSize(selection->getWidth(), selection->getHeight()), QSize(80, 40));
-        QCOMPARE(selection->getCompressedSelectionCount(), 1);
+        // Nothing selected at the new size, as a new state; undo steps keep the older ones.
+        QCOMPARE(selection->getType(), int(KelvSelection::Whole));
+        QVERIFY(!selection->hasSelection());
+        QCOMPARE(selection->getCurrentCompressedSelection(), selection->getCompressedSelectionCount() - 1);
+        QVERIFY(selection->getCompressedSelection(0));
         m_fixture.close(); // the document deletes its selection; the view forgets it
         QCOMPARE(canvas()->getSelection(), nullptr);
     }

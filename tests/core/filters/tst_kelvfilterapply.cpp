@@ -63,7 +63,7 @@ private slots:
     }
 
     // The first OK records the layer's pixels, the next ones their parameters; undo and
-    // redo replay the filter pixel for pixel.
+    // redo replay the filter pixel for pixel, each replay giving its own result.
     void okRecordsAndUndoReplays()
     {
         QSignalSpy applied(m_fixture->document(), &KelvContext::filterAppliedEntire);
@@ -87,31 +87,99 @@ private slots:
         QVERIFY(timeInfo.first().first().toString().startsWith("Apply: Test Invert, used "));
         QVERIFY(m_fixture->document()->isSaveAble());
 
-        applyWith(0.5);
+        applyWith(0.25);
         const QByteArray s2 = m_fixture->pixels();
-        QVERIFY(s2 != s1);
         QCOMPARE(memoTypes(), (QList<int>{KelvHistoryMemo::PictureModify, KelvHistoryMemo::Param}));
         QCOMPARE(history()->getMemos().at(1), pending);
         QVERIFY(m_fixture->document()->getLastMemo() && m_fixture->document()->getLastMemo() != pending);
 
-        applyWith(0.25);
+        applyWith(0.75);
         const QByteArray s3 = m_fixture->pixels();
+        // Every state differs from every other, so that no replay can pass as a no-op.
+        const QList<QByteArray> states{s0, s1, s2, s3};
+        for (int i = 0; i < states.size(); ++i) {
+            for (int j = i + 1; j < states.size(); ++j)
+                QVERIFY2(states[i] != states[j], qPrintable(QString("states %1 and %2 are equal").arg(i).arg(j)));
+        }
 
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s2);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s1);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s0);
-        history()->stepForward();
-        QCOMPARE(m_fixture->pixels(), s1);
-        history()->stepForward();
-        QCOMPARE(m_fixture->pixels(), s2);
-        history()->stepForward();
-        QCOMPARE(m_fixture->pixels(), s3);
+        for (int i = 2; i >= 0; --i) {
+            history()->stepBackward();
+            QCOMPARE(m_fixture->pixels(), states[i]);
+        }
+        QVERIFY(!history()->isUndoAble());
+        for (int i = 1; i <= 3; ++i) {
+            history()->stepForward();
+            QCOMPARE(m_fixture->pixels(), states[i]);
+        }
+        QVERIFY(!history()->isRedoAble());
         // Replays leave the time information and the signal alone.
         QCOMPARE(applied.count(), 3);
         QCOMPARE(timeInfo.count(), 3);
+    }
+
+    // Filter steps among other steps and on several layers: every step undoes to the
+    // state before it and redoes to the state after it.
+    void filterStepsAmongOtherSteps_data()
+    {
+        QTest::addColumn<bool>("twoLayersFirst");
+        QTest::newRow("filter, add a layer, filter the first layer again") << false;
+        QTest::newRow("filter one layer, then the other") << true;
+    }
+    void filterStepsAmongOtherSteps()
+    {
+        QFETCH(bool, twoLayersFirst);
+        KelvLayerManager *layers = m_fixture->document()->getLayerManager();
+        auto addLayer = [layers] {
+            auto *host = new KelvPictureHost(30, 20, 4);
+            for (qint64 i = 0; i < host->byteSize(); ++i)
+                host->getData()[i] = quint8(i * 13 + 5);
+            auto *second = new KelvLayer("second");
+            second->setKelvPictureHost(host);
+            layers->addLayer(second, true);
+        };
+        auto filterLayer = [this, layers](int index, double amount) {
+            layers->setActiveLayer(unsigned(index));
+            applyWith(amount);
+        };
+        auto snapshot = [layers] {
+            QList<QByteArray> bytes;
+            for (KelvLayerBase *layer : layers->getLayers()) {
+                auto *raster = qobject_cast<KelvLayer *>(layer);
+                if (raster->getLatestPlace() == 1)
+                    bytes << KelvFilterFixture::texels(raster->getEntireTexture(), 4);
+                else
+                    bytes << QByteArray(reinterpret_cast<const char *>(raster->getPictureHost()->getData()),
+                                        int(raster->getPictureHost()->byteSize()));
+            }
+            return bytes;
+        };
+        QList<QList<QByteArray>> states{snapshot()};
+        if (twoLayersFirst) {
+            addLayer();
+            states << snapshot();
+            filterLayer(0, 1.0);
+            states << snapshot();
+            filterLayer(1, 1.0);
+        } else {
+            filterLayer(0, 1.0);
+            states << snapshot();
+            addLayer();
+            states << snapshot();
+            filterLayer(0, 0.25);
+        }
+        states << snapshot();
+        for (int i = int(states.size()) - 2; i >= 0; --i) {
+            QVERIFY(history()->isUndoAble());
+            history()->stepBackward();
+            QCOMPARE(snapshot(), states[i]);
+        }
+        QVERIFY(!history()->isUndoAble());
+        for (int i = 1; i < states.size(); ++i) {
+            QVERIFY(history()->isRedoAble());
+            history()->stepForward();
+            QCOMPARE(snapshot(), states[i]);
+        }
+        QVERIFY(!history()->isRedoAble());
     }
 
     // More than the undo sequence size of parameter steps after the last full copy

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -305,6 +306,55 @@ private slots:
         QCOMPARE(bytesOf(selection), first);
         memo.undo();
         QCOMPARE(bytesOf(selection), all);
+    }
+
+    // Every selection step undoes, more than forty of them too, and the states that no step
+    // names any more go when the history lets its steps go.
+    void manySelectionStepsUndo()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvContextManager::getInstance()->addContext(document.get());
+        KelvContextManager::getInstance()->setCurrentContext(
+            KelvContextManager::getInstance()->indexOfContext(document.get()));
+        KelvSelection *selection = document->getSelection();
+        KelvHistory *history = document->getHistory();
+        history->clearHistory();
+        auto state = [selection] { return QString::number(selection->getType()) + bytesOf(selection).toHex(); };
+        QStringList states{state()};
+        for (int i = 0; i < 45; ++i) {
+            const int previous = selection->getCurrentCompressedSelection();
+            if (i % 3 == 2) {
+                selection->inverse();
+            } else {
+                const std::vector<unsigned char> mask(size_t(2 + i % 5) * 3, quint8(40 + i));
+                selection->mode = i % 2 ? KelvSelection::Add : KelvSelection::New;
+                selection->addMask(mask.data(), 2 + i % 5, 3, i % 7, i % 4);
+            }
+            history->pushNewMemo(new KelvSelectionMemo(document.get(), previous));
+            states << state();
+        }
+        for (int i = int(states.size()) - 2; i >= 0; --i) {
+            QVERIFY(history->isUndoAble());
+            history->stepBackward();
+            QCOMPARE(state(), states[i]);
+        }
+        QVERIFY(!history->isUndoAble());
+        for (int i = 1; i < states.size(); ++i) {
+            history->stepForward();
+            QCOMPARE(state(), states[i]);
+        }
+
+        int kept = 0;
+        for (int i = 0; i < selection->getCompressedSelectionCount(); ++i)
+            kept += selection->getCompressedSelection(i) != nullptr;
+        QVERIFY(kept > 45);
+        history->clearHistory();
+        kept = 0;
+        for (int i = 0; i < selection->getCompressedSelectionCount(); ++i)
+            kept += selection->getCompressedSelection(i) != nullptr;
+        QCOMPARE(kept, 1);
+        QVERIFY(selection->getCompressedSelection(selection->getCurrentCompressedSelection()));
+        KelvContextManager::getInstance()->removeContext(document.get());
     }
 
 private:

@@ -159,6 +159,8 @@ private slots:
         QTest::newRow("up to the next step of the oldest copy's layer")
             << QList<int>{1, 11, 30, 2, 12, 1, 11, 1} << QList<int>{1, 11, 1, 30};
         QTest::newRow("no further step of that layer") << QList<int>{1, 2, 2, 2} << QList<int>{2, 2, 2, 30};
+        QTest::newRow("the copy goes with the filters built on it")
+            << QList<int>{1, 11, 11, 2, 12, 2, 2} << QList<int>{2, 12, 2, 2, 30};
         QTest::newRow("three copies are kept") << QList<int>{1, 2, 2} << QList<int>{1, 2, 2, 30};
     }
     void trimmingKeepsFourFullCopies()
@@ -366,6 +368,59 @@ private slots:
         memo->undo();
         QCOMPARE(describe(m_context.get()), after);
         QVERIFY(!m_context->isUndoing());
+    }
+
+    // The memos that own a mask, a point list or a whole mask's bytes book them with the
+    // budget while they own them; a blocked picture books its own buffer once.
+    void memosBookWhatTheyOwn()
+    {
+        layers()->addLayer(rasterLayer("A", 9, 7, 1), false);
+        KelvLayer *a = layer(0);
+        const int id = a->getPermanentIndex();
+        KelvMemory *memory = KelvMemory::getInstance();
+        const qint64 before = memory->getUsed();
+        auto booked = [&] { return memory->getUsed() - before; };
+
+        auto *points = new KelvSparsePicture(9, 7, 4);
+        for (int i = 0; i < 5; ++i)
+            points->getData8bit()->push_back({packPosition(i, 1), 0});
+        auto sparse = std::make_unique<KelvSparseModifyMemo>(m_context.get(), points, id);
+        QCOMPARE(sparse->memoryTaken(), qint64(5 * sizeof(CoordPixel8bit)));
+        QCOMPARE(booked(), sparse->memoryTaken());
+        sparse.reset();
+        QCOMPARE(booked(), 0);
+        auto blocked = std::make_unique<KelvSparseModifyMemo>(
+            m_context.get(), new KelvBlockedSparsePicture(QRect(0, 0, 3, 2), a->getPictureHost()), id);
+        QCOMPARE(booked(), qint64(3 * 2 * 4));
+        blocked.reset();
+        QCOMPARE(booked(), 0);
+
+        auto create = std::make_unique<KelvLayerMaskCreateOrRemoveMemo>(m_context.get(), id);
+        QCOMPARE(create->memoryTaken(), 0);
+        a->createLayerMask();
+        const qint64 maskBytes = a->getLayerMask()->byteSize();
+        QCOMPARE(booked(), 0); // the layer's own mask
+        create->undo();
+        QCOMPARE(create->memoryTaken(), maskBytes);
+        QCOMPARE(booked(), maskBytes);
+        {
+            KelvLayerMaskFullMemo full(m_context.get(), id); // no mask now: nothing saved
+            QCOMPARE(booked(), maskBytes);
+        }
+        create->undo();
+        QCOMPARE(booked(), 0);
+        {
+            KelvLayerMaskFullMemo full(m_context.get(), id);
+            QCOMPARE(full.memoryTaken(), maskBytes);
+            QCOMPARE(booked(), maskBytes);
+            full.undo();
+            QCOMPARE(booked(), maskBytes);
+        }
+        QCOMPARE(booked(), 0);
+        create->undo();
+        QCOMPARE(booked(), maskBytes); // held again, until the memo goes
+        create.reset();
+        QCOMPARE(booked(), 0);
     }
 
     void layerPropertiesAreNormalised()

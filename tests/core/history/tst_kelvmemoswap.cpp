@@ -20,6 +20,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(files.size(), 1);
         QVERIFY(files[0].startsWith(QString("kelvari-swap-%1-").arg(QCoreApplication::applicationPid())));
         const QString path = QDir(m_swapFolder).filePath(files[0]);
-        QCOMPARE(QFileInfo(path).size(), qint64(3200012));
+        QCOMPARE(QFileInfo(path).size(), qint64(3200012 + 4)); // header, pixels, CRC-32
         QCOMPARE(fileMode(path), 0600);
         QVERIFY(!memo.swapToDisk()); // already there
 
@@ -307,7 +308,7 @@ private slots:
         QCOMPARE(used - memory()->getUsed(), size);
         QCOMPARE(memo.memoryTaken(), size);
         QCOMPARE(swapFiles().size(), 1);
-        QCOMPARE(QFileInfo(QDir(m_swapFolder).filePath(swapFiles()[0])).size(), 4 + size);
+        QCOMPARE(QFileInfo(QDir(m_swapFolder).filePath(swapFiles()[0])).size(), 4 + size + 4);
 
         replacePicture(layer(0), patternPicture(20, 30, 2));
         const QString after = describe(m_context.get());
@@ -379,28 +380,54 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    void unreadableSwapFileIsReported_data()
+    // A swap file cut short or with one byte changed: the undo is refused with a
+    // message, the document keeps its pixels, and the step stays with its file, also
+    // on a second try.
+    void damagedSwapFileIsRefused_data()
     {
         QTest::addColumn<bool>("canvas");
-        QTest::newRow("picture") << false;
-        QTest::newRow("canvas") << true;
+        QTest::addColumn<bool>("oneByte");
+        QTest::newRow("picture, cut short") << false << false;
+        QTest::newRow("picture, one byte changed") << false << true;
+        QTest::newRow("canvas, cut short") << true << false;
+        QTest::newRow("canvas, one byte changed") << true << true;
     }
-    void unreadableSwapFileIsReported()
+    void damagedSwapFileIsRefused()
     {
         QFETCH(bool, canvas);
+        QFETCH(bool, oneByte);
         addLayer(64, 48, 0);
         filterStep(1);
         canvas ? canvasStep(2) : filterStep(2);
         KelvHistoryMemo *memo = history()->getMemos().last();
         QVERIFY(memo->swapToDisk());
-        QFile::resize(QDir(m_swapFolder).filePath(swapFiles()[0]), 100);
+        const QString path = QDir(m_swapFolder).filePath(swapFiles()[0]);
+        QFile file(path);
+        if (oneByte) {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 2));
+            char byte = 0;
+            QVERIFY(file.getChar(&byte));
+            QVERIFY(file.seek(file.size() / 2));
+            QVERIFY(file.putChar(char(byte ^ 0x10)));
+            file.close();
+        } else {
+            QVERIFY(file.resize(100));
+        }
 
         const QString current = describe(m_context.get());
-        history()->stepBackward();
-        QCOMPARE(describe(m_context.get()), current);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].title, QString("Error"));
-        QVERIFY(!m_context->isUndoing());
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            history()->stepBackward();
+            QCOMPARE(describe(m_context.get()), current);
+            QCOMPARE(m_messages.size(), attempt);
+            QCOMPARE(m_messages.last().title, QString("Error"));
+            QCOMPARE(history()->getMemos().last(), memo);
+            QVERIFY(memo->isInDisk());
+            QCOMPARE(history()->getCurrent(), 2);
+            QVERIFY(history()->isUndoAble());
+            QVERIFY(QFile::exists(path));
+            QVERIFY(!m_context->isUndoing());
+        }
     }
 
     void undoWaitsForARunningSwap()
@@ -544,12 +571,22 @@ private slots:
 
     void clearingDuringAnUndoWaitsForIt()
     {
+        // A memo undone on its own: the history goes once the undo is over.
         history()->pushNewMemo(new RecoveringMemo(m_context.get()));
         history()->pushNewMemo(new RecoveringMemo(m_context.get()));
-        history()->stepBackward();
+        history()->getMemos().last()->undo();
         QCOMPARE(history()->getMemoCount(), 2);
         QCOMPARE(history()->getMemos().last()->getName(), QString("still here"));
         QTRY_COMPARE(history()->getMemoCount(), 0);
+
+        // Inside a step of the history: at the end of that step.
+        history()->pushNewMemo(new RecoveringMemo(m_context.get()));
+        history()->pushNewMemo(new RecoveringMemo(m_context.get()));
+        QSignalSpy changed(history(), &KelvHistory::historyChanged);
+        history()->stepBackward();
+        QCOMPARE(history()->getMemoCount(), 0);
+        QVERIFY(!history()->isUndoAble() && !history()->isRedoAble());
+        QCOMPARE(changed.size(), 1);
     }
 };
 

@@ -421,27 +421,32 @@ private slots:
         QVERIFY(status != QDataStream::Ok);
     }
 
-    void stateListIsBoundedAndBooked()
+    void statesStayUntilReleased()
     {
         const qint64 before = KelvMemory::getInstance()->getUsed();
         {
             KelvSelection selection(nullptr, 64, 64);
             selection.copyMask(halves(selection, 32, 0, 255).data());
+            const QByteArray first = F::bytesOf(selection);
             const qint64 runs = selection.getCompressedSelection(1)->getRunData()->size();
             QCOMPARE(runs, qint64(64 * 2 * 5)); // two runs a row
             QCOMPARE(KelvMemory::getInstance()->getUsed() - before, runs);
             for (int i = 0; i < 45; ++i)
                 selection.inverse();
-            // Ten undo steps after each of four full ones: forty states are kept.
+            // However many there are, every state stays until it is released.
             QCOMPARE(selection.getCompressedSelectionCount(), 47);
-            for (int i = 0; i < 7; ++i)
-                QVERIFY(!selection.getCompressedSelection(i));
-            QVERIFY(selection.getCompressedSelection(7));
-            QCOMPARE(KelvMemory::getInstance()->getUsed() - before, 40 * runs);
-            const QByteArray now = F::bytesOf(selection);
-            selection.decompress(3);
-            QCOMPARE(selection.getCurrentCompressedSelection(), 46);
-            QCOMPARE(F::bytesOf(selection), now);
+            QCOMPARE(KelvMemory::getInstance()->getUsed() - before, 46 * runs);
+            selection.decompress(1);
+            QCOMPARE(F::bytesOf(selection), first);
+
+            // Released: only those kept and the current one stay, at their indices.
+            selection.releaseStatesExcept({3, 7});
+            QCOMPARE(selection.getCompressedSelectionCount(), 47);
+            for (int i = 0; i < 47; ++i)
+                QCOMPARE(selection.getCompressedSelection(i) != nullptr, i == 1 || i == 3 || i == 7);
+            QCOMPARE(KelvMemory::getInstance()->getUsed() - before, 3 * runs);
+            selection.decompress(5);
+            QCOMPARE(selection.getCurrentCompressedSelection(), 1);
             selection.decompress(7);
             QCOMPARE(selection.getCurrentCompressedSelection(), 7);
 
@@ -451,6 +456,22 @@ private slots:
             selection.copyMask(halves(selection, 32, 0, 255).data());
         }
         QCOMPARE(KelvMemory::getInstance()->getUsed(), before);
+    }
+
+    // Select All and nothing selected share their bytes; a state tells them apart.
+    void wholePictureStatesKeepSelectAll()
+    {
+        KelvSelection selection(nullptr, 8, 8);
+        selection.selectAll();
+        QVERIFY(selection.hasSelection());
+        selection.decompress(0);
+        QVERIFY(!selection.hasSelection());
+        selection.decompress(1);
+        QVERIFY(selection.hasSelection());
+        selection.inverse(); // Select All inverted: empty
+        selection.decompress(1);
+        QVERIFY(selection.hasSelection());
+        QCOMPARE(selection.getType(), int(KelvSelection::Whole));
     }
 
     void resizeKeepsStates()
@@ -465,6 +486,21 @@ private slots:
         selection.initMasks();
         QCOMPARE(selection.getCompressedSelectionCount(), 1);
         QCOMPARE(selection.getType(), int(KelvSelection::Whole));
+
+        // A canvas of a new size: nothing selected as a new state, the old ones kept but
+        // not restored into a buffer of another size.
+        selection.addPath(F::rectangle({1, 1}, {3, 2}).release(), 0);
+        const QByteArray small = F::bytesOf(selection);
+        selection.resizeAndClear(6, 9);
+        QCOMPARE(selection.getCompressedSelectionCount(), 3);
+        QCOMPARE(selection.getCurrentCompressedSelection(), 2);
+        QVERIFY(!selection.hasSelection());
+        QCOMPARE(F::bytesOf(selection), QByteArray(int(selection.byteSize()), char(255)));
+        selection.decompress(1);
+        QCOMPARE(selection.getCurrentCompressedSelection(), 2);
+        selection.resizeAndClear(5, 3);
+        selection.decompress(1);
+        QCOMPARE(F::bytesOf(selection), small);
     }
 
     void marchingAnts()
