@@ -4,6 +4,7 @@
 #include "IKelvTool.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class KelvGLFramebufferObject;
+class KelvContext;
 class KelvGLTexture2D;
 class KelvLayer;
 class KelvLayerBase;
@@ -119,8 +121,10 @@ public slots:
     void onBusyTimeout();
 
 protected:
-    KelvContext *m_document = nullptr;
-    KelvLayer *m_layer = nullptr;
+    // Both are forgotten when their object is deleted (a closed document takes its
+    // layers with it), so a tool never reads them after that.
+    QPointer<KelvContext> m_document;
+    QPointer<KelvLayer> m_layer;
     QRectF m_thumbRegion;
     QRectF m_selectionCoord;
     QRectF m_layerCoord;
