@@ -142,7 +142,7 @@ void KelvGLTexture::readTexels(GLenum pixelFormat, GLenum pixelType, void *out) 
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat) const
+QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat, GLenum pixelType) const
 {
     KelvMemory::clearMemory();
     if (!hasTexels())
@@ -150,6 +150,6 @@ QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat) const
     QImage image(m_width, m_height, format);
     if (image.isNull())
         return QImage();
-    readTexels(pixelFormat, GL_UNSIGNED_BYTE, image.bits());
+    readTexels(pixelFormat, pixelType, image.bits());
     return image;
 }

@@ -65,7 +65,7 @@ protected:
     void readTexels(GLenum pixelFormat, GLenum pixelType, void *out) const;
     // A new image of the texture's size read as bytes of `pixelFormat`, after the
     // low host memory check; null without storage or without memory for the image.
-    QImage readImage(QImage::Format format, GLenum pixelFormat) const;
+    QImage readImage(QImage::Format format, GLenum pixelFormat, GLenum pixelType = GL_UNSIGNED_BYTE) const;
 
     unsigned m_handle = 0;
     bool m_failed = false;
