@@ -106,8 +106,15 @@ public:
     // The preset panel (null until the tool builds one); the tool owns it.
     QWidget *getPresetsWidget() const { return m_presetsWidget; }
     static QString presetPath();
-    // Reads the preset `name` of this tool into the parameters. A missing, unreadable or
-    // short file, or a name that is no plain preset name, changes nothing and gives false.
+    // Preset files are a filter's few parameters: a larger one is no preset and is refused.
+    static constexpr qint64 kMaxPresetBytes = 64 * 1024;
+    // Whether `name` can name a preset file of the tool's folder: not empty, no path
+    // separator, neither "." nor ".." nor any other name with a leading dot, and not a
+    // ".name" companion.
+    static bool isPresetFileName(const QString &name);
+    // Reads the preset `name` of this tool into the parameters. A missing, unreadable,
+    // short or oversized file, or a name that is no preset file name, changes nothing and
+    // gives false.
     bool readPreset(const QString &name);
 
     // The bytes serializeParams writes (stream settings of stored bytes).
