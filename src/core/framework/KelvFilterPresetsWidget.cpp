@@ -4,7 +4,6 @@
 #include "KelvContextManager.h"
 #include "KelvFilterPresetsTable.h"
 #include "KelvFilterWidget.h"
-#include "KelvInputDialog.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -144,7 +143,7 @@ void KelvFilterPresetsWidget::on_deleteButton_clicked()
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
             return;
         const QString path = m_filter->getPresetsPath() + QLatin1Char('/') + name;
-        if (KelvInputDialog::isValidName(name) && QFile::remove(path))
+        if (KelvToolBase::isPresetFileName(name) && QFile::remove(path))
             QFile::remove(path + QStringLiteral(".name"));
         else
             KelvMessageSink::information(tr("Failed"), tr("Failed to delete preset: ") + name);
@@ -288,8 +287,8 @@ void KelvFilterPresetsWidget::renamePreset(QTableWidgetItem *item)
         return;
     }
     const QString folder = m_filter->getPresetsPath() + QLatin1Char('/');
-    // Only plain names: a caption can neither leave the folder nor replace another file.
-    if (!KelvInputDialog::isValidName(newName) || !QFile::rename(folder + presetName, folder + newName)) {
+    // Only plain file names: a caption can neither leave the folder nor replace another file.
+    if (!KelvToolBase::isPresetFileName(newName) || !QFile::rename(folder + presetName, folder + newName)) {
         item->setText(oldDisplay);
         KelvMessageSink::information(tr("Failed"), tr("Failed to rename preset to: ") + newName);
         return;

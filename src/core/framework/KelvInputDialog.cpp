@@ -11,9 +11,11 @@
 
 namespace {
 
+// Word characters of every script: letters, digits and marks such as "ß", "é" or "漢".
 const QRegularExpression &namePattern()
 {
-    static const QRegularExpression pattern(QStringLiteral("(\\w| |-)+"));
+    static const QRegularExpression pattern(QStringLiteral("(\\w| |-)+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
 
@@ -79,6 +81,7 @@ bool KelvInputDialog::isValidName(const QString &name)
 {
     if (name.isEmpty() || name.size() > kMaxLength)
         return false;
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(namePattern().pattern()));
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(namePattern().pattern()),
+                                          namePattern().patternOptions());
     return whole.match(name).hasMatch();
 }

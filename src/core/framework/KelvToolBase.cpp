@@ -828,12 +828,18 @@ QStringList KelvToolBase::getPresetNames()
     return m_presetNames;
 }
 
+bool KelvToolBase::isPresetFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'))
+           && !name.contains(QLatin1Char('\\')) && !name.endsWith(QStringLiteral(".name"));
+}
+
 bool KelvToolBase::readPreset(const QString &name)
 {
-    if (!KelvInputDialog::isValidName(name))
+    if (!isPresetFileName(name))
         return false;
     QFile file(getPresetsPath() + QLatin1Char('/') + name);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPresetBytes)
         return false;
     const QByteArray bytes = file.readAll();
     const QByteArray before = paramBytes();
@@ -912,12 +918,12 @@ bool KelvToolBase::writePresetFiles(const QString &path, const QString &displayN
 
 void KelvToolBase::initAllPresets()
 {
-    QDir folder(getPresetsPath());
-    QStringList names = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return name.endsWith(QStringLiteral(".name")); }),
-                names.end());
-    m_presetNames = names;
+    const QDir folder(getPresetsPath());
+    m_presetNames.clear();
+    for (const QFileInfo &file : folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (isPresetFileName(file.fileName()) && file.size() <= kMaxPresetBytes)
+            m_presetNames << file.fileName();
+    }
 }
 
 QString KelvToolBase::getPresetsPath()

@@ -17,7 +17,7 @@ KelvToolDefogBase::KelvToolDefogBase(QObject *parent)
 
 KelvToolDefogBase::~KelvToolDefogBase()
 {
-    postApply();
+    KelvGLContext::getInstance()->makeCurrent(); // the processed copy goes in its context
 }
 
 void KelvToolDefogBase::preApply()
@@ -28,10 +28,11 @@ void KelvToolDefogBase::preApply()
         return;
     m_layer = layer;
     KelvGLContext::getInstance()->makeCurrent();
-    QImage image = layer->getEntireTexture()->toQImage();
+    KelvGLTexture2D *entire = layer->getEntireTexture();
+    QImage image = entire->toFullDepthImage();
     foo(image);
-    delete m_processed;
-    m_processed = new KelvGLTexture2D(image, GL_RGBA8, true);
+    m_processed = std::make_unique<KelvGLTexture2D>(image, entire->getFormat() == GL_RGBA16 ? GL_RGBA16 : GL_RGBA8,
+                                                    true);
 }
 
 void KelvToolDefogBase::passTextures()
@@ -50,8 +51,7 @@ void KelvToolDefogBase::passParamsToShader()
 
 void KelvToolDefogBase::postApply()
 {
-    delete m_processed;
-    m_processed = nullptr;
+    m_processed.reset();
 }
 
 void KelvToolDefogBase::preApplyEntire()

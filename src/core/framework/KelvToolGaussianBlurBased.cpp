@@ -3,12 +3,14 @@
 #include "GLExtensionFunctions.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGpuManager.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvSelection.h"
 #include "KelvToolUtil.h"
 
 #include <QImage>
@@ -23,9 +25,17 @@ namespace {
 constexpr int kLevels = 5;
 constexpr float kLargestPyramidRadius = 242.0f; // 3^5 - 1
 
-KelvGLTexture2D *newRgbaTexture(int width, int height)
+// A texture for blurred copies of `like`: 16-bit for 16-bit pictures, else 8-bit.
+std::unique_ptr<KelvGLTexture2D> workTexture(int width, int height, const KelvGLTexture2D *like)
 {
-    return new KelvGLTexture2D(std::max(width, 1), std::max(height, 1), GL_RGBA8, true);
+    const unsigned format = like && like->getFormat() == GL_RGBA16 ? GL_RGBA16 : GL_RGBA8;
+    return std::make_unique<KelvGLTexture2D>(std::max(width, 1), std::max(height, 1), format, true);
+}
+
+bool fits(const std::unique_ptr<KelvGLTexture2D> &texture, int width, int height, const KelvGLTexture2D *like)
+{
+    return texture && texture->getWidth() == width && texture->getHeight() == height
+           && (texture->getFormat() == GL_RGBA16) == (like->getFormat() == GL_RGBA16);
 }
 
 bool fastVendor()
@@ -40,6 +50,11 @@ void bindUnit(GLenum unit, KelvGLTexture2D *texture)
     getGLExtensionFunctions().glActiveTexture(unit);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->getHandle() : 0);
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+}
+
+KelvContext *currentDocument()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
 }
 
 QSizeF paddingScale(const KelvGLTexture2D *level)
@@ -60,16 +75,22 @@ KelvToolGaussianBlurBased::KelvToolGaussianBlurBased(QObject *parent)
 
 KelvToolGaussianBlurBased::~KelvToolGaussianBlurBased()
 {
+    // The textures go after this body, in the context they live in.
+    KelvGLContext::getInstance()->makeCurrent();
     delete m_blurProgram;
     delete m_blurShader;
-    m_previewCache.clear();
-    m_previewRadii.clear();
-    m_previewSources.clear();
 }
 
 KelvLayer *KelvToolGaussianBlurBased::blurTarget(bool refuseText)
 {
     return filterableLayer(refuseText ? tr("This tool does not support text layer!") : QString());
+}
+
+KelvLayer *KelvToolGaussianBlurBased::workLayer()
+{
+    if (m_active && m_layer)
+        return m_layer;
+    return blurTarget(false);
 }
 
 // Activation ------------------------------------------------------------------------------
@@ -126,12 +147,12 @@ void KelvToolGaussianBlurBased::active(KelvContext *context)
 void KelvToolGaussianBlurBased::disActive()
 {
     KelvGLContext::getInstance()->makeCurrent();
-    delete m_workA;
-    delete m_workB;
-    delete m_thumbCopy;
-    m_workA = m_workB = m_thumbCopy = nullptr;
+    m_workA.reset();
+    m_workB.reset();
+    m_thumbCopy.reset();
     m_bluredImage = nullptr;
     clearGaussianTextures();
+    deleteBluredImagesForPreview();
     KelvToolBase::disActive();
 }
 
@@ -149,12 +170,11 @@ void KelvToolGaussianBlurBased::initShader()
 void KelvToolGaussianBlurBased::initThumbTexture()
 {
     KelvGLTexture2D *thumb = m_layer ? m_layer->getThumbTexture() : nullptr;
-    delete m_thumbCopy;
-    m_thumbCopy = nullptr;
+    m_thumbCopy.reset();
     if (!thumb)
         return;
-    m_thumbCopy = newRgbaTexture(thumb->getWidth(), thumb->getHeight());
-    KelvToolUtil::copyTextureToTexture(m_thumbCopy, thumb, QRectF(0, 0, thumb->getWidth(), thumb->getHeight()),
+    m_thumbCopy = workTexture(thumb->getWidth(), thumb->getHeight(), thumb);
+    KelvToolUtil::copyTextureToTexture(m_thumbCopy.get(), thumb, QRectF(0, 0, thumb->getWidth(), thumb->getHeight()),
                                        QRectF(0, 0, thumb->getWidth(), thumb->getHeight()));
 }
 
@@ -171,7 +191,7 @@ void KelvToolGaussianBlurBased::setBlurRadius(float radius)
 
 void KelvToolGaussianBlurBased::initGaussianBluredTexture(bool)
 {
-    KelvLayer *layer = m_layer ? m_layer : blurTarget(false);
+    KelvLayer *layer = workLayer();
     KelvGLTexture2D *entire = layer ? layer->getEntireTexture() : nullptr;
     if (!entire)
         return;
@@ -179,13 +199,11 @@ void KelvToolGaussianBlurBased::initGaussianBluredTexture(bool)
     m_scale = std::min(1.0f, 2048.0f / float(std::max(w, h)));
     const int ww = int(w * m_scale), wh = int(h * m_scale);
     KelvGLContext::getInstance()->makeCurrent();
-    for (KelvGLTexture2D **work : {&m_workA, &m_workB}) {
-        if (*work && (*work)->getWidth() == ww && (*work)->getHeight() == wh)
-            continue;
-        delete *work;
-        *work = newRgbaTexture(ww, wh);
+    for (std::unique_ptr<KelvGLTexture2D> *work : {&m_workA, &m_workB}) {
+        if (!fits(*work, ww, wh, entire))
+            *work = workTexture(ww, wh, entire);
     }
-    m_bluredImage = m_workA;
+    m_bluredImage = m_workA.get();
 }
 
 void KelvToolGaussianBlurBased::blurPass(KelvGLTexture2D *target, unsigned source, float step)
@@ -199,31 +217,34 @@ void KelvToolGaussianBlurBased::blurPass(KelvGLTexture2D *target, unsigned sourc
     m_blurProgram->release();
 }
 
+QVector<float> KelvToolGaussianBlurBased::passSteps(float radius) const
+{
+    // The last pass always runs, also when the radius is exactly a power of the factor:
+    // leaving it out there dropped the blur to a third of its neighbours'.
+    const float n = float(std::max(m_passFactor, 2));
+    QVector<float> steps;
+    for (float d = 1.0f; n * d < radius; d *= n)
+        steps << d;
+    steps << radius / n;
+    return steps;
+}
+
 KelvGLTexture2D *KelvToolGaussianBlurBased::runPasses(unsigned source, float radius, KelvGLTexture2D *a,
                                                       KelvGLTexture2D *b)
 {
-    const float n = float(m_passFactor);
-    float d = 1.0f;
     KelvGLTexture2D *last = nullptr;
     KelvGLTexture2D *next = a;
-    while (n * d < radius) {
-        blurPass(next, last ? last->getHandle() : source, d);
+    for (float step : passSteps(radius)) {
+        blurPass(next, last ? last->getHandle() : source, step);
         last = next;
         next = (next == a) ? b : a;
-        d *= n;
     }
-    // Exactly one factor past the last pass the result is that pass's target. With no
-    // pass at all (radius up to one factor) a single pass always runs, so a radius of
-    // exactly one factor blurs like its neighbours instead of leaving no result.
-    if (last && radius == n * d)
-        return last;
-    blurPass(next, last ? last->getHandle() : source, radius / n);
-    return next;
+    return last;
 }
 
 void KelvToolGaussianBlurBased::gaussianBlur()
 {
-    KelvLayer *layer = m_layer ? m_layer : blurTarget(false);
+    KelvLayer *layer = workLayer();
     KelvGLTexture2D *entire = layer ? layer->getEntireTexture() : nullptr;
     if (!entire || !m_workA || !m_workB)
         return;
@@ -232,17 +253,15 @@ void KelvToolGaussianBlurBased::gaussianBlur()
     if (!m_blurProgram)
         return;
     KelvGLContext::getInstance()->makeCurrent();
-    m_bluredImage = runPasses(entire->getHandle(), m_scale * m_blurRadius, m_workA, m_workB);
+    m_bluredImage = runPasses(entire->getHandle(), m_scale * m_blurRadius, m_workA.get(), m_workB.get());
 }
 
 // Pyramid ---------------------------------------------------------------------------------
 
 void KelvToolGaussianBlurBased::clearGaussianTextures()
 {
-    for (KelvGLTexture2D *&level : m_levels) {
-        delete level;
-        level = nullptr;
-    }
+    for (std::unique_ptr<KelvGLTexture2D> &level : m_levels)
+        level.reset();
 }
 
 void KelvToolGaussianBlurBased::initGaussianTextures()
@@ -271,10 +290,10 @@ void KelvToolGaussianBlurBased::prepareGaussianTexture(int index)
     KelvGLTexture2D *source = index == 0 ? layer->getEntireTexture() : getGaussianTexture(index - 1);
     if (!source)
         return;
-    auto *level = newRgbaTexture(int(std::ceil(m_workingWidth)), int(std::ceil(m_workingHeight)));
+    m_levels[index] = workTexture(int(std::ceil(m_workingWidth)), int(std::ceil(m_workingHeight)), source);
+    KelvGLTexture2D *level = m_levels[index].get();
     level->setActualWidth(m_workingWidth);
     level->setActualHeight(m_workingHeight);
-    m_levels[index] = level;
 
     const float step = std::pow(3.0f, float(index));
     KelvGLContext::getInstance()->makeCurrent();
@@ -310,7 +329,7 @@ KelvGLTexture2D *KelvToolGaussianBlurBased::getGaussianTexture(int index)
         return layer->getEntireTexture();
     if (!m_levels[index])
         prepareGaussianTexture(index);
-    return m_levels[index];
+    return m_levels[index].get();
 }
 
 KelvToolGaussianBlurBased::LevelChoice KelvToolGaussianBlurBased::chooseLevels() const
@@ -340,40 +359,34 @@ KelvGLTexture2D *KelvToolGaussianBlurBased::calcBluredImageForPreview(KelvGLText
     if (!m_blurProgram)
         initShader();
     KelvGLContext::getInstance()->makeCurrent();
-    auto *a = newRgbaTexture(source->getWidth(), source->getHeight());
-    auto *b = newRgbaTexture(source->getWidth(), source->getHeight());
+    std::unique_ptr<KelvGLTexture2D> a = workTexture(source->getWidth(), source->getHeight(), source);
+    const QRectF all(0, 0, source->getWidth(), source->getHeight());
     if (!m_blurProgram) {
-        delete b;
-        return a;
+        KelvToolUtil::copyTextureToTexture(a.get(), source, all, all); // unblurred, but the picture
+        return a.release();
     }
-    KelvGLTexture2D *result = runPasses(source->getHandle(), radius, a, b);
-    delete (result == a ? b : a);
-    return result;
+    std::unique_ptr<KelvGLTexture2D> b = workTexture(source->getWidth(), source->getHeight(), source);
+    KelvGLTexture2D *result = runPasses(source->getHandle(), radius, a.get(), b.get());
+    return (result == a.get() ? a : b).release();
 }
 
 KelvGLTexture2D *KelvToolGaussianBlurBased::getBluredImageForPreview(KelvGLTexture2D *source, float radius)
 {
-    const unsigned handle = source ? source->getHandle() : 0;
-    for (int i = 0; i < m_previewCache.size(); ++i) {
-        if (m_previewRadii.at(i) == radius && m_previewSources.at(i) == handle)
-            return m_previewCache.at(i);
+    const quint64 serial = source ? source->getSerial() : 0;
+    for (const PreviewBlur &cached : m_previewCache) {
+        if (cached.radius == radius && cached.source == serial)
+            return cached.texture.get();
     }
     KelvGLTexture2D *blurred = calcBluredImageForPreview(source, radius);
-    if (blurred) {
-        m_previewCache.append(blurred);
-        m_previewRadii.append(radius);
-        m_previewSources.append(handle);
-    }
+    if (blurred)
+        m_previewCache.push_back({std::unique_ptr<KelvGLTexture2D>(blurred), radius, serial});
     return blurred;
 }
 
 void KelvToolGaussianBlurBased::deleteBluredImagesForPreview()
 {
     KelvGLContext::getInstance()->makeCurrent();
-    qDeleteAll(m_previewCache);
     m_previewCache.clear();
-    m_previewRadii.clear();
-    m_previewSources.clear();
 }
 
 // Renders -----------------------------------------------------------------------------------
@@ -381,12 +394,11 @@ void KelvToolGaussianBlurBased::deleteBluredImagesForPreview()
 void KelvToolGaussianBlurBased::passTextures()
 {
     if (m_pyramid) {
-        bindUnit(GL_TEXTURE2, m_levels[m_choice.lower]);
-        bindUnit(GL_TEXTURE3, m_levels[m_choice.upper]);
+        bindUnit(GL_TEXTURE2, m_levels[m_choice.lower].get());
+        bindUnit(GL_TEXTURE3, m_levels[m_choice.upper].get());
         return;
     }
-    if (!m_previewingPresets)
-        bindUnit(GL_TEXTURE2, m_bluredImage);
+    bindUnit(GL_TEXTURE2, m_previewingPresets ? m_presetBlur : m_bluredImage);
 }
 
 void KelvToolGaussianBlurBased::passParamsToShader()
@@ -460,15 +472,68 @@ void KelvToolGaussianBlurBased::postApplyEntire()
 
 void KelvToolGaussianBlurBased::updatePresetThumbs(KelvLayer *layer)
 {
-    KelvGLTexture2D *blurred = m_bluredImage;
     m_previewingPresets = true;
     KelvToolBase::updatePresetThumbs(layer);
     m_previewingPresets = false;
-    m_bluredImage = blurred;
     deleteBluredImagesForPreview();
 }
 
+// The render of the live preview over the preset preview region of the layer: the
+// layer's own pixels and, in pyramid mode, the levels built from the whole layer.
 QImage KelvToolGaussianBlurBased::getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source)
 {
-    return KelvToolBase::getPresetPreview(layer, source);
+    m_document = currentDocument();
+    if (!m_program || !m_blurProgram)
+        initShader();
+    KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr;
+    if (!layer || !source || !m_program || !canvas || !layer->getEntireTexture())
+        return QImage();
+    m_layer = layer;
+    preApply();
+    const QRectF region = m_presetPreviewRegion.isEmpty() ? QRectF(0, 0, source->getWidth(), source->getHeight())
+                                                          : m_presetPreviewRegion;
+    const QPointF position = layer->getPosition();
+    const QRectF shown = region.translated(position).intersected(
+        QRectF(0, 0, canvas->getCanvasWidth(), canvas->getCanvasHeight()));
+    KelvSelection *selection = m_document->getSelection();
+    const QRectF selectionCoord = selection ? selection->getTexCoord(shown) : QRectF();
+    KelvGLContext::getInstance()->makeCurrent();
+    KelvGLTexture2D target(source->getWidth(), source->getHeight(), GL_RGBA8, true);
+    if (!m_pyramid)
+        return renderPresetWithSurroundings(layer, &target, shown.translated(-position), selectionCoord);
+    prepareLevels();
+    KelvGLTexture2D *entire = layer->getEntireTexture();
+    const QRectF inLayer = shown.translated(-position);
+    const QRectF imageCoord(inLayer.x() / entire->getWidth(), inLayer.y() / entire->getHeight(),
+                            inLayer.width() / entire->getWidth(), inLayer.height() / entire->getHeight());
+    const QSize size(target.getWidth(), target.getHeight());
+    renderPass(&target, size, QSizeF(size), imageCoord, selectionCoord);
+    m_unit2Scale = QSizeF();
+    return target.toQImage();
+}
+
+QImage KelvToolGaussianBlurBased::renderPresetWithSurroundings(KelvLayer *layer, KelvGLTexture2D *target,
+                                                               const QRectF &region, const QRectF &selectionCoord)
+{
+    // Every pass reaches its step and one texel of interpolation further out.
+    float reach = 1;
+    for (float step : passSteps(m_blurRadius))
+        reach += step + 1;
+    const int margin = int(std::ceil(reach));
+    KelvGLTexture2D *entire = layer->getEntireTexture();
+    const QRect around = region.toAlignedRect().adjusted(-margin, -margin, margin, margin)
+                             .intersected(QRect(0, 0, entire->getWidth(), entire->getHeight()));
+    if (around.isEmpty())
+        return QImage();
+    std::unique_ptr<KelvGLTexture2D> pixels = workTexture(around.width(), around.height(), entire);
+    KelvToolUtil::copyTextureToTexture(pixels.get(), entire, QRectF(0, 0, around.width(), around.height()),
+                                       QRectF(around));
+    std::unique_ptr<KelvGLTexture2D> blurred(calcBluredImageForPreview(pixels.get(), m_blurRadius));
+    const QRectF imageCoord((region.x() - around.x()) / around.width(), (region.y() - around.y()) / around.height(),
+                            region.width() / around.width(), region.height() / around.height());
+    const QSize size(target->getWidth(), target->getHeight());
+    m_presetBlur = blurred.get();
+    renderPass(target, size, QSizeF(size), imageCoord, selectionCoord, pixels.get());
+    m_presetBlur = nullptr;
+    return target->toQImage();
 }

@@ -27,7 +27,7 @@ KelvToolSingleChannelFilter::KelvToolSingleChannelFilter(QObject *parent)
 
 KelvToolSingleChannelFilter::~KelvToolSingleChannelFilter()
 {
-    delete m_maskBackup;
+    KelvGLContext::getInstance()->makeCurrent(); // the backup's texture goes in its context
 }
 
 void KelvToolSingleChannelFilter::active(KelvContext *context)
@@ -53,9 +53,9 @@ void KelvToolSingleChannelFilter::active(KelvContext *context)
     initBusyTimer();
     KelvGLContext::getInstance()->makeCurrent();
     m_mask = layer->getLayerMask();
-    delete m_maskBackup;
-    m_maskBackup = new KelvChannel(m_mask);
-    // A program built for another canvas view's context is rebuilt in this one.
+    m_maskBackup = std::make_unique<KelvChannel>(m_mask.data());
+    // A program built for another canvas view's context is rebuilt in this one; a
+    // closed document's view is not asked.
     if (!m_document || m_document->getCanvas() != context->getCanvas()) {
         delete m_program;
         delete m_shader;
@@ -89,8 +89,8 @@ void KelvToolSingleChannelFilter::disActive()
             disconnect(canvas, &KelvCanvas::timeOut, this, &KelvToolBase::onTimeout);
     }
     hideWidget();
-    delete m_maskBackup;
-    m_maskBackup = nullptr;
+    KelvGLContext::getInstance()->makeCurrent();
+    m_maskBackup.reset();
     if (m_busyTimer)
         m_busyTimer->stop();
     m_busy = false;

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <limits>
 
 namespace {
@@ -27,6 +28,12 @@ GLenum upload(GLint internalFormat, int width, int height, GLenum pixelFormat, G
     return glGetError();
 }
 
+quint64 nextSerial()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 void reportOutOfVideoMemory()
 {
     KelvMessageSink::information(QCoreApplication::translate("KelvGLTexture", "Error"),
@@ -37,6 +44,7 @@ void reportOutOfVideoMemory()
 } // namespace
 
 KelvGLTexture::KelvGLTexture()
+    : m_serial(nextSerial())
 {
     glGenTextures(1, &m_handle);
     glFinish();
@@ -66,6 +74,7 @@ void KelvGLTexture::ChangeHandle(KelvGLTexture *other)
     }
     m_handle = other->m_handle;
     m_failed = other->m_failed;
+    m_serial = nextSerial();
     other->m_handle = 0;
     other->m_failed = true;
 }
@@ -89,6 +98,7 @@ bool KelvGLTexture::recordSize(int width, int height, int bytesPerTexel)
 bool KelvGLTexture::specifyStorage(const Layout &layout, int width, int height, const void *data,
                                    bool linear)
 {
+    m_serial = nextSerial();
     m_failed = !recordSize(width, height, layout.bytesPerTexel);
     if (m_failed)
         return false;
@@ -132,7 +142,7 @@ void KelvGLTexture::readTexels(GLenum pixelFormat, GLenum pixelType, void *out) 
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat) const
+QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat, GLenum pixelType) const
 {
     KelvMemory::clearMemory();
     if (!hasTexels())
@@ -140,6 +150,6 @@ QImage KelvGLTexture::readImage(QImage::Format format, GLenum pixelFormat) const
     QImage image(m_width, m_height, format);
     if (image.isNull())
         return QImage();
-    readTexels(pixelFormat, GL_UNSIGNED_BYTE, image.bits());
+    readTexels(pixelFormat, pixelType, image.bits());
     return image;
 }

@@ -82,6 +82,13 @@ QImage KelvGLTexture2D::toQImage()
     return readImage(QImage::Format_ARGB32, GL_BGRA);
 }
 
+QImage KelvGLTexture2D::toFullDepthImage()
+{
+    if (m_format == GL_RGBA16)
+        return readImage(QImage::Format_RGBA64, GL_RGBA, GL_UNSIGNED_SHORT);
+    return toQImage();
+}
+
 void KelvGLTexture2D::bind()
 {
     glBindTexture(GL_TEXTURE_2D, m_handle);

@@ -11,6 +11,9 @@
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 
+#include <cmath>
+#include <optional>
+
 KelvGLFramebufferObject *KelvToolUtil::m_fbo = nullptr;
 QOpenGLShader *KelvToolUtil::m_resizeshader = nullptr;
 QOpenGLShaderProgram *KelvToolUtil::m_resizeprogram = nullptr;
@@ -208,6 +211,51 @@ Normalised normalise(const QRectF &r, const KelvGLTexture *source)
             float(r.y() + r.height()) / h};
 }
 
+bool isWhole(double value)
+{
+    return qFuzzyIsNull(value - std::round(value));
+}
+
+// True when every target texel takes exactly one source texel: equal sizes, moved by
+// whole texels.
+bool texelForTexel(const QRectF &target, const QRectF &source)
+{
+    return qFuzzyCompare(target.width(), source.width()) && qFuzzyCompare(target.height(), source.height())
+           && isWhole(target.x() - source.x()) && isWhole(target.y() - source.y());
+}
+
+// Samples a texture at its nearest texel while it lives, then puts its filters back.
+// A linear sample a hair off a texel's centre mixes in a little of its neighbour, which
+// shows in 16-bit channels.
+class NearestSampling
+{
+public:
+    explicit NearestSampling(GLuint texture)
+        : m_texture(texture)
+    {
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m_min);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &m_mag);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    ~NearestSampling()
+    {
+        glBindTexture(GL_TEXTURE_2D, m_texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_min);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_mag);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    NearestSampling(const NearestSampling &) = delete;
+    NearestSampling &operator=(const NearestSampling &) = delete;
+
+private:
+    GLuint m_texture;
+    GLint m_min = GL_LINEAR;
+    GLint m_mag = GL_LINEAR;
+};
+
 } // namespace
 
 void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, unsigned source, QRectF targetRect,
@@ -256,6 +304,10 @@ void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *so
     if (copyThroughSourceFbo(target, source, targetRect, sourceRect))
         return;
     const Normalised n = normalise(sourceRect, source);
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    std::optional<NearestSampling> exact;
+    if (texelForTexel(targetRect, sourceRect))
+        exact.emplace(source->getHandle());
     copyTextureToTexture(target, source->getHandle(), targetRect,
                          QRectF(QPointF(n.s0, n.t0), QPointF(n.s1, n.t1)));
 }

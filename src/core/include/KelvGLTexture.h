@@ -31,6 +31,9 @@ public:
     double getActualHeight() const { return m_actualHeight; }
     void setActualWidth(double width) { m_actualWidth = width; }
     void setActualHeight(double height) { m_actualHeight = height; }
+    // A number no other storage of the process ever had: unlike the GL name, which the
+    // driver hands out again once deleted, it tells textures apart over time.
+    quint64 getSerial() const { return m_serial; }
 
     // Equal type, byte size, size and format; the GL names are not compared.
     bool operator==(const KelvGLTexture &other) const;
@@ -62,7 +65,7 @@ protected:
     void readTexels(GLenum pixelFormat, GLenum pixelType, void *out) const;
     // A new image of the texture's size read as bytes of `pixelFormat`, after the
     // low host memory check; null without storage or without memory for the image.
-    QImage readImage(QImage::Format format, GLenum pixelFormat) const;
+    QImage readImage(QImage::Format format, GLenum pixelFormat, GLenum pixelType = GL_UNSIGNED_BYTE) const;
 
     unsigned m_handle = 0;
     bool m_failed = false;
@@ -73,6 +76,7 @@ protected:
     int m_size = 0;
     double m_actualWidth = 0;
     double m_actualHeight = 0;
+    quint64 m_serial = 0;
 };
 
 #endif // KELVGLTEXTURE_H

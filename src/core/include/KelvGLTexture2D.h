@@ -25,6 +25,8 @@ public:
     // An 8-bit ARGB image of the texture (16-bit channels are rounded to 8 bits); a null
     // image when the texture has no storage or the memory for the image cannot be had.
     QImage toQImage();
+    // The same at the texture's own depth: a 16-bit texture gives a 16-bit RGBA image.
+    QImage toFullDepthImage();
 
     void bind() override;
     void unbind() override;

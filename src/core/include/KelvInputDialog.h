@@ -8,8 +8,9 @@
 
 class QLabel;
 
-// A one-line name input: at most 50 characters, each a word character, a space or a
-// hyphen. Text set by the program is not checked, and an empty line can be accepted.
+// A one-line name input: at most 50 characters, each a word character (a letter, digit
+// or mark of any script, or an underscore), a space or a hyphen. Text set by the program
+// is not checked, and an empty line can be accepted.
 class KELVCORE_EXPORT KelvInputDialog : public QDialog
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "IKelvTool.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QRectF>
 #include <QSize>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class KelvGLFramebufferObject;
+class KelvContext;
 class KelvGLTexture2D;
 class KelvLayer;
 class KelvLayerBase;
@@ -104,8 +106,15 @@ public:
     // The preset panel (null until the tool builds one); the tool owns it.
     QWidget *getPresetsWidget() const { return m_presetsWidget; }
     static QString presetPath();
-    // Reads the preset `name` of this tool into the parameters. A missing, unreadable or
-    // short file, or a name that is no plain preset name, changes nothing and gives false.
+    // Preset files are a filter's few parameters: a larger one is no preset and is refused.
+    static constexpr qint64 kMaxPresetBytes = 64 * 1024;
+    // Whether `name` can name a preset file of the tool's folder: not empty, no path
+    // separator, neither "." nor ".." nor any other name with a leading dot, and not a
+    // ".name" companion.
+    static bool isPresetFileName(const QString &name);
+    // Reads the preset `name` of this tool into the parameters. A missing, unreadable,
+    // short or oversized file, or a name that is no preset file name, changes nothing and
+    // gives false.
     bool readPreset(const QString &name);
 
     // The bytes serializeParams writes (stream settings of stored bytes).
@@ -119,8 +128,10 @@ public slots:
     void onBusyTimeout();
 
 protected:
-    KelvContext *m_document = nullptr;
-    KelvLayer *m_layer = nullptr;
+    // Both are forgotten when their object is deleted (a closed document takes its
+    // layers with it), so a tool never reads them after that.
+    QPointer<KelvContext> m_document;
+    QPointer<KelvLayer> m_layer;
     QRectF m_thumbRegion;
     QRectF m_selectionCoord;
     QRectF m_layerCoord;

@@ -1,18 +1,21 @@
 #ifndef KELVTOOLGAUSSIANBLURBASED_H
 #define KELVTOOLGAUSSIANBLURBASED_H
 
+#include "KelvGLTexture2D.h"
 #include "KelvToolBase.h"
 
-#include <QList>
+#include <QVector>
 
-class KelvGLTexture2D;
+#include <memory>
+#include <vector>
 
 // The base of filters whose program also reads blurred copies of the layer. By default
 // one blurred copy at a working size of at most 2048 texels goes to unit 2 as
 // "bluredImage"; with the pyramid flag five levels blurred with steps 1, 3, 9, 27 and 81
 // are built on demand and each render binds the two around the radius to units 2 and 3
 // ("blurImage0", "blurImage1", weight "distToBlurImage0"). The blur program
-// ("image", "stepX", "stepY") comes from the core library's resources.
+// ("image", "stepX", "stepY") comes from the core library's resources. Blurred copies of
+// a 16-bit layer are 16-bit too. The tool owns every texture it makes.
 // Plug-ins derive from it: never reorder, insert or remove a virtual operation.
 class KELVCORE_EXPORT KelvToolGaussianBlurBased : public KelvToolBase
 {
@@ -57,6 +60,10 @@ public:
     float getWorkingScale() const { return m_scale; }
     double getWorkingWidth() const { return m_workingWidth; }
     double getWorkingHeight() const { return m_workingHeight; }
+    // The steps, in texels, of the passes that blur by `radius` texels: 1, 3, 9, …
+    // while three times the step is still below the radius, then radius / 3. Each pass
+    // adds its step squared to the blur's spread, so the spread grows with the radius.
+    QVector<float> passSteps(float radius) const;
     // The pyramid levels a render at the current radius reads, and their weight.
     struct LevelChoice {
         int lower;
@@ -66,36 +73,49 @@ public:
     LevelChoice chooseLevels() const;
 
 protected:
-    QOpenGLShader *m_blurShader = nullptr;
-    QOpenGLShaderProgram *m_blurProgram = nullptr;
+    QOpenGLShader *m_blurShader = nullptr;         // owned
+    QOpenGLShaderProgram *m_blurProgram = nullptr; // owned
     QString m_blurResource;
-    KelvGLTexture2D *m_bluredImage = nullptr;
-    KelvGLTexture2D *m_workA = nullptr;
-    KelvGLTexture2D *m_workB = nullptr;
-    KelvGLTexture2D *m_thumbCopy = nullptr;
+    KelvGLTexture2D *m_bluredImage = nullptr; // one of the two work textures
+    std::unique_ptr<KelvGLTexture2D> m_workA;
+    std::unique_ptr<KelvGLTexture2D> m_workB;
+    std::unique_ptr<KelvGLTexture2D> m_thumbCopy;
     float m_blurRadius = 2.0f;
     float m_scale = 1.0f;
     int m_passFactor = 3;
-    KelvGLTexture2D *m_levels[5] = {};
+    std::unique_ptr<KelvGLTexture2D> m_levels[5];
     double m_workingWidth = -1.0;
     double m_workingHeight = -1.0;
     bool m_pyramid = false;
-    QList<KelvGLTexture2D *> m_previewCache;
-    QList<float> m_previewRadii;
-    QList<unsigned> m_previewSources;
+    // Blurs made for previews, keyed by the source's serial (a GL name may be handed to
+    // a new texture once its own is deleted) and the radius.
+    struct PreviewBlur {
+        std::unique_ptr<KelvGLTexture2D> texture;
+        float radius;
+        quint64 source;
+    };
+    std::vector<PreviewBlur> m_previewCache;
     bool m_previewingPresets = false;
 
 private:
     // The active raster layer (layer 0 made active when none is); a text layer is
     // refused with the message. Null when there is nothing to filter.
     KelvLayer *blurTarget(bool refuseText);
+    // The layer the single blurred image is made of: the one being filtered while the
+    // tool is active, else the current document's.
+    KelvLayer *workLayer();
     // Chooses the levels for the current radius and builds them (outside any render).
     void prepareLevels();
     void blurPass(KelvGLTexture2D *target, unsigned source, float step);
     // Passes of `radius` texels from `source` through a and b; returns the one holding
     // the result.
     KelvGLTexture2D *runPasses(unsigned source, float radius, KelvGLTexture2D *a, KelvGLTexture2D *b);
+    // A preset's thumbnail in single-image mode: the region with enough of its
+    // surroundings to blur it as the whole layer is blurred.
+    QImage renderPresetWithSurroundings(KelvLayer *layer, KelvGLTexture2D *target, const QRectF &region,
+                                        const QRectF &selectionCoord);
     LevelChoice m_choice = {0, 1, 0.0f};
+    KelvGLTexture2D *m_presetBlur = nullptr; // unit 2 of a preset's single-image render
 };
 
 #endif // KELVTOOLGAUSSIANBLURBASED_H

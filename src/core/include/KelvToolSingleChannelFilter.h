@@ -1,9 +1,12 @@
 #ifndef KELVTOOLSINGLECHANNELFILTER_H
 #define KELVTOOLSINGLECHANNELFILTER_H
 
+#include "KelvChannel.h"
 #include "KelvToolBase.h"
 
-class KelvChannel;
+#include <QPointer>
+
+#include <memory>
 
 // The base of filters on the active layer's mask: every preview renders the program
 // over the copy of the mask taken at activation straight into the mask's texture, so
@@ -30,8 +33,8 @@ public:
     KelvChannel *getMask() const { return m_mask; }
 
 protected:
-    KelvChannel *m_mask = nullptr;
-    KelvChannel *m_maskBackup = nullptr;
+    QPointer<KelvChannel> m_mask; // forgotten when its layer goes
+    std::unique_ptr<KelvChannel> m_maskBackup;
 };
 
 #endif // KELVTOOLSINGLECHANNELFILTER_H

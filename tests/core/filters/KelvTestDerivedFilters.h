@@ -14,8 +14,9 @@
 
 #include <QOpenGLShaderProgram>
 
-// A filter on the Gaussian base that shows its blurred copy; radius and pyramid mode
-// are set by the tests.
+// A filter on the Gaussian base that shows its blurred copy (mixed with the picture by
+// its strength); radius and pyramid mode are set by the tests. Its parameter is the
+// radius, which it takes as the real tools do, through setBlurRadius.
 class KelvTestGaussianFilter : public KelvToolGaussianBlurBased
 {
 public:
@@ -32,17 +33,24 @@ public:
     {
         KelvToolGaussianBlurBased::passParamsToShader();
         m_program->setUniformValue("pyramid", m_pyramid ? 1 : 0);
+        m_program->setUniformValue("strength", m_strength);
     }
     void serializeParams(QDataStream &stream) override { stream << double(m_blurRadius); }
     void deserializeParams(QDataStream &stream) override
     {
         double radius = 0;
         stream >> radius;
-        m_blurRadius = float(radius);
+        setBlurRadius(float(radius));
     }
-    KelvGLTexture2D *workA() const { return m_workA; }
-    KelvGLTexture2D *workB() const { return m_workB; }
-    KelvGLTexture2D *level(int index) const { return m_levels[index]; }
+    void setStrength(float strength) { m_strength = strength; }
+    void enablePresets() { m_presetsEnabled = true; }
+    QRectF presetRegion() const { return m_presetPreviewRegion; }
+    KelvGLTexture2D *workA() const { return m_workA.get(); }
+    KelvGLTexture2D *workB() const { return m_workB.get(); }
+    KelvGLTexture2D *level(int index) const { return m_levels[index].get(); }
+
+private:
+    GLfloat m_strength = 1;
 };
 
 // The invert of the filter base's tests (amount 1) on the block-divided base.

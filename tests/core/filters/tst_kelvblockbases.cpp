@@ -49,9 +49,18 @@ private slots:
         QVERIFY(m_fixture->pixels() == KelvFilterFixture::inverted(before, 4));
     }
 
+    // The CPU step sees the layer at its own depth: 16-bit layers come back exactly
+    // inverted, not on the 8-bit grid.
+    void defogPreviewAndApply_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("8-bit") << 4;
+        QTest::newRow("16-bit") << 8;
+    }
     void defogPreviewAndApply()
     {
-        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        QFETCH(int, depth);
+        m_fixture->open(KelvGLTest::patternImage(40, 30), depth);
         const QByteArray before = m_fixture->pixels();
         KelvTestDefogFilter tool;
         tool.active(m_fixture->document());
@@ -61,7 +70,7 @@ private slots:
         tool.actuallyApply();
         QVERIFY(KelvFilterFixture::texels(thumb, 4) == KelvFilterFixture::inverted(thumbBefore, 4));
         tool.ok();
-        QVERIFY(m_fixture->pixels() == KelvFilterFixture::inverted(before, 4));
+        QVERIFY(m_fixture->pixels() == KelvFilterFixture::inverted(before, depth));
         QVERIFY(m_fixture->messages().isEmpty());
     }
 };

@@ -3,6 +3,7 @@
 #include "KelvInputDialog.h"
 #include "KelvTestDir.h"
 
+#include <QDir>
 #include <QTableWidget>
 #include <QTest>
 
@@ -174,6 +175,75 @@ private slots:
         tool()->loadPreset(name);
         QCOMPARE(amountOf(), 0.6);
         QCOMPARE(m_fixture->messages(), QStringList({"Failed: Failed to load preset: " + name}));
+    }
+
+    // Names of any script are saved, listed, shown, loaded and deleted.
+    void namesInEveryScript()
+    {
+        const QStringList names = {QString::fromUtf8("Weiß"), QString::fromUtf8("Café doux"),
+                                   QString::fromUtf8("柔和-ソフト 부드러움")};
+        for (int i = 0; i < names.size(); ++i)
+            savePreset(names[i], 0.1 * (i + 1));
+        QVERIFY(m_fixture->messages().isEmpty());
+        tool()->initAllPresets();
+        QCOMPARE(tool()->getPresetCount(), 3);
+        QVERIFY(m_dir->write("settings/config.ini", "language=ja_JP\n"));
+        expandPanel();
+        const QList<QTableWidgetItem *> shown = items();
+        QCOMPARE(shown.size(), 3);
+        for (QTableWidgetItem *item : shown) {
+            const QString name = item->data(8888).toString();
+            QVERIFY2(names.contains(name), qPrintable(name));
+            QCOMPARE(item->text(), name); // the display name read back from its ".name" file
+            setAmount(0.9);
+            tool()->loadPreset(name);
+            QCOMPARE(amountOf(), 0.1 * (names.indexOf(name) + 1));
+        }
+        for (int i = 0; i < names.size(); ++i) {
+            items().first()->setSelected(true);
+            QMetaObject::invokeMethod(panel(), "on_deleteButton_clicked");
+        }
+        QVERIFY(QDir(folder()).entryList(QDir::Files).isEmpty());
+        QCOMPARE(m_fixture->messages().filter("Failed").size(), 0);
+    }
+
+    // Presets installed by other means are found by their file name alone; names that
+    // are no plain file name of the folder, and oversized files, are no presets: they are
+    // neither listed nor read nor deleted.
+    void installedPresetsByFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("preset");
+        QTest::newRow("brackets") << "Soft (warm)" << 8 << true;
+        QTest::newRow("dots inside") << "v1.2" << 8 << true;
+        QTest::newRow("largest") << "Big" << int(KelvToolBase::kMaxPresetBytes) << true;
+        QTest::newRow("too large") << "Huge" << int(KelvToolBase::kMaxPresetBytes) + 1 << false;
+        QTest::newRow("backslash") << "a\\b" << 8 << false;
+        QTest::newRow("leading dot") << ".hidden" << 8 << false;
+        QTest::newRow("companion") << "x.name" << 8 << false;
+    }
+    void installedPresetsByFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        QFETCH(bool, preset);
+        QByteArray bytes = KelvFilterFixture::amountBytes(0.375);
+        bytes.append(QByteArray(size - bytes.size(), 0));
+        QVERIFY(m_dir->write(folder() + name, bytes));
+        tool()->initAllPresets();
+        QCOMPARE(tool()->getPresetNames().contains(name), preset);
+        setAmount(0.5);
+        QCOMPARE(tool()->readPreset(name), preset);
+        QCOMPARE(amountOf(), preset ? 0.375 : 0.5);
+        // Only presets are deleted through the panel.
+        expandPanel();
+        QCOMPARE(items().size(), preset ? 1 : 0);
+        if (preset) {
+            items().first()->setSelected(true);
+            QMetaObject::invokeMethod(panel(), "on_deleteButton_clicked");
+            QVERIFY(!QFile::exists(folder() + name));
+        }
     }
 
     void thumbnailsShowEachPresetOnTheVisiblePart()

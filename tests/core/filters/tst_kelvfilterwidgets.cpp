@@ -2,6 +2,9 @@
 #include "KelvFilterWidget.h"
 #include "KelvInputDialog.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +53,7 @@ private slots:
         QCOMPARE(switched.count(), 4);
     }
 
+    // Typed character by character, as a keyboard sends them (with their text).
     void nameInputRestrictsTyping_data()
     {
         QTest::addColumn<QString>("typed");
@@ -58,14 +62,36 @@ private slots:
         QTest::newRow("word, digits, space, hyphen") << "my_preset 2-b" << "my_preset 2-b";
         QTest::newRow("51 characters") << QString(51, 'x') << QString(50, 'x');
         QTest::newRow("punctuation") << "a.b,c!" << "abc";
+        QTest::newRow("sharp s and accents") << QString::fromUtf8("Weiß Café-ñ") << QString::fromUtf8("Weiß Café-ñ");
+        QTest::newRow("Chinese, Japanese, Korean") << QString::fromUtf8("柔和 ソフト 부드러움")
+                                                   << QString::fromUtf8("柔和 ソフト 부드러움");
+        QTest::newRow("full-width punctuation") << QString::fromUtf8("暖色。／冷色") << QString::fromUtf8("暖色冷色");
     }
     void nameInputRestrictsTyping()
     {
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         KelvInputDialog dialog;
-        QTest::keyClicks(dialog.lineEdit(), typed);
+        for (const QChar c : typed) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(dialog.lineEdit(), &press);
+        }
         QCOMPARE(dialog.textValue(), kept);
+    }
+
+    // Names composed with an input method arrive whole; the same rules hold.
+    void nameInputTakesComposedText()
+    {
+        KelvInputDialog dialog;
+        QInputMethodEvent composed(QString(), {});
+        composed.setCommitString(QString::fromUtf8("晴れ"));
+        QApplication::sendEvent(dialog.lineEdit(), &composed);
+        QInputMethodEvent refused(QString(), {});
+        refused.setCommitString(QStringLiteral("/x"));
+        QApplication::sendEvent(dialog.lineEdit(), &refused);
+        QCOMPARE(dialog.textValue(), QString::fromUtf8("晴れ"));
+        QVERIFY(KelvInputDialog::isValidName(QString::fromUtf8("晴れ の 日")));
+        QVERIFY(!KelvInputDialog::isValidName(QString::fromUtf8("晴れ.日")));
     }
 
     void getText_data()

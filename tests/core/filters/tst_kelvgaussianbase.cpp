@@ -2,9 +2,14 @@
 #include "KelvGpuManager.h"
 #include "KelvTestDerivedFilters.h"
 
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 // The Gaussian base: the single blurred image's passes and working size, the pyramid's
 // size and levels, the preview cache, and whole-layer applications in both modes.
@@ -28,6 +33,69 @@ private:
         return most;
     }
 
+    // A picture dark on the left half and light on the right.
+    static QImage edgeImage(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_ARGB32);
+        for (int x = 0; x < width; ++x) {
+            for (int y = 0; y < height; ++y)
+                image.setPixel(x, y, x < width / 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
+        return image;
+    }
+    // The spread (standard deviation, in texels) of the slope of a blurred edge profile.
+    static double spreadOf(const std::vector<double> &profile)
+    {
+        double total = 0, mean = 0, square = 0;
+        for (size_t x = 0; x + 1 < profile.size(); ++x) {
+            const double slope = profile[x + 1] - profile[x];
+            total += slope;
+            mean += slope * double(x);
+            square += slope * double(x) * double(x);
+        }
+        mean /= total;
+        return std::sqrt(square / total - mean * mean);
+    }
+    // What the passes make of the edge on the CPU: each pass weighs the samples at -1, 0
+    // and +1 step by 1, 2 and 1 quarters, sampling linearly between texel centres with
+    // the edge texels repeated, and keeps 8 bits.
+    static std::vector<double> modelledEdge(const QVector<float> &steps, int width)
+    {
+        std::vector<double> row(static_cast<size_t>(width));
+        for (int x = 0; x < width; ++x)
+            row[size_t(x)] = x < width / 2 ? 0.0 : 1.0;
+        auto texel = [&](const std::vector<double> &from, int x) { return from[size_t(std::clamp(x, 0, width - 1))]; };
+        for (float step : steps) {
+            std::vector<double> next(row.size());
+            for (int x = 0; x < width; ++x) {
+                double sum = 0;
+                for (int i = -1; i <= 1; ++i) {
+                    const double at = x + i * double(step);
+                    const int left = int(std::floor(at));
+                    const double f = at - left;
+                    sum += (2 - std::abs(i)) / 4.0 * ((1 - f) * texel(row, left) + f * texel(row, left + 1));
+                }
+                next[size_t(x)] = std::round(sum * 255) / 255;
+            }
+            row = next;
+        }
+        return row;
+    }
+    // A flat 16-bit layer whose colours lie between two 8-bit levels.
+    KelvLayer *openFlatSixteenBit(int width, int height)
+    {
+        KelvLayer *layer = m_fixture->open(flatImage(width, height), 8);
+        auto *words = reinterpret_cast<quint16 *>(layer->getPictureHost()->getData());
+        for (qint64 i = 0; i < qint64(width) * height * 4; ++i)
+            words[i] = kFlatWords[i % 4];
+        layer->refresh();
+        KelvFilterFixture::canvas()->Render(nullptr);
+        return layer;
+    }
+    static constexpr quint16 kFlatWords[4] = {0x1234, 0x5a5b, 0xa1f0, 0xffff};
+
+    static QByteArray radiusBytes(double radius) { return KelvFilterFixture::amountBytes(radius); }
+
 private slots:
     void cleanup()
     {
@@ -43,7 +111,7 @@ private slots:
         QTest::newRow("2: one pass, step 2/3") << 2.0f << true;
         QTest::newRow("3: one pass like its neighbours") << 3.0f << true;
         QTest::newRow("4: steps 1 and 4/3") << 4.0f << false;
-        QTest::newRow("9: one pass, step 1") << 9.0f << true;
+        QTest::newRow("9: steps 1 and 3") << 9.0f << false;
         QTest::newRow("10: steps 1, 3 and 10/3") << 10.0f << true;
     }
     void passSchedule()
@@ -59,6 +127,52 @@ private slots:
         // Something was blurred into it.
         QVERIFY(maxDifference(KelvFilterFixture::texels(tool.getBluredImage(), 4),
                               KelvFilterFixture::texels(layer->getEntireTexture(), 4)) > 10);
+        tool.disActive();
+    }
+
+    void passSteps_data()
+    {
+        QTest::addColumn<float>("radius");
+        QTest::addColumn<QVector<float>>("steps");
+        QTest::newRow("2") << 2.0f << QVector<float>{2.0f / 3};
+        QTest::newRow("3") << 3.0f << QVector<float>{1};
+        QTest::newRow("9") << 9.0f << QVector<float>{1, 3};
+        QTest::newRow("10") << 10.0f << QVector<float>{1, 3, 10.0f / 3};
+        QTest::newRow("27") << 27.0f << QVector<float>{1, 3, 9};
+        QTest::newRow("81") << 81.0f << QVector<float>{1, 3, 9, 27};
+    }
+    void passSteps()
+    {
+        QFETCH(float, radius);
+        QFETCH(QVector<float>, steps);
+        KelvTestGaussianFilter tool;
+        QCOMPARE(tool.passSteps(radius), steps);
+    }
+
+    // The blur of an edge spreads as the passes do on the CPU, and never less for a
+    // larger radius, also at the powers of three.
+    void spreadGrowsWithTheRadius()
+    {
+        const int width = 320;
+        m_fixture->open(edgeImage(width, 3));
+        KelvTestGaussianFilter tool;
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        double previous = 0;
+        for (float radius : {2.0f, 8.9f, 9.0f, 9.1f, 26.9f, 27.0f, 27.1f, 80.9f, 81.0f, 81.1f}) {
+            tool.setBlurRadius(radius);
+            const QImage blurred = tool.getBluredImage()->toQImage();
+            std::vector<double> measured(static_cast<size_t>(width));
+            for (int x = 0; x < width; ++x)
+                measured[size_t(x)] = qGreen(blurred.pixel(x, 1)) / 255.0;
+            const double spread = spreadOf(measured);
+            const double modelled = spreadOf(modelledEdge(tool.passSteps(radius), width));
+            const QString what = QStringLiteral("radius %1: spread %2, model %3, previous %4")
+                                     .arg(radius).arg(spread).arg(modelled).arg(previous);
+            QVERIFY2(std::abs(spread - modelled) <= 0.03 * modelled, qPrintable(what));
+            QVERIFY2(spread >= previous, qPrintable(what));
+            previous = spread;
+        }
         tool.disActive();
     }
 
@@ -156,7 +270,8 @@ private slots:
         QVERIFY(std::abs(choice.weight - weight) < 1e-4f);
     }
 
-    // Cached by source and radius: another source never gets the first one's blur.
+    // Cached by source and radius: another source never gets the first one's blur, not
+    // even one under the same GL name.
     void previewCache()
     {
         KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(40, 30));
@@ -170,6 +285,16 @@ private slots:
         QVERIFY(other && other != first);
         QCOMPARE(other->getWidth(), layer->getThumbTexture()->getWidth());
         QVERIFY(tool.getBluredImageForPreview(entire, 4) != first);
+
+        // The same GL name with new storage is another source.
+        KelvGLTexture2D reused(8, 8, GL_RGBA8, true);
+        const unsigned name = reused.getHandle();
+        KelvGLTexture2D *before = tool.getBluredImageForPreview(&reused, 3);
+        reused.load(5, 5, nullptr, true);
+        QCOMPARE(reused.getHandle(), name);
+        KelvGLTexture2D *after = tool.getBluredImageForPreview(&reused, 3);
+        QVERIFY(after != before);
+        QCOMPARE(after->getWidth(), 5);
         tool.deleteBluredImagesForPreview();
         tool.disActive();
     }
@@ -203,6 +328,139 @@ private slots:
             QVERIFY(m_fixture->messages().isEmpty());
         }
     }
+
+    // 16-bit layers are blurred in 16 bits: a flat layer between two 8-bit levels
+    // stays where it is.
+    void sixteenBitBlurKeepsItsLevels()
+    {
+        QFETCH(bool, pyramid);
+        openFlatSixteenBit(64, 48);
+        KelvTestGaussianFilter tool(pyramid);
+        tool.active(m_fixture->document());
+        tool.setBlurRadius(12);
+        tool.ok();
+        const QByteArray after = m_fixture->pixels();
+        const auto *words = reinterpret_cast<const quint16 *>(after.constData());
+        int worst = 0;
+        for (int i = 0; i < after.size() / 2; ++i)
+            worst = std::max(worst, std::abs(int(words[i]) - int(kFlatWords[i % 4])));
+        QVERIFY2(worst <= 1, qPrintable(QString::number(worst)));
+    }
+    void sixteenBitBlurKeepsItsLevels_data() { apply_data(); }
+
+    // A filter that leaves the picture alone gives a wide 16-bit layer back bit for bit.
+    // The program's own linear samples land exactly on texel centres only where the
+    // width is a power of two, so here it samples the layer at its nearest texel: what
+    // is checked is everything around the program.
+    void neutralFilterKeepsSixteenBitExact()
+    {
+        QFETCH(bool, pyramid);
+        KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(2500, 6), 8);
+        const QByteArray before = m_fixture->pixels();
+        KelvTestGaussianFilter tool(pyramid);
+        tool.setStrength(0);
+        tool.active(m_fixture->document());
+        tool.setBlurRadius(5);
+        glBindTexture(GL_TEXTURE_2D, layer->getEntireTexture()->getHandle());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        tool.ok();
+        QVERIFY(m_fixture->pixels() == before);
+    }
+    void neutralFilterKeepsSixteenBitExact_data() { apply_data(); }
+
+    // Each preset's thumbnail is the live preview of the same part of the layer.
+    void presetThumbnailsMatchTheLivePreview()
+    {
+        QFETCH(bool, pyramid);
+        KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(200, 150));
+        const QString folder = QStringLiteral("data/presets/filters/Test Gaussian/");
+        QVERIFY(QDir().mkpath(folder));
+        const QList<double> radii = {2, 6, 20, 45};
+        for (double radius : radii) {
+            QFile preset(folder + QStringLiteral("r%1").arg(radius, 2, 'f', 0, QLatin1Char('0')));
+            QVERIFY(preset.open(QIODevice::WriteOnly) && preset.write(radiusBytes(radius)) == 8);
+        }
+        KelvTestGaussianFilter tool(pyramid);
+        tool.enablePresets();
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        tool.setBlurRadius(3);
+        tool.updatePresetThumbs(layer);
+        auto *panel = tool.getPresetsWidget();
+        QVERIFY(panel);
+        QMetaObject::invokeMethod(panel, "on_presetsButton_clicked");
+        tool.updatePresetThumbs(layer);
+        QCOMPARE(tool.getBlurRadius(), 3.0f); // the user's radius comes back
+        QCOMPARE(tool.presetRegion(), QRectF(40, 15, 120, 120));
+        QCOMPARE(layer->getThumbRegion(), QRectF(0, 0, 200, 150));
+
+        auto *table = panel->findChild<QTableWidget *>();
+        QList<QTableWidgetItem *> items;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem *item = table->item(r, c))
+                    items << item;
+        QCOMPARE(items.size(), radii.size());
+        for (int i = 0; i < radii.size(); ++i) {
+            const QImage thumbnail = items[i]->icon().pixmap(QSize(120, 120)).toImage();
+            tool.setBlurRadius(float(radii[i]));
+            tool.actuallyApply();
+            const QImage live = layer->getThumbTexture()->toQImage().copy(40, 15, 120, 120);
+            const int difference = KelvGLTest::maxDifference(thumbnail, live);
+            QVERIFY2(difference <= 2, qPrintable(QStringLiteral("radius %1: %2").arg(radii[i]).arg(difference)));
+            // And it shows a blur, not the picture or black.
+            QVERIFY(KelvGLTest::maxDifference(thumbnail, KelvGLTest::patternImage(200, 150).copy(40, 15, 120, 120)) > 30);
+        }
+        tool.disActive();
+    }
+    void presetThumbnailsMatchTheLivePreview_data() { apply_data(); }
+
+    // The tool never reads a closed document or its layers: activation, deactivation,
+    // closing, another document, a blur while inactive, activation and a replay.
+    void closedDocumentIsNeverRead()
+    {
+        QFETCH(bool, pyramid);
+        m_fixture->open(KelvGLTest::patternImage(48, 40));
+        KelvTestGaussianFilter tool(pyramid);
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        tool.setBlurRadius(4);
+        tool.disActive();
+        m_fixture->close();
+
+        m_fixture->open(flatImage(30, 20));
+        const QByteArray flat = m_fixture->pixels();
+        tool.readParamBytes(radiusBytes(7)); // blurs the current document's layer
+        QCOMPARE(tool.getBlurRadius(), 7.0f);
+        tool.applyEntire(true);
+        QVERIFY(maxDifference(m_fixture->pixels(), flat) <= 1);
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        tool.actuallyApply();
+        tool.disActive();
+        tool.applyEntire(true);
+        QVERIFY(maxDifference(m_fixture->pixels(), flat) <= 1);
+        QVERIFY(m_fixture->messages().isEmpty());
+    }
+    void closedDocumentIsNeverRead_data() { apply_data(); }
+
+    // A tool deleted while active takes its textures with it.
+    void toolDeletedWhileActive()
+    {
+        QFETCH(bool, pyramid);
+        m_fixture->open(KelvGLTest::patternImage(48, 40));
+        auto tool = std::make_unique<KelvTestGaussianFilter>(pyramid);
+        tool->active(m_fixture->document());
+        tool->setBlurRadius(5);
+        tool->actuallyApply();
+        QPointer<QObject> watched = tool.get();
+        tool.reset();
+        QVERIFY(!watched);
+        QCOMPARE(m_fixture->document()->getCurrentTool(), nullptr);
+    }
+    void toolDeletedWhileActive_data() { apply_data(); }
 };
 
 QTEST_MAIN(TestKelvGaussianBase)

@@ -106,6 +106,27 @@ private slots:
         m_fixture->document()->getHistory()->stepBackward();
         QCOMPARE(bytes(m_fixture->layer()->getLayerMask()), original);
     }
+
+    // Activation after the document of the previous one was closed reads nothing of it.
+    void activationAfterClosedDocument()
+    {
+        KelvTestMaskGainFilter tool;
+        openWithMask();
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        tool.disActive();
+        m_fixture->close();
+        QVERIFY(!tool.getMask());
+
+        KelvLayerMask *mask = openWithMask();
+        const QByteArray original = bytes(mask);
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+        QCOMPARE(tool.getMask(), mask);
+        tool.setGain(0.5);
+        tool.ok();
+        QVERIFY(near(bytes(mask), scaled(original, mask, 0.5), mask));
+    }
 };
 
 QTEST_MAIN(TestKelvMaskFilter)

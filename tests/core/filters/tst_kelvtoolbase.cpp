@@ -39,8 +39,13 @@ private:
     }
     // Sets the amount without a preview, as the preset panel does.
     void setAmount(double amount) { tool()->readParamBytes(KelvFilterFixture::amountBytes(amount)); }
-    // Lets the busy period end.
-    static void endBusyPeriod() { QTest::qWait(20); }
+    // Lets the busy period end. On a loaded machine the wait may end before its last
+    // look at the timers, so the events due by then are handled once more.
+    static void endBusyPeriod()
+    {
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+    }
 
 private slots:
     void initTestCase()

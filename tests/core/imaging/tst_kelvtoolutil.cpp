@@ -311,6 +311,45 @@ private slots:
         }
     }
 
+    // Texel for texel, 16-bit copies are exact, also on wide textures where the
+    // coordinates are least precise; a whole-texel offset keeps them exact too.
+    void sixteenBitCopiesAreExact_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPointF>("offset");
+        QTest::newRow("narrow") << 37 << QPointF();
+        QTest::newRow("wide") << 3001 << QPointF();
+        QTest::newRow("wide, moved by whole texels") << 3001 << QPointF(-5, 2);
+    }
+    void sixteenBitCopiesAreExact()
+    {
+        QFETCH(int, width);
+        QFETCH(QPointF, offset);
+        const int height = 6;
+        std::vector<quint16> words(size_t(width) * height * 4);
+        for (size_t i = 0; i < words.size(); ++i)
+            words[i] = quint16((i * 40503u + i / 5) & 0xffff);
+        KelvGLTexture2D source(width, height, reinterpret_cast<unsigned *>(words.data()), GL_RGBA16, true);
+        KelvGLTexture2D target(width, height, GL_RGBA16, true);
+        const QRectF all(0, 0, width, height);
+        KelvToolUtil::copyTextureToTexture(&target, &source, all, all);
+        KelvToolUtil::copyTextureToTexture(&target, &source, all.translated(offset), all);
+        std::vector<quint16> back(words.size());
+        target.write(reinterpret_cast<unsigned *>(back.data()));
+        int changed = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int sx = x - int(offset.x()), sy = y - int(offset.y());
+                const bool inside = sx >= 0 && sy >= 0 && sx < width && sy < height;
+                for (int c = 0; c < 4; ++c) {
+                    const quint16 expected = words[size_t((inside ? sy * width + sx : y * width + x) * 4 + c)];
+                    changed += back[size_t((y * width + x) * 4 + c)] != expected;
+                }
+            }
+        }
+        QCOMPARE(changed, 0);
+    }
+
     void largeTargetsCopyThroughTheSource_data()
     {
         QTest::addColumn<int>("width");

@@ -269,6 +269,20 @@ private slots:
         }
     }
 
+    // A wide 16-bit strip goes into a texture and back without changing a channel.
+    void sixteenBitStripTransfersAreExact()
+    {
+        KelvPictureHost host(3001, 5, 8);
+        fill(host);
+        const QRect rect(0, 0, 3001, 5);
+        const QPoint origin(-2, -1);
+        KelvGLTexture2D texture(3004, 7, GL_RGBA16, true);
+        host.writeTexture(&texture, rect, origin);
+        KelvPictureHost back(3001, 5, 8);
+        back.readTexture(&texture, rect, origin);
+        QVERIFY(bytesOf(back) == bytesOf(host));
+    }
+
     void partAndThumbTextures()
     {
         KelvPictureHost host(8, 8, 4);

@@ -1,6 +1,6 @@
 #version 120
 // Shows the blurred copy: the single blurred image, or the two pyramid levels mixed by
-// their weight.
+// their weight; with strength 0 it leaves the picture as it is.
 uniform sampler2D image;
 uniform sampler2D selection;
 uniform sampler2D bluredImage;
@@ -8,6 +8,7 @@ uniform sampler2D blurImage0;
 uniform sampler2D blurImage1;
 uniform float distToBlurImage0;
 uniform int pyramid;
+uniform float strength;
 
 void main()
 {
@@ -17,5 +18,5 @@ void main()
               clamp(distToBlurImage0, 0.0, 1.0))
         : texture2D(bluredImage, gl_TexCoord[0].st);
     float selected = texture2D(selection, gl_TexCoord[1].st).r;
-    gl_FragColor = vec4(mix(colour.rgb, blurred.rgb, selected), colour.a);
+    gl_FragColor = vec4(mix(colour.rgb, blurred.rgb, selected * strength), colour.a);
 }
