@@ -4,4 +4,4 @@ mkdir -p "$HOME"
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1920x1080x24" "$@"
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$@"

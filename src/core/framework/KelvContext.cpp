@@ -10,6 +10,7 @@
 #include "KelvSafeStream.h"
 #include "KelvSelection.h"
 #include "KelvSelectionEditHistory.h"
+#include "KelvToolBase.h"
 
 #include <memory>
 
@@ -90,7 +91,11 @@ void KelvContext::enterSelectionEditingMode()
     m_selectionEditHistory = new KelvSelectionEditHistory(this);
     m_selection->clear();
     m_editingSelection = true;
-    // The canvas view paints in black on white here once it shows the document.
+    // The selection is painted in grey: black takes away, white adds.
+    if (m_canvas) {
+        m_canvas->setFgColor(QColor(QStringLiteral("#000000")));
+        m_canvas->setBgColor(QColor(QStringLiteral("#ffffff")));
+    }
     emit selectionEditModeChanged(true);
     m_history->updateAction();
 }
@@ -106,7 +111,7 @@ void KelvContext::exitSelectionEditingMode()
     m_selectionEditHistory = nullptr;
     m_editingSelection = false;
     // A filter edits the channel only: it goes with the mode; other tools stay.
-    if (m_currentTool && m_currentTool->getToolType() == QLatin1String("Filter")) {
+    if (qobject_cast<KelvToolBase *>(m_currentTool)) {
         m_currentTool->disActive();
         m_currentTool = nullptr;
         emit toolTipInfoChange(QString());

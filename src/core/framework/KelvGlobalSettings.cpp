@@ -25,26 +25,37 @@ QString readText(const QSettings &settings, const QString &key)
     return value.toString();
 }
 
-// Only the exact text "true" is true; "True", "1" and an absent key are false.
-// The toolkit's INI reader stops an unquoted value at ";", but a hand-edited recent
-// files line such as "a;;b" still means two paths; take such a line as written.
-QString rawTopLevelValue(const QString &fileName, const QString &key)
+// The toolkit's INI reader ends an unquoted value at ";", so a hand-edited recent files
+// line such as "a;;b" would keep only its first path. That one form, an unquoted top-level
+// value holding a ";", is taken as written; null for every other form, which the toolkit
+// reads (and unescapes) itself.
+QString unquotedListValue(const QString &fileName, const QString &key)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    const QByteArray prefix = key.toUtf8() + '=';
     bool topLevel = true;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine().trimmed();
-        if (line.startsWith('['))
+    for (bool first = true; !file.atEnd(); first = false) {
+        QByteArray line = file.readLine();
+        if (first && line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
+        line = line.trimmed();
+        if (line.startsWith('[')) {
             topLevel = line == "[General]";
-        else if (topLevel && line.startsWith(prefix))
-            return QString::fromUtf8(line.mid(prefix.size()).trimmed());
+            continue;
+        }
+        const int equals = line.indexOf('=');
+        if (!topLevel || equals < 0 || line.left(equals).trimmed() != key.toUtf8())
+            continue;
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (value.startsWith('"') || !value.contains(';'))
+            return {};
+        return QString::fromUtf8(value);
     }
     return {};
 }
 
+// Only the exact text "true" is true; "True", "1" and an absent key are false.
 bool readBool(const QSettings &settings, const QString &key)
 {
     return readText(settings, key) == QLatin1String("true");
@@ -134,9 +145,9 @@ void KelvGlobalSettings::loadLastRun()
         return;
     }
     const QSettings settings(QString::fromLatin1(kLastRunFile), QSettings::IniFormat);
-    QString recent = rawTopLevelValue(QString::fromLatin1(kLastRunFile), QStringLiteral("Recent_Files"));
-    if (recent.startsWith(QChar('"')))
-        recent = readText(settings, QStringLiteral("Recent_Files")); // quoted and escaped by the toolkit
+    QString recent = unquotedListValue(QString::fromLatin1(kLastRunFile), QStringLiteral("Recent_Files"));
+    if (recent.isNull())
+        recent = readText(settings, QStringLiteral("Recent_Files"));
     m_recentFiles = recent.split(QChar(';'), Qt::SkipEmptyParts);
     m_fgColor = QColor(readText(settings, QStringLiteral("Foreground")));
     m_bgColor = QColor(readText(settings, QStringLiteral("Background")));

@@ -75,29 +75,47 @@ void KelvToolManager::loadTools()
 void KelvToolManager::loadPlugin(const QString &file, const QString &language)
 {
     // Never unloaded: the plug-in's tools, and a translator it may have installed,
-    // live in its code until the process ends.
+    // live in its code until the process ends. Every symbol is bound at loading, so a
+    // plug-in built against a core that lacks a function fails here, where it is
+    // skipped, instead of ending the program at its first call.
     QLibrary library(file);
+    library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load())
         return;
-    if (auto setInternational = reinterpret_cast<KelvSetInternationalFunction>(library.resolve("setInternational")))
-        setInternational(language);
-    auto getInstance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
-    auto getInstanceNames = reinterpret_cast<KelvGetInstanceNamesFunction>(library.resolve("getInstanceNames"));
-    if (!getInstance || !getInstanceNames)
-        return;
-    const QStringList *offered = getInstanceNames();
-    if (!offered)
-        return;
-    const QStringList names = *offered;
+    const QVector<IKelvTool *> tools = askForTools(library, language);
     const QString folder = QFileInfo(file).absolutePath();
-    for (const QString &name : names) {
-        IKelvTool *tool = getInstance(nullptr, name);
-        if (!tool)
-            continue;
+    for (IKelvTool *tool : tools) {
         tool->m_path = folder;
         emit loadingTool(tool->getName(), tool->getVersion(), tool->getInfo());
         regist(tool->getToolType(), tool);
     }
+}
+
+// Calls the entry points of a loaded plug-in and returns the tools it makes. A plug-in
+// that throws from any of them yields no tool at all, like one that does not load.
+QVector<IKelvTool *> KelvToolManager::askForTools(QLibrary &library, const QString &language)
+{
+    QVector<IKelvTool *> tools;
+    try {
+        if (auto setInternational = reinterpret_cast<KelvSetInternationalFunction>(library.resolve("setInternational")))
+            setInternational(language);
+        auto getInstance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
+        auto getInstanceNames = reinterpret_cast<KelvGetInstanceNamesFunction>(library.resolve("getInstanceNames"));
+        if (!getInstance || !getInstanceNames)
+            return {};
+        const QStringList *offered = getInstanceNames();
+        if (!offered)
+            return {};
+        const QStringList names = *offered;
+        for (const QString &name : names) {
+            if (IKelvTool *tool = getInstance(nullptr, name))
+                tools.append(tool);
+        }
+    } catch (...) {
+        qDeleteAll(tools);
+        return {};
+    }
+    return tools;
 }
 
 void KelvToolManager::regist(QString type, IKelvTool *tool)

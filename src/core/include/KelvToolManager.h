@@ -8,11 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class IKelvTool;
 class IKelvUIManager;
 class IKelvWidgetRegisterAble;
 class KelvContext;
+class QLibrary;
 class QTranslator;
 
 // The process-wide registry of tools by tool type and GUID, and the loader of the tool
@@ -69,6 +71,7 @@ private:
     static QString readLanguage();
     void installCoreTranslator();
     void loadPlugin(const QString &file, const QString &language);
+    static QVector<IKelvTool *> askForTools(QLibrary &library, const QString &language);
     void leaveCurrentTool(KelvContext *context, IKelvTool *next);
 
     QHash<QString, QHash<QString, IKelvTool *>> m_registry;

@@ -118,6 +118,58 @@ private slots:
         QCOMPARE(settings()->getBgColor(), QColor("#102030"));
     }
 
+    // Hand-edited recent files: the toolkit's reader takes every form it can read; only
+    // an unquoted list (which it would cut at the first ";") is taken as written.
+    void handEditedRecentFiles_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("expected");
+        const QByteArray bom("\xEF\xBB\xBF");
+        QTest::newRow("spaces around =") << QByteArray("Recent_Files = /a/one.jpg;/b/two.jpg\n")
+                                         << QStringList{"/a/one.jpg", "/b/two.jpg"};
+        QTest::newRow("one path, spaces around =") << QByteArray("Recent_Files = /a/one.jpg\n")
+                                                   << QStringList{"/a/one.jpg"};
+        QTest::newRow("byte-order mark, one path") << bom + "Recent_Files=/a/one.jpg\n" << QStringList{"/a/one.jpg"};
+        QTest::newRow("byte-order mark, list")
+            << bom + "Recent_Files=/a/one.jpg;/b/two.jpg\nForeground=#010203\n"
+            << QStringList{"/a/one.jpg", "/b/two.jpg"};
+        QTest::newRow("escaped backslash") << QByteArray("Recent_Files=C:\\\\photos\\\\a.jpg\n")
+                                           << QStringList{"C:\\photos\\a.jpg"};
+        QTest::newRow("quoted list") << QByteArray("Recent_Files=\"/a/x\\\"y.jpg;/b/two.jpg\"\n")
+                                     << QStringList{"/a/x\"y.jpg", "/b/two.jpg"};
+        QTest::newRow("in another group") << QByteArray("[Other]\nRecent_Files=/a/one.jpg;/b/two.jpg\n")
+                                          << QStringList();
+    }
+    void handEditedRecentFiles()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, expected);
+        QVERIFY(m_dir->write("data/lastrun.ini", ini));
+        QVERIFY(settings()->load());
+        QCOMPARE(settings()->getRecentFiles(), expected);
+    }
+
+    // Saving and loading again and again keeps every path as it was.
+    void recentFilesSurviveSaving_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("a backslash") << QStringList{"/p/back\\slash.jpg"};
+        QTest::newRow("a double quote") << QStringList{"/p/say \"cheese\".jpg"};
+        QTest::newRow("both, two paths") << QStringList{"/p/a\\b.jpg", "/p/q\"uote.jpg"};
+        QTest::newRow("spaces, commas and an equals sign") << QStringList{" /p/a, b=c.jpg ", "/q/d.jpg"};
+    }
+    void recentFilesSurviveSaving()
+    {
+        QFETCH(QStringList, files);
+        settings()->setRecentFiles(files);
+        for (int round = 0; round < 3; ++round) {
+            QVERIFY(settings()->save());
+            settings()->setRecentFiles({});
+            QVERIFY(settings()->load());
+            QCOMPARE(settings()->getRecentFiles(), files);
+        }
+    }
+
     void recentFilesOrderAndLimit()
     {
         settings()->setRecentFiles({});

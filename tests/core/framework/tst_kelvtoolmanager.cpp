@@ -142,6 +142,14 @@ private slots:
                                 {"KelvTestNoInstance", "plugin/c/KelvTestNoInstance.kt"},
                                 {"KelvTestTools", "plugin/d/KelvTestTools.kt"}}
             << "./plugin" << tools;
+        // Each would end the program if it were called unguarded; the plug-ins after them load.
+        QTest::newRow("a missing function and throwing entry points beside a good one")
+            << QList<Placement>{{"KelvTestCallsMissing", "plugin/a/KelvTestCallsMissing.kt"},
+                                {"KelvTestThrowsInInternational", "plugin/b/KelvTestThrowsInInternational.kt"},
+                                {"KelvTestThrowsInNames", "plugin/c/KelvTestThrowsInNames.kt"},
+                                {"KelvTestThrowsInFactory", "plugin/d/KelvTestThrowsInFactory.kt"},
+                                {"KelvTestTools", "plugin/e/KelvTestTools.kt"}}
+            << "./plugin" << tools;
         QTest::newRow("without setInternational")
             << QList<Placement>{{"KelvTestNoInternational", "plugin/x/KelvTestNoInternational.kt"}} << "./plugin"
             << guidsOf("KelvTestNoInternational", kOfferedTools);

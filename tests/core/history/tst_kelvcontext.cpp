@@ -1,4 +1,5 @@
 #include "IKelvTool.h"
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
@@ -15,6 +16,7 @@
 #include "KelvSelectionPath.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
+#include "KelvToolBase.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -39,11 +41,11 @@ QByteArray bytesOf(KelvChannel *channel)
     return QByteArray(reinterpret_cast<const char *>(channel->getData()), int(channel->byteSize()));
 }
 
-// A filter tool, which leaves with selection-editing mode.
-class FilterTool : public IKelvTool
+// A tool of any type; only a filter tool's class makes it leave with selection-editing mode.
+class TypedTool : public IKelvTool
 {
 public:
-    explicit FilterTool(const QString &type)
+    explicit TypedTool(const QString &type)
         : IKelvTool(nullptr)
     {
         m_toolType = type;
@@ -53,6 +55,22 @@ public:
     void disActive() override { ++deactivations; }
     void init() override {}
     void release() override {}
+    int deactivations = 0;
+};
+
+class FilterTool : public KelvToolBase
+{
+public:
+    FilterTool()
+        : KelvToolBase(nullptr)
+    {
+        m_toolType = QStringLiteral("Adjust"); // the class makes it a filter, not the type
+    }
+    void disActive() override
+    {
+        ++deactivations;
+        KelvToolBase::disActive();
+    }
     int deactivations = 0;
 };
 
@@ -251,7 +269,7 @@ private slots:
         QCOMPARE(bytesOf(channel), inverted);
 
         // A filter tool leaves with the mode; the edits become the selection.
-        FilterTool filter("Filter");
+        FilterTool filter;
         document->setCurrentTool(&filter);
         document->exitSelectionEditingMode();
         QCOMPARE(filter.deactivations, 1);
@@ -262,12 +280,30 @@ private slots:
         document->exitSelectionEditingMode(); // off: nothing
         QCOMPARE(mode.size(), 2);
 
-        FilterTool brush("Brush");
-        document->setCurrentTool(&brush);
+        // Other tools stay, also one that only calls itself a filter.
+        for (const QString &type : {QStringLiteral("Brush"), QStringLiteral("Filter")}) {
+            TypedTool tool(type);
+            document->setCurrentTool(&tool);
+            document->enterSelectionEditingMode();
+            document->exitSelectionEditingMode();
+            QCOMPARE(document->getCurrentTool(), &tool);
+            QCOMPARE(tool.deactivations, 0);
+            document->setCurrentTool(nullptr);
+        }
+    }
+
+    // The grey channel is painted in black and white, whatever the colours were.
+    void selectionEditingPaintsBlackOnWhite()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
+        document->setCanvas(canvas);
+        canvas->setFgColor(QColor(255, 102, 0));
+        canvas->setBgColor(QColor(85, 255, 255));
         document->enterSelectionEditingMode();
+        QCOMPARE(canvas->getFgColor(), QColor(0, 0, 0));
+        QCOMPARE(canvas->getBgColor(), QColor(255, 255, 255));
         document->exitSelectionEditingMode();
-        QCOMPARE(document->getCurrentTool(), &brush);
-        document->setCurrentTool(nullptr);
     }
 
     void editHistoryOrder()

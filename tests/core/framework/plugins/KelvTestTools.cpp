@@ -1,6 +1,8 @@
 // A tool plug-in for the loader's tests. Built several times: KELV_TEST_PLUGIN names the
 // deliverable (and prefixes every GUID), KELV_TEST_WITH_INTERNATIONAL and
-// KELV_TEST_WITH_INSTANCE leave entry points out. What the tools are asked to do goes
+// KELV_TEST_WITH_INSTANCE leave entry points out; KELV_TEST_THROWS names the entry point
+// that throws, and KELV_TEST_CALLS_MISSING makes getInstance call a function no library
+// defines. What the tools are asked to do goes
 // to the application's "kelvTestJournal" property, so the test sees the order of calls.
 
 #include "IKelvInsideTool.h"
@@ -11,6 +13,13 @@
 #include <QCoreApplication>
 #include <QTranslator>
 #include <QVariant>
+
+#include <stdexcept>
+
+#if KELV_TEST_CALLS_MISSING
+// Left undefined on purpose: the plug-in needs a function the core does not have.
+void kelvFunctionTheCoreLacks();
+#endif
 
 namespace {
 
@@ -142,6 +151,9 @@ public:
 #if KELV_TEST_WITH_INTERNATIONAL
 QTranslator *setInternational(QString language)
 {
+#if KELV_TEST_THROWS == 1
+    throw std::runtime_error("setInternational fails");
+#endif
     journal(kPlugin + QStringLiteral(":setInternational:") + language);
     return kelvInstallTranslator(kPlugin, language);
 }
@@ -149,6 +161,9 @@ QTranslator *setInternational(QString language)
 
 QStringList *getInstanceNames()
 {
+#if KELV_TEST_THROWS == 2
+    throw std::runtime_error("getInstanceNames fails");
+#endif
     static QStringList names;
     names.clear();
     names << QStringLiteral("Plain Tool") << QStringLiteral("Unknown Tool") << QStringLiteral("Filter Tool")
@@ -159,6 +174,13 @@ QStringList *getInstanceNames()
 #if KELV_TEST_WITH_INSTANCE
 IKelvTool *getInstance(QObject *parent, QString name)
 {
+#if KELV_TEST_CALLS_MISSING
+    kelvFunctionTheCoreLacks();
+#endif
+#if KELV_TEST_THROWS == 3
+    if (name == QLatin1String("Filter Tool"))
+        throw std::runtime_error("no filter today");
+#endif
     IKelvTool *tool = nullptr;
     if (name == QLatin1String("Plain Tool"))
         tool = new PlainTool;
