@@ -1,11 +1,9 @@
-#include "KelvFilterFixture.h"
+#include "KelvColorToolFixture.h"
 #include "KelvFilterWidget.h"
 #include "KelvHistory.h"
-#include "KelvToolPlugin.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QLibrary>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,20 +17,8 @@ class TestKelvToolBrightnessContrast : public KelvFilterTestCase
     Q_OBJECT
 
 private:
-    static KelvGetInstanceFunction instance()
-    {
-        static QLibrary library(QStringLiteral(KELV_COLORS_PLUGIN));
-        return reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
-    }
-    static KelvToolBase *tool()
-    {
-        static KelvToolBase *shared = newTool();
-        return shared;
-    }
-    static KelvToolBase *newTool()
-    {
-        return qobject_cast<KelvToolBase *>(instance()(nullptr, QStringLiteral("Bright Contrast")));
-    }
+    static KelvToolBase *tool() { return KelvColorTools::tool(QStringLiteral("Bright Contrast")); }
+    static KelvToolBase *newTool() { return KelvColorTools::newTool(QStringLiteral("Bright Contrast")); }
     static QByteArray factorBytes(double brightness, double contrast)
     {
         QByteArray bytes;
@@ -55,12 +41,7 @@ private:
         QWidget *slider = tool()->getWidget()->findChild<QWidget *>(QLatin1String(control));
         return slider ? slider->findChild<QDoubleSpinBox *>() : nullptr;
     }
-    static void type(const char *control, const QString &value)
-    {
-        QDoubleSpinBox *spin = spinBox(control);
-        spin->selectAll();
-        QTest::keyClicks(spin, value);
-    }
+    static void type(const char *control, const QString &value) { KelvColorTools::type(spinBox(control), value); }
     void activate()
     {
         tool()->active(m_fixture->document());
@@ -77,7 +58,7 @@ private slots:
     void initTestCase()
     {
         KelvFilterTestCase::initTestCase();
-        QVERIFY2(instance() && tool(), "the colour plug-in did not load");
+        QVERIFY2(tool(), "the colour plug-in did not load");
     }
     void init()
     {
