@@ -11,6 +11,8 @@
 #include <QLibrary>
 #include <QTest>
 
+#include <vector>
+
 namespace KelvColorTools {
 
 inline KelvGetInstanceFunction instanceFunction()
@@ -65,6 +67,56 @@ inline QImage translucentPattern(int width, int height)
         }
     }
     return image;
+}
+
+// A render check's layer: `channels` edited (1 red, 2 green, 4 blue), and only its
+// `selectedWidth` left columns selected (0: no selection, the whole layer filtered).
+struct RenderCase {
+    int width = 40;
+    int height = 30;
+    int bytesPerPixel = 4;
+    int channels = 7;
+    int selectedWidth = 0;
+
+    // Opens `picture`, of width x height.
+    void open(KelvFilterFixture &fixture, const QImage &picture) const
+    {
+        Q_ASSERT(picture.width() == width && picture.height() == height);
+        fixture.open(picture, bytesPerPixel);
+        fixture.document()->setCurrentChannel(channels);
+        if (selectedWidth > 0) {
+            const std::vector<unsigned char> mask(size_t(selectedWidth) * size_t(height), 255);
+            KelvSelection *selection = fixture.document()->getSelection();
+            selection->mode = KelvSelection::New;
+            selection->addMask(mask.data(), selectedWidth, height, 0, 0);
+        }
+    }
+    bool wide() const { return bytesPerPixel == 8; }
+    int maximum() const { return wide() ? 65535 : 255; }
+    // The number of channel values (blue, green, red, alpha a pixel).
+    int values() const { return width * height * 4; }
+    // Channel value i of raw pixels.
+    int value(const QByteArray &pixels, int i) const
+    {
+        return wide() ? int(reinterpret_cast<const quint16 *>(pixels.constData())[i]) : int(uchar(pixels[i]));
+    }
+    // Whether the filter may change channel value i.
+    bool edited(int i) const
+    {
+        const int channel = i % 4;
+        return channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
+    }
+};
+
+// The texels of a mapping-table texture (256 x 2, RGBA bytes).
+inline QByteArray tableTexels(unsigned handle)
+{
+    QByteArray bytes(256 * 2 * 4, 0);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return bytes;
 }
 
 } // namespace KelvColorTools

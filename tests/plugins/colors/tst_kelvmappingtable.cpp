@@ -1,4 +1,5 @@
 #include "GLExtensionFunctions.h"
+#include "KelvColorToolFixture.h"
 #include "KelvGLContext.h"
 #include "KelvGLTestContext.h"
 #include "KelvMappingTable.h"
@@ -28,15 +29,6 @@ private:
             for (int column = 0; column < Table::kColumns; ++column)
                 table.at(level, column) = float(level) / float(column + 1);
         }
-    }
-    static QByteArray readTexture(unsigned handle)
-    {
-        QByteArray bytes(Table::kLevels * 2 * 4, 0);
-        glBindTexture(GL_TEXTURE_2D, handle);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        return bytes;
     }
     static GLint textureParameter(unsigned handle, GLenum name, bool level = false)
     {
@@ -122,7 +114,7 @@ private slots:
         QCOMPARE(textureParameter(handle, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
         QCOMPARE(textureParameter(handle, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
         QCOMPARE(textureParameter(handle, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
-        const QByteArray texels = readTexture(handle);
+        const QByteArray texels = KelvColorTools::tableTexels(handle);
         QCOMPARE(texels, table.texels());
         QCOMPARE(uchar(texels[7 * 4 + 0]), uchar(255)); // the master column in R, cut
         QCOMPARE(uchar(texels[8 * 4 + 1]), uchar(0));   // not a number
@@ -135,7 +127,7 @@ private slots:
         table.upload();
         table.createTexture();
         QCOMPARE(table.textureHandle(), handle);
-        QCOMPARE(uchar(readTexture(handle)[0]), uchar(99));
+        QCOMPARE(uchar(KelvColorTools::tableTexels(handle)[0]), uchar(99));
         table.releaseTexture();
         QCOMPARE(table.textureHandle(), 0u);
         QVERIFY(!glIsTexture(handle));

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <vector>
 
 // Brightness and contrast from the colour plug-in: the panel's scale, the render against
 // a reference on the CPU, undo and replay, driven as a user would through the panel.
@@ -152,36 +151,22 @@ private slots:
         QFETCH(double, contrast);
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
-        const int width = 40, height = 30;
-        m_fixture->open(KelvGLTest::patternImage(width, height), bytesPerPixel);
-        m_fixture->document()->setCurrentChannel(channels);
-        if (selectedWidth > 0) {
-            const std::vector<unsigned char> mask(size_t(selectedWidth) * height, 255);
-            KelvSelection *selection = m_fixture->document()->getSelection();
-            selection->mode = KelvSelection::New;
-            selection->addMask(mask.data(), selectedWidth, height, 0, 0);
-        }
+        const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvGLTest::patternImage(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
         activate();
         tool()->readParamBytes(factorBytes(brightness, contrast));
         tool()->ok();
         const QByteArray after = m_fixture->pixels();
 
-        const bool wide = bytesPerPixel == 8;
-        const int maximum = wide ? 65535 : 255;
-        const auto at = [wide](const QByteArray &bytes, int i) {
-            return wide ? int(reinterpret_cast<const quint16 *>(bytes.constData())[i]) : int(uchar(bytes[i]));
-        };
         const bool neutral = brightness == 1 && contrast == 1;
         int worst = 0;
-        for (int i = 0; i < width * height * 4; ++i) {
-            const int channel = i % 4; // blue, green, red, alpha
-            const bool edited = channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
-            if (!edited || neutral) {
-                QCOMPARE(at(after, i), at(before, i));
-                continue;
-            }
-            worst = std::max(worst, std::abs(at(after, i) - adjusted(at(before, i), maximum, brightness, contrast)));
+        for (int i = 0; i < layer.values(); ++i) {
+            const int was = layer.value(before, i), is = layer.value(after, i);
+            if (!layer.edited(i) || neutral)
+                QCOMPARE(is, was);
+            else
+                worst = std::max(worst, std::abs(is - adjusted(was, layer.maximum(), brightness, contrast)));
         }
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }

@@ -7,8 +7,6 @@
 
 #include <QSignalSpy>
 
-#include <memory>
-#include <vector>
 
 // Invert from the colour plug-in: one activation inverts the layer and leaves no tool
 // active; the refusals, undo and redo, and the histogram afterwards.
@@ -49,32 +47,17 @@ private slots:
         QFETCH(int, bytesPerPixel);
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
-        const int width = 40, height = 30;
-        m_fixture->open(KelvColorTools::translucentPattern(width, height), bytesPerPixel);
-        m_fixture->document()->setCurrentChannel(channels);
-        if (selectedWidth > 0) {
-            const std::vector<unsigned char> mask(size_t(selectedWidth) * height, 255);
-            KelvSelection *selection = m_fixture->document()->getSelection();
-            selection->mode = KelvSelection::New;
-            selection->addMask(mask.data(), selectedWidth, height, 0, 0);
-        }
+        const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
         tool()->active(m_fixture->document());
         QVERIFY(!tool()->isActive());
         QCOMPARE(m_fixture->document()->getCurrentTool(), nullptr);
         QVERIFY(m_fixture->messages().isEmpty());
         const QByteArray after = m_fixture->pixels();
-
-        const bool wide = bytesPerPixel == 8;
-        const int maximum = wide ? 65535 : 255;
-        const auto at = [wide](const QByteArray &bytes, int i) {
-            return wide ? int(reinterpret_cast<const quint16 *>(bytes.constData())[i]) : int(uchar(bytes[i]));
-        };
-        for (int i = 0; i < width * height * 4; ++i) {
-            const int channel = i % 4; // blue, green, red, alpha
-            const bool edited = channel != 3 && (channels & (4 >> channel)) &&
-                                (i / 4) % width < (selectedWidth ? selectedWidth : width);
-            QCOMPARE(at(after, i), edited ? maximum - at(before, i) : at(before, i));
+        for (int i = 0; i < layer.values(); ++i) {
+            const int was = layer.value(before, i);
+            QCOMPARE(layer.value(after, i), layer.edited(i) ? layer.maximum() - was : was);
         }
 
         auto *pending = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());

@@ -62,14 +62,6 @@ private:
     // The track position of level `level` on the panel's sliders (264 pixels wide).
     static int trackX(int level) { return 4 + level; }
 
-    static QByteArray readTexture(unsigned handle)
-    {
-        QByteArray bytes(256 * 2 * 4, 0);
-        glBindTexture(GL_TEXTURE_2D, handle);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        return bytes;
-    }
     static QImage thumb(KelvLayer *layer) { return layer->getThumbTexture()->toQImage(); }
     // Lets the busy period of the last preview end.
     static void endBusyPeriod() { QTest::qWait(20); }
@@ -152,7 +144,7 @@ private slots:
                 QCOMPARE(table.at(x, other), float(x));
         }
         tool()->updateMappingTableTexture();
-        const QByteArray texels = readTexture(table.textureHandle());
+        const QByteArray texels = KelvColorTools::tableTexels(table.textureHandle());
         const int component = column == 3 ? 0 : column + 1;
         for (const QPoint &entry : bytes) {
             QCOMPARE(int(uchar(texels[entry.x() * 4 + component])), entry.y());
@@ -245,15 +237,8 @@ private slots:
         QFETCH(Records, records);
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
-        const int width = 40, height = 30;
-        m_fixture->open(KelvColorTools::translucentPattern(width, height), bytesPerPixel);
-        m_fixture->document()->setCurrentChannel(channels);
-        if (selectedWidth > 0) {
-            const std::vector<unsigned char> mask(size_t(selectedWidth) * height, 255);
-            KelvSelection *selection = m_fixture->document()->getSelection();
-            selection->mode = KelvSelection::New;
-            selection->addMask(mask.data(), selectedWidth, height, 0, 0);
-        }
+        const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
         activate();
         std::copy(records.begin(), records.end(), tool()->getParameter());
@@ -262,11 +247,6 @@ private slots:
         const QByteArray after = m_fixture->pixels();
 
         const KelvMappingTable &table = tool()->mappingTable();
-        const bool wide = bytesPerPixel == 8;
-        const double maximum = wide ? 65535 : 255;
-        const auto at = [wide](const QByteArray &bytes, int i) {
-            return wide ? int(reinterpret_cast<const quint16 *>(bytes.constData())[i]) : int(uchar(bytes[i]));
-        };
         // A curve's byte at a level between entries, as a fraction.
         const auto curve = [&table](double value, int column) {
             const double level = value * 255, below = std::floor(level), above = std::min(below + 1, 255.0);
@@ -274,18 +254,16 @@ private slots:
             const double high = table.toByte(table.at(int(above), column)) / 255.0;
             return low + (high - low) * (level - below);
         };
-        for (int i = 0; i < width * height * 4; ++i) {
-            const int channel = i % 4; // blue, green, red, alpha
-            const bool edited = channel != 3 && (channels & (4 >> channel)) &&
-                                (i / 4) % width < (selectedWidth ? selectedWidth : width);
-            if (!edited) {
-                QCOMPARE(at(after, i), at(before, i));
+        for (int i = 0; i < layer.values(); ++i) {
+            const int was = layer.value(before, i), is = layer.value(after, i);
+            if (!layer.edited(i)) {
+                QCOMPARE(is, was);
                 continue;
             }
-            const int column = 2 - channel; // red 0, green 1, blue 2
-            const double expected = curve(curve(at(before, i) / maximum, column), 3) * maximum;
-            QVERIFY2(std::abs(at(after, i) - expected) <= (wide ? 2 : 0.5),
-                     qPrintable(QString("%1: %2 for %3").arg(i).arg(at(after, i)).arg(expected)));
+            const int column = 2 - i % 4; // red 0, green 1, blue 2
+            const double expected = curve(curve(double(was) / layer.maximum(), column), 3) * layer.maximum();
+            QVERIFY2(std::abs(is - expected) <= (layer.wide() ? 2 : 0.5),
+                     qPrintable(QString("%1: %2 for %3").arg(i).arg(is).arg(expected)));
         }
     }
 
