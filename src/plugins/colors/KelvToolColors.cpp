@@ -3,6 +3,8 @@
 // part of the plug-in yet is listed all the same and gives no tool.
 
 #include "KelvToolBrightnessContrast.h"
+#include "KelvToolInvert.h"
+#include "KelvToolLevels.h"
 #include "KelvToolPlugin.h"
 
 #include <iterator>
@@ -31,7 +33,7 @@ const Entry kEntries[] = {
     {"Monochrome", nullptr},
     {"Posterize", nullptr},
     {"ABColor", nullptr},
-    {"Invert", nullptr},
+    {"Invert", make<KelvToolInvert>},
     {"Sunset Glow", nullptr},
     {"Curves", nullptr},
     {"Cross Processing", nullptr},
@@ -51,7 +53,7 @@ const Entry kEntries[] = {
     {"Adobe RGB to standard RGB", nullptr},
     {"Dark Corner", nullptr},
     {"Auto Contrast", nullptr},
-    {"Levels", nullptr},
+    {"Levels", make<KelvToolLevels>},
     {"Highlight/Shadow", nullptr},
     {"Fill Color", nullptr},
     {"New Highlight/Shadow", nullptr},

@@ -1,16 +1,13 @@
-#include "KelvFilterFixture.h"
+#include "KelvColorToolFixture.h"
 #include "KelvFilterWidget.h"
 #include "KelvHistory.h"
-#include "KelvToolPlugin.h"
 
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QLibrary>
 #include <QPushButton>
 #include <QTest>
 
 #include <cmath>
-#include <vector>
 
 // Brightness and contrast from the colour plug-in: the panel's scale, the render against
 // a reference on the CPU, undo and replay, driven as a user would through the panel.
@@ -19,20 +16,8 @@ class TestKelvToolBrightnessContrast : public KelvFilterTestCase
     Q_OBJECT
 
 private:
-    static KelvGetInstanceFunction instance()
-    {
-        static QLibrary library(QStringLiteral(KELV_COLORS_PLUGIN));
-        return reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
-    }
-    static KelvToolBase *tool()
-    {
-        static KelvToolBase *shared = newTool();
-        return shared;
-    }
-    static KelvToolBase *newTool()
-    {
-        return qobject_cast<KelvToolBase *>(instance()(nullptr, QStringLiteral("Bright Contrast")));
-    }
+    static KelvToolBase *tool() { return KelvColorTools::tool(QStringLiteral("Bright Contrast")); }
+    static KelvToolBase *newTool() { return KelvColorTools::newTool(QStringLiteral("Bright Contrast")); }
     static QByteArray factorBytes(double brightness, double contrast)
     {
         QByteArray bytes;
@@ -55,12 +40,7 @@ private:
         QWidget *slider = tool()->getWidget()->findChild<QWidget *>(QLatin1String(control));
         return slider ? slider->findChild<QDoubleSpinBox *>() : nullptr;
     }
-    static void type(const char *control, const QString &value)
-    {
-        QDoubleSpinBox *spin = spinBox(control);
-        spin->selectAll();
-        QTest::keyClicks(spin, value);
-    }
+    static void type(const char *control, const QString &value) { KelvColorTools::type(spinBox(control), value); }
     void activate()
     {
         tool()->active(m_fixture->document());
@@ -77,7 +57,7 @@ private slots:
     void initTestCase()
     {
         KelvFilterTestCase::initTestCase();
-        QVERIFY2(instance() && tool(), "the colour plug-in did not load");
+        QVERIFY2(tool(), "the colour plug-in did not load");
     }
     void init()
     {
@@ -171,36 +151,22 @@ private slots:
         QFETCH(double, contrast);
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
-        const int width = 40, height = 30;
-        m_fixture->open(KelvGLTest::patternImage(width, height), bytesPerPixel);
-        m_fixture->document()->setCurrentChannel(channels);
-        if (selectedWidth > 0) {
-            const std::vector<unsigned char> mask(size_t(selectedWidth) * height, 255);
-            KelvSelection *selection = m_fixture->document()->getSelection();
-            selection->mode = KelvSelection::New;
-            selection->addMask(mask.data(), selectedWidth, height, 0, 0);
-        }
+        const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvGLTest::patternImage(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
         activate();
         tool()->readParamBytes(factorBytes(brightness, contrast));
         tool()->ok();
         const QByteArray after = m_fixture->pixels();
 
-        const bool wide = bytesPerPixel == 8;
-        const int maximum = wide ? 65535 : 255;
-        const auto at = [wide](const QByteArray &bytes, int i) {
-            return wide ? int(reinterpret_cast<const quint16 *>(bytes.constData())[i]) : int(uchar(bytes[i]));
-        };
         const bool neutral = brightness == 1 && contrast == 1;
         int worst = 0;
-        for (int i = 0; i < width * height * 4; ++i) {
-            const int channel = i % 4; // blue, green, red, alpha
-            const bool edited = channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
-            if (!edited || neutral) {
-                QCOMPARE(at(after, i), at(before, i));
-                continue;
-            }
-            worst = std::max(worst, std::abs(at(after, i) - adjusted(at(before, i), maximum, brightness, contrast)));
+        for (int i = 0; i < layer.values(); ++i) {
+            const int was = layer.value(before, i), is = layer.value(after, i);
+            if (!layer.edited(i) || neutral)
+                QCOMPARE(is, was);
+            else
+                worst = std::max(worst, std::abs(is - adjusted(was, layer.maximum(), brightness, contrast)));
         }
         QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     }

@@ -54,6 +54,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("guid");
         QTest::newRow("brightness and contrast") << "Bright Contrast" << kGuid;
+        QTest::newRow("invert") << "Invert" << "78FA90D6-64AA-4FDD-8840-D5C8B4632009";
+        QTest::newRow("levels") << "Levels" << "E1D804F2-06CA-4f70-93D9-9A82DED610AE";
         QTest::newRow("lower case") << "bright contrast" << "";
         QTest::newRow("hsl") << "hsl" << "";
         QTest::newRow("listed, not built yet") << "HSL" << "";
@@ -88,6 +90,40 @@ private slots:
         QCOMPARE(filter->paramBytes().toHex(), QByteArray("3ff00000000000003ff0000000000000"));
     }
 
+    // The identity of each tool and the size of its parameter bytes at its defaults.
+    void toolIdentities_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QByteArray>("className");
+        QTest::addColumn<bool>("wheel");
+        QTest::addColumn<int>("paramBytes");
+        QTest::newRow("invert") << "Invert" << "Invert the color" << QByteArray("KelvToolInvert") << false << 0;
+        QTest::newRow("levels") << "Levels" << "Levels adjustment" << QByteArray("KelvToolLevels") << true << 4196;
+    }
+    void toolIdentities()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, info);
+        QFETCH(QByteArray, className);
+        QFETCH(bool, wheel);
+        QFETCH(int, paramBytes);
+        std::unique_ptr<IKelvTool> tool(m_instance(nullptr, name));
+        auto *filter = qobject_cast<KelvToolBase *>(tool.get());
+        QVERIFY(filter);
+        QCOMPARE(filter->getName(), name);
+        QCOMPARE(filter->getInfo(), info);
+        QCOMPARE(filter->getVersion(), QString("1.1"));
+        QCOMPARE(filter->getToolType(), QString("Filter"));
+        QCOMPARE(QByteArray(filter->metaObject()->className()), className);
+        QCOMPARE(filter->isSupportWheel(), wheel);
+        QCOMPARE(filter->getWidget(), nullptr);
+        QImage picture(9, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::gray);
+        QCOMPARE(filter->getPreview(&picture), nullptr);
+        QCOMPARE(filter->paramBytes().size(), paramBytes);
+    }
+
     void loadedByTheToolManager()
     {
         KelvTestDir dir;
@@ -98,7 +134,11 @@ private slots:
         manager.loadTools();
         IKelvTool *tool = manager.getTool("Filter", kGuid);
         QVERIFY(tool);
-        QCOMPARE(manager.getTools("Filter"), QList<IKelvTool *>{tool});
+        QStringList names;
+        for (IKelvTool *filter : manager.getTools("Filter"))
+            names << filter->getName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"Bright Contrast", "Invert", "Levels"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

@@ -35,4 +35,61 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolInvert</name>
+    <message>
+        <source>Invert the color</source>
+        <translation>Farben umkehren</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevels</name>
+    <message>
+        <source>Levels adjustment</source>
+        <translation>Tonwertkorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevelsWidgetClass</name>
+    <message>
+        <source>Levels Settings</source>
+        <translation>Einstellungen der Tonwertkorrektur</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Input Levels:</source>
+        <translation>Eingangswerte:</translation>
+    </message>
+    <message>
+        <source>Output Levels:</source>
+        <translation>Ausgangswerte:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

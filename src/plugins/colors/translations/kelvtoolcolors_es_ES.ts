@@ -35,4 +35,61 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolInvert</name>
+    <message>
+        <source>Invert the color</source>
+        <translation>Invertir el color</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevels</name>
+    <message>
+        <source>Levels adjustment</source>
+        <translation>Ajuste de niveles</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevelsWidgetClass</name>
+    <message>
+        <source>Levels Settings</source>
+        <translation>Configuración de niveles</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Canal:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Input Levels:</source>
+        <translation>Niveles de entrada:</translation>
+    </message>
+    <message>
+        <source>Output Levels:</source>
+        <translation>Niveles de salida:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -35,4 +35,61 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolInvert</name>
+    <message>
+        <source>Invert the color</source>
+        <translation>Inverser les couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevels</name>
+    <message>
+        <source>Levels adjustment</source>
+        <translation>Réglage des niveaux</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevelsWidgetClass</name>
+    <message>
+        <source>Levels Settings</source>
+        <translation>Paramètres des niveaux</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Couche :</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>Input Levels:</source>
+        <translation>Niveaux d'entrée :</translation>
+    </message>
+    <message>
+        <source>Output Levels:</source>
+        <translation>Niveaux de sortie :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

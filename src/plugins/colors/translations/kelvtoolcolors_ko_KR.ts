@@ -35,4 +35,61 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolInvert</name>
+    <message>
+        <source>Invert the color</source>
+        <translation>색상 반전</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevels</name>
+    <message>
+        <source>Levels adjustment</source>
+        <translation>레벨 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevelsWidgetClass</name>
+    <message>
+        <source>Levels Settings</source>
+        <translation>레벨 설정</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Input Levels:</source>
+        <translation>입력 레벨:</translation>
+    </message>
+    <message>
+        <source>Output Levels:</source>
+        <translation>출력 레벨:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

@@ -35,4 +35,61 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolInvert</name>
+    <message>
+        <source>Invert the color</source>
+        <translation>反相</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevels</name>
+    <message>
+        <source>Levels adjustment</source>
+        <translation>色阶调整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLevelsWidgetClass</name>
+    <message>
+        <source>Levels Settings</source>
+        <translation>色阶设置</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Input Levels:</source>
+        <translation>输入色阶:</translation>
+    </message>
+    <message>
+        <source>Output Levels:</source>
+        <translation>输出色阶:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

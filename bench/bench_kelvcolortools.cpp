@@ -1,0 +1,95 @@
+// The colour plug-in's filters applied to a 6000 x 4000 layer, end to end as OK does it
+// (undo step, render part by part, reduced copies and thumbnails), each with a stored
+// step of non-neutral parameters. range(0) is the bytes per pixel (4 or 8). Run under an
+// X server (xvfb-run -a).
+#include "KelvBench.h"
+#include "KelvToolBase.h"
+#include "KelvToolPlugin.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QLibrary>
+#include <QtEndian>
+#include <QtGui/qopengl.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+KelvToolBase *colorTool(const char *name)
+{
+    static QLibrary library(QStringLiteral(KELV_COLORS_PLUGIN));
+    auto instance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
+    return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, QString::fromLatin1(name))) : nullptr;
+}
+
+QByteArray brightnessContrastStep()
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    stream << 1.3 << 1.6;
+    return bytes;
+}
+
+// Default records and a stored table with a midtone curve on every column.
+QByteArray levelsStep()
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    for (int record = 0; record < 4; ++record)
+        stream << 0 << 1.0f << 255 << 0 << 255;
+    stream << 0;
+    for (int level = 0; level < 256; ++level) {
+        for (int column = 0; column < 4; ++column) {
+            const float value = float(255 * std::pow(level / 255.0, 0.7 + 0.1 * column));
+            quint32 bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            char raw[4];
+            qToLittleEndian(bits, raw);
+            stream.writeRawData(raw, 4);
+        }
+    }
+    return bytes;
+}
+
+void applyEntire(benchmark::State &state, const char *name, const QByteArray &step)
+{
+    std::unique_ptr<KelvToolBase> tool(colorTool(name));
+    if (!tool) {
+        state.SkipWithError("the colour plug-in did not load");
+        return;
+    }
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
+    tool->readParamBytes(step);
+    for (auto _ : state) {
+        tool->applyEntire(false);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+}
+
+void registerTool(const char *label, const char *name, const QByteArray &step)
+{
+    benchmark::RegisterBenchmark(label, [name, step](benchmark::State &state) { applyEntire(state, name, step); })
+        ->Arg(4)
+        ->Arg(8)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(5);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    registerTool("brightnessContrast", "Bright Contrast", brightnessContrastStep());
+    registerTool("invert", "Invert", QByteArray());
+    registerTool("levels", "Levels", levelsStep());
+    return kelvBenchMain(argc, argv);
+}

@@ -1,0 +1,110 @@
+#include "KelvColorToolFixture.h"
+#include "KelvHistory.h"
+#include "KelvParamMemo.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <memory>
+
+// The undo history, batch processing and "Repeat last filter" re-apply a stored step on
+// a tool that may never have been activated and whose panel may show anything: the
+// step's bytes alone, read by deserializeParams and rendered by applyEntire, must give
+// what OK gave. Every colour tool has its use in the table below.
+class TestKelvColorReplay : public KelvFilterTestCase
+{
+    Q_OBJECT
+
+private:
+    using Use = void (*)(KelvToolBase *tool);
+    struct ToolUse {
+        const char *tool;
+        Use use; // as a user would: activate, set values in the panel, OK
+    };
+
+    template <class Control = QAbstractSpinBox>
+    static Control *control(KelvToolBase *tool, const char *name)
+    {
+        QWidget *found = tool->getWidget()->findChild<QWidget *>(QLatin1String(name));
+        auto *direct = qobject_cast<Control *>(found);
+        return direct ? direct : found->findChild<Control *>(); // slider-with-spin-box controls
+    }
+    static void type(KelvToolBase *tool, const char *name, const char *text)
+    {
+        KelvColorTools::type(control(tool, name), QString::fromLatin1(text));
+    }
+    static void clickOk(KelvToolBase *tool) { control<QPushButton>(tool, "okBtn")->click(); }
+
+    static const QVector<ToolUse> &uses()
+    {
+        static const QVector<ToolUse> all{
+            {"Bright Contrast",
+             [](KelvToolBase *tool) {
+                 type(tool, "brightness", "-35");
+                 type(tool, "contrast", "80");
+                 clickOk(tool);
+             }},
+            {"Invert", [](KelvToolBase *) {}}, // the activation applied it
+            {"Levels",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "channelCBox")->setCurrentIndex(1); // Green
+                 type(tool, "inputLowSpin", "40");
+                 type(tool, "inputMidSpin", "1.7");
+                 control<QComboBox>(tool, "channelCBox")->setCurrentIndex(3); // RGB
+                 type(tool, "outputHighSpin", "210");
+                 type(tool, "inputHighSpin", "230");
+                 clickOk(tool);
+             }},
+        };
+        return all;
+    }
+
+private slots:
+    void init()
+    {
+        KelvFilterTestCase::init();
+        m_fixture->open(KelvColorTools::translucentPattern(40, 30));
+    }
+
+    void replayRendersAsOk_data()
+    {
+        QTest::addColumn<int>("use");
+        QTest::addColumn<int>("bytesPerPixel");
+        for (int i = 0; i < uses().size(); ++i) {
+            for (int bytesPerPixel : {4, 8})
+                QTest::addRow("%s, %d bytes a pixel", uses()[i].tool, bytesPerPixel) << i << bytesPerPixel;
+        }
+    }
+    void replayRendersAsOk()
+    {
+        QFETCH(int, use);
+        QFETCH(int, bytesPerPixel);
+        const ToolUse &toolUse = uses()[use];
+        KelvToolBase *tool = KelvColorTools::tool(QString::fromLatin1(toolUse.tool));
+        QVERIFY2(tool, "the colour plug-in did not load");
+        m_fixture->open(KelvColorTools::translucentPattern(40, 30), bytesPerPixel);
+        const QByteArray before = m_fixture->pixels();
+        tool->active(m_fixture->document());
+        toolUse.use(tool);
+        QVERIFY(!tool->isActive());
+        const QByteArray applied = m_fixture->pixels();
+        QVERIFY(applied != before);
+        auto *step = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());
+        QVERIFY(step);
+        const QByteArray bytes = *step->getParams();
+        m_fixture->document()->getHistory()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), before);
+
+        std::unique_ptr<KelvToolBase> fresh(KelvColorTools::newTool(QString::fromLatin1(toolUse.tool)));
+        fresh->readParamBytes(bytes);
+        fresh->applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), applied);
+        QVERIFY(!fresh->isActive());
+        QCOMPARE(fresh->getWidget(), nullptr);
+        QVERIFY(m_fixture->messages().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKelvColorReplay)
+#include "tst_kelvcolorreplay.moc"
