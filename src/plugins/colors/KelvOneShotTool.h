@@ -1,6 +1,7 @@
 #ifndef KELVONESHOTTOOL_H
 #define KELVONESHOTTOOL_H
 
+#include "KelvLayer.h"
 #include "KelvToolBase.h"
 
 class KelvContext;
