@@ -1,6 +1,8 @@
 #include "KelvTitleWidget.h"
 
-#include "KelvPreviewLink.h"
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -36,6 +38,18 @@ void installTranslatorOnce()
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+KelvContext *currentDocument()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+// The canvas view of the current document; null without one.
+KelvCanvas *currentCanvas()
+{
+    KelvContext *document = currentDocument();
+    return document ? document->getCanvas() : nullptr;
 }
 
 QIcon iconFrom(const char *name)
@@ -175,15 +189,27 @@ void KelvTitleWidget::on_m_buttonClose_clicked()
 
 void KelvTitleWidget::on_previewCheck_clicked()
 {
-    if (previewCheck)
-        KelvPreviewLink::getInstance()->setPreviewWhenApply(previewCheck->isChecked());
+    KelvCanvas *canvas = currentCanvas();
+    if (!previewCheck || !canvas)
+        return;
+    canvas->setPreviewWhenApply(previewCheck->isChecked());
+    canvas->Render(currentDocument());
+    canvas->update();
 }
 
 void KelvTitleWidget::updatePreviewCheck()
 {
-    KelvPreviewLink *link = KelvPreviewLink::getInstance();
-    if (previewCheck && link->hasCanvas())
-        previewCheck->setChecked(link->isShowPreviewWhenApply());
+    if (KelvCanvas *canvas = currentCanvas(); previewCheck && canvas)
+        previewCheck->setChecked(canvas->isShowPreviewWhenApply());
+}
+
+void KelvTitleWidget::followCanvas(KelvCanvas *canvas)
+{
+    if (m_followedCanvas)
+        disconnect(m_followedCanvas, &KelvCanvas::previewSwitched, this, &KelvTitleWidget::updatePreviewCheck);
+    m_followedCanvas = canvas;
+    if (canvas)
+        connect(canvas, &KelvCanvas::previewSwitched, this, &KelvTitleWidget::updatePreviewCheck);
 }
 
 void KelvTitleWidget::mousePressEvent(QMouseEvent *event)
@@ -232,14 +258,12 @@ void KelvTitleWidget::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!previewCheck)
         return;
-    connect(KelvPreviewLink::getInstance(), &KelvPreviewLink::previewSwitched, this,
-            &KelvTitleWidget::updatePreviewCheck, Qt::UniqueConnection);
+    followCanvas(currentCanvas());
     updatePreviewCheck();
 }
 
 void KelvTitleWidget::hideEvent(QHideEvent *event)
 {
-    disconnect(KelvPreviewLink::getInstance(), &KelvPreviewLink::previewSwitched, this,
-               &KelvTitleWidget::updatePreviewCheck);
+    followCanvas(nullptr);
     QWidget::hideEvent(event);
 }

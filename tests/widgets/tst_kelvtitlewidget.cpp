@@ -1,5 +1,8 @@
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLContext.h"
 #include "KelvMouse.h"
-#include "KelvPreviewLink.h"
 #include "KelvTitleWidget.h"
 
 #include <QCheckBox>
@@ -11,23 +14,19 @@
 
 namespace {
 
-// A canvas stand-in for the preview check box.
-struct FakeCanvas {
-    bool preview = true;
-    int renders = 0;
+// A current document shown on the canvas view.
+struct CurrentDocument {
+    KelvContext document;
 
-    void bind()
+    CurrentDocument()
     {
-        KelvPreviewLink::Binding binding;
-        binding.hasCanvas = [] { return true; };
-        binding.isShowPreviewWhenApply = [this] { return preview; };
-        binding.setPreviewWhenApply = [this](bool on) {
-            preview = on;
-            ++renders;
-        };
-        KelvPreviewLink::getInstance()->bind(binding);
+        KelvContextManager *manager = KelvContextManager::getInstance();
+        manager->addContext(&document);
+        manager->setCurrentContext(manager->indexOfContext(&document));
+        document.setCanvas(canvas());
+        canvas()->setPreviewWhenApply(true);
     }
-    ~FakeCanvas() { KelvPreviewLink::getInstance()->bind({}); }
+    static KelvCanvas *canvas() { return KelvCanvas::getInstance(16, 16, nullptr); }
 };
 
 QToolButton *button(KelvTitleWidget &bar, const char *name)
@@ -201,10 +200,14 @@ private slots:
         QVERIFY(!check->isChecked());
     }
 
+    // Both ways: a click sets the current document's view, the view's own switches (Ctrl
+    // under a filter) move the box while it is shown, and a shown box catches up.
     void previewCheckBoxFollowsTheCanvasWhileShown()
     {
-        FakeCanvas canvas;
-        canvas.bind();
+        QVERIFY2(KelvGLContext::getInstance()->makeCurrent(), "the canvas view needs GL");
+        CurrentDocument current;
+        KelvCanvas *canvas = CurrentDocument::canvas();
+        QSignalSpy switched(canvas, &KelvCanvas::previewSwitched);
         QWidget parent;
         auto *bar = new KelvTitleWidget(&parent, KelvTitleWidget::TitleButtonClose);
         bar->addPreviewCheckButton();
@@ -214,20 +217,20 @@ private slots:
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
         check->click();
-        QCOMPARE(canvas.preview, false);
-        QCOMPARE(canvas.renders, 1);
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        QCOMPARE(switched.count(), 1);
 
-        canvas.preview = true; // Ctrl released under a filter
-        emit KelvPreviewLink::getInstance()->previewSwitched();
+        canvas->setPreviewWhenApply(true); // Ctrl released under a filter
         QVERIFY(check->isChecked());
 
         parent.hide();
-        canvas.preview = false;
-        emit KelvPreviewLink::getInstance()->previewSwitched();
+        canvas->setPreviewWhenApply(false);
         QVERIFY(check->isChecked());
 
         parent.show();
         QVERIFY(!check->isChecked());
+        check->click();
+        QVERIFY(canvas->isShowPreviewWhenApply());
     }
 };
 

@@ -18,16 +18,23 @@ bool KelvFilterWidget::event(QEvent *event)
     if (!canvas)
         return QWidget::event(event);
     const auto isSpace = [event] { return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space; };
+    // Holding the bar repeats its press and release: only the first press and the last
+    // release switch.
+    const auto isRepeat = [event] { return static_cast<QKeyEvent *>(event)->isAutoRepeat(); };
     bool show;
     switch (event->type()) {
     case QEvent::KeyPress:
         if (!isSpace())
             return QWidget::event(event);
+        if (isRepeat())
+            return true;
         show = false;
         break;
     case QEvent::KeyRelease:
         if (!isSpace())
             return QWidget::event(event);
+        if (isRepeat())
+            return true;
         show = true;
         break;
     case QEvent::MouseButtonDblClick:

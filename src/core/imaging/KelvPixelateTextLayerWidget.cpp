@@ -17,6 +17,8 @@ namespace {
 const char kContext[] = "KelvPixelateTextLayerWidget";
 constexpr int kLargestMargin = 200;
 
+// The form's texts are marked with their context where they stand, for the translation
+// tools.
 QString text(const char *source)
 {
     return QCoreApplication::translate(kContext, source);
@@ -60,14 +62,17 @@ void KelvPixelateTextLayerWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvPixelateTextLayerWidget"));
     resize(241, 245);
-    setWindowTitle(text("Text Pixelation"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Text Pixelation")));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
-    layout->addLayout(withSpacers(named(new QLabel(text("Pixelation Options")), "label_5")));
+    layout->addLayout(withSpacers(
+        named(new QLabel(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Pixelation Options"))), "label_5")));
 
-    auto *group = named(new QGroupBox(text("Expand the text layer(in pixels)")), "expandGroup");
+    auto *group = named(
+        new QGroupBox(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Expand the text layer(in pixels)"))),
+        "expandGroup");
     auto *grid = new QGridLayout(group);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
@@ -75,10 +80,11 @@ void KelvPixelateTextLayerWidget::buildForm()
         const char *label, *caption, *edit;
         int row;
         QLineEdit **field;
-    } rows[] = {{"label_2", "Left:", "leftEdit", 0, &m_leftEdit},
-                {"label_3", "Right:", "rightEdit", 2, &m_rightEdit},
-                {"label", "Top:", "topEdit", 3, &m_topEdit},
-                {"label_4", "Bottom:", "bottomEdit", 4, &m_bottomEdit}};
+    } rows[] = {
+        {"label_2", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Left:"), "leftEdit", 0, &m_leftEdit},
+        {"label_3", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Right:"), "rightEdit", 2, &m_rightEdit},
+        {"label", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Top:"), "topEdit", 3, &m_topEdit},
+        {"label_4", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Bottom:"), "bottomEdit", 4, &m_bottomEdit}};
     for (const auto &row : rows) {
         QLineEdit *edit = named(new QLineEdit(QStringLiteral("20")), row.edit);
         edit->setValidator(new QIntValidator(0, kLargestMargin, edit));
@@ -88,13 +94,17 @@ void KelvPixelateTextLayerWidget::buildForm()
     }
     layout->addWidget(group);
 
-    m_expandCanvasCheck = named(new QCheckBox(text("Expand to whole canvas")), "expandCanvasCheck");
+    m_expandCanvasCheck = named(
+        new QCheckBox(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Expand to whole canvas"))),
+        "expandCanvasCheck");
     layout->addWidget(m_expandCanvasCheck);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
-    buttons->addWidget(named(new QPushButton(text("Confirm to pixelate")), "okBtn"));
-    buttons->addWidget(named(new QPushButton(text("Cancel")), "cancelBtn"));
+    buttons->addWidget(
+        named(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Confirm to pixelate"))), "okBtn"));
+    buttons->addWidget(
+        named(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Cancel"))), "cancelBtn"));
     layout->addLayout(buttons);
 }
 

@@ -7,6 +7,7 @@
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
@@ -66,7 +67,7 @@ bool loadProgram(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderP
 
     QString source;
     if (!readEncipheredSource(resource, source)) {
-        reportShader(title, QStringLiteral("Cannot read %1").arg(resource), true);
+        reportShader(title, QCoreApplication::translate("KelvToolUtil", "Cannot read %1").arg(resource), true);
         return false;
     }
     shader = new QOpenGLShader(QOpenGLShader::Fragment);

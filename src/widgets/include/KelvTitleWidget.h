@@ -5,8 +5,10 @@
 
 #include <QIcon>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
+class KelvCanvas;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -15,6 +17,8 @@ class QToolButton;
 
 // The title bar of every frameless window: logo, menu bar, title, window buttons and,
 // on filter dialogs, the preview check box. Dragging it moves the parent window.
+// The check box shows and sets whether the current document's canvas view shows the
+// filtered picture, and follows the view's own switches while the bar is shown.
 class KELVUILIB_EXPORT KelvTitleWidget : public QWidget
 {
     Q_OBJECT
@@ -65,6 +69,8 @@ protected:
 private:
     QToolButton *makeButton(const char *name, const QIcon &icon, void (KelvTitleWidget::*slot)());
     void placeButton(QToolButton *button, TitleButtonFlag flag);
+    // Follows the preview switches of `canvas` (none: of no canvas).
+    void followCanvas(KelvCanvas *canvas);
 
     bool m_pressed = false;
     bool m_maxed = false;
@@ -80,6 +86,7 @@ private:
     QLabel *m_titleLabel = nullptr;
     QIcon m_maxIcon;
     QIcon m_normalIcon;
+    QPointer<KelvCanvas> m_followedCanvas;
 };
 
 #endif // KELVTITLEWIDGET_H

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>For viewing the effect before or after the filter</source>
-        <translation>Pour voir l'image avant ou après le filtre</translation>
+        <translation>Pour voir l&apos;image avant ou après le filtre</translation>
     </message>
     <message>
         <source>Preview(CTRL)</source>

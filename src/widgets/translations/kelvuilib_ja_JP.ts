@@ -12,38 +12,38 @@
     <name>KelvTitleWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
     <message>
         <source>For viewing the effect before or after the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターの適用前と適用後を切り替えて表示します</translation>
     </message>
     <message>
         <source>Preview(CTRL)</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー(CTRL)</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>
     <name>KelvWidget</name>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
 </context>
 </TS>

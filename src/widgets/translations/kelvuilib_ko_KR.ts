@@ -12,38 +12,38 @@
     <name>KelvTitleWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>최소화</translation>
     </message>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
     <message>
         <source>For viewing the effect before or after the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 적용 전후의 이미지를 봅니다</translation>
     </message>
     <message>
         <source>Preview(CTRL)</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기(CTRL)</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 크기로</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>최대화</translation>
     </message>
 </context>
 <context>
     <name>KelvWidget</name>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
 </context>
 </TS>

@@ -12,38 +12,38 @@
     <name>KelvTitleWidget</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
     <message>
         <source>For viewing the effect before or after the filter</source>
-        <translation type="unfinished"></translation>
+        <translation>查看应用滤镜前后的效果</translation>
     </message>
     <message>
         <source>Preview(CTRL)</source>
-        <translation type="unfinished"></translation>
+        <translation>预览(CTRL)</translation>
     </message>
     <message>
         <source>Normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>还原</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
 </context>
 <context>
     <name>KelvWidget</name>
     <message>
         <source>Kelvari</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvari</translation>
     </message>
 </context>
 </TS>

@@ -40,17 +40,30 @@ private slots:
         QVERIFY(canvas->isShowPreviewWhenApply());
         QCOMPARE(switched.count(), 4);
 
+        // Holding the bar: its repeated releases and presses switch nothing.
+        QTest::keyPress(&panel, Qt::Key_Space);
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(&panel, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QApplication::sendEvent(&panel, &press);
+            QVERIFY(!canvas->isShowPreviewWhenApply());
+        }
+        QTest::keyRelease(&panel, Qt::Key_Space);
+        QVERIFY(canvas->isShowPreviewWhenApply());
+        QCOMPARE(switched.count(), 6);
+
         // Other keys are the panel's own.
         QTest::keyClick(&panel, Qt::Key_A);
         QVERIFY(canvas->isShowPreviewWhenApply());
-        QCOMPARE(switched.count(), 4);
+        QCOMPARE(switched.count(), 6);
 
         // Without a document the panel handles everything itself.
         fixture.close();
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         panel.event(&space);
         QVERIFY(canvas->isShowPreviewWhenApply());
-        QCOMPARE(switched.count(), 4);
+        QCOMPARE(switched.count(), 6);
     }
 
     // Typed character by character, as a keyboard sends them (with their text).
