@@ -1,7 +1,6 @@
 #include "KelvBlockedSparseChannel.h"
 #include "KelvBlockedSparsePicture.h"
 #include "KelvActionManager.h"
-#include "KelvConfig.h"
 #include "KelvFilterFixture.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"

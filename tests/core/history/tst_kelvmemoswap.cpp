@@ -1,4 +1,3 @@
-#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
@@ -22,7 +21,6 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
