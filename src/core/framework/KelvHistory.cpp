@@ -381,13 +381,12 @@ void KelvHistory::stepToPictureFullMemo(int index)
     activeRasterLayer();
     if (index < 0 || index >= m_memos.size() || m_memos[index]->getType() != KelvHistoryMemo::PictureModify)
         return;
-    const int layerIndex = m_memos[index]->getLayerIndex();
     bool allParams = true;
     for (int i = qMin(index, m_current) + 1; i < qMax(index, m_current); ++i)
         allParams = allParams && m_memos[i]->getType() == KelvHistoryMemo::Param;
     Insertion inserted;
     if (m_current == m_memos.size() || !allParams) {
-        inserted = insertCurrentState(m_current, layerIndex);
+        inserted = insertCurrentState(m_current, m_memos[index]->getLayerIndex());
         if (inserted.at >= 0 && m_current <= index)
             ++index; // the insertion moved the target
     }
@@ -397,10 +396,9 @@ void KelvHistory::stepToPictureFullMemo(int index)
     }
     delete m_memos.takeAt(index);
     m_current = index;
+    // A filter step just before has its result in the current state: undo goes past it.
     m_backward = m_current - 1;
-    // Another layer's filter step just before keeps its result: undo goes past it.
-    if (m_backward >= 0 && m_memos[m_backward]->getType() == KelvHistoryMemo::Param
-        && m_memos[m_backward]->getLayerIndex() != layerIndex)
+    if (m_backward >= 0 && isPictureKind(m_memos[m_backward]))
         m_backward = m_current - 2;
     m_forward = m_current;
 }

@@ -658,14 +658,11 @@ void KelvToolBase::processUndo(bool replay)
                                               unsigned(before->getPixelWidth()));
             auto *memo = new KelvPictureModifyMemo(m_document, before, index, true);
             m_layer->setKelvPictureHost(fresh);
-            // This layer's pending step leads to the state the copy records; another
-            // layer's is a step of its own and goes first.
+            // The pending step (of this layer or another) stays a step of its own: undo
+            // and redo of the steps before the copy replay it.
             KelvHistoryMemo *pending = m_document->getLastMemo();
             m_document->setLastMemo(nullptr);
-            if (pending && pending->getLayerIndex() != index)
-                history->pushNewMemo(pending);
-            else
-                delete pending;
+            history->pushNewMemo(pending);
             history->pushNewMemo(memo);
             KelvLog::Instance()->Log("Full Picgture Memo\n");
         } else if (KelvHistoryMemo *pending = m_document->getLastMemo()) {

@@ -12,7 +12,9 @@ class KelvLayer;
 
 // A document's undo list. The memos below the current position c are applied; Undo
 // steps to the backward target b, Redo to the forward target f. At most a few
-// full-picture copies are kept: older steps are trimmed when a new one arrives.
+// full-picture copies are kept: older steps are trimmed when a new one arrives. A step
+// whose memo cannot be read back from its swap file is refused and stays where it is.
+// The selection keeps the states that the memos (and the pending filter step) name.
 class KELVCORE_EXPORT KelvHistory : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
     void stepToLayerMaskCreateOrRemoveMemo(int index) { undoToSwapType(index); }
     void stepToPictureSparseMemo(int index) { undoToSwapType(index); }
 
+    // Deletes the steps waiting to be redone.
     void clearRedoStack();
     // Also drops the document's pending filter step. Asked for during a step, it runs
     // at the end of that step.

@@ -183,7 +183,7 @@ private slots:
     }
 
     // More than the undo sequence size of parameter steps after the last full copy
-    // brings a new full copy.
+    // brings a new full copy, after the pending step it follows.
     void longSequenceRecordsFullPictureAgain()
     {
         for (int i = 0; i < 13; ++i) {
@@ -192,7 +192,36 @@ private slots:
         }
         const QList<int> types = memoTypes();
         QCOMPARE(types.count(KelvHistoryMemo::PictureModify), 2);
-        QCOMPARE(types.indexOf(KelvHistoryMemo::PictureModify, 1), 12);
+        QCOMPARE(types.indexOf(KelvHistoryMemo::PictureModify, 1), 13);
+        QCOMPARE(types.count(KelvHistoryMemo::Param), 12);
+    }
+
+    // Undo and redo across the second full copy of a long chain give every state back.
+    void longSequenceUndoesAndRedoes()
+    {
+        QList<QByteArray> states{m_fixture->pixels()};
+        for (int i = 0; i < 14; ++i) {
+            setAmount(0.2 + 0.05 * i);
+            tool()->applyEntire(false);
+            states << m_fixture->pixels();
+        }
+        for (int i = int(states.size()) - 2; i >= 0; --i) {
+            history()->stepBackward();
+            QVERIFY2(m_fixture->pixels() == states[i], qPrintable(QString("undo to state %1").arg(i)));
+        }
+        QVERIFY(!history()->isUndoAble());
+        for (int i = 1; i < states.size(); ++i) {
+            history()->stepForward();
+            QVERIFY2(m_fixture->pixels() == states[i], qPrintable(QString("redo to state %1").arg(i)));
+        }
+        // Back and forth near the second copy.
+        for (int i = int(states.size()) - 2; i >= 10; --i)
+            history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), states[10]);
+        for (int i = 11; i < states.size(); ++i) {
+            history()->stepForward();
+            QVERIFY2(m_fixture->pixels() == states[i], qPrintable(QString("redo again to state %1").arg(i)));
+        }
     }
 
     void batchingRecordsAnActionOnly()

@@ -1,7 +1,6 @@
 #include "KelvBlockedSparseChannel.h"
 #include "KelvBlockedSparsePicture.h"
 #include "KelvActionManager.h"
-#include "KelvConfig.h"
 #include "KelvFilterFixture.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
@@ -17,6 +16,7 @@
 #include "KelvSelectionMemo.h"
 #include "KelvSparseModifyMemo.h"
 #include "KelvSystemMemory.h"
+#include "KelvTestSwapFolder.h"
 
 #include <QCryptographicHash>
 #include <QAction>
@@ -36,8 +36,7 @@ class TestKelvUndoExact : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;
-    QString m_swapFolder;
+    KelvTestSwapFolder m_swapFolder;
     std::unique_ptr<KelvTestDir> m_dir;
     std::unique_ptr<KelvFilterFixture> m_fixture;
     std::mt19937 m_random;
@@ -62,7 +61,7 @@ private:
         }
         return found.isEmpty() ? nullptr : found[uniform(0, int(found.size()) - 1)];
     }
-    QStringList swapFiles() const { return QDir(m_swapFolder).entryList({"kelvari-swap-*"}, QDir::Files); }
+    QStringList swapFiles() const { return m_swapFolder.files(); }
 
     static QString hashOf(const char *data, qint64 size)
     {
@@ -285,58 +284,55 @@ private:
         }
     }
 
-    // One random step; returns its name.
+    // One random step, chosen by weight among those that apply; returns its name.
     QString randomStep()
     {
-        for (;;) {
-            const int count = layers()->getLayerCount();
-            const int pick = uniform(0, 99);
-            if (pick < 30) {
-                filterStep(anyLayer());
-                return "filter";
-            }
-            if (pick < 38) {
-                pixelStep();
-                return "pixels";
-            }
-            if (pick < 43 && count < 4) {
-                addLayerStep();
-                return "add layer";
-            }
-            if (pick < 47 && count > 1) {
-                reorderStep();
-                return "reorder";
-            }
-            if (pick < 51) {
-                placeStep();
-                return "place";
-            }
-            if (pick < 55 && count > 1) {
-                deleteLayerStep();
-                return "delete layer";
-            }
-            if (pick < 59) {
-                if (KelvLayer *layer = layerWithMask(false)) {
-                    maskCreateStep(layer);
-                    return "mask create";
-                }
-            } else if (pick < 63) {
-                if (KelvLayer *layer = layerWithMask(true)) {
-                    maskInvertStep(layer);
-                    return "mask invert";
-                }
-            } else if (pick < 69) {
-                if (KelvLayer *layer = layerWithMask(true)) {
-                    maskEditStep(layer);
-                    return "mask edit";
-                }
-            } else if (pick < 80) {
-                const int kind = uniform(0, 2);
+        struct Kind {
+            int weight;
+            QString name;
+            std::function<bool()> run; // false when the step does not apply now
+        };
+        auto withMask = [this](bool mask, void (TestKelvUndoExact::*step)(KelvLayer *)) {
+            return [this, mask, step] {
+                KelvLayer *layer = layerWithMask(mask);
+                if (layer)
+                    (this->*step)(layer);
+                return layer != nullptr;
+            };
+        };
+        auto canvas = [this](int kind) {
+            return [this, kind] {
                 canvasStep(kind);
-                return QStringList{"rotate", "flip", "resize"}[kind];
-            } else if (pick < 100) {
-                selectionStep();
-                return "selection";
+                return true;
+            };
+        };
+        const int count = layers()->getLayerCount();
+        const std::vector<Kind> kinds{
+            {30, "filter", [this] { return filterStep(anyLayer()), true; }},
+            {8, "pixels", [this] { return pixelStep(), true; }},
+            {5, "add layer", [this, count] { return count < 4 && (addLayerStep(), true); }},
+            {4, "reorder", [this, count] { return count > 1 && (reorderStep(), true); }},
+            {4, "place", [this] { return placeStep(), true; }},
+            {4, "delete layer", [this, count] { return count > 1 && (deleteLayerStep(), true); }},
+            {4, "mask create", withMask(false, &TestKelvUndoExact::maskCreateStep)},
+            {4, "mask invert", withMask(true, &TestKelvUndoExact::maskInvertStep)},
+            {6, "mask edit", withMask(true, &TestKelvUndoExact::maskEditStep)},
+            {4, "rotate", canvas(0)},
+            {4, "flip", canvas(1)},
+            {3, "resize", canvas(2)},
+            {20, "selection", [this] { return selectionStep(), true; }},
+        };
+        int total = 0;
+        for (const Kind &kind : kinds)
+            total += kind.weight;
+        for (;;) {
+            int pick = uniform(0, total - 1);
+            for (const Kind &kind : kinds) {
+                if ((pick -= kind.weight) < 0) {
+                    if (kind.run())
+                        return kind.name;
+                    break;
+                }
             }
         }
     }
@@ -355,33 +351,29 @@ private:
             m_swappedOut += memo->isInDisk();
     }
 
-    // Undoes `count` steps (all when -1), each checked against the state before it;
-    // `at` is the index of the current state and moves along.
-    bool undoChecked(const QList<QStringList> &states, const QStringList &names, int &at, int count)
+    // Undoes (or redoes) `count` steps, all when -1, each checked against the state
+    // before (or after) it; `at` is the index of the current state and moves along.
+    bool stepChecked(const QList<QStringList> &states, const QStringList &names, int &at, int count, bool forward)
     {
-        for (int n = 0; n != count && history()->isUndoAble(); ++n) {
-            history()->stepBackward();
-            --at;
-            if (at < 0 || state() != states[at]) {
-                qWarning() << "undo of step" << at + 1 << names.value(at + 1) << "gave" << state() << "instead of"
-                           << states.value(at);
+        for (int n = 0; n != count && (forward ? history()->isRedoAble() : history()->isUndoAble()); ++n) {
+            forward ? history()->stepForward() : history()->stepBackward();
+            at += forward ? 1 : -1;
+            if (at < 0 || at >= states.size() || state() != states[at]) {
+                const int step = forward ? at : at + 1;
+                qWarning() << (forward ? "redo" : "undo") << "of step" << step << names.value(step) << "gave"
+                           << state() << "instead of" << states.value(at);
                 return false;
             }
         }
         return true;
     }
+    bool undoChecked(const QList<QStringList> &states, const QStringList &names, int &at, int count)
+    {
+        return stepChecked(states, names, at, count, false);
+    }
     bool redoChecked(const QList<QStringList> &states, const QStringList &names, int &at, int count)
     {
-        for (int n = 0; n != count && history()->isRedoAble(); ++n) {
-            history()->stepForward();
-            ++at;
-            if (at >= states.size() || state() != states[at]) {
-                qWarning() << "redo of step" << at << names.value(at) << "gave" << state() << "instead of"
-                           << states.value(at);
-                return false;
-            }
-        }
-        return true;
+        return stepChecked(states, names, at, count, true);
     }
 
     void openDocument()
@@ -393,12 +385,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Swap files go to a private folder: the temporary folder is read once.
-        m_swapFolder = m_root.filePath("tmp");
-        QVERIFY(QDir().mkpath(m_swapFolder));
-        qputenv("TMPDIR", QFile::encodeName(m_swapFolder));
-        QCOMPARE(QDir(KelvConfig::getInstance()->getTempPath()).canonicalPath(),
-                 QDir(m_swapFolder).canonicalPath());
+        QVERIFY(m_swapFolder.install());
         KELV_REQUIRE_GL();
         QVERIFY(kelvLoadTestActions());
         QVERIFY2(KelvFilterFixture::invert(), "the test filter plug-in did not load");

@@ -1,4 +1,3 @@
-#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
@@ -17,11 +16,11 @@
 #include "KelvPictureModifyMemo.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
+#include "KelvTestSwapFolder.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -147,8 +146,7 @@ class TestKelvMemoSwap : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_root;
-    QString m_swapFolder;
+    KelvTestSwapFolder m_swapFolder;
     std::unique_ptr<KelvTestDir> m_dir;
     std::unique_ptr<KelvContext> m_context;
     QList<KelvMessageSink::Message> m_messages;
@@ -160,10 +158,7 @@ private:
     KelvLayer *layer(int i) { return qobject_cast<KelvLayer *>(layers()->getLayer(i)); }
     KelvMemory *memory() { return KelvMemory::getInstance(); }
 
-    QStringList swapFiles() const
-    {
-        return QDir(m_swapFolder).entryList({"kelvari-swap-*"}, QDir::Files);
-    }
+    QStringList swapFiles() const { return m_swapFolder.files(); }
     void addLayer(int width, int height, int seed)
     {
         auto *raster = new KelvLayer(QString("L%1").arg(seed));
@@ -225,12 +220,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // Swap files go to a private folder: the temporary folder is read once.
-        m_swapFolder = m_root.filePath("tmp");
-        QVERIFY(QDir().mkpath(m_swapFolder));
-        qputenv("TMPDIR", QFile::encodeName(m_swapFolder));
-        QCOMPARE(QDir(KelvConfig::getInstance()->getTempPath()).canonicalPath(),
-                 QDir(m_swapFolder).canonicalPath());
+        QVERIFY(m_swapFolder.install());
         KELV_REQUIRE_GL();
         QVERIFY(kelvLoadTestActions());
     }
@@ -281,7 +271,7 @@ private slots:
         const QStringList files = swapFiles();
         QCOMPARE(files.size(), 1);
         QVERIFY(files[0].startsWith(QString("kelvari-swap-%1-").arg(QCoreApplication::applicationPid())));
-        const QString path = QDir(m_swapFolder).filePath(files[0]);
+        const QString path = m_swapFolder.filePath(files[0]);
         QCOMPARE(QFileInfo(path).size(), qint64(3200012 + 4)); // header, pixels, CRC-32
         QCOMPARE(fileMode(path), 0600);
         QVERIFY(!memo.swapToDisk()); // already there
@@ -308,7 +298,7 @@ private slots:
         QCOMPARE(used - memory()->getUsed(), size);
         QCOMPARE(memo.memoryTaken(), size);
         QCOMPARE(swapFiles().size(), 1);
-        QCOMPARE(QFileInfo(QDir(m_swapFolder).filePath(swapFiles()[0])).size(), 4 + size + 4);
+        QCOMPARE(QFileInfo(m_swapFolder.filePath(swapFiles()[0])).size(), 4 + size + 4);
 
         replacePicture(layer(0), patternPicture(20, 30, 2));
         const QString after = describe(m_context.get());
@@ -365,7 +355,7 @@ private slots:
         const qint64 used = memory()->getUsed();
         {
             std::unique_ptr<FullDisk> fullDisk(full ? new FullDisk : nullptr);
-            std::unique_ptr<UnwritableFolder> noFolder(full ? nullptr : new UnwritableFolder(m_swapFolder));
+            std::unique_ptr<UnwritableFolder> noFolder(full ? nullptr : new UnwritableFolder(m_swapFolder.path()));
             QVERIFY(!memo->swapToDisk());
             QVERIFY(!memo->isInDisk());
         }
@@ -401,7 +391,7 @@ private slots:
         canvas ? canvasStep(2) : filterStep(2);
         KelvHistoryMemo *memo = history()->getMemos().last();
         QVERIFY(memo->swapToDisk());
-        const QString path = QDir(m_swapFolder).filePath(swapFiles()[0]);
+        const QString path = m_swapFolder.filePath(swapFiles()[0]);
         QFile file(path);
         if (oneByte) {
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -518,7 +508,7 @@ private slots:
             QVERIFY(folder.exists(foreign));
 
         // Without a folder: the temporary folder.
-        QVERIFY(QFile::copy(folder.filePath("other-file"), QDir(m_swapFolder).filePath(stale)));
+        QVERIFY(QFile::copy(folder.filePath("other-file"), m_swapFolder.filePath(stale)));
         QCOMPARE(KelvMemoLoaderThread::removeStaleSwapFiles(), 1);
         QVERIFY(swapFiles().isEmpty());
     }
