@@ -1,0 +1,70 @@
+// The five distortion filters of the distortion plug-in applied to a 6000 x 4000 layer,
+// end to end as OK does it (undo step, render part by part, reduced copies and
+// thumbnails); polar to rectangular as its one-shot start does. Run under an X server
+// (xvfb-run -a).
+#include "KelvBench.h"
+#include "KelvToolBase.h"
+#include "KelvToolPlugin.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QLibrary>
+#include <QtGui/qopengl.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+KelvToolBase *distortion(const char *name)
+{
+    static QLibrary library(QStringLiteral(KELV_DISTORTS_PLUGIN));
+    auto instance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
+    return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, QString::fromLatin1(name))) : nullptr;
+}
+
+template <class... Values>
+QByteArray paramBytes(Values... values)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    (stream << ... << values);
+    return bytes;
+}
+
+void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
+{
+    std::unique_ptr<KelvToolBase> tool(distortion(name));
+    if (!tool) {
+        state.SkipWithError("the distortion plug-in did not load");
+        return;
+    }
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
+    tool->readParamBytes(bytes);
+    for (auto _ : state) {
+        tool->applyEntire(false);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(applyEntire, Lens, "Lens", paramBytes(0.5, 1.2, 0.3))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Offset, "Offset", paramBytes(0.25, -0.3, qint32(0)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Perspective, "Perspective", paramBytes(1.2, 0.3, 0.4, -0.2))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", paramBytes(0.6))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    return kelvBenchMain(argc, argv);
+}
