@@ -3,11 +3,10 @@
 // thumbnails); polar to rectangular as its one-shot start does. Run under an X server
 // (xvfb-run -a).
 #include "KelvBench.h"
+#include "KelvParamBytes.h"
 #include "KelvToolBase.h"
 #include "KelvToolPlugin.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <QLibrary>
 #include <QtGui/qopengl.h>
 
@@ -23,16 +22,6 @@ KelvToolBase *distortion(const char *name)
     static QLibrary library(QStringLiteral(KELV_DISTORTS_PLUGIN));
     auto instance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
     return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, QString::fromLatin1(name))) : nullptr;
-}
-
-template <class... Values>
-QByteArray paramBytes(Values... values)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_7);
-    (stream << ... << values);
-    return bytes;
 }
 
 void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
@@ -53,13 +42,13 @@ void applyEntire(benchmark::State &state, const char *name, const QByteArray &by
 
 } // namespace
 
-BENCHMARK_CAPTURE(applyEntire, Lens, "Lens", paramBytes(0.5, 1.2, 0.3))
+BENCHMARK_CAPTURE(applyEntire, Lens, "Lens", kelvParamBytes(0.5, 1.2, 0.3))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(applyEntire, Offset, "Offset", paramBytes(0.25, -0.3, qint32(0)))
+BENCHMARK_CAPTURE(applyEntire, Offset, "Offset", kelvParamBytes(0.25, -0.3, qint32(0)))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(applyEntire, Perspective, "Perspective", paramBytes(1.2, 0.3, 0.4, -0.2))
+BENCHMARK_CAPTURE(applyEntire, Perspective, "Perspective", kelvParamBytes(1.2, 0.3, 0.4, -0.2))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", paramBytes(0.6))
+BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", kelvParamBytes(0.6))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

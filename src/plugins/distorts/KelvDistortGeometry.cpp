@@ -1,9 +1,12 @@
 #include "KelvDistortGeometry.h"
 
 #include "KelvContext.h"
+#include "KelvControlRange.h"
+#include "KelvFilterParams.h"
 #include "KelvLayer.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
+#include "SliderAndSpinBox.h"
 
 #include <QOpenGLShaderProgram>
 #include <QVector2D>
@@ -52,6 +55,19 @@ void KelvDistortGeometry::setWorkRectangle(QOpenGLShaderProgram &program, KelvCo
     program.setUniformValue("center", QVector2D(float((work.left() + work.right()) / 2 / width),
                                                 float((work.top() + work.bottom()) / 2 / height)));
     program.setUniformValue("scale", QVector2D(float(work.width() / width), float(work.height() / height)));
+}
+
+void KelvDistortGeometry::declareScaleAndAngle(KelvFilterParams &params, float *scale, float *angle)
+{
+    params.add("scale", scale, 1.0f).uniform("scale", reciprocal).control("scaleSlider");
+    params.add("angle", angle, 0.0f).uniform("angle").control("angleSlider", degrees, radians);
+}
+
+void KelvDistortGeometry::setUpScaleControl(SliderAndSpinBox *control)
+{
+    KelvControlRange{0.5, 2, 2, 0.01}.applyTo(control);
+    control->setConversion(scaleToSlider);
+    control->setReverseConversion(sliderToScale);
 }
 
 double KelvDistortGeometry::degrees(double radians)

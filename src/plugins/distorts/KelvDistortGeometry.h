@@ -4,8 +4,10 @@
 #include <QRectF>
 
 class KelvContext;
+class KelvFilterParams;
 class KelvLayer;
 class QOpenGLShaderProgram;
+class SliderAndSpinBox;
 
 // What the distortion filters share of the picture's geometry: its proportions, the
 // rectangle they aim at and the scales their panels show.
@@ -22,6 +24,14 @@ public:
     static QRectF workRectangle(KelvContext *document, KelvLayer *layer);
     // That rectangle as fractions of the layer: "center" and "scale" (its size).
     static void setWorkRectangle(QOpenGLShaderProgram &program, KelvContext *document, KelvLayer *layer);
+
+    // Declares a scale (default 1, sent as its reciprocal "scale", shown on the
+    // logarithmic "scaleSlider") and then an angle in radians (default 0, "angle",
+    // shown in degrees on "angleSlider").
+    static void declareScaleAndAngle(KelvFilterParams &params, float *scale, float *angle);
+
+    // The scale control of a panel: 0.5 to 2 in hundredths on the logarithmic slider.
+    static void setUpScaleControl(SliderAndSpinBox *control);
 
     // The degrees an angle control shows for radians, and back, with pi in single
     // precision (3.1415925).

@@ -8,12 +8,7 @@ KelvToolLens::KelvToolLens(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/lens.glsl_");
     m_params.add("distortion", &m_distortion, 0.0f).uniform("distortion").control("distortionSlider", 100.0);
-    m_params.add("scale", &m_scale, 1.0f)
-        .uniform("scale", KelvDistortGeometry::reciprocal)
-        .control("scaleSlider");
-    m_params.add("angle", &m_angle, 0.0f)
-        .uniform("angle")
-        .control("angleSlider", KelvDistortGeometry::degrees, KelvDistortGeometry::radians);
+    KelvDistortGeometry::declareScaleAndAngle(m_params, &m_scale, &m_angle);
 }
 
 void KelvToolLens::setToolInfo()

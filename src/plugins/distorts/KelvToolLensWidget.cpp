@@ -14,9 +14,7 @@ KelvToolLensWidget::KelvToolLensWidget(QWidget *parent)
     m_ui->setupUi(this);
     KelvControlRange{-100, 100, 0, 1}.applyTo(m_ui->distortionSlider);
     KelvControlRange{-180, 180, 2, 0.01}.applyTo(m_ui->angleSlider);
-    KelvControlRange{0.5, 2, 2, 0.01}.applyTo(m_ui->scaleSlider);
-    m_ui->scaleSlider->setConversion(KelvDistortGeometry::scaleToSlider);
-    m_ui->scaleSlider->setReverseConversion(KelvDistortGeometry::sliderToScale);
+    KelvDistortGeometry::setUpScaleControl(m_ui->scaleSlider);
     int width = 0;
     for (SliderAndSpinBox *control : {m_ui->distortionSlider, m_ui->angleSlider, m_ui->scaleSlider})
         width = std::max(width, control->spinBoxSizeHint().width());

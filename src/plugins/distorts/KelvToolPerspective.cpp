@@ -7,12 +7,7 @@ KelvToolPerspective::KelvToolPerspective(QObject *parent)
 {
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/perspective.glsl_");
-    m_params.add("scale", &m_scale, 1.0f)
-        .uniform("scale", KelvDistortGeometry::reciprocal)
-        .control("scaleSlider");
-    m_params.add("angle", &m_angle, 0.0f)
-        .uniform("angle")
-        .control("angleSlider", KelvDistortGeometry::degrees, KelvDistortGeometry::radians);
+    KelvDistortGeometry::declareScaleAndAngle(m_params, &m_scale, &m_angle);
     m_params.add("horizontal", &m_horizontal, 0.0f).uniform("horizontal").control("horizontalSlider", 100.0);
     m_params.add("vertical", &m_vertical, 0.0f).uniform("vertical").control("verticalSlider", 100.0);
 }

@@ -11,9 +11,7 @@ KelvToolPerspectiveWidget::KelvToolPerspectiveWidget(QWidget *parent)
     setWindowFlags(Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     m_ui->setupUi(this);
     KelvControlRange{-180, 180, 0, 1}.applyTo(m_ui->angleSlider);
-    KelvControlRange{0.5, 2, 2, 0.01}.applyTo(m_ui->scaleSlider);
-    m_ui->scaleSlider->setConversion(KelvDistortGeometry::scaleToSlider);
-    m_ui->scaleSlider->setReverseConversion(KelvDistortGeometry::sliderToScale);
+    KelvDistortGeometry::setUpScaleControl(m_ui->scaleSlider);
     for (SliderAndSpinBox *control : {m_ui->verticalSlider, m_ui->horizontalSlider})
         KelvControlRange{-100, 100, 0, 1}.applyTo(control);
 }

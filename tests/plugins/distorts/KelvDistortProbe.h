@@ -3,6 +3,7 @@
 
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
+#include "KelvParamBytes.h"
 
 #include <QDoubleSpinBox>
 #include <QMap>
@@ -112,17 +113,6 @@ inline void kelvType(QDoubleSpinBox *spin, const QString &value)
 {
     spin->selectAll();
     QTest::keyClicks(spin, value);
-}
-
-// Stream bytes as stored parameters hold them.
-template <class... Values>
-QByteArray kelvParamBytes(Values... values)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_7);
-    (stream << ... << values);
-    return bytes;
 }
 
 #endif // KELVDISTORTPROBE_H

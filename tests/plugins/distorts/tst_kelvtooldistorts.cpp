@@ -1,10 +1,9 @@
+#include "KelvPluginEntryPoints.h"
 #include "KelvTestDir.h"
 #include "KelvToolBase.h"
 #include "KelvToolManager.h"
-#include "KelvToolPlugin.h"
 
 #include <QFile>
-#include <QLibrary>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
@@ -18,28 +17,18 @@ class TestKelvToolDistorts : public QObject
     Q_OBJECT
 
 private:
-    QLibrary m_library{QStringLiteral(KELV_DISTORTS_PLUGIN)};
-    KelvSetInternationalFunction m_setInternational = nullptr;
-    KelvGetInstanceNamesFunction m_names = nullptr;
-    KelvGetInstanceFunction m_instance = nullptr;
+    KelvPluginEntryPoints m_plugin{QStringLiteral(KELV_DISTORTS_PLUGIN)};
 
     static constexpr const char *kLensGuid = "B3334804-2704-4bb1-96FF-3A812CE9EE62";
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
-        m_setInternational = reinterpret_cast<KelvSetInternationalFunction>(m_library.resolve("setInternational"));
-        m_names = reinterpret_cast<KelvGetInstanceNamesFunction>(m_library.resolve("getInstanceNames"));
-        m_instance = reinterpret_cast<KelvGetInstanceFunction>(m_library.resolve("getInstance"));
-        QVERIFY(m_setInternational && m_names && m_instance);
-    }
+    void initTestCase() { QVERIFY2(m_plugin.load(), qPrintable(m_plugin.library.errorString())); }
 
     void namesAreRefilledNotAppended()
     {
-        QStringList *first = m_names();
+        QStringList *first = m_plugin.names();
         const QStringList names = *first;
-        QCOMPARE(m_names(), first);
+        QCOMPARE(m_plugin.names(), first);
         QCOMPARE(*first, names);
         QCOMPARE(names, (QStringList{"Spherize", "Offset", "Twirl", "Pinch", "PolarToRectangular", "RectangularToPolar",
                                      "Shear", "Lens", "Glass", "Wave", "Ripple", "Water Marks", "Rain Drops",
@@ -75,7 +64,7 @@ private slots:
         QFETCH(QString, guid);
         QFETCH(QString, info);
         QObject parent;
-        IKelvTool *tool = m_instance(&parent, name);
+        IKelvTool *tool = m_plugin.instance(&parent, name);
         QCOMPARE(tool != nullptr, !className.isEmpty());
         if (!tool)
             return;
@@ -131,9 +120,9 @@ private slots:
         const bool known = info != "Lens distortion adjustment";
         QCOMPARE(QFile::exists(":/Resources/kelvtooldistorts_" + language + ".qm"), language == "zh_CN");
         QCOMPARE(QFile::exists(":/kelvtooldistorts_" + language + ".qm"), known && language != "zh_CN");
-        std::unique_ptr<QTranslator> translator(m_setInternational(language));
+        std::unique_ptr<QTranslator> translator(m_plugin.setInternational(language));
         QCOMPARE(translator != nullptr, known);
-        std::unique_ptr<IKelvTool> tool(m_instance(nullptr, "Lens"));
+        std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Lens"));
         QCOMPARE(tool->getInfo(), info);
     }
 };

@@ -1,20 +1,8 @@
-#version 120
 // Moves the picture by fractions of its size, positive to the right and down. Mode 0
-// wraps round the edges; any other mode repeats the edge pixels. Only the selection and
-// the editable channels change; alpha moves when every colour channel may.
-uniform sampler2D image;
-uniform sampler2D selection;
-uniform vec4 channelMask;
+// wraps round the edges; any other mode repeats the edge pixels.
 uniform float horizental;
 uniform float vertical;
 uniform int mode;
-
-vec4 keepUnselected(vec4 original, vec4 warped)
-{
-    float selected = texture2D(selection, gl_TexCoord[1].st).r;
-    vec4 editable = vec4(channelMask.rgb, channelMask.r * channelMask.g * channelMask.b);
-    return mix(original, warped, editable * selected);
-}
 
 void main()
 {

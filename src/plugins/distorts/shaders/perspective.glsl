@@ -1,12 +1,6 @@
-#version 120
 // Turns the picture by "angle" (radians, clockwise on screen), grows it by 1 / "scale"
 // about its centre and tilts it: a positive "horizontal" makes the right side recede,
 // a positive "vertical" the bottom. What comes from outside the picture is transparent.
-// Only the selection and the editable channels change; alpha moves when every colour
-// channel may.
-uniform sampler2D image;
-uniform sampler2D selection;
-uniform vec4 channelMask;
 uniform float wvh;
 uniform float srcwidth;
 uniform float srcheight;
@@ -14,23 +8,6 @@ uniform float angle;
 uniform float scale;
 uniform float horizontal;
 uniform float vertical;
-
-vec4 keepUnselected(vec4 original, vec4 warped)
-{
-    float selected = texture2D(selection, gl_TexCoord[1].st).r;
-    vec4 editable = vec4(channelMask.rgb, channelMask.r * channelMask.g * channelMask.b);
-    return mix(original, warped, editable * selected);
-}
-
-// The picture at a point given in fractions of its size, fading out over half a pixel
-// beyond its edges.
-vec4 picture(vec2 at)
-{
-    vec2 beyond = max(-at, at - 1.0) * vec2(srcwidth, srcheight);
-    float cover = clamp(0.5 - max(beyond.x, beyond.y), 0.0, 1.0);
-    vec4 colour = texture2D(image, clamp(at, 0.0, 1.0));
-    return vec4(colour.rgb, colour.a * cover);
-}
 
 void main()
 {
@@ -43,7 +20,7 @@ void main()
         p /= depth;
         float c = cos(angle), s = sin(angle);
         p = scale * vec2(c * p.x + s * p.y, c * p.y - s * p.x);
-        warped = picture(p / vec2(wvh, 1.0) + 0.5);
+        warped = picture(p / vec2(wvh, 1.0) + 0.5, vec2(srcwidth, srcheight));
     }
     gl_FragColor = keepUnselected(texture2D(image, at), warped);
 }
