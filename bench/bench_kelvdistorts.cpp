@@ -1,14 +1,9 @@
 // The five distortion filters of the distortion plug-in applied to a 6000 x 4000 layer,
 // end to end as OK does it (undo step, render part by part, reduced copies and
-// thumbnails); polar to rectangular as its one-shot start does. Run under an X server
-// (xvfb-run -a).
+// thumbnails); polar to rectangular as its one-shot start does. range(0) is the bytes
+// per pixel (4 or 8). Run under an X server (xvfb-run -a).
 #include "KelvBench.h"
 #include "KelvParamBytes.h"
-#include "KelvToolBase.h"
-#include "KelvToolPlugin.h"
-
-#include <QLibrary>
-#include <QtGui/qopengl.h>
 
 #include <memory>
 
@@ -17,26 +12,15 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-KelvToolBase *distortion(const char *name)
-{
-    static QLibrary library(QStringLiteral(KELV_DISTORTS_PLUGIN));
-    auto instance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
-    return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, QString::fromLatin1(name))) : nullptr;
-}
-
 void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
 {
-    std::unique_ptr<KelvToolBase> tool(distortion(name));
+    std::unique_ptr<KelvToolBase> tool(kelvBenchFilter(QStringLiteral(KELV_DISTORTS_PLUGIN), QString::fromLatin1(name)));
     if (!tool) {
         state.SkipWithError("the distortion plug-in did not load");
         return;
     }
     std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
-    tool->readParamBytes(bytes);
-    for (auto _ : state) {
-        tool->applyEntire(false);
-        glFinish();
-    }
+    kelvBenchApplyEntire(state, tool.get(), bytes);
     state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
 }
 
