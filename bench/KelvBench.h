@@ -11,8 +11,12 @@
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
+#include "KelvToolBase.h"
+#include "KelvToolPlugin.h"
 
 #include <QApplication>
+#include <QLibrary>
+#include <QtGui/qopengl.h>
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +80,26 @@ inline std::unique_ptr<KelvContext> kelvBenchDocumentWithLayer(int width, int he
     context->getLayerManager()->addLayer(layer, false);
     canvas->moveToCenter(true);
     return context;
+}
+
+// A new filter tool `name` of the tool plug-in at `path` (loaded once, kept loaded), or
+// null; the caller owns it.
+inline KelvToolBase *kelvBenchFilter(const QString &path, const QString &name)
+{
+    QLibrary library(path);
+    auto instance = reinterpret_cast<KelvGetInstanceFunction>(library.resolve("getInstance"));
+    return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, name)) : nullptr;
+}
+
+// Applies the filter with the parameter bytes over the whole active layer of the current
+// document on each iteration, as OK does (undo step included), waiting for the GPU.
+inline void kelvBenchApplyEntire(benchmark::State &state, KelvToolBase *tool, const QByteArray &bytes)
+{
+    tool->readParamBytes(bytes);
+    for (auto _ : state) {
+        tool->applyEntire(false);
+        glFinish();
+    }
 }
 
 #endif // KELVBENCH_H

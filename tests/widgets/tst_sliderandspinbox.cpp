@@ -263,6 +263,30 @@ private slots:
         QCOMPARE(changed.first().at(0).toDouble(), value);
     }
 
+    // Ten times the decimal logarithm in hundredths: a position a hundredth of that scale
+    // from 1.00 is less than a step of 0.01, so the value waits for the fifth position.
+    void aConvertedSliderMovesByWholeSteps()
+    {
+        SliderAndSpinBox widget;
+        widget.setRange(0.5, 2);
+        widget.setDecimals(2);
+        widget.setSingleStep(0.01);
+        widget.setConversion([](double scale) { return 10 * std::log10(scale); });
+        widget.setReverseConversion([](double position) { return std::pow(10.0, position / 10); });
+        widget.setValue(1);
+        auto *slider = widget.findChild<Slider *>();
+        for (int position : {1, 2, 3, 4, -1, -4}) {
+            slider->setValue(position);
+            QCOMPARE(widget.value(), 1.0);
+        }
+        slider->setValue(5);
+        QCOMPARE(widget.value(), 1.01);
+        slider->setValue(0);
+        QCOMPARE(widget.value(), 1.0);
+        slider->setValue(-5);
+        QCOMPARE(widget.value(), 0.99);
+    }
+
     void sliderFollowsAChangedStep()
     {
         Control control(0, 2, 1, 2);

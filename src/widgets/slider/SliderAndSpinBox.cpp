@@ -165,6 +165,10 @@ void SliderAndSpinBox::updateSpinBoxValue(int value)
     const double x = hasConverters() ? m_toValue(scaled) : scaled;
     if (x == m_spinBox->value())
         return;
+    // On a converted scale a position may lie closer than a step to the shown value:
+    // the value moves only by a whole step or more, never by rounding a nearer one up.
+    if (hasConverters() && std::abs(x - m_spinBox->value()) < m_spinBox->singleStep() - kRoundingTolerance)
+        return;
     QScopedValueRollback<bool> syncing(m_syncing, true);
     m_spinBox->setValue(x);
 }

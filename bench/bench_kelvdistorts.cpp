@@ -1,0 +1,43 @@
+// The five distortion filters of the distortion plug-in applied to a 6000 x 4000 layer,
+// end to end as OK does it (undo step, render part by part, reduced copies and
+// thumbnails); polar to rectangular as its one-shot start does. range(0) is the bytes
+// per pixel (4 or 8). Run under an X server (xvfb-run -a).
+#include "KelvBench.h"
+#include "KelvParamBytes.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
+{
+    std::unique_ptr<KelvToolBase> tool(kelvBenchFilter(QStringLiteral(KELV_DISTORTS_PLUGIN), QString::fromLatin1(name)));
+    if (!tool) {
+        state.SkipWithError("the distortion plug-in did not load");
+        return;
+    }
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
+    kelvBenchApplyEntire(state, tool.get(), bytes);
+    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(applyEntire, Lens, "Lens", kelvParamBytes(0.5, 1.2, 0.3))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Offset, "Offset", kelvParamBytes(0.25, -0.3, qint32(0)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Perspective, "Perspective", kelvParamBytes(1.2, 0.3, 0.4, -0.2))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", kelvParamBytes(0.6))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+int main(int argc, char **argv)
+{
+    return kelvBenchMain(argc, argv);
+}

@@ -1,0 +1,52 @@
+// The distortion plug-in's entry points: its translator and the fifteen instance names
+// of its filters, in the order the tool manager registers them. A name whose tool class
+// is not part of the plug-in yet is listed all the same and gives no tool.
+
+#include "KelvPluginEntries.h"
+#include "KelvToolLens.h"
+#include "KelvToolOffset.h"
+#include "KelvToolPToR.h"
+#include "KelvToolPerspective.h"
+#include "KelvToolPinch.h"
+#include "KelvToolPlugin.h"
+
+namespace {
+
+KelvPluginEntries &entries()
+{
+    static KelvPluginEntries table{
+        {"Spherize", nullptr},
+        {"Offset", KelvPluginEntries::make<KelvToolOffset>},
+        {"Twirl", nullptr},
+        {"Pinch", KelvPluginEntries::make<KelvToolPinch>},
+        {"PolarToRectangular", KelvPluginEntries::make<KelvToolPToR>},
+        {"RectangularToPolar", nullptr},
+        {"Shear", nullptr},
+        {"Lens", KelvPluginEntries::make<KelvToolLens>},
+        {"Glass", nullptr},
+        {"Wave", nullptr},
+        {"Ripple", nullptr},
+        {"Water Marks", nullptr},
+        {"Rain Drops", nullptr},
+        {"Perspective", KelvPluginEntries::make<KelvToolPerspective>},
+        {"Flood", nullptr},
+    };
+    return table;
+}
+
+} // namespace
+
+QTranslator *setInternational(QString language)
+{
+    return kelvInstallTranslator(QStringLiteral("KelvToolDistorts"), language);
+}
+
+QStringList *getInstanceNames()
+{
+    return entries().names();
+}
+
+IKelvTool *getInstance(QObject *parent, QString name)
+{
+    return entries().instance(parent, name);
+}

@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>KelvToolLens</name>
+    <message>
+        <source>Lens distortion adjustment</source>
+        <translation>Corrección de la distorsión de la lente</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLensWidgetClass</name>
+    <message>
+        <source>Lens Settings</source>
+        <translation>Ajustes de lente</translation>
+    </message>
+    <message>
+        <source>Remove Distortion</source>
+        <translation>Quitar distorsión</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffset</name>
+    <message>
+        <source>Add an Offset to the image</source>
+        <translation>Desplazar la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffsetWidgetClass</name>
+    <message>
+        <source>Offset Settings</source>
+        <translation>Ajustes de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Envolver</translation>
+    </message>
+    <message>
+        <source>Clamp</source>
+        <translation>Repetir borde</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPToR</name>
+    <message>
+        <source>polar coordinate system to rectangular coordinate system</source>
+        <translation>De coordenadas polares a rectangulares</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspective</name>
+    <message>
+        <source>Perspective distortion adjustment</source>
+        <translation>Corrección de la distorsión de perspectiva</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspectiveWidgetClass</name>
+    <message>
+        <source>Perspective Settings</source>
+        <translation>Ajustes de perspectiva</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Vertical Perspective</source>
+        <translation>Perspectiva vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal Perspective</source>
+        <translation>Perspectiva horizontal</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinch</name>
+    <message>
+        <source>Pinch distortion</source>
+        <translation>Distorsión de pellizco</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinchWidgetClass</name>
+    <message>
+        <source>Pinch Settings</source>
+        <translation>Ajustes de pellizco</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>

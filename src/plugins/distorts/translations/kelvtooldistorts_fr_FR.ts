@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>KelvToolLens</name>
+    <message>
+        <source>Lens distortion adjustment</source>
+        <translation>Correction de la distorsion de l'objectif</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLensWidgetClass</name>
+    <message>
+        <source>Lens Settings</source>
+        <translation>Paramètres de l'objectif</translation>
+    </message>
+    <message>
+        <source>Remove Distortion</source>
+        <translation>Supprimer la distorsion</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffset</name>
+    <message>
+        <source>Add an Offset to the image</source>
+        <translation>Décaler l'image</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffsetWidgetClass</name>
+    <message>
+        <source>Offset Settings</source>
+        <translation>Paramètres de décalage</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>Boucler</translation>
+    </message>
+    <message>
+        <source>Clamp</source>
+        <translation>Répéter le bord</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPToR</name>
+    <message>
+        <source>polar coordinate system to rectangular coordinate system</source>
+        <translation>Coordonnées polaires vers rectangulaires</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspective</name>
+    <message>
+        <source>Perspective distortion adjustment</source>
+        <translation>Correction de la distorsion de perspective</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspectiveWidgetClass</name>
+    <message>
+        <source>Perspective Settings</source>
+        <translation>Paramètres de perspective</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Vertical Perspective</source>
+        <translation>Perspective verticale</translation>
+    </message>
+    <message>
+        <source>Horizontal Perspective</source>
+        <translation>Perspective horizontale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinch</name>
+    <message>
+        <source>Pinch distortion</source>
+        <translation>Pincement</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinchWidgetClass</name>
+    <message>
+        <source>Pinch Settings</source>
+        <translation>Paramètres de pincement</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+</TS>

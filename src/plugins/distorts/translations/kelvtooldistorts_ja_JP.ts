@@ -1,0 +1,147 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>KelvToolLens</name>
+    <message>
+        <source>Lens distortion adjustment</source>
+        <translation>レンズのゆがみ補正</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLensWidgetClass</name>
+    <message>
+        <source>Lens Settings</source>
+        <translation>レンズの設定</translation>
+    </message>
+    <message>
+        <source>Remove Distortion</source>
+        <translation>ゆがみを除去</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffset</name>
+    <message>
+        <source>Add an Offset to the image</source>
+        <translation>画像をずらす</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolOffsetWidgetClass</name>
+    <message>
+        <source>Offset Settings</source>
+        <translation>オフセットの設定</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平方向</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直方向</translation>
+    </message>
+    <message>
+        <source>Wrap</source>
+        <translation>折り返す</translation>
+    </message>
+    <message>
+        <source>Clamp</source>
+        <translation>端のピクセルを繰り返す</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPToR</name>
+    <message>
+        <source>polar coordinate system to rectangular coordinate system</source>
+        <translation>極座標から直交座標へ</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspective</name>
+    <message>
+        <source>Perspective distortion adjustment</source>
+        <translation>遠近法のゆがみ補正</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPerspectiveWidgetClass</name>
+    <message>
+        <source>Perspective Settings</source>
+        <translation>遠近法の設定</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Vertical Perspective</source>
+        <translation>垂直方向の遠近法</translation>
+    </message>
+    <message>
+        <source>Horizontal Perspective</source>
+        <translation>水平方向の遠近法</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinch</name>
+    <message>
+        <source>Pinch distortion</source>
+        <translation>つまむ</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPinchWidgetClass</name>
+    <message>
+        <source>Pinch Settings</source>
+        <translation>つまむの設定</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>量</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+</TS>

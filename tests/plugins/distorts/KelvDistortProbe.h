@@ -1,0 +1,118 @@
+#ifndef KELVDISTORTPROBE_H
+#define KELVDISTORTPROBE_H
+
+#include "KelvFilterFixture.h"
+#include "KelvFilterWidget.h"
+#include "KelvParamBytes.h"
+
+#include <QDoubleSpinBox>
+#include <QMap>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QVector>
+
+#include <vector>
+
+// The values the bound program holds, read back from GL: every active uniform by name,
+// its components as doubles (samplers and ints included).
+inline QMap<QString, QVector<double>> kelvReadUniforms(QOpenGLShaderProgram &program)
+{
+    QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+    const GLuint id = program.programId();
+    GLint count = 0;
+    gl->glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
+    QMap<QString, QVector<double>> uniforms;
+    for (GLint i = 0; i < count; ++i) {
+        char name[64] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        gl->glGetActiveUniform(id, GLuint(i), sizeof name, nullptr, &size, &type, name);
+        const GLint location = gl->glGetUniformLocation(id, name);
+        QVector<double> values;
+        if (type == GL_FLOAT || type == GL_FLOAT_VEC2 || type == GL_FLOAT_VEC3 || type == GL_FLOAT_VEC4) {
+            GLfloat f[4] = {};
+            gl->glGetUniformfv(id, location, f);
+            const int n = type == GL_FLOAT ? 1 : type == GL_FLOAT_VEC2 ? 2 : type == GL_FLOAT_VEC3 ? 3 : 4;
+            for (int k = 0; k < n; ++k)
+                values << double(f[k]);
+        } else {
+            GLint v = 0;
+            gl->glGetUniformiv(id, location, &v);
+            values << double(v);
+        }
+        uniforms.insert(QString::fromLatin1(name), values);
+    }
+    return uniforms;
+}
+
+// A filter tool that counts its preview renders and keeps the uniforms of the last
+// preview and of the last full-size render.
+template <class Tool>
+class KelvDistortProbe : public Tool
+{
+public:
+    using Uniforms = QMap<QString, QVector<double>>;
+
+    KelvDistortProbe()
+        : Tool(nullptr)
+    {
+    }
+
+    void actuallyApply() override
+    {
+        if (this->m_active)
+            ++previews;
+        Tool::actuallyApply();
+    }
+    void passParamsToShader() override
+    {
+        Tool::passParamsToShader();
+        (this->m_applyingEntire ? full : preview) = kelvReadUniforms(*this->m_program);
+    }
+    // A preview request waits for the next tick of the view.
+    bool previewPending() const { return !this->m_previewUpToDate; }
+    // No preview waits and the busy period of the last one is over: the next request
+    // renders at once.
+    bool idle() const { return !this->m_busy && this->m_previewUpToDate; }
+    bool busy() const { return this->m_busy; }
+    KelvFilterWidget *panel() { return qobject_cast<KelvFilterWidget *>(this->getWidget()); }
+    QDoubleSpinBox *spinBox(const char *control)
+    {
+        QWidget *slider = this->getWidget()->template findChild<QWidget *>(QLatin1String(control));
+        return slider ? slider->template findChild<QDoubleSpinBox *>() : nullptr;
+    }
+
+    int previews = 0;
+    Uniforms preview;
+    Uniforms full;
+};
+
+// Lets the busy period of the last preview pass and gives the probe the view's tick
+// (the tests run none) for a preview still waiting: the next request renders at once.
+#define KELV_SETTLE(probe)                                                                   \
+    do {                                                                                     \
+        QTRY_VERIFY(!(probe).busy());                                                        \
+        (probe).onTimeout();                                                                 \
+        QTRY_VERIFY((probe).idle());                                                         \
+    } while (false)
+
+// Selects the rectangle of the document's canvas; the box the tools read is that
+// rectangle (getBoundBox grows the stored box by a pixel each way).
+inline void kelvSelect(KelvContext *document, const QRect &rect)
+{
+    const std::vector<unsigned char> mask(size_t(rect.width()) * size_t(rect.height()), 255);
+    KelvSelection *selection = document->getSelection();
+    selection->mode = KelvSelection::New;
+    selection->addMask(mask.data(), rect.width(), rect.height(), rect.x(), rect.y());
+    selection->setBoundBox(QRectF(rect.adjusted(0, 0, -1, -1)));
+}
+
+// Types `value` into the spin box as a user would.
+inline void kelvType(QDoubleSpinBox *spin, const QString &value)
+{
+    spin->selectAll();
+    QTest::keyClicks(spin, value);
+}
+
+#endif // KELVDISTORTPROBE_H

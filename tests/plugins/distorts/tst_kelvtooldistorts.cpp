@@ -1,0 +1,131 @@
+#include "KelvPluginEntryPoints.h"
+#include "KelvTestDir.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The distortion plug-in's entry points: the instance names, the tools they make and
+// the translator, directly and through the tool manager.
+class TestKelvToolDistorts : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvPluginEntryPoints m_plugin{QStringLiteral(KELV_DISTORTS_PLUGIN)};
+
+    static constexpr const char *kLensGuid = "B3334804-2704-4bb1-96FF-3A812CE9EE62";
+
+private slots:
+    void initTestCase() { QVERIFY2(m_plugin.load(), qPrintable(m_plugin.library.errorString())); }
+
+    void namesAreRefilledNotAppended()
+    {
+        QStringList *first = m_plugin.names();
+        const QStringList names = *first;
+        QCOMPARE(m_plugin.names(), first);
+        QCOMPARE(*first, names);
+        QCOMPARE(names, (QStringList{"Spherize", "Offset", "Twirl", "Pinch", "PolarToRectangular", "RectangularToPolar",
+                                     "Shear", "Lens", "Glass", "Wave", "Ripple", "Water Marks", "Rain Drops",
+                                     "Perspective", "Flood"}));
+    }
+
+    void instancesByExactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className"); // empty: no tool
+        QTest::addColumn<QString>("guid");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("lens") << "Lens" << "KelvToolLens" << kLensGuid << "Lens distortion adjustment";
+        QTest::newRow("offset") << "Offset" << "KelvToolOffset" << "BF3220BE-A497-4130-9844-6E3B6CF4A843"
+                                << "Add an Offset to the image";
+        QTest::newRow("perspective") << "Perspective" << "KelvToolPerspective"
+                                     << "B3334804-2704-4bb1-96FF-3A812CE9EE63" << "Perspective distortion adjustment";
+        QTest::newRow("pinch") << "Pinch" << "KelvToolPinch" << "4D64E95A-5C4D-4dd4-A8C7-E860A6B5ED01"
+                               << "Pinch distortion";
+        QTest::newRow("polar to rectangular") << "PolarToRectangular" << "KelvToolPToR"
+                                              << "4B653438-AAA4-4DAB-8749-C77BDD27C14F"
+                                              << "polar coordinate system to rectangular coordinate system";
+        QTest::newRow("water marks in lower case") << "water marks" << "" << "" << "";
+        QTest::newRow("listed, not built yet") << "Water Marks" << "" << "" << "";
+        QTest::newRow("lens in lower case") << "lens" << "" << "" << "";
+        QTest::newRow("not listed") << "Liquify" << "" << "" << "";
+        QTest::newRow("empty") << "" << "" << "" << "";
+    }
+    void instancesByExactName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, guid);
+        QFETCH(QString, info);
+        QObject parent;
+        IKelvTool *tool = m_plugin.instance(&parent, name);
+        QCOMPARE(tool != nullptr, !className.isEmpty());
+        if (!tool)
+            return;
+        auto *filter = qobject_cast<KelvToolBase *>(tool);
+        QVERIFY(filter);
+        QCOMPARE(tool->parent(), &parent);
+        QCOMPARE(filter->metaObject()->className(), qPrintable(className));
+        QCOMPARE(filter->getName(), name);
+        QCOMPARE(filter->getGUID(), guid);
+        QCOMPARE(filter->getInfo(), info);
+        QCOMPARE(filter->getVersion(), QString("1.0"));
+        QCOMPARE(filter->getToolType(), QString("Filter"));
+        QCOMPARE(filter->isSupportWheel(), name != "PolarToRectangular");
+        QCOMPARE(filter->getWidget(), nullptr); // nothing is built before the first activation
+    }
+
+    void loadedByTheToolManager()
+    {
+        KelvTestDir dir;
+        QVERIFY(QDir().mkpath("plugin/distorts"));
+        QVERIFY(QFile::copy(KELV_DISTORTS_PLUGIN, "plugin/distorts/KelvToolDistorts.kt"));
+        KelvToolManager manager;
+        manager.setToolsPath("./plugin");
+        manager.loadTools();
+        QStringList names;
+        for (IKelvTool *tool : manager.getTools("Filter"))
+            names << tool->getName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular"}));
+        QVERIFY(manager.getTool("Filter", kLensGuid));
+    }
+
+    // Simplified Chinese lies under ":/Resources/", the other languages at the root only;
+    // the look-up finds each, and a language without a file gives no translator.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "镜头畸变校正";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "鏡頭畸變校正";
+        QTest::newRow("German") << "de_DE" << "Korrektur der Objektivverzerrung";
+        QTest::newRow("Spanish") << "es_ES" << "Corrección de la distorsión de la lente";
+        QTest::newRow("French") << "fr_FR" << "Correction de la distorsion de l'objectif";
+        QTest::newRow("Japanese") << "ja_JP" << "レンズのゆがみ補正";
+        QTest::newRow("Korean") << "ko_KR" << "렌즈 왜곡 보정";
+        QTest::newRow("unknown") << "xx_XX" << "Lens distortion adjustment";
+        QTest::newRow("none") << "" << "Lens distortion adjustment";
+    }
+    void translations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, info);
+        const bool known = info != "Lens distortion adjustment";
+        QCOMPARE(QFile::exists(":/Resources/kelvtooldistorts_" + language + ".qm"), language == "zh_CN");
+        QCOMPARE(QFile::exists(":/kelvtooldistorts_" + language + ".qm"), known && language != "zh_CN");
+        std::unique_ptr<QTranslator> translator(m_plugin.setInternational(language));
+        QCOMPARE(translator != nullptr, known);
+        std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Lens"));
+        QCOMPARE(tool->getInfo(), info);
+    }
+};
+
+QTEST_MAIN(TestKelvToolDistorts)
+#include "tst_kelvtooldistorts.moc"
