@@ -2,6 +2,8 @@
 #define KELVTOOLBASE_H
 
 #include "IKelvTool.h"
+#include "KelvContext.h" // the guarded pointers need the whole classes where they are read
+#include "KelvLayer.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -13,9 +15,7 @@
 #include <functional>
 
 class KelvGLFramebufferObject;
-class KelvContext;
 class KelvGLTexture2D;
-class KelvLayer;
 class KelvLayerBase;
 class QDataStream;
 class QImage;

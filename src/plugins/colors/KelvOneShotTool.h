@@ -1,7 +1,6 @@
 #ifndef KELVONESHOTTOOL_H
 #define KELVONESHOTTOOL_H
 
-#include "KelvLayer.h"
 #include "KelvToolBase.h"
 
 class KelvContext;
