@@ -1,9 +1,15 @@
 #ifndef KELVBRUSHPAINTER_H
 #define KELVBRUSHPAINTER_H
 
+#include "KelvCoordPixel.h"
+
 #include <QColor>
 #include <QObject>
 #include <QPointF>
+#include <QStringList>
+
+#include <random>
+#include <vector>
 
 class KelvBrush;
 class KelvChannel;
@@ -12,24 +18,39 @@ class KelvSparsePicture;
 class KelvStrokeCoverageMap;
 class KelvToolPaintBase;
 
-// Paints one dab of a stroke: the tip sampled around a sub-pixel centre, weighted by the
-// opacity, blended into the target on the CPU, with the pixel's value before the stroke
-// recorded in the stroke's undo picture. Every painting tool has one; tools whose dab
-// does something else derive from it and replace paintDab.
+// Paints one dab of a stroke on the CPU: the tip sampled around a sub-pixel centre,
+// weighted by the opacity and the selection, blended into the layer's pixels (4 or 8
+// bytes a pixel, blue, green, red, alpha) or into a single channel (the layer mask or
+// the edited selection). The first time a stroke touches a pixel, its value goes to the
+// stroke's undo picture; the coverage map tells which pixels the stroke has touched.
 //
-// This class holds what the tools hand over (tip, opacity, blend mode, colours, target);
-// the base paintDab paints nothing.
+// The rows of a dab are spread over one thread per processor, interleaved; each thread
+// collects its undo entries in a list of its own, and the lists join the undo picture
+// in thread order after the loop. Tools whose dab does something else derive from this
+// class, replace paintDab and reuse prepareDab, the tip and selection weights and the
+// per-thread lists.
 class KelvBrushPainter : public QObject
 {
     Q_OBJECT
 
 public:
+    enum BlendMode { Normal = 0, Dissolve = 1, SoftLight = 2 };
+
     KelvBrushPainter();
     ~KelvBrushPainter() override;
 
+    // The paint colour's components at the target's depth (255 or 65535 for full).
+    virtual void prepareColors();
     // The host is null for a single-channel target (a layer mask or the edited selection).
     virtual void paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, KelvSparsePicture *picture,
                           QPointF centre);
+    // Blends the components into the pixel with weight a, at the current depth.
+    virtual void blendPixel(unsigned char *pixel, const int components[4], float a);
+    // The colour is weighted by a and the pixel's remaining alpha, not normalised.
+    virtual void blendPixel16(quint16 *pixel, const int components[4], float a);
+    // The colour is normalised by the resulting alpha.
+    virtual void blendPixel8(unsigned char *pixel, const int components[4], float a);
+    virtual void blendChannelValue(unsigned char *byte, int value, float a);
     // The tip is not owned.
     virtual void setBrush(KelvBrush *brush);
 
@@ -38,24 +59,89 @@ public:
     float getOpacity() const { return m_opacity; }
     void setBlendMode(int mode) { m_blendMode = mode; }
     int getBlendMode() const { return m_blendMode; }
+    float getDissolveThreshold() const { return m_dissolveThreshold; }
+    // 4 or 8 bytes a pixel: the last host painted.
+    int getDepth() const { return m_depth; }
     void setColors(QColor paint, QColor second);
     QColor getPaintColor() const { return m_paintColor; }
     QColor getSecondColor() const { return m_secondColor; }
+    const int *getComponents() const { return m_components; }
     // With false the channel is forgotten.
     void setTarget(bool channelTarget, KelvChannel *channel);
     bool isChannelTarget() const { return m_channelTarget; }
     KelvChannel *getTargetChannel() const { return m_targetChannel; }
+    // The pencil: every pixel the tip covers gets the full weight.
+    void setHardEdge(bool on) { m_hardEdge = on; }
+    bool isHardEdge() const { return m_hardEdge; }
     void setTool(KelvToolPaintBase *tool) { m_tool = tool; }
     KelvToolPaintBase *getTool() const { return m_tool; }
+    int getThreadCount() const { return m_threadCount; }
+    // The current document's channels decide which colour components are written
+    // (4 the first, 2 the second, 1 the third); alpha always is.
+    void updateChannelMask();
+    const bool *getChannelWriteMask() const { return m_writeMask; }
+    // Empties the per-thread lists of the current kind of target.
+    void clearPixelLists();
+
+    // "Normal", "Dissolve" and "Soft Light", translated, in the order of the modes.
+    static QStringList getBlendModeNames();
 
 protected:
+    // What one dab works on, settled before its parallel loop.
+    struct Dab {
+        int px = 0, py = 0;    // the centre's whole part
+        float fx = 0, fy = 0;  // and its fraction
+        int radius = 0;        // half the tip's diameter, rounded down
+        int firstColumn = 0, lastColumn = -1, firstRow = 0, lastRow = -1; // offsets from (px, py)
+        int originX = 0, originY = 0; // the layer's corner on the canvas
+        const unsigned char *selection = nullptr; // canvas-sized, or null: all selected
+        int selectionStride = 0, canvasWidth = 0, canvasHeight = 0;
+        int axisMode = 0; // 0 free, 1 horizontal lock, 2 vertical lock
+        bool shift = false;
+        qint16 *coverage = nullptr;
+        int mapWidth = 0;
+        unsigned char *pixels = nullptr; // the host's, null for a channel target
+        unsigned char *channel = nullptr;
+        int channelStride = 0, channelWidth = 0, channelHeight = 0;
+        int channelValue = 0; // what a channel target is painted towards
+    };
+
+    // Works out the dab (tip, channels, colours, bounds); false when there is nothing to
+    // paint on.
+    bool prepareDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, QPointF centre, Dab &dab);
+    // The selection's weight (0 to 1) of a layer pixel; 0 off the canvas.
+    float selectionWeight(const Dab &dab, int x, int y) const;
+    // The tip's value for the offset (i, j) from the dab's whole centre.
+    float tipValue(const Dab &dab, int i, int j) const;
+    // Dissolve's draw for a pixel: true when it is left out.
+    bool dissolves(int thread);
+    // Appends the pixel's value to the thread's undo list.
+    void recordPixel(int thread, const Dab &dab, int x, int y);
+    // Blends the paint into the layer pixel or channel value with weight a.
+    void paintPixel(const Dab &dab, int x, int y, float a);
+    // Small dabs are painted on the calling thread (same rows, same list order).
+    static bool parallelWorthIt(const Dab &dab);
+    // Appends the per-thread lists to the undo picture, in thread order, and empties them.
+    void appendPixelLists(KelvSparsePicture *picture);
+
     KelvBrush *m_brush = nullptr;
     float m_opacity = 1.0f;
-    int m_blendMode = 0;
+    float m_dissolveThreshold = 0.6f;
+    int m_depth = 4;
+    int m_blendMode = Normal;
+    int m_components[4] = {0, 0, 0, 0};
     QColor m_paintColor = QColor(0, 0, 0, 255);
     QColor m_secondColor;
+    bool m_hardEdge = false;
+    int m_threadCount = 1;
+    int m_currentChannel = 7;
+    bool m_writeMask[4] = {true, true, true, true};
     bool m_channelTarget = false;
     KelvChannel *m_targetChannel = nullptr;
+    std::vector<std::vector<CoordPixel8bit>> m_pixels8;
+    std::vector<std::vector<CoordPixel16bit>> m_pixels16;
+    std::vector<std::vector<CoordPixel>> m_channelValues;
+    std::vector<std::minstd_rand> m_generators; // one a thread, for Dissolve
     KelvToolPaintBase *m_tool = nullptr;
 };
 

@@ -95,12 +95,21 @@ void KelvStroke::endSegment()
     m_segment.reset();
 }
 
+KelvPictureHost *KelvStroke::paintedHost() const
+{
+    return m_target == LayerPixels && m_layer ? m_layer->getPictureHost() : nullptr;
+}
+
 void KelvStroke::paint()
 {
-    if (!m_segment)
-        return;
-    KelvPictureHost *host = m_target == LayerPixels && m_layer ? m_layer->getPictureHost() : nullptr;
-    m_segment->paint(m_map.get(), host, m_picture);
+    if (m_segment)
+        m_segment->paint(m_map.get(), paintedHost(), m_picture);
+}
+
+void KelvStroke::paintToEnd(QPointF point)
+{
+    if (m_segment)
+        m_segment->paintToEnd(m_map.get(), paintedHost(), m_picture, point);
 }
 
 QRectF KelvStroke::getUpdateRect() const

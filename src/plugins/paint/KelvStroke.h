@@ -10,6 +10,7 @@
 class KelvBrush;
 class KelvChannel;
 class KelvLayer;
+class KelvPictureHost;
 class KelvSparsePicture;
 class KelvStrokeCoverageMap;
 class KelvStrokeSegment;
@@ -46,6 +47,8 @@ public:
     // As finish(), resetting the coverage only inside the rectangle.
     virtual void finishInRect(QRect rect);
     virtual void paint();
+    // Ends the painting where the user let go (layer coordinates), before finish().
+    virtual void paintToEnd(QPointF point);
 
     int getTarget() const { return m_target; }
     KelvLayer *getLayer() const { return m_layer; }
@@ -59,6 +62,8 @@ public:
 
 protected:
     KelvSparsePicture *newPicture() const;
+    // The layer's pixels for target 0; channel targets have none.
+    KelvPictureHost *paintedHost() const;
     void endSegment();
 
     int m_target = LayerPixels;

@@ -265,6 +265,7 @@ void KelvToolPaintBase::disActive()
     m_active = false;
     if (m_pressed) {
         m_pressed = false;
+        paintStrokeEnd(m_lastPoint);
         end();
         m_axisDecided = false;
     }
@@ -356,6 +357,14 @@ QPointF KelvToolPaintBase::layerOrigin() const
 bool KelvToolPaintBase::isColorPickerMode() const
 {
     return !m_context || m_context->isColorPickerMode();
+}
+
+QPointF KelvToolPaintBase::strokePoint(int x, int y)
+{
+    const QPointF point = documentPoint(x, y);
+    if (m_pressed && QGuiApplication::keyboardModifiers() == Qt::ShiftModifier)
+        return axisLocked(point);
+    return point;
 }
 
 QPointF KelvToolPaintBase::axisLocked(QPointF point)
@@ -496,9 +505,7 @@ void KelvToolPaintBase::onMouseMoved(int x, int y)
 {
     if (isColorPickerMode() || !m_brush)
         return;
-    QPointF point = documentPoint(x, y);
-    if (m_pressed && QGuiApplication::keyboardModifiers() == Qt::ShiftModifier)
-        point = axisLocked(point);
+    const QPointF point = strokePoint(x, y);
     m_feedbackCentre = point;
     const float r = m_brush->getDiameter() * 0.5f;
 
@@ -544,13 +551,26 @@ void KelvToolPaintBase::updatePainted(QRect rect)
         m_layer->updateThumbRegion(rect);
 }
 
-void KelvToolPaintBase::onMouseReleased(int, int)
+// The stroke reaches the point where the button was let go before its undo step is
+// taken, also when the moves before were dropped or not admitted.
+void KelvToolPaintBase::onMouseReleased(int x, int y)
 {
     if (isColorPickerMode() || !m_pressed)
         return;
+    paintStrokeEnd(strokePoint(x, y) - layerOrigin());
+    canvas()->Render(m_context);
+    canvas()->update();
     m_pressed = false;
     end();
     m_axisDecided = false;
+}
+
+void KelvToolPaintBase::paintStrokeEnd(QPointF point)
+{
+    if (!m_stroke)
+        return;
+    m_stroke->paintToEnd(point);
+    updatePainted(m_stroke->getUpdateRect().toAlignedRect());
 }
 
 void KelvToolPaintBase::onBusyTimeout()

@@ -127,6 +127,10 @@ protected:
     bool isColorPickerMode() const;
     // A Shift-drag keeps to the axis along which it first moved further.
     QPointF axisLocked(QPointF point);
+    // The document point of a view position, axis-locked while pressed with Shift.
+    QPointF strokePoint(int x, int y);
+    // Paints what the stroke still owes up to the point (layer coordinates).
+    void paintStrokeEnd(QPointF point);
     void connectSignals();
     void disconnectSignals();
     void connectOptionBar();

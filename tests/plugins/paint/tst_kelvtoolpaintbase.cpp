@@ -307,6 +307,26 @@ private slots:
         QCOMPARE(history()->getMemoCount(), memos + 1);
     }
 
+    // The stroke reaches the point where the button was let go, also with no move in
+    // between, before its undo step is taken.
+    void releasePaintsToTheReleasePoint()
+    {
+        m_tool->active(document());
+        const int memos = history()->getMemoCount();
+        emit canvas()->mousePress(10, 10);
+        QCOMPARE(m_tool->painter.dabs.size(), 1);
+        emit canvas()->mouseRelease(30, 10);
+        const QVector<QPointF> &dabs = m_tool->painter.dabs;
+        const QPointF end = documentPoint(30, 10);
+        const double step = m_tool->getSpacing() * m_tool->getBrush()->getDiameter() * 0.5;
+        QVERIFY(dabs.size() > 10);
+        QVERIFY(std::hypot(dabs.last().x() - end.x(), dabs.last().y() - end.y()) <= step + 1e-9);
+        QCOMPARE(history()->getMemoCount(), memos + 1);
+        auto *memo = static_cast<KelvSparseModifyMemo *>(history()->getMemos().last());
+        QVERIFY(memo->memoryTaken() > 0);
+        QCOMPARE(coverageAt(int(dabs.last().x()), int(dabs.last().y())), KelvStrokeCoverageMap::kResetCell);
+    }
+
     // The colour picker waits for a click: the tool takes none.
     void colourPickerModeIgnoresTheMouse()
     {

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>KelvBrushPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>Disolver</translation>
+    </message>
+    <message>
+        <source>Soft Light</source>
+        <translation>Luz suave</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolPaintBase</name>
     <message>
         <source>Shift + Wheel to change brush radius.</source>

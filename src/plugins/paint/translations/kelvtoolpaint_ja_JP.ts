@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KelvBrushPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>ディザ合成</translation>
+    </message>
+    <message>
+        <source>Soft Light</source>
+        <translation>ソフトライト</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolPaintBase</name>
     <message>
         <source>Shift + Wheel to change brush radius.</source>

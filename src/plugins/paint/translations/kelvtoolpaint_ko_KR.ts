@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KelvBrushPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Dissolve</source>
+        <translation>디졸브</translation>
+    </message>
+    <message>
+        <source>Soft Light</source>
+        <translation>소프트 라이트</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolPaintBase</name>
     <message>
         <source>Shift + Wheel to change brush radius.</source>
