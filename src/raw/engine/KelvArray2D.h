@@ -7,6 +7,13 @@
 #include <memory>
 #include <vector>
 
+// Frees a block of KelvArray2D: from malloc, or a mapping of `mappedBytes`.
+struct KELVRAW_EXPORT KelvArray2DFree
+{
+    size_t mappedBytes = 0;
+    void operator()(float *block) const;
+};
+
 // A float array of width x height held as one block with a table of row pointers, so that
 // parallel loops over rows address whole rows directly. Empty until allocated.
 class KELVRAW_EXPORT KelvArray2D
@@ -34,7 +41,7 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::unique_ptr<float[]> m_block;
+    std::unique_ptr<float, KelvArray2DFree> m_block;
     std::vector<float *> m_rows;
 };
 

@@ -49,10 +49,10 @@ public:
     // The output size of a record before the limit: the sensor layout's frame, turned
     // upright, less the border on every side; never negative.
     static QSize fullOutputSize(const KelvRawDecodeInfo &info);
-    // Classifies every pixel of a mosaic's working array into `map` (allocated here, width
-    // x height): 1 interpolate along the row, 2 along the column, 0 from all four sides;
-    // entries the classification does not reach keep the column activity. False when
-    // memory is short.
+    // Classifies every pixel of a mosaic's working array into `map` (width x height,
+    // allocated unless it has that size): 1 interpolate along the row, 2 along the column,
+    // 0 from all four sides; entries the classification does not reach keep the column
+    // activity, or 0. False when memory is short.
     static bool classifyDirections(const KelvArray2D &working, KelvArray2D &map);
 
     int width() const { return m_width; }

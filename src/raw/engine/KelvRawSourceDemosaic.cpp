@@ -23,9 +23,12 @@ constexpr float kVarianceFloor = 0.001f;
 // The green step needs three samples on each side.
 constexpr int kGreenReach = 3;
 
+// Truncation toward zero to an integer. The working values stay far inside the 64-bit
+// range (at most 65535 x 65535), and the conversion is one instruction where std::trunc
+// is a library call on the baseline processor.
 inline double trunc0(double v)
 {
-    return std::trunc(v);
+    return double(static_cast<int64_t>(v));
 }
 
 bool callsForGreenEquilibration(const QByteArray &make, const QByteArray &model)
@@ -33,9 +36,7 @@ bool callsForGreenEquilibration(const QByteArray &make, const QByteArray &model)
     return (make.startsWith("OLYMPUS") && model.startsWith('E')) || make.startsWith("Panasonic");
 }
 
-// The activity, local mean and local variance of up to kColumnLanes lines, element i of
-// lane g at index i * kColumnLanes + g; cleared once, so that the elements a pass never
-// writes stay 0 for every line.
+// The activity, local mean and local variance of up to kColumnLanes lines side by side.
 struct ActivityScratch
 {
     std::vector<float> activity;
@@ -50,44 +51,49 @@ struct ActivityScratch
     }
 };
 
-// The high-pass activity of `lanes` lines of length n, lane g's element i at
+// The high-pass activity of Lanes lines of length n side by side, lane g's element i at
 // line[i * stride + g], interpolated between the neighbours' local means by their
-// variances; out(i, g, value) receives elements 5 to n - 6.
-template <typename Out>
-void lineActivity(const float *line, size_t stride, int n, int lanes, ActivityScratch &scratch, Out out)
+// variances; out(i, g, value) receives elements 5 to n - 6. Element i of lane g is at
+// i * Lanes + g in the scratch arrays, so that the loops over the lanes vectorise.
+template <int Lanes, typename Out>
+void lineActivity(const float *line, size_t stride, int n, ActivityScratch &scratch, Out out)
 {
-    const auto x = [&](int i, int g) { return double(line[size_t(i) * stride + size_t(g)]); };
     float *a = scratch.activity.data();
     float *mean = scratch.mean.data();
     float *var = scratch.variance.data();
+    // The activity that cannot be computed, at both ends, counts as 0.
+    std::fill(a, a + std::min(n, kActivityReach) * Lanes, 0.0f);
+    std::fill(a + std::max(0, n - kActivityReach) * Lanes, a + n * Lanes, 0.0f);
     for (int i = kActivityReach; i <= n - kActivityReach - 1; ++i) {
-        for (int g = 0; g < lanes; ++g) {
-            const double before = x(i - 5, g) - 8 * x(i - 4, g) + 27 * x(i - 3, g) - 48 * x(i - 2, g) + 42 * x(i - 1, g);
-            const double after = x(i + 5, g) - 8 * x(i + 4, g) + 27 * x(i + 3, g) - 48 * x(i + 2, g) + 42 * x(i + 1, g);
-            a[i * kColumnLanes + g] = float(std::fabs((before - after) / 100.0));
+        const float *x = line + size_t(i) * stride;
+        const auto at = [&](int d, int g) { return double(x[ptrdiff_t(d) * ptrdiff_t(stride) + g]); };
+        for (int g = 0; g < Lanes; ++g) {
+            const double before = at(-5, g) - 8 * at(-4, g) + 27 * at(-3, g) - 48 * at(-2, g) + 42 * at(-1, g);
+            const double after = at(5, g) - 8 * at(4, g) + 27 * at(3, g) - 48 * at(2, g) + 42 * at(1, g);
+            a[i * Lanes + g] = float(std::fabs((before - after) / 100.0));
         }
     }
     for (int i = 4; i <= n - 5; ++i) {
-        for (int g = 0; g < lanes; ++g) {
+        for (int g = 0; g < Lanes; ++g) {
             double sum = 0.0;
             for (int d = -4; d <= 4; ++d)
-                sum += double(a[(i + d) * kColumnLanes + g]);
+                sum += double(a[(i + d) * Lanes + g]);
             const float m = float(sum / 9.0);
             double spread = 0.0;
             for (int d = -4; d <= 4; ++d) {
-                const double deviation = double(a[(i + d) * kColumnLanes + g]) - double(m);
+                const double deviation = double(a[(i + d) * Lanes + g]) - double(m);
                 spread += deviation * deviation;
             }
-            mean[i * kColumnLanes + g] = m;
-            var[i * kColumnLanes + g] = std::max(float(spread / 9.0), kVarianceFloor);
+            mean[i * Lanes + g] = m;
+            var[i * Lanes + g] = std::max(float(spread / 9.0), kVarianceFloor);
         }
     }
     for (int i = kActivityReach; i <= n - kActivityReach - 1; ++i) {
-        for (int g = 0; g < lanes; ++g) {
-            const double meanBefore = mean[(i - 1) * kColumnLanes + g];
-            const double meanAfter = mean[(i + 1) * kColumnLanes + g];
-            const double varBefore = var[(i - 1) * kColumnLanes + g];
-            const double varAfter = var[(i + 1) * kColumnLanes + g];
+        for (int g = 0; g < Lanes; ++g) {
+            const double meanBefore = mean[(i - 1) * Lanes + g];
+            const double meanAfter = mean[(i + 1) * Lanes + g];
+            const double varBefore = var[(i - 1) * Lanes + g];
+            const double varAfter = var[(i + 1) * Lanes + g];
             out(i, g, float(meanBefore + (meanAfter - meanBefore) * varBefore / (varBefore + varAfter)));
         }
     }
@@ -111,11 +117,13 @@ void columnActivity(const KelvArray2D &x, KelvArray2D &map, std::vector<Activity
         int first = 0;
         int end = 0;
         bandRange(band, bands, x.width(), first, end);
-        for (int left = first; left < end; left += kColumnLanes) {
-            const int lanes = std::min(kColumnLanes, end - left);
-            lineActivity(x.data() + left, size_t(x.width()), x.height(), lanes, scratch[size_t(band)],
-                         [&](int i, int g, float v) { map[i][left + g] = v; });
-        }
+        int left = first;
+        for (; left + kColumnLanes <= end; left += kColumnLanes)
+            lineActivity<kColumnLanes>(x.data() + left, size_t(x.width()), x.height(), scratch[size_t(band)],
+                                       [&](int i, int g, float v) { map[i][left + g] = v; });
+        for (; left < end; ++left)
+            lineActivity<1>(x.data() + left, size_t(x.width()), x.height(), scratch[size_t(band)],
+                            [&](int i, int, float v) { map[i][left] = v; });
     }
 }
 
@@ -131,7 +139,7 @@ void rowActivity(const KelvArray2D &x, KelvArray2D &map, std::vector<ActivityScr
         bandRange(band, bands, x.height(), first, end);
         for (int row = first; row < end; ++row) {
             float *directions = map[row];
-            lineActivity(x[row], 1, x.width(), 1, scratch[size_t(band)], [&](int j, int, float h) {
+            lineActivity<1>(x[row], 1, x.width(), scratch[size_t(band)], [&](int j, int, float h) {
                 const double v = directions[j];
                 directions[j] = 0.8 * double(h) > v ? 2.0f : double(h) < 0.8 * v ? 1.0f : 0.0f;
             });
@@ -234,31 +242,37 @@ void KelvRawSource::equilibrateGreen()
 
 bool KelvRawSource::classifyDirections(const KelvArray2D &working, KelvArray2D &map)
 {
-    if (!map.allocate(working.width(), working.height(), true))
+    const int width = working.width();
+    const int height = working.height();
+    if ((map.isNull() || map.width() != width || map.height() != height) && !map.allocate(width, height, false))
         return false;
+    // The rows the column pass does not reach start at 0.
+    const int top = std::min(height, kActivityReach);
+    const int bottom = std::max(top, height - kActivityReach);
+    std::fill(map.data(), map.data() + size_t(top) * size_t(width), 0.0f);
+    std::fill(map.data() + size_t(bottom) * size_t(width), map.data() + map.size(), 0.0f);
     try {
-        const int length = std::max(working.width(), working.height());
+        const int length = std::max(width, height);
         std::vector<ActivityScratch> columns(static_cast<size_t>(omp_get_max_threads()), ActivityScratch(length));
         columnActivity(working, map, columns);
         columns.clear();
         std::vector<ActivityScratch> rows(static_cast<size_t>(omp_get_max_threads()), ActivityScratch(length));
         rowActivity(working, map, rows);
     } catch (const std::bad_alloc &) {
-        map.release();
         return false;
     }
     return true;
 }
 
+// The direction map lives in the red plane: red is written only after the green step,
+// the map's one reader, has finished.
 bool KelvRawSource::demosaic()
 {
-    if (!m_mosaic || m_working.isNull() || m_green.isNull())
+    if (!m_mosaic || m_working.isNull() || m_red.isNull() || m_green.isNull() || m_blue.isNull())
         return false;
-    KelvArray2D map;
-    if (!classifyDirections(m_working, map))
+    if (!classifyDirections(m_working, m_red))
         return false;
-    interpolateGreen(map);
-    map.release();
+    interpolateGreen(m_red);
     interpolateRedBlue();
     return true;
 }
