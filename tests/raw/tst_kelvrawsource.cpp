@@ -512,10 +512,11 @@ private slots:
             }
     }
 
-    // Narrower or shorter than 7 pixels: no green step, the green plane stays 0.
+    // Narrower or shorter than 7 pixels: no green step, the green plane stays 0 (and
+    // nothing reads outside the picture).
     void tinyPictureHasNoGreen()
     {
-        for (const QSize size : {QSize(6, 12), QSize(12, 6)}) {
+        for (const QSize size : {QSize(6, 12), QSize(12, 6), QSize(1, 1), QSize(2, 9)}) {
             KelvRawSource source;
             QVERIFY(source.load(evenMosaic(size.width(), size.height(), kRggb, {1000, 2000, 3000, 0})));
             QVERIFY(source.demosaic());
@@ -549,19 +550,23 @@ private slots:
     // response to daylight gives about 6500 K, a response with little blue a warm light.
     void developsDng_data()
     {
+        QTest::addColumn<bool>("mosaic");
         QTest::addColumn<std::vector<float>>("neutral");
         QTest::addColumn<double>("lowest");
         QTest::addColumn<double>("highest");
-        QTest::newRow("daylight") << std::vector<float>{0.4825f, 1.0f, 0.7308f} << 6000.0 << 7000.0;
-        QTest::newRow("tungsten") << std::vector<float>{0.75f, 1.0f, 0.35f} << 2000.0 << 4000.0;
+        QTest::newRow("daylight") << true << std::vector<float>{0.4825f, 1.0f, 0.7308f} << 6000.0 << 7000.0;
+        QTest::newRow("tungsten") << true << std::vector<float>{0.75f, 1.0f, 0.35f} << 2000.0 << 4000.0;
+        QTest::newRow("linear, daylight") << false << std::vector<float>{0.4825f, 1.0f, 0.7308f} << 6000.0 << 7000.0;
     }
 
     void developsDng()
     {
+        QFETCH(bool, mosaic);
         QFETCH(std::vector<float>, neutral);
         QFETCH(double, lowest);
         QFETCH(double, highest);
         KelvTestDngWriter writer;
+        writer.layout = mosaic ? KelvTestDngWriter::Mosaic : KelvTestDngWriter::Linear;
         writer.width = 32;
         writer.height = 24;
         writer.black = {512};
@@ -573,11 +578,14 @@ private slots:
         KelvRawSource source;
         QVERIFY(source.develop(path));
         QCOMPARE(source.outputSize(), QSize(24, 16));
-        QVERIFY(source.isMosaic());
+        QCOMPARE(source.isMosaic(), mosaic);
         const double temperature = source.asShotWhiteBalance().temperature;
         QVERIFY2(temperature > lowest && temperature < highest, qPrintable(QString::number(temperature)));
         QVERIFY(qAbs(source.asShotWhiteBalance().green - 1.0) < 0.2);
-        QVERIFY(source.green()[12][12] > 0.0f);
+        if (mosaic)
+            QVERIFY(source.green()[12][12] > 0.0f);
+        else
+            QVERIFY(source.green().isNull() && source.working().width() == 3 * 32);
     }
 
     void refusedFiles_data()
