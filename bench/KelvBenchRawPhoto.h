@@ -1,10 +1,13 @@
 #ifndef KELVBENCHRAWPHOTO_H
 #define KELVBENCHRAWPHOTO_H
 
-// The 24 MP camera-raw file of the raw benchmarks: a DNG made from a photo of Debian's
-// mate-backgrounds, scaled to 6000 x 4000, made linear and sampled as an RGGB mosaic at
-// 14 bits (black 512, white 16383, as-shot neutral 0.5, 1, 0.667), uncompressed.
+// What the raw benchmarks share. Their 24 MP camera-raw file is a DNG made from a photo of
+// Debian's mate-backgrounds, scaled to 6000 x 4000, made linear and sampled as an RGGB
+// mosaic at 14 bits (black 512, white 16383, as-shot neutral 0.5, 1, 0.667), uncompressed.
+#include "KelvRawDecodeInfo.h"
 #include "KelvTestDngWriter.h"
+
+#include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QImage>
@@ -80,6 +83,20 @@ inline bool prepare(const QString &path, QImage *picture = nullptr)
     if (picture)
         *picture = scaled;
     return true;
+}
+
+// Decodes the raw file at `path` with openRawImage on every iteration of `state`.
+inline void decodeRuns(benchmark::State &state, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (auto _ : state) {
+        KelvRawDecodeInfo info;
+        if (openRawImage(name.constData(), &info) != KelvRawDecoded) {
+            state.SkipWithError("openRawImage failed");
+            break;
+        }
+        benchmark::DoNotOptimize(info.pixels.get());
+    }
 }
 
 } // namespace KelvBenchRawPhoto

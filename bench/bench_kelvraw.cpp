@@ -21,15 +21,7 @@ QString g_dng;
 
 void decodeRaw(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(g_dng);
-    for (auto _ : state) {
-        KelvRawDecodeInfo info;
-        if (openRawImage(path.constData(), &info) != KelvRawDecoded) {
-            state.SkipWithError("openRawImage failed");
-            break;
-        }
-        benchmark::DoNotOptimize(info.pixels.get());
-    }
+    KelvBenchRawPhoto::decodeRuns(state, g_dng);
 }
 
 void runDecoder(benchmark::State &state, const QString &program, const QStringList &arguments)

@@ -70,17 +70,7 @@ void withThreads(benchmark::State &state, const std::function<void()> &body)
 
 void decode(benchmark::State &state)
 {
-    const QByteArray path = QFile::encodeName(g_dng);
-    withThreads(state, [&] {
-        for (auto _ : state) {
-            KelvRawDecodeInfo info;
-            if (openRawImage(path.constData(), &info) != KelvRawDecoded) {
-                state.SkipWithError("openRawImage failed");
-                break;
-            }
-            benchmark::DoNotOptimize(info.pixels.get());
-        }
-    });
+    withThreads(state, [&] { KelvBenchRawPhoto::decodeRuns(state, g_dng); });
 }
 
 void normalise(benchmark::State &state)

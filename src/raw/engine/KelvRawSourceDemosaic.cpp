@@ -99,52 +99,47 @@ void lineActivity(const float *line, size_t stride, int n, ActivityScratch &scra
     }
 }
 
-// The range [first, end) of band `band` of `bands` over `count` items; the last band
-// takes the rest.
-void bandRange(int band, int bands, int count, int &first, int &end)
+// Runs body(first, end, scratch) in parallel for as many bands of `count` lines as there
+// are scratch areas, each band with its own; the last band takes the rest.
+template <typename Body>
+void inBands(int count, std::vector<ActivityScratch> &scratch, Body body)
 {
+    const int bands = int(scratch.size());
     const int size = count / bands;
-    first = band * size;
-    end = band == bands - 1 ? count : first + size;
+#pragma omp parallel for schedule(static, 1)
+    for (int band = 0; band < bands; ++band) {
+        const int first = band * size;
+        body(first, band == bands - 1 ? count : first + size, scratch[size_t(band)]);
+    }
 }
 
 // Column activity into the map, in bands of columns.
 void columnActivity(const KelvArray2D &x, KelvArray2D &map, std::vector<ActivityScratch> &scratch)
 {
-    const int bands = int(scratch.size());
-#pragma omp parallel for schedule(static, 1)
-    for (int band = 0; band < bands; ++band) {
-        int first = 0;
-        int end = 0;
-        bandRange(band, bands, x.width(), first, end);
+    inBands(x.width(), scratch, [&](int first, int end, ActivityScratch &area) {
         int left = first;
         for (; left + kColumnLanes <= end; left += kColumnLanes)
-            lineActivity<kColumnLanes>(x.data() + left, size_t(x.width()), x.height(), scratch[size_t(band)],
+            lineActivity<kColumnLanes>(x.data() + left, size_t(x.width()), x.height(), area,
                                        [&](int i, int g, float v) { map[i][left + g] = v; });
         for (; left < end; ++left)
-            lineActivity<1>(x.data() + left, size_t(x.width()), x.height(), scratch[size_t(band)],
+            lineActivity<1>(x.data() + left, size_t(x.width()), x.height(), area,
                             [&](int i, int, float v) { map[i][left] = v; });
-    }
+    });
 }
 
 // Row activity h against the column activity v in the map, in bands of rows: 2 when
 // 0.8 h > v, 1 when h < 0.8 v, else 0.
 void rowActivity(const KelvArray2D &x, KelvArray2D &map, std::vector<ActivityScratch> &scratch)
 {
-    const int bands = int(scratch.size());
-#pragma omp parallel for schedule(static, 1)
-    for (int band = 0; band < bands; ++band) {
-        int first = 0;
-        int end = 0;
-        bandRange(band, bands, x.height(), first, end);
+    inBands(x.height(), scratch, [&](int first, int end, ActivityScratch &area) {
         for (int row = first; row < end; ++row) {
             float *directions = map[row];
-            lineActivity<1>(x[row], 1, x.width(), scratch[size_t(band)], [&](int j, int, float h) {
+            lineActivity<1>(x[row], 1, x.width(), area, [&](int j, int, float h) {
                 const double v = directions[j];
                 directions[j] = 0.8 * double(h) > v ? 2.0f : double(h) < 0.8 * v ? 1.0f : 0.0f;
             });
         }
-    }
+    });
 }
 
 // The edge-weighted green of a non-green sample at (i, j) with direction m: estimates
