@@ -136,13 +136,13 @@ KelvRawSource::~KelvRawSource() = default;
 bool KelvRawSource::develop(const QString &path)
 {
     release();
-    auto info = std::make_unique<KelvRawDecodeInfo>();
-    const int code = openRawImage(QFile::encodeName(path).constData(), info.get());
+    KelvRawDecodeInfo info;
+    const int code = openRawImage(QFile::encodeName(path).constData(), &info);
     if (code != KelvRawDecoded) {
         KelvLog::Instance()->Log("Raw develop: %s cannot be decoded (code %d)\n", qPrintable(path), code);
         return false;
     }
-    return develop(std::move(*info));
+    return develop(std::move(info));
 }
 
 bool KelvRawSource::develop(KelvRawDecodeInfo info)

@@ -23,12 +23,12 @@ constexpr float kVarianceFloor = 0.001f;
 // The green step needs three samples on each side.
 constexpr int kGreenReach = 3;
 
-// Truncation toward zero to an integer. The working values stay far inside the 64-bit
-// range (at most 65535 x 65535), and the conversion is one instruction where std::trunc
-// is a library call on the baseline processor.
+// Truncation toward zero to an integer: a conversion, one instruction where std::trunc is
+// a library call on the baseline processor. Doubles of 2^52 and more are whole already.
 inline double trunc0(double v)
 {
-    return double(static_cast<int64_t>(v));
+    constexpr double kWhole = 4503599627370496.0; // 2^52
+    return std::fabs(v) < kWhole ? double(static_cast<int64_t>(v)) : v;
 }
 
 bool callsForGreenEquilibration(const QByteArray &make, const QByteArray &model)
