@@ -92,6 +92,14 @@ KelvRawColorTemp::KelvRawColorTemp(double red, double green, double blue)
     multipliersToTemperature(red, green, blue, temperature, this->green);
 }
 
+KelvRawColorTemp KelvRawColorTemp::fromTemperature(double temperature, double green)
+{
+    KelvRawColorTemp result;
+    result.temperature = temperature;
+    result.green = green;
+    return result;
+}
+
 double KelvRawColorTemp::blackBodySpectrum(double wavelength, double temperature, double)
 {
     const double metres = wavelength * 1e-9;

@@ -18,6 +18,9 @@ public:
 
     // The white balance of channel multipliers red, green and blue.
     KelvRawColorTemp(double red, double green, double blue);
+    // The white balance of a temperature and green as they stand, unchecked; (-1, -1)
+    // stands for a white balance not known yet.
+    static KelvRawColorTemp fromTemperature(double temperature, double green);
 
     // The multipliers of a white balance, the largest scaled to 1; temperature and green
     // are limited to their ranges first.
@@ -32,6 +35,8 @@ public:
     double green = 1.0;
 
 private:
+    KelvRawColorTemp() = default;
+
     using Spectrum = double (*)(double wavelength, double a, double b);
 
     static void spectrumToChromaticity(Spectrum spectrum, double a, double b, double &x, double &y, double &z);

@@ -51,7 +51,12 @@ struct KelvRawDecodeInfo
     uint16_t fujiWidth = 0;
 
     // The colour (0 red, 1 green, 2 blue, 3 second green) of the mosaic sample at row, col.
-    int colorAt(int row, int col) const { return int(filters >> (((row << 1 & 14) | (col & 1)) << 1) & 3); }
+    int colorAt(int row, int col) const { return colorOf(filters, row, col); }
+    // The same under any pattern.
+    static int colorOf(uint32_t pattern, int row, int col)
+    {
+        return int(pattern >> (((row << 1 & 14) | (col & 1)) << 1) & 3);
+    }
     // 1 for a mosaic (filters not 0), else 3.
     int samplesPerPixel() const { return filters ? 1 : 3; }
 };
