@@ -157,11 +157,13 @@ private slots:
         if (tool != "PolarToRectangular") {
             filter->active(m_fixture->document());
             filter->readParamBytes(bytes);
-            QTest::qWait(10);
             filter->apply();
-            const QImage preview = m_fixture->layer()->getThumbTexture()->toQImage();
-            QCOMPARE(preview.size(), picture.size());
-            const QString fault = checkInside(preview);
+            // A render asked for inside the busy period of an earlier one waits for the
+            // view's tick, which this test delivers itself until the preview shows.
+            const auto preview = [&] { return m_fixture->layer()->getThumbTexture()->toQImage(); };
+            QTRY_VERIFY_WITH_TIMEOUT((filter->onTimeout(), checkInside(preview()).isEmpty()), 5000);
+            QCOMPARE(preview().size(), picture.size());
+            const QString fault = checkInside(preview());
             QVERIFY2(fault.isEmpty(), qPrintable("preview: " + fault));
             QCOMPARE(m_fixture->pixels(), before);
         }
