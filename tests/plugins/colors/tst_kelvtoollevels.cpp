@@ -63,8 +63,9 @@ private:
     static int trackX(int level) { return 4 + level; }
 
     static QImage thumb(KelvLayer *layer) { return layer->getThumbTexture()->toQImage(); }
-    // Lets the busy period of the last preview end.
-    static void endBusyPeriod() { QTest::qWait(20); }
+    // Ends the busy period of the last preview, as its timer would; a wait could be too
+    // short on a loaded machine.
+    static void endBusyPeriod() { tool()->onBusyTimeout(); }
 
     // A step's bytes: the records, the channel, then the table as given (raw floats).
     static QByteArray stepBytes(const Records &records, int channel, const std::vector<float> &table)
