@@ -7,8 +7,10 @@
 #include "KelvToolPlugin.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QHash>
 #include <QLibrary>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <vector>
@@ -107,6 +109,19 @@ struct RenderCase {
         return channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
     }
 };
+
+// Presses the left button at the first point, moves with it held through the others
+// and releases at the last.
+inline void drag(QWidget *widget, const QVector<QPoint> &path)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, path.first());
+    for (const QPoint &at : path.mid(1)) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, path.last());
+}
 
 // The texels of a mapping-table texture (256 x 2, RGBA bytes).
 inline QByteArray tableTexels(unsigned handle)
