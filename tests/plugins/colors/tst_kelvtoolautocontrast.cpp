@@ -3,7 +3,6 @@
 #include "KelvHistory.h"
 #include "KelvParamMemo.h"
 #include "KelvTableToolFixture.h"
-#include "KelvTextLayer.h"
 #include "KelvToolAutoContrast.h"
 
 #include <QMap>
@@ -164,17 +163,8 @@ private slots:
 
     void refusesTextLayer()
     {
-        const QByteArray before = m_fixture->pixels();
-        m_fixture->document()->getLayerManager()->addLayer(new KelvTextLayer(QStringLiteral("text")), false);
-        tool()->active(m_fixture->document());
-        QVERIFY(!tool()->isActive());
-        QCOMPARE(m_fixture->messages(),
-                 QStringList{"Error: This tool doesn't support text layer, please choose an image layer on the layer manager."});
-        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
-        QCOMPARE(history()->getMemoCount(), 0);
+        KelvColorTools::checkTextLayerRefused(*m_fixture, tool());
         QCOMPARE(tool()->mappingTable().textureHandle(), 0u);
-        m_fixture->document()->getLayerManager()->setActiveLayer(0);
-        QCOMPARE(m_fixture->pixels(), before);
     }
 
     // With the histogram panel hidden, an edit leaves the canvas histogram as it was;
