@@ -27,24 +27,9 @@ KelvToolBase *colorTool(const char *name)
     return instance ? qobject_cast<KelvToolBase *>(instance(nullptr, QString::fromLatin1(name))) : nullptr;
 }
 
-QByteArray brightnessContrastStep()
+// A stored mapping table with a midtone curve on every column: 1024 little-endian floats.
+void writeMidtoneTable(QDataStream &stream)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_7);
-    stream << 1.3 << 1.6;
-    return bytes;
-}
-
-// Default records and a stored table with a midtone curve on every column.
-QByteArray levelsStep()
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_7);
-    for (int record = 0; record < 4; ++record)
-        stream << 0 << 1.0f << 255 << 0 << 255;
-    stream << 0;
     for (int level = 0; level < 256; ++level) {
         for (int column = 0; column < 4; ++column) {
             const float value = float(255 * std::pow(level / 255.0, 0.7 + 0.1 * column));
@@ -55,7 +40,38 @@ QByteArray levelsStep()
             stream.writeRawData(raw, 4);
         }
     }
+}
+
+template <class Write>
+QByteArray stepOf(Write write)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_7);
+    write(stream);
     return bytes;
+}
+
+// Default records and the midtone table.
+QByteArray levelsStep()
+{
+    return stepOf([](QDataStream &stream) {
+        for (int record = 0; record < 4; ++record)
+            stream << 0 << 1.0f << 255 << 0 << 255;
+        stream << 0;
+        writeMidtoneTable(stream);
+    });
+}
+
+// A point on each curve and the midtone table.
+QByteArray curvesStep()
+{
+    return stepOf([](QDataStream &stream) {
+        for (int curve = 0; curve < 4; ++curve)
+            stream << quint32(3) << 0.0 << 0.0 << 100.0 + curve << 140.0 << 255.0 << 255.0;
+        stream << 0;
+        writeMidtoneTable(stream);
+    });
 }
 
 void applyEntire(benchmark::State &state, const char *name, const QByteArray &step)
@@ -88,8 +104,11 @@ void registerTool(const char *label, const char *name, const QByteArray &step)
 
 int main(int argc, char **argv)
 {
-    registerTool("brightnessContrast", "Bright Contrast", brightnessContrastStep());
+    registerTool("brightnessContrast", "Bright Contrast", stepOf([](QDataStream &stream) { stream << 1.3 << 1.6; }));
     registerTool("invert", "Invert", QByteArray());
     registerTool("levels", "Levels", levelsStep());
+    registerTool("curves", "Curves", curvesStep());
+    // Its stretch counts the canvas histogram on every application.
+    registerTool("autoContrast", "Auto Contrast", QByteArray());
     return kelvBenchMain(argc, argv);
 }

@@ -2,7 +2,9 @@
 // tools, in the order the tool manager registers them. A name whose tool class is not
 // part of the plug-in yet is listed all the same and gives no tool.
 
+#include "KelvToolAutoContrast.h"
 #include "KelvToolBrightnessContrast.h"
+#include "KelvToolCurves.h"
 #include "KelvToolInvert.h"
 #include "KelvToolLevels.h"
 #include "KelvToolPlugin.h"
@@ -35,7 +37,7 @@ const Entry kEntries[] = {
     {"ABColor", nullptr},
     {"Invert", make<KelvToolInvert>},
     {"Sunset Glow", nullptr},
-    {"Curves", nullptr},
+    {"Curves", make<KelvToolCurves>},
     {"Cross Processing", nullptr},
     {"Defog Filter", nullptr},
     {"Reversal Film", nullptr},
@@ -52,7 +54,7 @@ const Entry kEntries[] = {
     {"Digital Color Filter", nullptr},
     {"Adobe RGB to standard RGB", nullptr},
     {"Dark Corner", nullptr},
-    {"Auto Contrast", nullptr},
+    {"Auto Contrast", make<KelvToolAutoContrast>},
     {"Levels", make<KelvToolLevels>},
     {"Highlight/Shadow", nullptr},
     {"Fill Color", nullptr},

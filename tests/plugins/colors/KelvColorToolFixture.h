@@ -4,11 +4,15 @@
 // The colour plug-in's tools for the tests of its filters: loaded from the built plug-in
 // as the tool manager loads it, on documents of the filter-base tests' fixture.
 #include "KelvFilterFixture.h"
+#include "KelvHistory.h"
+#include "KelvTextLayer.h"
 #include "KelvToolPlugin.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QHash>
 #include <QLibrary>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <vector>
@@ -107,6 +111,36 @@ struct RenderCase {
         return channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
     }
 };
+
+// Activates the one-shot `tool` over a text layer above the fixture's raster layer: the
+// base's refusal, no step, the raster layer as it was.
+inline void checkTextLayerRefused(KelvFilterFixture &fixture, KelvToolBase *tool)
+{
+    KelvLayer *raster = fixture.layer();
+    const QByteArray before = fixture.pixels();
+    fixture.document()->getLayerManager()->addLayer(new KelvTextLayer(QStringLiteral("text")), false);
+    tool->active(fixture.document());
+    QVERIFY(!tool->isActive());
+    QCOMPARE(fixture.messages(),
+             QStringList{"Error: This tool doesn't support text layer, please choose an image layer on the layer manager."});
+    QCOMPARE(fixture.document()->getHistory()->getMemoCount(), 0);
+    QCOMPARE(fixture.document()->getLastMemo(), nullptr);
+    KelvPictureHost *host = raster->getPictureHost();
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(host->getData()), int(host->byteSize())), before);
+}
+
+// Presses the left button at the first point, moves with it held through the others
+// and releases at the last.
+inline void drag(QWidget *widget, const QVector<QPoint> &path)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, path.first());
+    for (const QPoint &at : path.mid(1)) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, path.last());
+}
 
 // The texels of a mapping-table texture (256 x 2, RGBA bytes).
 inline QByteArray tableTexels(unsigned handle)

@@ -46,6 +46,16 @@ private:
                  clickOk(tool);
              }},
             {"Invert", [](KelvToolBase *) {}}, // the activation applied it
+            {"Curves",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "selectChannel")->setCurrentIndex(0); // RGB
+                 QWidget *editor = tool->getWidget()->findChild<QWidget *>(QStringLiteral("curveDisplay"));
+                 KelvColorTools::drag(editor, {QPoint(128, 127), QPoint(128, 80)}); // (128, 175)
+                 control<QComboBox>(tool, "selectChannel")->setCurrentIndex(3);      // Blue
+                 KelvColorTools::drag(editor, {QPoint(60, 195), QPoint(60, 230)});   // (60, 25)
+                 control<QPushButton>(tool, "okButton")->click();
+             }},
+            {"Auto Contrast", [](KelvToolBase *) {}}, // the activation applied it
             {"Levels",
              [](KelvToolBase *tool) {
                  control<QComboBox>(tool, "channelCBox")->setCurrentIndex(1); // Green

@@ -56,6 +56,8 @@ private slots:
         QTest::newRow("brightness and contrast") << "Bright Contrast" << kGuid;
         QTest::newRow("invert") << "Invert" << "78FA90D6-64AA-4FDD-8840-D5C8B4632009";
         QTest::newRow("levels") << "Levels" << "E1D804F2-06CA-4f70-93D9-9A82DED610AE";
+        QTest::newRow("curves") << "Curves" << "78FA90D6-64AA-4FDD-8840-D5C8B4632010";
+        QTest::newRow("auto contrast") << "Auto Contrast" << "0C8C073C-9F92-442f-A6FB-DD6ED6995807";
         QTest::newRow("lower case") << "bright contrast" << "";
         QTest::newRow("hsl") << "hsl" << "";
         QTest::newRow("listed, not built yet") << "HSL" << "";
@@ -100,6 +102,10 @@ private slots:
         QTest::addColumn<int>("paramBytes");
         QTest::newRow("invert") << "Invert" << "Invert the color" << QByteArray("KelvToolInvert") << false << 0;
         QTest::newRow("levels") << "Levels" << "Levels adjustment" << QByteArray("KelvToolLevels") << true << 4196;
+        // Four two-point curves (4 + 2 x 16 bytes each), the channel and the table.
+        QTest::newRow("curves") << "Curves" << "Curves adjustment" << QByteArray("KelvToolCurves") << true << 4244;
+        QTest::newRow("auto contrast") << "Auto Contrast" << "Auto Contrast" << QByteArray("KelvToolAutoContrast")
+                                       << false << 0;
     }
     void toolIdentities()
     {
@@ -138,7 +144,7 @@ private slots:
         for (IKelvTool *filter : manager.getTools("Filter"))
             names << filter->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Bright Contrast", "Invert", "Levels"}));
+        QCOMPARE(names, (QStringList{"Auto Contrast", "Bright Contrast", "Curves", "Invert", "Levels"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

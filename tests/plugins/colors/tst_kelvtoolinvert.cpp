@@ -3,7 +3,6 @@
 #include "KelvHistogram.h"
 #include "KelvHistory.h"
 #include "KelvParamMemo.h"
-#include "KelvTextLayer.h"
 
 #include <QSignalSpy>
 
@@ -84,20 +83,7 @@ private slots:
         QVERIFY(!history()->isUndoAble());
     }
 
-    void refusesTextLayer()
-    {
-        KelvLayer *raster = m_fixture->layer();
-        const QByteArray before = m_fixture->pixels();
-        m_fixture->document()->getLayerManager()->addLayer(new KelvTextLayer(QStringLiteral("text")), false);
-        tool()->active(m_fixture->document());
-        QVERIFY(!tool()->isActive());
-        QCOMPARE(m_fixture->messages(),
-                 QStringList{"Error: This tool doesn't support text layer, please choose an image layer on the layer manager."});
-        QCOMPARE(history()->getMemoCount(), 0);
-        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
-        KelvPictureHost *host = raster->getPictureHost();
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(host->getData()), int(host->byteSize())), before);
-    }
+    void refusesTextLayer() { KelvColorTools::checkTextLayerRefused(*m_fixture, tool()); }
 
     void documentWithoutLayersIsIgnored()
     {

@@ -1,4 +1,4 @@
-#include "KelvColorToolFixture.h"
+#include "KelvTableToolFixture.h"
 #include "KelvColorSliderWidget.h"
 #include "KelvHistogramWidget.h"
 #include "KelvToolLevels.h"
@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtEndian>
@@ -53,11 +52,7 @@ private:
     static void drag(KelvColorSliderWidget *slider, int from, int to)
     {
         const int y = slider->height() / 2;
-        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(from, y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(to, y), slider->mapToGlobal(QPointF(to, y)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(slider, &move);
-        QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(to, y));
+        KelvColorTools::drag(slider, {QPoint(from, y), QPoint(to, y)});
     }
     // The track position of level `level` on the panel's sliders (264 pixels wide).
     static int trackX(int level) { return 4 + level; }
@@ -70,19 +65,12 @@ private:
     // A step's bytes: the records, the channel, then the table as given (raw floats).
     static QByteArray stepBytes(const Records &records, int channel, const std::vector<float> &table)
     {
-        QByteArray bytes = streamed([&](QDataStream &out) {
+        const QByteArray bytes = streamed([&](QDataStream &out) {
             for (const KelvLevelsParameter &r : records)
                 out << r.inputLow << r.gamma << r.inputHigh << r.outputLow << r.outputHigh;
             out << channel;
         });
-        for (float value : table) {
-            char raw[4];
-            quint32 bits;
-            std::memcpy(&bits, &value, 4);
-            qToLittleEndian(bits, raw);
-            bytes.append(raw, 4);
-        }
-        return bytes;
+        return bytes + KelvColorTools::littleEndianFloats(table);
     }
 
 private slots:
@@ -245,27 +233,9 @@ private slots:
         std::copy(records.begin(), records.end(), tool()->getParameter());
         tool()->buildMappingTable();
         tool()->ok();
-        const QByteArray after = m_fixture->pixels();
-
-        const KelvMappingTable &table = tool()->mappingTable();
-        // A curve's byte at a level between entries, as a fraction.
-        const auto curve = [&table](double value, int column) {
-            const double level = value * 255, below = std::floor(level), above = std::min(below + 1, 255.0);
-            const double low = table.toByte(table.at(int(below), column)) / 255.0;
-            const double high = table.toByte(table.at(int(above), column)) / 255.0;
-            return low + (high - low) * (level - below);
-        };
-        for (int i = 0; i < layer.values(); ++i) {
-            const int was = layer.value(before, i), is = layer.value(after, i);
-            if (!layer.edited(i)) {
-                QCOMPARE(is, was);
-                continue;
-            }
-            const int column = 2 - i % 4; // red 0, green 1, blue 2
-            const double expected = curve(curve(double(was) / layer.maximum(), column), 3) * layer.maximum();
-            QVERIFY2(std::abs(is - expected) <= (layer.wide() ? 2 : 0.5),
-                     qPrintable(QString("%1: %2 for %3").arg(i).arg(is).arg(expected)));
-        }
+        const int columnOf[3] = {0, 1, 2}; // red, green, blue; the master last
+        QVERIFY(KelvColorTools::rendersThroughTable(layer, before, m_fixture->pixels(), tool()->mappingTable(),
+                                                    columnOf, 3, layer.wide() ? 2 : 0.5));
     }
 
     // The texture lives while the tool is active; a replay makes it on demand.

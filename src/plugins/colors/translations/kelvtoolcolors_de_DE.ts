@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>KelvToolAutoContrast</name>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>Auto-Kontrast</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBrightnessContrast</name>
     <message>
         <source>Brightness and Contrast adjustment</source>
@@ -21,6 +28,52 @@
     <message>
         <source>Contrast:</source>
         <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurves</name>
+    <message>
+        <source>Curves adjustment</source>
+        <translation>Gradationskurven anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurvesWidgetClass</name>
+    <message>
+        <source>Curves Settings</source>
+        <translation>Einstellungen der Gradationskurven</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Ok</source>

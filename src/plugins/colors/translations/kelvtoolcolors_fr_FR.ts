@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>KelvToolAutoContrast</name>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>Contraste automatique</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBrightnessContrast</name>
     <message>
         <source>Brightness and Contrast adjustment</source>
@@ -21,6 +28,52 @@
     <message>
         <source>Contrast:</source>
         <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurves</name>
+    <message>
+        <source>Curves adjustment</source>
+        <translation>Réglage des courbes</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurvesWidgetClass</name>
+    <message>
+        <source>Curves Settings</source>
+        <translation>Paramètres des courbes</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Couche :</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KelvToolAutoContrast</name>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>自動コントラスト</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBrightnessContrast</name>
     <message>
         <source>Brightness and Contrast adjustment</source>
@@ -21,6 +28,52 @@
     <message>
         <source>Contrast:</source>
         <translation>コントラスト:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurves</name>
+    <message>
+        <source>Curves adjustment</source>
+        <translation>トーンカーブの調整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurvesWidgetClass</name>
+    <message>
+        <source>Curves Settings</source>
+        <translation>トーンカーブの設定</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>チャンネル:</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
     </message>
     <message>
         <source>Ok</source>

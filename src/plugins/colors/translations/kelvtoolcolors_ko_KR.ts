@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KelvToolAutoContrast</name>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>자동 대비</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBrightnessContrast</name>
     <message>
         <source>Brightness and Contrast adjustment</source>
@@ -21,6 +28,52 @@
     <message>
         <source>Contrast:</source>
         <translation>대비:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurves</name>
+    <message>
+        <source>Curves adjustment</source>
+        <translation>곡선 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurvesWidgetClass</name>
+    <message>
+        <source>Curves Settings</source>
+        <translation>곡선 설정</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
     </message>
     <message>
         <source>Ok</source>

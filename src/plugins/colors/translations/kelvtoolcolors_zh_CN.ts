@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvToolAutoContrast</name>
+    <message>
+        <source>Auto Contrast</source>
+        <translation>自动对比度</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBrightnessContrast</name>
     <message>
         <source>Brightness and Contrast adjustment</source>
@@ -21,6 +28,52 @@
     <message>
         <source>Contrast:</source>
         <translation>对比度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurves</name>
+    <message>
+        <source>Curves adjustment</source>
+        <translation>曲线调整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCurvesWidgetClass</name>
+    <message>
+        <source>Curves Settings</source>
+        <translation>曲线设置</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道:</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Ok</source>
