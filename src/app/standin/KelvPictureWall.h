@@ -30,6 +30,10 @@ signals:
     void updateThumbnail(QString path, QImage thumbnail);
     void refreshDirectory();
 
+protected:
+    // The wall's backdrop: a vertical gradient over the visible height.
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
 private:
     QString m_currentDir;
 };
