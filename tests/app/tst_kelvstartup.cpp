@@ -202,6 +202,8 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
         QCOMPARE(translator.translate("QObject", "Loading style..."), loading);
         QVERIFY(!translator.translate("KelvIdeaBox", "Crash Report").isEmpty());
+        QVERIFY(!translator.translate("KelvUI", "Picture Wall").isEmpty());
+        QVERIFY(!translator.translate("KelvUI", "Tips: ").isEmpty());
     }
 
     // A refused GPU leaves before any window, through the exit hook with code 1.
