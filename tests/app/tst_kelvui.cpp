@@ -15,6 +15,7 @@
 #include "KelvLayersWidget.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
+#include "KelvPreviewLink.h"
 #include "KelvTestDir.h"
 #include "KelvTipsWidget.h"
 #include "KelvToolBase.h"
@@ -565,6 +566,21 @@ private slots:
         KelvMessageSink::getInstance()->setQueryHandler({});
         QCOMPARE(ui->getPictureWallDir(), QStringLiteral("/pictures/holiday"));
         QVERIFY(ui->getSelectedPictureNameList().isEmpty());
+    }
+
+    // The filter dialogs' preview box reaches the current document's canvas, both ways.
+    void previewLinkReachesTheCanvas()
+    {
+        KelvPreviewLink *link = KelvPreviewLink::getInstance();
+        KelvCanvas *canvas = window()->getCanvas();
+        QVERIFY(link->hasCanvas());
+        QSignalSpy switched(link, &KelvPreviewLink::previewSwitched);
+        link->setPreviewWhenApply(false);
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        QVERIFY(!link->isShowPreviewWhenApply());
+        canvas->setPreviewWhenApply(true);
+        QVERIFY(link->isShowPreviewWhenApply());
+        QCOMPARE(switched.size(), 2);
     }
 
     void clipboardDecidesPaste()

@@ -169,6 +169,7 @@ private:
     void initPictureWallDock();
     void initToolBars();
     void initBatchDock();
+    void bindPreviewLink();
 
     static KelvContext *currentDocument();
     static void makeCurrentDocument(KelvContext *document);
