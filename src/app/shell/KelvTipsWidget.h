@@ -34,6 +34,8 @@ signals:
     void tipsClose();
 
 protected:
+    // A dark panel with a black outline.
+    void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

@@ -15,6 +15,7 @@
 #include "KelvPictureWall.h"
 #include "KelvSelection.h"
 #include "KelvSettingsDialog.h"
+#include "KelvTipsWidget.h"
 #include "KelvShellSettings.h"
 #include "KelvToolManager.h"
 #include "KelvToolWidget.h"
@@ -239,6 +240,13 @@ bool KelvUI::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void KelvUI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_tipsWidget)
+        m_tipsWidget->attachTo(nullptr);
 }
 
 void KelvUI::showEvent(QShowEvent *event)

@@ -154,6 +154,8 @@ signals:
 protected:
     // Relays the window title to the outer frame.
     bool event(QEvent *event) override;
+    // Keeps the tips panel beside the side bar.
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
