@@ -47,7 +47,7 @@ struct KelvColourSpot {
     QPointF centre;
 };
 
-inline KelvColourSpot findColour(const QImage &image, const QColor &colour)
+inline KelvColourSpot findColour(const QImage &image, const QColor &colour, int tolerance = 28)
 {
     KelvColourSpot spot;
     double x = 0, y = 0;
@@ -55,7 +55,7 @@ inline KelvColourSpot findColour(const QImage &image, const QColor &colour)
     for (int row = 0; row < rgb.height(); ++row) {
         const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
         for (int column = 0; column < rgb.width(); ++column) {
-            if (closeTo(line[column], colour)) {
+            if (closeTo(line[column], colour, tolerance)) {
                 ++spot.count;
                 x += column;
                 y += row;

@@ -113,6 +113,12 @@ private slots:
         QVERIFY(spots[0].centre.x() < spots[1].centre.x() - 100 && qAbs(spots[0].centre.y() - spots[1].centre.y()) < 3);
         QVERIFY(spots[0].centre.y() < spots[2].centre.y() - 80 && qAbs(spots[0].centre.x() - spots[2].centre.x()) < 3);
         QVERIFY(spots[3].centre.x() > spots[2].centre.x() + 100 && spots[3].centre.y() > spots[1].centre.y() + 80);
+
+        // Below the canvas, the picture wall's backdrop: its gradient's brightest band
+        // runs across the window.
+        const KelvColourSpot wall = findColour(screen, QColor(82, 84, 87), 4);
+        QVERIFY2(wall.count > 5000, qPrintable(QString::number(wall.count)));
+        QVERIFY(wall.centre.y() > spots[3].centre.y() + 100);
     }
 
     void secondStartLeavesAtOnce()

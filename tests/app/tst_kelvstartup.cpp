@@ -4,6 +4,7 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvDockWidget.h"
 #include "KelvExitHook.h"
 #include "KelvGLTestContext.h"
 #include "KelvGpuVerifier.h"
@@ -18,6 +19,7 @@
 #include "KelvWidget.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,8 +34,8 @@ class TestKelvStartup : public QObject
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
 
-    // The start-up log's lines that carry timings, in their order.
-    QStringList timingLines() const
+    // The start-up log's lines, in their order.
+    QList<QByteArray> logLines() const
     {
         const QStringList logs = QDir(path(QStringLiteral("logs"))).entryList({QStringLiteral("*-log.txt")});
         if (logs.size() != 1)
@@ -41,8 +43,14 @@ private:
         QFile file(path(QStringLiteral("logs/") + logs.first()));
         if (!file.open(QIODevice::ReadOnly))
             return {};
+        return file.readAll().split('\n');
+    }
+
+    // The lines that carry timings, without their figures.
+    QStringList timingLines() const
+    {
         QStringList lines;
-        for (const QByteArray &line : file.readAll().split('\n')) {
+        for (const QByteArray &line : logLines()) {
             if (line.startsWith("After "))
                 lines << QString::fromLatin1(line.left(line.lastIndexOf(':')));
         }
@@ -133,6 +141,25 @@ private slots:
         saveShot(outer->grab().toImage(), QStringLiteral("main-window.png"));
     }
 
+    // The started window shows the canvas, the status fields and the picture wall, and
+    // a command's action, triggered by its GUID, runs that command.
+    void windowShowsItsPartsAndRunsCommands()
+    {
+        KelvUI *window = KelvUI::getInstance();
+        QVERIFY(window->getCanvas()->isVisible());
+        QVERIFY(window->pictureWallDock()->isVisible());
+        QVERIFY(window->pictureWallDock()->geometry().top() >= window->getCanvas()->geometry().bottom());
+        QVERIFY(window->statusField(KelvUI::CanvasInfoField)->isVisible());
+        QVERIFY(window->statusField(KelvUI::CanvasInfoField)->text().startsWith(QStringLiteral("Canvas: 240 x 176")));
+        QCOMPARE(window->statusField(KelvUI::MousePositionField)->text(), QStringLiteral("Mouse Position"));
+
+        for (const char *guid : {"6D0CF246-9686-4d15-9918-59DDD994A401", "DA6C755A-D795-4c41-A7AB-35EB1FE70031"})
+            KelvActionManager::getInstance()->getAction(QString::fromLatin1(guid))->trigger();
+        const QList<QByteArray> lines = logLines();
+        QVERIFY(lines.contains("Inside Tool Action:About"));
+        QVERIFY(lines.contains("Inside Tool Action:90 Degrees CW"));
+    }
+
     // A new document replaces the current one with an empty, untitled one.
     void newDocumentIsUntitled()
     {
@@ -175,6 +202,8 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
         QCOMPARE(translator.translate("QObject", "Loading style..."), loading);
         QVERIFY(!translator.translate("KelvIdeaBox", "Crash Report").isEmpty());
+        QVERIFY(!translator.translate("KelvUI", "Picture Wall").isEmpty());
+        QVERIFY(!translator.translate("KelvUI", "Tips: ").isEmpty());
     }
 
     // A refused GPU leaves before any window, through the exit hook with code 1.

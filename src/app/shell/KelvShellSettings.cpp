@@ -37,3 +37,13 @@ QString KelvShellSettings::organizationDomain()
 {
     return read("Organization_Domain", "kelvari.invalid");
 }
+
+QString KelvShellSettings::forumAddress()
+{
+    return read("Forum_Address", "https://forum.kelvari.invalid");
+}
+
+QString KelvShellSettings::qqGroup()
+{
+    return read("QQ_Group", "qq-group.kelvari.invalid");
+}

@@ -18,6 +18,10 @@ public:
     static QString crashReportHost();
     // The maker's web domain.
     static QString organizationDomain();
+    // The address of the users' forum, shown and linked in the tips.
+    static QString forumAddress();
+    // The users' group on the QQ messaging service, named in the tips in Simplified Chinese.
+    static QString qqGroup();
 
 private:
     static QString read(const char *key, const char *fallback);

@@ -2,41 +2,39 @@
 
 #include "KelvAboutWidget.h"
 #include "KelvActionManager.h"
+#include "KelvBatchDock.h"
 #include "KelvCanvas.h"
-#include "KelvColorProfileConverter.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvDialog.h"
+#include "KelvDockWidget.h"
 #include "KelvGlobalSettings.h"
-#include "KelvLayer.h"
-#include "KelvLayerManager.h"
-#include "KelvPictureHost.h"
-#include "KelvPictureReader.h"
-#include "KelvRawType.h"
+#include "KelvLastFilterCaller.h"
+#include "KelvPreviewLink.h"
+#include "KelvPictureWall.h"
 #include "KelvSelection.h"
+#include "KelvSettingsDialog.h"
+#include "KelvTipsWidget.h"
 #include "KelvShellSettings.h"
 #include "KelvToolManager.h"
+#include "KelvToolWidget.h"
+#include "KelvdragEnterEventEater.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QSettings>
+#include <QTimer>
+#include <QToolBar>
 
 namespace {
 
-constexpr int kCanvasTimerMs = 50;
+constexpr int kGpuTimerMs = 1000;
 constexpr int kKvdVersion = 2;
-
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
-void makeCurrentDocument(KelvContext *document)
-{
-    KelvContextManager *manager = KelvContextManager::getInstance();
-    manager->addContext(document);
-    manager->setCurrentContext(manager->indexOfContext(document));
-}
+constexpr int kToolBarHeight = 34;
 
 } // namespace
 
@@ -68,54 +66,159 @@ KelvUI::KelvUI(const QString &fileName, QWidget *parent, Qt::WindowFlags flags)
 
 void KelvUI::init()
 {
-    // The action list comes first: everything below may look actions up.
+    // The action list comes first: everything below may look actions up. The language
+    // is not known yet, so the default list is read.
     KelvActionManager::getInstance(QStringLiteral(":/KelvUI/Resources/action_design.xml"));
     m_language = KelvShellSettings::language();
+    // No handler: right clicks on tool bars and docks open no menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
+    m_dragFilter = new KelvdragEnterEventEater(this);
 
     m_canvas = KelvCanvas::getInstance(1, 1, this);
     m_canvas->setParent(this);
     m_canvas->makeCurrent();
+    connect(m_canvas, &KelvCanvas::scaleChanged, this, &KelvUI::onCanvasScaleChanged);
+    connect(m_canvas, &KelvCanvas::mousePosChanged, this, &KelvUI::onMousePosChanged);
+    bindPreviewLink();
 
-    KelvToolManager *tools = KelvToolManager::getInstance(this);
-    tools->setToolsPath(QStringLiteral("./plugin"));
-    tools->loadTools();
+    m_toolManager = KelvToolManager::getInstance(this);
+    m_toolManager->setToolsPath(QStringLiteral("./plugin"));
+    m_toolManager->loadTools();
+
+    m_tickIcon = QIcon(
+        KelvConfig::getStyleImageName(QStringLiteral("./data/skin/kelvari_replace_style/icon/common/tick.png")));
+
+    m_settingsDialog = new KelvSettingsDialog(this);
+    m_settingsFrame = new KelvDialog(m_settingsDialog, KelvTitleWidget::TitleButtonFlag(0), true, this);
 
     setDockNestingEnabled(true);
     KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
     settings->setUI(this);
     settings->setKvdVersion(kKvdVersion);
+    m_lastFilterCaller = new KelvLastFilterCaller(this);
 
-    KelvContext *document = createDocument(1, 1);
+    KelvContext *document = createDocument();
+
+    m_toolBar = new QToolBar(tr("ToolBar"), this);
+    m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
+
+    initPictureWallDock();
+    initStatusBar();
     makeCurrentDocument(document);
 
+    // The menu bar stays empty until its builder exists; the outer frame shows it.
+    menuBar();
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    initToolBars();
+    m_radioToolBar->setFixedHeight(kToolBarHeight);
+    m_toolBar->setFixedHeight(kToolBarHeight);
     setCentralWidget(m_canvas);
+
+    m_sideBar = new KelvToolWidget(QString(), this);
+    addDockWidget(Qt::RightDockWidgetArea, m_sideBar);
+
     m_canvas->startCanvasTimer(kCanvasTimerMs);
     m_canvas->moveToCenter(true);
     m_canvas->Render(document);
     m_canvas->show();
+    resetStatusTexts();
+    m_toolBar->installEventFilter(m_dragFilter);
 
+    initTools();
+    connect(m_sideBar, &KelvToolWidget::toolClicked, this, &KelvUI::onToolClicked);
     connect(KelvContextManager::getInstance(), &KelvContextManager::contextChanged, this,
             &KelvUI::onContextChanged);
+    m_pictureWall->loadDefaultPath();
+    if (QClipboard *clipboard = QApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &KelvUI::onClipBoardChanged);
+    onClipBoardChanged();
+
+    initTips();
+    m_canvasOnly = false;
+    m_fullScreen = false;
+    initBatchDock();
+    m_layersPanel = m_sideBar->layersWidget();
+    m_channelsPanel = m_sideBar->channelsWidget();
+    // Hot keys from ./settings/hotkey.xml are not read yet.
     connect(m_canvas, &KelvCanvas::dropNewFile, this, &KelvUI::loadFile);
+
+    m_gpuTimer = new QTimer(this);
+    connect(m_gpuTimer, &QTimer::timeout, this, &KelvUI::updateGpuInfo);
+    m_gpuTimer->start(kGpuTimerMs);
 }
 
-KelvContext *KelvUI::createDocument(int width, int height)
+void KelvUI::bindPreviewLink()
+{
+    // The filter dialogs' preview check box works on the current document's canvas.
+    KelvPreviewLink::Binding binding;
+    binding.hasCanvas = [] {
+        const KelvContext *document = currentDocument();
+        return document && document->getCanvas();
+    };
+    binding.isShowPreviewWhenApply = [] { return currentDocument()->getCanvas()->isShowPreviewWhenApply(); };
+    binding.setPreviewWhenApply = [](bool show) {
+        KelvContext *document = currentDocument();
+        KelvCanvas *canvas = document->getCanvas();
+        canvas->setPreviewWhenApply(show);
+        canvas->Render(document);
+        canvas->update();
+    };
+    KelvPreviewLink *link = KelvPreviewLink::getInstance();
+    link->bind(binding);
+    connect(m_canvas, &KelvCanvas::previewSwitched, link, &KelvPreviewLink::previewSwitched);
+}
+
+void KelvUI::initToolBars()
+{
+    // A plain bar holds the place of the radio tool bar until tools_bar.xml is read.
+    m_radioToolBar = new QToolBar(this);
+    m_radioToolBar->setObjectName(QStringLiteral("m_radioToolBar"));
+    addToolBar(Qt::TopToolBarArea, m_radioToolBar);
+    m_radioToolBar->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    m_toolBar->setMovable(false);
+}
+
+void KelvUI::initBatchDock()
+{
+    m_batchDock = new KelvDockWidget(tr("Batch"), this);
+    m_batchDock->setObjectName(QStringLiteral("BatchDock"));
+    m_batchPanel = new KelvBatchDock;
+    m_batchDock->setWidget(m_batchPanel);
+    m_batchDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_batchDock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    addDockWidget(Qt::LeftDockWidgetArea, m_batchDock);
+    m_batchDock->hide();
+}
+
+KelvContext *KelvUI::currentDocument()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+void KelvUI::makeCurrentDocument(KelvContext *document)
+{
+    KelvContextManager *manager = KelvContextManager::getInstance();
+    manager->addContext(document);
+    manager->setCurrentContext(manager->indexOfContext(document));
+}
+
+KelvContext *KelvUI::createDocument()
 {
     auto *document = new KelvContext;
     document->setCanvas(m_canvas);
     // The document owns its selection.
-    auto *selection = new KelvSelection(nullptr, width, height);
+    auto *selection = new KelvSelection(nullptr, 1, 1);
     document->setSelection(selection);
     m_canvas->setSelection(selection);
     return document;
 }
 
-QString KelvUI::resourcePath(const QString &name) const
+QString KelvUI::resourcePath(const QString &name, const QString &language)
 {
     const QString root = QStringLiteral(":/KelvUI/Resources/");
-    const QString localised = root + m_language + QLatin1Char('/') + name;
-    if (m_language != QLatin1String("en") && QFile::exists(localised))
+    const QString localised = root + language + QLatin1Char('/') + name;
+    if (!language.isEmpty() && language != QLatin1String("en") && QFile::exists(localised))
         return localised;
     return root + name;
 }
@@ -129,77 +232,6 @@ void KelvUI::hideSplash()
         splash->hide();
 }
 
-// Services to the commands ---------------------------------------------------------------
-
-QWidget *KelvUI::createCanvas()
-{
-    KelvCanvas *canvas = KelvCanvas::getInstance(1, 1, this);
-    if (canvas) {
-        setCentralWidget(canvas);
-        canvas->show();
-        canvas->startCanvasTimer(kCanvasTimerMs);
-    }
-    return canvas;
-}
-
-QStringList KelvUI::getSelectedPictureNameList()
-{
-    return QStringList(); // no picture wall yet
-}
-
-QString KelvUI::getPictureWallDir()
-{
-    return QString();
-}
-
-void KelvUI::reserved1(QString, QString)
-{
-}
-
-void KelvUI::reserved2()
-{
-}
-
-void KelvUI::registerWidget(QWidget *)
-{
-}
-
-void KelvUI::newDocument()
-{
-    KelvContext *old = currentDocument();
-    m_canvas->makeCurrent();
-    m_canvas->reSizeCanvas(1, 1, true);
-    delete old; // leaves the context manager without a current document
-
-    KelvContext *document = createDocument(1, 1);
-    makeCurrentDocument(document);
-    m_canvas->Render(document);
-    m_canvas->update();
-    document->setFileName(tr("Untitled Document"));
-}
-
-bool KelvUI::connectHistogram()
-{
-    // The histogram panel binds to the view's histogramUpdated() here once it exists.
-    return currentDocument() != nullptr;
-}
-
-// Following the current document --------------------------------------------------------
-
-void KelvUI::onContextChanged()
-{
-    KelvContext *document = currentDocument();
-    if (!document)
-        return;
-    connect(document, &KelvContext::canvasChange, this, &KelvUI::onContextChanged, Qt::UniqueConnection);
-    connect(document, &KelvContext::fileNameChange, this, &KelvUI::onFileNameChanged, Qt::UniqueConnection);
-}
-
-void KelvUI::onFileNameChanged(QString name)
-{
-    setWindowTitle(tr("Kelvari") + QStringLiteral(" - ") + name);
-}
-
 bool KelvUI::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowTitleChange) {
@@ -208,6 +240,13 @@ bool KelvUI::event(QEvent *event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void KelvUI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_tipsWidget)
+        m_tipsWidget->attachTo(nullptr);
 }
 
 void KelvUI::showEvent(QShowEvent *event)
@@ -220,111 +259,4 @@ void KelvUI::hideEvent(QHideEvent *event)
 {
     emit mainWindowHiden();
     QMainWindow::hideEvent(event);
-}
-
-// Opening --------------------------------------------------------------------------------
-
-void KelvUI::deactivateCurrentTool()
-{
-    KelvContext *document = currentDocument();
-    if (document && document->getCurrentTool()) {
-        document->getCurrentTool()->disActive();
-        document->setCurrentTool(nullptr);
-    }
-}
-
-void KelvUI::loadFile(QString fileName)
-{
-    fileName.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    deactivateCurrentTool();
-    if (!fileName.contains(QLatin1Char('.')))
-        return;
-    loadPicture(fileName);
-}
-
-bool KelvUI::prepareToOpen()
-{
-    KelvContext *document = currentDocument();
-    if (!document)
-        return false;
-    m_canvas->makeCurrent();
-    deactivateCurrentTool();
-    // While a batch is applied the document stays until the next one is installed.
-    if (!document->isApplyingBatch()) {
-        const bool batching = document->isBatching();
-        newDocument();
-        currentDocument()->setBatching(batching);
-    }
-    return true;
-}
-
-void KelvUI::loadPicture(QString fileName)
-{
-    if (!prepareToOpen())
-        return;
-    KelvPictureReader reader;
-    KelvPictureHost *host = reader.ReadPictureToHost(fileName);
-    m_canvas->makeCurrent();
-    if (!host)
-        return;
-    installPicture(host, fileName, KelvRawType::isRaw(fileName));
-}
-
-void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble)
-{
-    const QString profile = KelvColorProfileConverter::extractCameraProfile(fileName);
-    if (profile != QLatin1String("SRGB"))
-        KelvColorProfileConverter::convertToSRGB(&host, profile);
-
-    auto *layer = new KelvLayer(tr("layer") + QStringLiteral(" 0"));
-    m_canvas->makeCurrent();
-    m_canvas->setCursor(Qt::WaitCursor);
-
-    KelvContext *old = currentDocument();
-    auto *document = new KelvContext;
-    makeCurrentDocument(document);
-    KelvContextManager::getInstance()->removeContext(old);
-
-    const int width = int(host->getWidth()), height = int(host->getHeight());
-    document->setCanvas(m_canvas);
-    m_canvas->reSizeCanvas(width, height, false);
-    m_canvas->resetToActualPixels(false);
-    m_canvas->moveToCenter(true);
-
-    layer->setKelvPictureHost(host);
-    layer->setAlpha(1);
-    document->getLayerManager()->addLayer(layer, true);
-
-    auto *selection = new KelvSelection(nullptr, width, height);
-    m_canvas->setSelection(selection);
-    document->setSelection(selection);
-
-    m_canvas->startCanvasTimer(kCanvasTimerMs);
-    m_canvas->Render(document);
-    m_canvas->update();
-    m_canvas->updateHistogram();
-    delete old;
-    connectHistogram();
-
-    document->setFileName(fileName);
-    document->setSaveAble(saveAble);
-
-    m_lastOpenedPath = fileName;
-    QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName())
-        .setValue(QStringLiteral("open path"), fileName);
-
-    KelvActionManager *actions = KelvActionManager::getInstance();
-    for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::ImageCommands,
-                      KelvActionManager::SelectionTools})
-        actions->setEnabled(group, true);
-    for (int group : {KelvActionManager::UndoHistory, KelvActionManager::CopyContents,
-                      KelvActionManager::SelectionCommands})
-        actions->setEnabled(group, false);
-    actions->setEnabled(QStringLiteral("New"), true);
-    actions->setEnabled(QStringLiteral("Open"), true);
-    KelvGlobalSettings::getInstance()->pushNewFileName(fileName);
-
-    m_canvas->unsetCursor();
-    m_canvas->repaint();
-    emit fileOpened();
 }

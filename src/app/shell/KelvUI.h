@@ -4,32 +4,92 @@
 #include "IKelvUIManager.h"
 #include "IKelvWidgetRegisterAble.h"
 
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
+#include <QMap>
+#include <QMetaObject>
 #include <QPoint>
+#include <QPointF>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
+class IKelvTool;
+class KelvBatchDock;
 class KelvCanvas;
+class KelvChannelsWidget;
 class KelvContext;
+class KelvDialog;
+class KelvDockWidget;
+class KelvLastFilterCaller;
+class KelvLayersWidget;
 class KelvPictureHost;
+class KelvPictureWall;
+class KelvSettingsDialog;
+class KelvTipsWidget;
+class KelvToolManager;
+class KelvToolWidget;
+class KelvdragEnterEventEater;
+class QLabel;
+class QTimer;
+class QToolBar;
 
-// The main window: the process's canvas view in the middle, framed by the outer
-// frameless window that shows its title. It follows the current document (its file
-// name is the window title) and opens pictures into new one-layer documents.
+// The main window: the process's canvas view in the middle, the option and radio tool
+// bars along the top, the side bar on the right, the picture wall at the bottom, a
+// hidden batch dock on the left and six status fields. The outer frameless window
+// holds it and shows its title and menu bar.
+//
+// It binds every action of a plug-in tool or built-in command to activation by GUID,
+// follows the current document (status texts, title, the document's signals), rotates
+// the tips of the status bar and locks parts of itself for tools that ask.
 class KelvUI : public QMainWindow, public IKelvWidgetRegisterAble, public IKelvUIManager
 {
     Q_OBJECT
 
 public:
+    // The status fields, left to right.
+    enum StatusField {
+        CanvasInfoField,
+        MousePositionField,
+        MouseColorField,
+        TipsLineField,
+        ToolTimingField,
+        GpuMemoryField,
+        StatusFieldCount
+    };
+
     // The one main window; the first call builds it (and opens the file when one is named).
     static KelvUI *getInstance(const QString &fileName = QString());
     static bool exists();
 
-    // ":/KelvUI/Resources/<language>/<name>" when the language is not "en" and that
-    // resource exists, else ":/KelvUI/Resources/<name>".
-    QString resourcePath(const QString &name) const;
+    // ":/KelvUI/Resources/<language>/<name>" when a language other than "en" is set and
+    // that resource exists, else ":/KelvUI/Resources/<name>".
+    QString resourcePath(const QString &name) const { return resourcePath(name, m_language); }
+    static QString resourcePath(const QString &name, const QString &language);
     QString language() const { return m_language; }
     // Hides the splash so that an error box shown while starting is not covered.
     static void hideSplash();
+    // The fixed tips of the status bar for a language: the forum, the mouse and the
+    // picture wall, led by the QQ group for Simplified Chinese.
+    static QStringList generalTips(const QString &language);
+
+    // Parts of the window.
+    QLabel *statusField(StatusField field) const { return m_statusFields[field]; }
+    QToolBar *optionToolBar() const { return m_toolBar; }
+    QToolBar *radioToolBar() const { return m_radioToolBar; }
+    KelvToolWidget *sideBar() const { return m_sideBar; }
+    KelvDockWidget *pictureWallDock() const { return m_pictureWallDock; }
+    KelvPictureWall *pictureWall() const { return m_pictureWall; }
+    KelvDockWidget *batchDock() const { return m_batchDock; }
+    KelvTipsWidget *tipsWidget() const { return m_tipsWidget; }
+    KelvLastFilterCaller *lastFilterCaller() const { return m_lastFilterCaller; }
+    // Tool or command GUID to its tips, ";" between them.
+    QMap<QString, QString> &tipsMap() { return m_tipsMap; }
+    // Whether the picture wall and the tips panel are meant to be visible.
+    bool isPictureWallShown() const { return m_wallShown; }
+    bool isTipsShown() const { return m_tipsShown; }
 
     // Services to the commands.
     QWidget *createCanvas() override;
@@ -47,8 +107,41 @@ public slots:
     // opens nothing.
     void loadFile(QString fileName);
     void loadPicture(QString fileName);
+
+    // Tool dispatch: the targets of the tools' and the commands' actions.
+    void activeTool();
+    void activeInsideTool();
+    // Triggers the action of the GUID when it exists and is enabled.
+    void onToolClicked(const QString &guid);
+
+    // Following the current document.
     void onContextChanged();
+    void onCanvasScaleChanged(float scale);
+    void onMousePosChanged(QPointF pos);
+    void onToolTimeInfoChanged(QString text);
     void onFileNameChanged(QString name);
+    void onFilterAppliedEntire();
+
+    // Tips of the status bar.
+    void onTipTimeout();
+    void changeTips(QString guid);
+    void tipsClosed();
+
+    // Requests of tools through the UI controller.
+    void onControllerLockUI(QString type, QString text);
+    void onControllerLockUnlockUI();
+    void onControllerNotified(QString name, QList<QVariant> arguments);
+
+    void onClipBoardChanged();
+    void hideFrontWidgets();
+    void moveLayer() {}
+    void showLayerManager() {}
+
+    // Status bar and picture wall.
+    void updateGpuInfo();
+    void showPreviewWall();
+    void updatePreviewWallAction();
+    void pictureWallClosed();
 
 signals:
     void mainWindowHiden();
@@ -61,14 +154,41 @@ signals:
 protected:
     // Relays the window title to the outer frame.
     bool event(QEvent *event) override;
+    // Keeps the tips panel beside the side bar.
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The canvas view's tick.
+    static constexpr int kCanvasTimerMs = 50;
+
     KelvUI(const QString &fileName, QWidget *parent, Qt::WindowFlags flags);
     void init();
-    // A new document on the canvas view, with an empty selection of the given size.
-    KelvContext *createDocument(int width, int height);
+    void initTools();
+    void initTips();
+    void initStatusBar();
+    void initPictureWallDock();
+    void initToolBars();
+    void initBatchDock();
+    void bindPreviewLink();
+
+    static KelvContext *currentDocument();
+    static void makeCurrentDocument(KelvContext *document);
+    static bool isMouseButtonHeld();
+    // A new document on the canvas view with an empty 1 x 1 selection.
+    KelvContext *createDocument();
+    void resetStatusTexts();
+    QString canvasInformation() const;
+    // The tool the triggering action names, when one may start now: no mouse button
+    // held, a current document and a tool with the action's GUID; else null.
+    IKelvTool *triggeredTool();
+    void bindAction(IKelvTool *tool, void (KelvUI::*slot)());
+    void registerInsideTool(IKelvTool *tool);
+    // Disables the widget for a tool's lock and remembers it for the unlock.
+    void lockWidget(QWidget *widget);
+
+    // Opening.
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble);
@@ -78,7 +198,36 @@ private:
 
     QString m_language;
     QString m_lastOpenedPath;
+    QIcon m_tickIcon;
     KelvCanvas *m_canvas = nullptr;
+    KelvToolManager *m_toolManager = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QToolBar *m_radioToolBar = nullptr;
+    KelvToolWidget *m_sideBar = nullptr;
+    KelvLayersWidget *m_layersPanel = nullptr;
+    KelvChannelsWidget *m_channelsPanel = nullptr;
+    KelvDockWidget *m_pictureWallDock = nullptr;
+    KelvPictureWall *m_pictureWall = nullptr;
+    KelvTipsWidget *m_tipsWidget = nullptr;
+    bool m_tipsShown = false;
+    bool m_wallShown = false;
+    QLabel *m_statusFields[StatusFieldCount] = {};
+    QStringList m_generalTips;
+    QStringList m_currentTips;
+    int m_tipIndex = 0;
+    QMap<QString, QString> m_tipsMap;
+    KelvSettingsDialog *m_settingsDialog = nullptr;
+    KelvDialog *m_settingsFrame = nullptr;
+    KelvDockWidget *m_batchDock = nullptr;
+    KelvBatchDock *m_batchPanel = nullptr;
+    KelvLastFilterCaller *m_lastFilterCaller = nullptr;
+    KelvdragEnterEventEater *m_dragFilter = nullptr; // a child
+    QList<QPointer<QWidget>> m_lockedWidgets;
+    bool m_canvasOnly = false;
+    bool m_fullScreen = false;
+    QTimer *m_gpuTimer = nullptr;
+    QTimer *m_tipsTimer = nullptr;
+    QMetaObject::Connection m_histogramLink;
 };
 
 #endif // KELVUI_H

@@ -96,21 +96,149 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureWall</name>
+    <message>
+        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSettingsDialog</name>
+    <message>
+        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsWidget</name>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <source>Kelvari will show tips for current tool here.</source>
+        <translation>Hier zeigt Kelvari Tipps zum aktuellen Werkzeug.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <source>Tips</source>
+        <translation>Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWidget</name>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <source>Tool Widget</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>Unbenanntes Dokument</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="54"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="63"/>
+        <source>Picture Wall</source>
+        <translation>Bilderwand</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="66"/>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="67"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="86"/>
+        <source>Free GPU Mem:%1M</source>
+        <translation>Freier GPU-Speicher:%1M</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="112"/>
+        <source>Canvas Information</source>
+        <translation>Leinwand-Informationen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="113"/>
+        <source>Mouse Position</source>
+        <translation>Mausposition</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="118"/>
+        <source>Canvas: </source>
+        <translation>Leinwand: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="119"/>
+        <source>, Scale: </source>
+        <translation>, Maßstab: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="178"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
         <source>layer</source>
         <translation>Ebene</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <source>ToolBar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <source>Batch</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <source>Welcome to join in QQ Group: </source>
+        <translation>Treten Sie unserer QQ-Gruppe bei: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <source>Kelvari Forum: </source>
+        <translation>Kelvari-Forum: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
+        <translation>Mit dem &lt;font color=#ff6600&gt;Mausrad&lt;/font&gt; die Leinwand &lt;font color=#ff6600&gt;vergrößern&lt;/font&gt; oder verkleinern.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
+        <translation>Mit gedrückter &lt;font color=#ff6600&gt;rechter Maustaste&lt;/font&gt; die Leinwand &lt;font color=#ff6600&gt;verschieben&lt;/font&gt;.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Doppelklick auf die Leinwand&lt;/font&gt; zeigt sie in &lt;font color=#ff6600&gt;100 %&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Strg + Doppelklick auf die Leinwand&lt;/font&gt; &lt;font color=#ff6600&gt;passt sie an den Bildschirm an&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
+        <translation>Ziehen Sie ein Bild aus der &lt;font color=#ff6600&gt;Bilderwand&lt;/font&gt;, um es zu öffnen.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <source>Tips: </source>
+        <translation>Tipp: </translation>
     </message>
 </context>
 <context>
@@ -121,42 +249,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <location filename="../shell/KelvStartup.cpp" line="88"/>
         <source>Alert</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <location filename="../shell/KelvStartup.cpp" line="89"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari läuft bereits, bitte öffnen Sie die Datei in Kelvari.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Critical Error</source>
         <translation>Schwerer Fehler</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Cannot open file %1</source>
         <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <location filename="../shell/KelvStartup.cpp" line="176"/>
         <source>Loading style...</source>
         <translation>Stil wird geladen...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <location filename="../shell/KelvStartup.cpp" line="178"/>
         <source>Checking update...</source>
         <translation>Suche nach Aktualisierungen...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <location filename="../shell/KelvStartup.cpp" line="181"/>
         <source>Checking OpenGL availability...</source>
         <translation>OpenGL wird geprüft...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>Oberfläche und Werkzeuge werden geladen...</translation>
     </message>

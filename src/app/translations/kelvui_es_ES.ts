@@ -96,21 +96,149 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureWall</name>
+    <message>
+        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSettingsDialog</name>
+    <message>
+        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
+        <source>Settings</source>
+        <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsWidget</name>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <source>Kelvari will show tips for current tool here.</source>
+        <translation>Aquí Kelvari mostrará consejos sobre la herramienta actual.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <source>Tips</source>
+        <translation>Consejos</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWidget</name>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <source>Tool Widget</source>
+        <translation>Herramientas</translation>
+    </message>
+</context>
+<context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>Documento sin título</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="54"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="63"/>
+        <source>Picture Wall</source>
+        <translation>Muro de imágenes</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="66"/>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="67"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="86"/>
+        <source>Free GPU Mem:%1M</source>
+        <translation>Memoria GPU libre:%1M</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="112"/>
+        <source>Canvas Information</source>
+        <translation>Información del lienzo</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="113"/>
+        <source>Mouse Position</source>
+        <translation>Posición del ratón</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="118"/>
+        <source>Canvas: </source>
+        <translation>Lienzo: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="119"/>
+        <source>, Scale: </source>
+        <translation>, Escala: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="178"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
         <source>layer</source>
         <translation>capa</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <source>ToolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <source>Batch</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <source>Welcome to join in QQ Group: </source>
+        <translation>Únase a nuestro grupo de QQ: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <source>Kelvari Forum: </source>
+        <translation>Foro de Kelvari: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
+        <translation>Use la &lt;font color=#ff6600&gt;rueda&lt;/font&gt; del ratón para &lt;font color=#ff6600&gt;acercar&lt;/font&gt; o alejar el lienzo.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
+        <translation>Mantenga pulsado el &lt;font color=#ff6600&gt;botón derecho&lt;/font&gt; para &lt;font color=#ff6600&gt;mover&lt;/font&gt; el lienzo.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Doble clic en el lienzo&lt;/font&gt; para &lt;font color=#ff6600&gt;ampliar al 100%&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Ctrl + doble clic en el lienzo&lt;/font&gt; para &lt;font color=#ff6600&gt;ajustar a la pantalla&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
+        <translation>Arrastre la imagen desde el &lt;font color=#ff6600&gt;muro de imágenes&lt;/font&gt; para abrirla.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <source>Tips: </source>
+        <translation>Consejo: </translation>
     </message>
 </context>
 <context>
@@ -121,42 +249,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <location filename="../shell/KelvStartup.cpp" line="88"/>
         <source>Alert</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <location filename="../shell/KelvStartup.cpp" line="89"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari ya está en ejecución; abra este archivo desde Kelvari.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Critical Error</source>
         <translation>Error grave</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Cannot open file %1</source>
         <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <location filename="../shell/KelvStartup.cpp" line="176"/>
         <source>Loading style...</source>
         <translation>Cargando estilo...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <location filename="../shell/KelvStartup.cpp" line="178"/>
         <source>Checking update...</source>
         <translation>Buscando actualizaciones...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <location filename="../shell/KelvStartup.cpp" line="181"/>
         <source>Checking OpenGL availability...</source>
         <translation>Comprobando OpenGL...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>Cargando interfaz y herramientas...</translation>
     </message>

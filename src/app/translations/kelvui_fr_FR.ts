@@ -96,21 +96,149 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureWall</name>
+    <message>
+        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
+        <source>Open Directory</source>
+        <translation>Ouvrir un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSettingsDialog</name>
+    <message>
+        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
+        <source>Settings</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsWidget</name>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <source>Kelvari will show tips for current tool here.</source>
+        <translation>Kelvari affichera ici des astuces pour l’outil actuel.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <source>Tips</source>
+        <translation>Astuces</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWidget</name>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <source>Tool Widget</source>
+        <translation>Outils</translation>
+    </message>
+</context>
+<context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>Document sans titre</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="54"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="63"/>
+        <source>Picture Wall</source>
+        <translation>Mur d’images</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="66"/>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="67"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="86"/>
+        <source>Free GPU Mem:%1M</source>
+        <translation>Mémoire GPU libre :%1M</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="112"/>
+        <source>Canvas Information</source>
+        <translation>Informations du canevas</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="113"/>
+        <source>Mouse Position</source>
+        <translation>Position de la souris</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="118"/>
+        <source>Canvas: </source>
+        <translation>Canevas : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="119"/>
+        <source>, Scale: </source>
+        <translation>, Échelle : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="178"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
         <source>layer</source>
         <translation>calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <source>ToolBar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <source>Batch</source>
+        <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <source>Welcome to join in QQ Group: </source>
+        <translation>Rejoignez notre groupe QQ : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <source>Kelvari Forum: </source>
+        <translation>Forum Kelvari : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
+        <translation>La &lt;font color=#ff6600&gt;molette&lt;/font&gt; de la souris permet de &lt;font color=#ff6600&gt;zoomer&lt;/font&gt; ou dézoomer le canevas.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
+        <translation>Maintenez le &lt;font color=#ff6600&gt;bouton droit&lt;/font&gt; pour &lt;font color=#ff6600&gt;déplacer&lt;/font&gt; le canevas.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Double-cliquez sur le canevas&lt;/font&gt; pour &lt;font color=#ff6600&gt;zoomer à 100 %&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Ctrl + double-clic sur le canevas&lt;/font&gt; pour &lt;font color=#ff6600&gt;adapter à l’écran&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
+        <translation>Faites glisser l’image depuis le &lt;font color=#ff6600&gt;mur d’images&lt;/font&gt; pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <source>Tips: </source>
+        <translation>Astuce : </translation>
     </message>
 </context>
 <context>
@@ -121,42 +249,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <location filename="../shell/KelvStartup.cpp" line="88"/>
         <source>Alert</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <location filename="../shell/KelvStartup.cpp" line="89"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari est déjà ouvert, veuillez ouvrir ce fichier dans Kelvari.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Critical Error</source>
         <translation>Erreur critique</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <location filename="../shell/KelvStartup.cpp" line="176"/>
         <source>Loading style...</source>
         <translation>Chargement du style...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <location filename="../shell/KelvStartup.cpp" line="178"/>
         <source>Checking update...</source>
         <translation>Recherche de mises à jour...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <location filename="../shell/KelvStartup.cpp" line="181"/>
         <source>Checking OpenGL availability...</source>
         <translation>Vérification d&apos;OpenGL...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>Chargement de l&apos;interface et des outils...</translation>
     </message>

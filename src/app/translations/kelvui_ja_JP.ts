@@ -96,21 +96,149 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureWall</name>
+    <message>
+        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
+        <source>Open Directory</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSettingsDialog</name>
+    <message>
+        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsWidget</name>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <source>Kelvari will show tips for current tool here.</source>
+        <translation>ここに現在のツールのヒントが表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWidget</name>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <source>Tool Widget</source>
+        <translation>ツール</translation>
+    </message>
+</context>
+<context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>無題のドキュメント</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="54"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="63"/>
+        <source>Picture Wall</source>
+        <translation>ピクチャーウォール</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="66"/>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="67"/>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="86"/>
+        <source>Free GPU Mem:%1M</source>
+        <translation>GPU 空きメモリ:%1M</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="112"/>
+        <source>Canvas Information</source>
+        <translation>キャンバス情報</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="113"/>
+        <source>Mouse Position</source>
+        <translation>マウス位置</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="118"/>
+        <source>Canvas: </source>
+        <translation>キャンバス: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="119"/>
+        <source>, Scale: </source>
+        <translation>, 倍率: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="178"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
         <source>layer</source>
         <translation>レイヤー</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <source>ToolBar</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <source>Batch</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <source>Welcome to join in QQ Group: </source>
+        <translation>QQ グループへの参加をお待ちしています: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <source>Kelvari Forum: </source>
+        <translation>Kelvari フォーラム: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
+        <translation>マウス&lt;font color=#ff6600&gt;ホイール&lt;/font&gt;でキャンバスを&lt;font color=#ff6600&gt;ズーム&lt;/font&gt;イン・アウトします。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
+        <translation>&lt;font color=#ff6600&gt;右ボタン&lt;/font&gt;を押したままキャンバスを&lt;font color=#ff6600&gt;移動&lt;/font&gt;します。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;キャンバスをダブルクリック&lt;/font&gt;すると&lt;font color=#ff6600&gt;100% 表示&lt;/font&gt;になります</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Ctrl + キャンバスをダブルクリック&lt;/font&gt;すると&lt;font color=#ff6600&gt;画面に合わせ&lt;/font&gt;ます</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
+        <translation>&lt;font color=#ff6600&gt;ピクチャーウォール&lt;/font&gt;から画像をドラッグして開きます。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <source>Tips: </source>
+        <translation>ヒント: </translation>
     </message>
 </context>
 <context>
@@ -121,42 +249,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <location filename="../shell/KelvStartup.cpp" line="88"/>
         <source>Alert</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <location filename="../shell/KelvStartup.cpp" line="89"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari は実行中です。このファイルは Kelvari で開いてください。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Critical Error</source>
         <translation>重大なエラー</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Cannot open file %1</source>
         <translation>ファイル %1 を開けません</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <location filename="../shell/KelvStartup.cpp" line="176"/>
         <source>Loading style...</source>
         <translation>スタイルを読み込み中...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <location filename="../shell/KelvStartup.cpp" line="178"/>
         <source>Checking update...</source>
         <translation>更新を確認中...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <location filename="../shell/KelvStartup.cpp" line="181"/>
         <source>Checking OpenGL availability...</source>
         <translation>OpenGL を確認中...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>画面とツールを読み込み中...</translation>
     </message>

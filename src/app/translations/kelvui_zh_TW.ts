@@ -96,21 +96,149 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureWall</name>
+    <message>
+        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
+        <source>Open Directory</source>
+        <translation>開啟資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSettingsDialog</name>
+    <message>
+        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsWidget</name>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <source>Kelvari will show tips for current tool here.</source>
+        <translation>Kelvari 會在這裡顯示目前工具的提示。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWidget</name>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <source>Tool Widget</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="178"/>
+        <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>未命名文件</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="200"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="54"/>
+        <location filename="../shell/KelvUIStatus.cpp" line="63"/>
+        <source>Picture Wall</source>
+        <translation>圖片牆</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="66"/>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="67"/>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="86"/>
+        <source>Free GPU Mem:%1M</source>
+        <translation>可用顯示記憶體:%1M</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="112"/>
+        <source>Canvas Information</source>
+        <translation>畫布資訊</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="113"/>
+        <source>Mouse Position</source>
+        <translation>滑鼠位置</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="118"/>
+        <source>Canvas: </source>
+        <translation>畫布: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="119"/>
+        <source>, Scale: </source>
+        <translation>, 縮放: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIStatus.cpp" line="178"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="279"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
         <source>layer</source>
         <translation>圖層</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <source>ToolBar</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <source>Batch</source>
+        <translation>批次處理</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <source>Welcome to join in QQ Group: </source>
+        <translation>歡迎加入QQ群: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <source>Kelvari Forum: </source>
+        <translation>Kelvari 論壇: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
+        <translation>滑鼠&lt;font color=#ff6600&gt;滾輪&lt;/font&gt;可&lt;font color=#ff6600&gt;放大&lt;/font&gt;或縮小畫布。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
+        <translation>按住&lt;font color=#ff6600&gt;滑鼠右鍵&lt;/font&gt;可&lt;font color=#ff6600&gt;移動&lt;/font&gt;畫布。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;雙擊畫布&lt;/font&gt;可&lt;font color=#ff6600&gt;縮放到 100%&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
+        <translation>&lt;font color=#ff6600&gt;Ctrl + 雙擊畫布&lt;/font&gt;可&lt;font color=#ff6600&gt;符合螢幕&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
+        <translation>從&lt;font color=#ff6600&gt;圖片牆&lt;/font&gt;拖曳圖片即可開啟。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <source>Tips: </source>
+        <translation>提示: </translation>
     </message>
 </context>
 <context>
@@ -121,42 +249,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="78"/>
+        <location filename="../shell/KelvStartup.cpp" line="88"/>
         <source>Alert</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="79"/>
+        <location filename="../shell/KelvStartup.cpp" line="89"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari 正在執行，請在 Kelvari 中開啟此檔案。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Critical Error</source>
         <translation>嚴重錯誤</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="138"/>
+        <location filename="../shell/KelvStartup.cpp" line="137"/>
         <source>Cannot open file %1</source>
         <translation>無法開啟檔案 %1</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="177"/>
+        <location filename="../shell/KelvStartup.cpp" line="176"/>
         <source>Loading style...</source>
         <translation>正在載入樣式...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="179"/>
+        <location filename="../shell/KelvStartup.cpp" line="178"/>
         <source>Checking update...</source>
         <translation>正在檢查更新...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="182"/>
+        <location filename="../shell/KelvStartup.cpp" line="181"/>
         <source>Checking OpenGL availability...</source>
         <translation>正在檢查 OpenGL...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="186"/>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>正在載入介面和工具...</translation>
     </message>

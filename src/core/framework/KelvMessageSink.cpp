@@ -4,7 +4,11 @@
 #include "KelvLog.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
 
 KelvMessageSink *KelvMessageSink::getInstance()
 {
@@ -98,6 +102,153 @@ QMessageBox::StandardButton KelvMessageSink::question(const QString &title, cons
     return showKind(Question, title, text, buttons, defaultButton, parent);
 }
 
+KelvMessageSink::Answer KelvMessageSink::ask(const Query &query)
+{
+    if (m_queryHandler)
+        return m_queryHandler(query);
+    return askInteractively(query);
+}
+
+KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
+{
+    Answer answer;
+    if (query.kind == Url) {
+        answer.accepted = QDesktopServices::openUrl(query.url);
+        return answer;
+    }
+    // Without a widget application there is nobody to ask: the question counts as cancelled.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        KelvLog::Instance()->LogEx(1, 0, "%s: not asked\n", query.title.toLocal8Bit().constData());
+        return answer;
+    }
+    QWidget *parent = query.parent ? query.parent : KelvGlobalSettings::getInstance()->getUI();
+    switch (query.kind) {
+    case OpenFile:
+        answer.files << QFileDialog::getOpenFileName(parent, query.title, query.directory, query.filter,
+                                                     &answer.selectedFilter);
+        break;
+    case OpenFiles:
+        answer.files = QFileDialog::getOpenFileNames(parent, query.title, query.directory, query.filter,
+                                                     &answer.selectedFilter);
+        break;
+    case SaveFile:
+        answer.files << QFileDialog::getSaveFileName(parent, query.title, query.directory, query.filter,
+                                                     &answer.selectedFilter);
+        break;
+    case Directory:
+        answer.files << QFileDialog::getExistingDirectory(parent, query.title, query.directory);
+        break;
+    case Text:
+        answer.text = QInputDialog::getText(parent, query.title, query.label, QLineEdit::Normal, query.text,
+                                            &answer.accepted);
+        return answer;
+    case Number:
+        answer.value = QInputDialog::getDouble(parent, query.title, query.label, query.value, query.minimum,
+                                               query.maximum, query.decimals, &answer.accepted);
+        return answer;
+    case Color:
+        answer.color = QColorDialog::getColor(query.color, parent, query.title);
+        answer.accepted = answer.color.isValid();
+        return answer;
+    case Url:
+        break;
+    }
+    answer.files.removeAll(QString());
+    answer.accepted = !answer.files.isEmpty();
+    return answer;
+}
+
+namespace {
+
+KelvMessageSink::Query chooserQuery(KelvMessageSink::QueryKind kind, QWidget *parent, const QString &title,
+                                    const QString &directory, const QString &filter = QString())
+{
+    KelvMessageSink::Query query;
+    query.kind = kind;
+    query.parent = parent;
+    query.title = title;
+    query.directory = directory;
+    query.filter = filter;
+    return query;
+}
+
+// The first chosen file, and the filter chosen with it when asked for; empty when cancelled.
+QString firstFile(const KelvMessageSink::Answer &answer, QString *selectedFilter)
+{
+    if (selectedFilter)
+        *selectedFilter = answer.selectedFilter;
+    return answer.accepted ? answer.files.value(0) : QString();
+}
+
+} // namespace
+
+QString KelvMessageSink::getOpenFileName(QWidget *parent, const QString &title, const QString &directory,
+                                         const QString &filter, QString *selectedFilter)
+{
+    return firstFile(getInstance()->ask(chooserQuery(OpenFile, parent, title, directory, filter)), selectedFilter);
+}
+
+QStringList KelvMessageSink::getOpenFileNames(QWidget *parent, const QString &title, const QString &directory,
+                                              const QString &filter)
+{
+    const Answer answer = getInstance()->ask(chooserQuery(OpenFiles, parent, title, directory, filter));
+    return answer.accepted ? answer.files : QStringList();
+}
+
+QString KelvMessageSink::getSaveFileName(QWidget *parent, const QString &title, const QString &directory,
+                                         const QString &filter, QString *selectedFilter)
+{
+    return firstFile(getInstance()->ask(chooserQuery(SaveFile, parent, title, directory, filter)), selectedFilter);
+}
+
+QString KelvMessageSink::getExistingDirectory(QWidget *parent, const QString &title, const QString &directory)
+{
+    return firstFile(getInstance()->ask(chooserQuery(Directory, parent, title, directory)), nullptr);
+}
+
+QString KelvMessageSink::getText(QWidget *parent, const QString &title, const QString &label, const QString &text,
+                                 bool *ok)
+{
+    Query query = chooserQuery(Text, parent, title, QString());
+    query.label = label;
+    query.text = text;
+    const Answer answer = getInstance()->ask(query);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.text : QString();
+}
+
+double KelvMessageSink::getNumber(QWidget *parent, const QString &title, const QString &label, double value,
+                                  double minimum, double maximum, int decimals, bool *ok)
+{
+    Query query = chooserQuery(Number, parent, title, QString());
+    query.label = label;
+    query.value = value;
+    query.minimum = minimum;
+    query.maximum = maximum;
+    query.decimals = decimals;
+    const Answer answer = getInstance()->ask(query);
+    if (ok)
+        *ok = answer.accepted;
+    return answer.accepted ? answer.value : value;
+}
+
+QColor KelvMessageSink::getColor(const QColor &initial, QWidget *parent, const QString &title)
+{
+    Query query = chooserQuery(Color, parent, title, QString());
+    query.color = initial;
+    const Answer answer = getInstance()->ask(query);
+    return answer.accepted ? answer.color : QColor();
+}
+
+bool KelvMessageSink::openUrl(const QUrl &url)
+{
+    Query query;
+    query.kind = Url;
+    query.url = url;
+    return getInstance()->ask(query).accepted;
+}
+
 void KelvMessageSink::setMessageHandler(MessageHandler handler)
 {
     m_messageHandler = std::move(handler);
@@ -106,4 +257,9 @@ void KelvMessageSink::setMessageHandler(MessageHandler handler)
 void KelvMessageSink::setDialogHandler(DialogHandler handler)
 {
     m_dialogHandler = std::move(handler);
+}
+
+void KelvMessageSink::setQueryHandler(QueryHandler handler)
+{
+    m_queryHandler = std::move(handler);
 }

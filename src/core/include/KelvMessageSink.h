@@ -3,15 +3,20 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <functional>
 
 class QDialog;
 class QWidget;
 
 // Every message box and modal question of the system goes through this one sink,
-// so that a test (or a batch run) can answer or record it instead of blocking.
+// so that a test (or a batch run) can answer or record it instead of blocking: message
+// boxes, modal dialogs, the file, folder, text, number and colour choosers, and URLs
+// handed to the desktop.
 class KELVCORE_EXPORT KelvMessageSink
 {
 public:
@@ -26,8 +31,47 @@ public:
         QWidget *parent = nullptr;
     };
 
+    // The questions answered with a value rather than a button.
+    enum QueryKind { OpenFile, OpenFiles, SaveFile, Directory, Text, Number, Color, Url };
+
+    struct Query {
+        QueryKind kind = OpenFile;
+        QString title;
+        // Text and Number: the prompt.
+        QString label;
+        // File and folder choosers: where they start.
+        QString directory;
+        // File choosers: the name filters, ";;" between them.
+        QString filter;
+        // Text: the initial text.
+        QString text;
+        // Number: initial value, range and decimals (0 for whole numbers).
+        double value = 0;
+        double minimum = 0;
+        double maximum = 0;
+        int decimals = 0;
+        // Color: the initial colour.
+        QColor color;
+        // Url: the address to open.
+        QUrl url;
+        QWidget *parent = nullptr;
+    };
+
+    // False when the user cancelled (or the URL could not be opened); the other fields
+    // hold the chosen files (or the folder), the filter chosen with them, the text,
+    // the number or the colour.
+    struct Answer {
+        bool accepted = false;
+        QStringList files;
+        QString selectedFilter;
+        QString text;
+        double value = 0;
+        QColor color;
+    };
+
     using MessageHandler = std::function<QMessageBox::StandardButton(const Message &)>;
     using DialogHandler = std::function<int(QDialog *)>;
+    using QueryHandler = std::function<Answer(const Query &)>;
 
     static KelvMessageSink *getInstance();
 
@@ -47,16 +91,39 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton, QWidget *parent = nullptr);
 
+    // Asks the question (or hands it to the installed handler).
+    Answer ask(const Query &query);
+
+    // The toolkit's choosers in the sink's form: an empty result (or a null colour)
+    // when cancelled; `ok` and `selectedFilter` are written when given.
+    static QString getOpenFileName(QWidget *parent, const QString &title, const QString &directory,
+                                   const QString &filter, QString *selectedFilter = nullptr);
+    static QStringList getOpenFileNames(QWidget *parent, const QString &title, const QString &directory,
+                                        const QString &filter);
+    static QString getSaveFileName(QWidget *parent, const QString &title, const QString &directory,
+                                   const QString &filter, QString *selectedFilter = nullptr);
+    static QString getExistingDirectory(QWidget *parent, const QString &title, const QString &directory);
+    static QString getText(QWidget *parent, const QString &title, const QString &label,
+                           const QString &text = QString(), bool *ok = nullptr);
+    static double getNumber(QWidget *parent, const QString &title, const QString &label, double value,
+                            double minimum, double maximum, int decimals, bool *ok = nullptr);
+    static QColor getColor(const QColor &initial, QWidget *parent = nullptr, const QString &title = QString());
+    // Hands the address to the desktop's handler; false when it could not be opened.
+    static bool openUrl(const QUrl &url);
+
     // Replaces the interactive behaviour; an empty handler restores it.
     void setMessageHandler(MessageHandler handler);
     void setDialogHandler(DialogHandler handler);
+    void setQueryHandler(QueryHandler handler);
 
 private:
     KelvMessageSink() = default;
     QMessageBox::StandardButton showInteractively(const Message &message) const;
+    static Answer askInteractively(const Query &query);
 
     MessageHandler m_messageHandler;
     DialogHandler m_dialogHandler;
+    QueryHandler m_queryHandler;
 };
 
 #endif // KELVMESSAGESINK_H

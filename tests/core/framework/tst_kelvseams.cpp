@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -56,6 +57,79 @@ private slots:
         KelvMessageSink::getInstance()->setDialogHandler({});
         QCOMPARE(title, QString("Resize"));
         QCOMPARE(KelvMessageSink::getInstance()->execDialog(nullptr), int(QDialog::Rejected));
+    }
+
+    // Every chooser and URL hand-over reaches the query handler with its fields; a
+    // cancelled answer gives the empty result (the initial value for numbers).
+    void queriesReachTheHandler()
+    {
+        QList<KelvMessageSink::Query> seen;
+        bool accept = true;
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &q) {
+            seen << q;
+            KelvMessageSink::Answer answer;
+            answer.accepted = accept;
+            answer.files = {"/a.png", "/b.png"};
+            answer.selectedFilter = "PNG (*.png)";
+            answer.text = "typed";
+            answer.value = 2.5;
+            answer.color = Qt::red;
+            return answer;
+        });
+        QString filter;
+        QCOMPARE(KelvMessageSink::getOpenFileName(nullptr, "Open", "/pictures", "PNG (*.png)", &filter),
+                 QString("/a.png"));
+        QCOMPARE(filter, QString("PNG (*.png)"));
+        QCOMPARE(KelvMessageSink::getOpenFileNames(nullptr, "Open", "/", "*"), QStringList({"/a.png", "/b.png"}));
+        QCOMPARE(KelvMessageSink::getSaveFileName(nullptr, "Save", "/out", "*.kvd"), QString("/a.png"));
+        QCOMPARE(KelvMessageSink::getExistingDirectory(nullptr, "Open Directory", "/home"), QString("/a.png"));
+        bool ok = false;
+        QCOMPARE(KelvMessageSink::getText(nullptr, "Name", "Preset name:", "old", &ok), QString("typed"));
+        QVERIFY(ok);
+        QCOMPARE(KelvMessageSink::getNumber(nullptr, "Feather", "Radius:", 10, 1, 250, 1, &ok), 2.5);
+        QCOMPARE(KelvMessageSink::getColor(Qt::blue, nullptr, "Colour"), QColor(Qt::red));
+        QVERIFY(KelvMessageSink::openUrl(QUrl("https://forum.kelvari.invalid")));
+
+        const QList<KelvMessageSink::QueryKind> kinds{
+            KelvMessageSink::OpenFile, KelvMessageSink::OpenFiles, KelvMessageSink::SaveFile,
+            KelvMessageSink::Directory, KelvMessageSink::Text,      KelvMessageSink::Number,
+            KelvMessageSink::Color,    KelvMessageSink::Url};
+        QCOMPARE(seen.size(), kinds.size());
+        for (int i = 0; i < kinds.size(); ++i)
+            QCOMPARE(seen[i].kind, kinds[i]);
+        QCOMPARE(seen[0].directory, QString("/pictures"));
+        QCOMPARE(seen[0].filter, QString("PNG (*.png)"));
+        QCOMPARE(seen[4].label, QString("Preset name:"));
+        QCOMPARE(seen[4].text, QString("old"));
+        QCOMPARE(seen[5].maximum, 250.0);
+        QCOMPARE(seen[5].decimals, 1);
+        QCOMPARE(seen[6].color, QColor(Qt::blue));
+        QCOMPARE(seen[7].url, QUrl("https://forum.kelvari.invalid"));
+
+        accept = false;
+        QVERIFY(KelvMessageSink::getOpenFileName(nullptr, "Open", "/", "*").isEmpty());
+        QVERIFY(KelvMessageSink::getOpenFileNames(nullptr, "Open", "/", "*").isEmpty());
+        QVERIFY(KelvMessageSink::getExistingDirectory(nullptr, "Open Directory", "/").isEmpty());
+        QVERIFY(KelvMessageSink::getText(nullptr, "Name", "Name:", "old", &ok).isEmpty());
+        QVERIFY(!ok);
+        QCOMPARE(KelvMessageSink::getNumber(nullptr, "Feather", "Radius:", 10, 1, 250, 1, &ok), 10.0);
+        QVERIFY(!ok);
+        QVERIFY(!KelvMessageSink::getColor(Qt::blue).isValid());
+        QVERIFY(!KelvMessageSink::openUrl(QUrl("https://forum.kelvari.invalid")));
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
+    void interactiveTextInputShows()
+    {
+        QTimer::singleShot(200, [] {
+            if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+                dialog->setTextValue("answered");
+                dialog->accept();
+            }
+        });
+        bool ok = false;
+        QCOMPARE(KelvMessageSink::getText(nullptr, "Name", "Name:", "old", &ok), QString("answered"));
+        QVERIFY(ok);
     }
 
     void exitHookEndsTheLoopWithItsCode()

@@ -1,0 +1,15 @@
+#ifndef KELVINSIDETOOLSELECTALL_H
+#define KELVINSIDETOOLSELECTALL_H
+
+#include "KelvInsideToolBase.h"
+
+// The built-in command "SelectAll": selects the whole canvas.
+class KelvInsideToolSelectAll : public KelvInsideToolBase
+{
+    Q_OBJECT
+
+public:
+    explicit KelvInsideToolSelectAll(QObject *parent);
+};
+
+#endif // KELVINSIDETOOLSELECTALL_H

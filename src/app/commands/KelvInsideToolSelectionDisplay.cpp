@@ -1,0 +1,23 @@
+#include "KelvInsideToolSelectionDisplay.h"
+
+namespace {
+
+KelvInsideToolBase::Identity identityOf(int displayMode)
+{
+    if (displayMode == 0)
+        return {QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE70031"), QStringLiteral("Marching Ants Line Only"),
+                QStringLiteral("Selection Display Mode")};
+    if (displayMode == 1)
+        return {QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE70032"), QStringLiteral("Mask Only"),
+                QStringLiteral("Selection Display Mode")};
+    return {QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE70033"), QStringLiteral("Marching Ants Line and Mask"),
+            QStringLiteral("Selection Display Mode")};
+}
+
+} // namespace
+
+KelvInsideToolSelectionDisplay::KelvInsideToolSelectionDisplay(QObject *parent, int displayMode)
+    : KelvInsideToolBase(parent, identityOf(displayMode))
+    , m_displayMode(displayMode)
+{
+}

@@ -1,0 +1,15 @@
+#ifndef KELVINSIDETOOLSELECTIONINVERSE_H
+#define KELVINSIDETOOLSELECTIONINVERSE_H
+
+#include "KelvInsideToolBase.h"
+
+// The built-in command "Inverse": inverts the selection.
+class KelvInsideToolSelectionInverse : public KelvInsideToolBase
+{
+    Q_OBJECT
+
+public:
+    explicit KelvInsideToolSelectionInverse(QObject *parent);
+};
+
+#endif // KELVINSIDETOOLSELECTIONINVERSE_H

@@ -1,0 +1,20 @@
+#include "KelvInsideToolZoom.h"
+
+namespace {
+
+KelvInsideToolBase::Identity identityOf(bool actualPixels)
+{
+    if (actualPixels)
+        return {QStringLiteral("6D0CF246-9686-4d15-9918-59DDD994ADP9"), QStringLiteral("Zoom to 100%"),
+                QStringLiteral("Zoom to 100%")};
+    return {QStringLiteral("6D0CF246-9686-4d15-9918-59DDD994ADP8"), QStringLiteral("Adapt to the screen"),
+            QStringLiteral("Adapt to the screen")};
+}
+
+} // namespace
+
+KelvInsideToolZoom::KelvInsideToolZoom(QObject *parent, bool actualPixels)
+    : KelvInsideToolBase(parent, identityOf(actualPixels))
+    , m_actualPixels(actualPixels)
+{
+}

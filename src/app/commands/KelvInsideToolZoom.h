@@ -1,0 +1,21 @@
+#ifndef KELVINSIDETOOLZOOM_H
+#define KELVINSIDETOOLZOOM_H
+
+#include "KelvInsideToolBase.h"
+
+// The built-in commands "Zoom to 100%" (actualPixels true) and "Adapt to the screen".
+class KelvInsideToolZoom : public KelvInsideToolBase
+{
+    Q_OBJECT
+    Q_PROPERTY(bool actualPixels READ isActualPixels CONSTANT)
+
+public:
+    KelvInsideToolZoom(QObject *parent, bool actualPixels);
+
+    bool isActualPixels() const { return m_actualPixels; }
+
+private:
+    bool m_actualPixels;
+};
+
+#endif // KELVINSIDETOOLZOOM_H

@@ -1,0 +1,7 @@
+#include "KelvChannelsWidget.h"
+
+KelvChannelsWidget::KelvChannelsWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("channelsWidget"));
+}

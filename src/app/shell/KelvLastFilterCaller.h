@@ -1,0 +1,29 @@
+#ifndef KELVLASTFILTERCALLER_H
+#define KELVLASTFILTERCALLER_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+class KelvToolBase;
+
+// Remembers the filter last applied to a whole layer and a copy of its parameters,
+// so that it can be applied again with the same values.
+class KelvLastFilterCaller : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KelvLastFilterCaller(QObject *parent);
+
+    // Takes the tool and the bytes its serializeParams writes now; null is ignored.
+    void record(KelvToolBase *tool);
+    KelvToolBase *recordedTool() const;
+    QByteArray recordedParams() const { return m_params; }
+
+private:
+    QPointer<KelvToolBase> m_tool;
+    QByteArray m_params;
+};
+
+#endif // KELVLASTFILTERCALLER_H

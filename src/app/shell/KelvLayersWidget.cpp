@@ -1,0 +1,6 @@
+#include "KelvLayersWidget.h"
+
+KelvLayersWidget::KelvLayersWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

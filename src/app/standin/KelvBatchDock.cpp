@@ -1,0 +1,6 @@
+#include "KelvBatchDock.h"
+
+KelvBatchDock::KelvBatchDock(QWidget *parent)
+    : QWidget(parent)
+{
+}

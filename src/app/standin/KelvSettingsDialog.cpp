@@ -1,0 +1,7 @@
+#include "KelvSettingsDialog.h"
+
+KelvSettingsDialog::KelvSettingsDialog(QWidget *parent)
+    : QWidget(parent)
+{
+    setWindowTitle(tr("Settings"));
+}

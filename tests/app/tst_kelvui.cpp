@@ -1,0 +1,604 @@
+#include "IKelvInsideTool.h"
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvCanvas.h"
+#include "KelvChannelsWidget.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvDockTitleBar.h"
+#include "KelvDockWidget.h"
+#include "KelvGLTestContext.h"
+#include "KelvGpuManager.h"
+#include "KelvInsideToolRegistry.h"
+#include "KelvLastFilterCaller.h"
+#include "KelvLayerManager.h"
+#include "KelvLayersWidget.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureWall.h"
+#include "KelvPreviewLink.h"
+#include "KelvTestDir.h"
+#include "KelvTipsWidget.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+#include "KelvToolWidget.h"
+#include "KelvUI.h"
+#include "KelvUIController.h"
+#include "KelvWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QString kFilterA = QStringLiteral("{SHELL-FILTER-A}");
+const QString kFilterB = QStringLiteral("{SHELL-FILTER-B}");
+const QString kBrush = QStringLiteral("{SHELL-BRUSH}");
+const QString kRefusing = QStringLiteral("{SHELL-REFUSING}");
+const QString kAbout = QStringLiteral("6D0CF246-9686-4d15-9918-59DDD994A401");
+const QString kRotateCw = QStringLiteral("DA6C755A-D795-4c41-A7AB-35EB1FE70031");
+const QString kSave = QStringLiteral("3D4282B6-32E0-425a-A358-56653768C1C2");
+
+// The action list of the tests: the test plug-in's tools, a few commands and the actions
+// the window itself looks up by name.
+const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Actions>
+  <Action name="Filter A" guid="{SHELL-FILTER-A}"/>
+  <Action name="Filter B" guid="{SHELL-FILTER-B}"/>
+  <Action name="Brush" guid="{SHELL-BRUSH}"/>
+  <Action name="Refusing" guid="{SHELL-REFUSING}"/>
+  <Action name="About" guid="6D0CF246-9686-4d15-9918-59DDD994A401"/>
+  <Action name="Rotate 90 Degrees CW" guid="DA6C755A-D795-4c41-A7AB-35EB1FE70031"/>
+  <Action name="Save" guid="3D4282B6-32E0-425a-A358-56653768C1C2"/>
+  <Action name="Undo" guid="04B3C1FD-4688-46a1-98D2-16506D887B55"/>
+  <Action name="Redo" guid="0FF5F210-8068-468a-819B-DEBD576EB1B8"/>
+  <Action name="Paste" guid="AEF8BDE8-BB8C-49ED-97D8-9F881EAE1988"/>
+  <Action name="Picture Wall" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619BD"/>
+  <Action name="Show Mosaic When Enlarged" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619X0"/>
+</Actions>
+)";
+
+QStringList calls(IKelvTool *tool)
+{
+    return tool->property("calls").toStringList();
+}
+
+// A command that records how it was started.
+class RecordingCommand : public IKelvInsideTool
+{
+public:
+    explicit RecordingCommand(const QString &guid)
+        : IKelvInsideTool(nullptr)
+    {
+        m_GUID = guid;
+        m_name = QStringLiteral("Recording");
+        m_toolType = QStringLiteral("inside");
+    }
+    void active(KelvContext *context, IKelvUIManager *ui) override
+    {
+        contexts << context;
+        managers << ui;
+    }
+    void disActive() override {}
+    void init() override {}
+    void release() override {}
+
+    QList<KelvContext *> contexts;
+    QList<IKelvUIManager *> managers;
+};
+
+} // namespace
+
+// The main window, built once in a folder of its own with the test tool plug-in in
+// ./plugin and a fixture action list, inside the outer frame.
+class TestKelvUI : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvUI *window() const { return KelvUI::getInstance(); }
+    KelvToolManager *tools() const { return KelvToolManager::getInstance(); }
+    static KelvContext *document() { return KelvContextManager::getInstance()->getCurrentContext(); }
+    static QAction *action(const QString &guid) { return KelvActionManager::getInstance()->getAction(guid); }
+    QString text(KelvUI::StatusField field) const { return window()->statusField(field)->text(); }
+
+    // Leaves no tool current and forgets what the test tools were told.
+    void resetTools()
+    {
+        if (IKelvTool *current = document()->getCurrentTool())
+            current->disActive();
+        document()->setCurrentTool(nullptr);
+        for (const QString &guid : {kFilterA, kFilterB, kBrush, kRefusing})
+            tools()->getTool(guid)->setProperty("calls", QStringList());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_dir = std::make_unique<KelvTestDir>();
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        QImage tick(16, 16, QImage::Format_ARGB32);
+        tick.fill(Qt::green);
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/icon/common"))));
+        QVERIFY(tick.save(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/icon/common/tick.png"))));
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("plugin/shell"))));
+        const QString plugin = QStringLiteral(KELV_TEST_SHELL_PLUGIN);
+        QVERIFY(QFile::copy(plugin, m_dir->filePath(QStringLiteral("plugin/shell/")) + QFileInfo(plugin).fileName()));
+        QVERIFY(m_dir->write(QStringLiteral("actions.xml"), kActions));
+        // Loaded first, the fixture list is the one the window binds.
+        KelvActionManager::getInstance(m_dir->filePath(QStringLiteral("actions.xml")));
+
+        KelvUI *window = KelvUI::getInstance();
+        // Like the main window, the frame lives until the process ends.
+        m_outer = new KelvWidget(window, window->menuBar(), KelvTitleWidget::TitleButtonFlag(15));
+        m_outer->resize(1280, 800);
+        m_outer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_outer));
+    }
+
+    void cleanupTestCase()
+    {
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
+    // Canvas in the middle, the two tool bars on top, the side bar right, the picture
+    // wall at the bottom, a hidden batch dock left and six status fields.
+    void buildsTheWindow()
+    {
+        KelvUI *ui = window();
+        QCOMPARE(ui->centralWidget(), static_cast<QWidget *>(ui->getCanvas()));
+        QCOMPARE(ui->optionToolBar()->objectName(), QStringLiteral("m_toolBar"));
+        QCOMPARE(ui->optionToolBar()->windowTitle(), QStringLiteral("ToolBar"));
+        QCOMPARE(ui->radioToolBar()->objectName(), QStringLiteral("m_radioToolBar"));
+        for (QToolBar *bar : {ui->radioToolBar(), ui->optionToolBar()}) {
+            QCOMPARE(ui->toolBarArea(bar), Qt::TopToolBarArea);
+            QCOMPARE(bar->height(), 34);
+            QVERIFY(!bar->isMovable());
+        }
+        QCOMPARE(ui->dockWidgetArea(ui->sideBar()), Qt::RightDockWidgetArea);
+        QCOMPARE(ui->dockWidgetArea(ui->pictureWallDock()), Qt::BottomDockWidgetArea);
+        QVERIFY(ui->pictureWallDock()->isVisible());
+        QVERIFY(ui->isPictureWallShown());
+        QCOMPARE(ui->pictureWall()->objectName(), QStringLiteral("KelvPictureView"));
+        QCOMPARE(ui->pictureWallDock()->titleBarWidget()->objectName(), QStringLiteral("PictureWallTitle"));
+        QCOMPARE(ui->dockWidgetArea(ui->batchDock()), Qt::LeftDockWidgetArea);
+        QCOMPARE(ui->batchDock()->objectName(), QStringLiteral("BatchDock"));
+        QVERIFY(ui->batchDock()->isHidden());
+        QCOMPARE(ui->batchDock()->features(), QDockWidget::NoDockWidgetFeatures);
+
+        const QList<int> widths{220, 100, 110, -1, 300, 200};
+        for (int field = 0; field < KelvUI::StatusFieldCount; ++field) {
+            QLabel *label = ui->statusField(KelvUI::StatusField(field));
+            QCOMPARE(label->parentWidget(), static_cast<QWidget *>(ui->statusBar()));
+            if (widths[field] > 0)
+                QCOMPARE(label->width(), widths[field]);
+        }
+        QVERIFY(!ui->statusBar()->isSizeGripEnabled());
+        // The view's zoom, set as it was laid out, is already written in the first field.
+        QVERIFY(text(KelvUI::CanvasInfoField).startsWith(QStringLiteral("Canvas: 1 x 1, Scale: ")));
+        QCOMPARE(text(KelvUI::MousePositionField), QStringLiteral("Mouse Position"));
+
+        saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-window.png"));
+    }
+
+    // Every command and the HDR and sharing stand-ins are registered under their GUIDs;
+    // the brush's option widget sits in the option bar without margins.
+    void registersToolsAndCommands()
+    {
+        for (const QString &name : insideToolNames()) {
+            std::unique_ptr<IKelvTool> made(createInsideTool(nullptr, name));
+            IKelvTool *registered = tools()->getTool(made->getGUID());
+            QVERIFY2(registered, qPrintable(name));
+            QCOMPARE(registered->getToolType(), QStringLiteral("inside"));
+            QCOMPARE(registered->parent(), static_cast<QObject *>(window()));
+        }
+        for (const char *guid : {"773B3550-5841-4150-9986-60CA3C64F22F", "773BA550-5811-4150-9386-60CA3C94F26P",
+                                 "773BA550-5811-4150-9386-61XA3C94F26Q"})
+            QVERIFY(qobject_cast<IKelvInsideTool *>(tools()->getTool(QString::fromLatin1(guid))));
+
+        QWidget *options = tools()->getTool(kBrush)->getWidget();
+        QVERIFY(window()->optionToolBar()->isAncestorOf(options));
+        QCOMPARE(options->layout()->contentsMargins(), QMargins());
+    }
+
+    // The same filter twice: cancelled, then activated afresh, never deactivated apart.
+    // Another filter cancels the first; the tool becomes current only when active.
+    void dispatchesPluginTools()
+    {
+        resetTools();
+        IKelvTool *a = tools()->getTool(kFilterA);
+        IKelvTool *b = tools()->getTool(kFilterB);
+        action(kFilterA)->trigger();
+        QCOMPARE(document()->getCurrentTool(), a);
+        action(kFilterA)->trigger();
+        QCOMPARE(calls(a), QStringList({"active", "cancel", "disActive(cancel)", "active"}));
+        QCOMPARE(document()->getCurrentTool(), a);
+
+        action(kFilterB)->trigger();
+        QCOMPARE(calls(a), QStringList({"active", "cancel", "disActive(cancel)", "active", "cancel",
+                                        "disActive(cancel)"}));
+        QCOMPARE(calls(b), QStringList({"active"}));
+        QCOMPARE(document()->getCurrentTool(), b);
+
+        // A refusing tool: the previous one was deactivated all the same.
+        resetTools();
+        IKelvTool *brush = tools()->getTool(kBrush);
+        action(kBrush)->trigger();
+        QCOMPARE(document()->getCurrentTool(), brush);
+        action(kRefusing)->trigger();
+        QCOMPARE(calls(brush), QStringList({"active", "disActive"}));
+        QCOMPARE(calls(tools()->getTool(kRefusing)), QStringList({"active"}));
+        QVERIFY(document()->getCurrentTool() != tools()->getTool(kRefusing));
+
+        // A click in a tool tree triggers only an enabled action.
+        resetTools();
+        emit window()->sideBar()->toolClicked(kBrush);
+        QCOMPARE(document()->getCurrentTool(), brush);
+        action(kFilterA)->setEnabled(false);
+        emit window()->sideBar()->toolClicked(kFilterA);
+        action(kFilterA)->setEnabled(true);
+        QVERIFY(calls(a).isEmpty());
+        emit window()->sideBar()->toolClicked(QStringLiteral("{NO-SUCH-TOOL}"));
+        QCOMPARE(document()->getCurrentTool(), brush);
+    }
+
+    // A command runs with the document and the window's services, leaving the current
+    // tool alone; Save starts without the document's tag.
+    void dispatchesCommands()
+    {
+        resetTools();
+        IKelvTool *brush = tools()->getTool(kBrush);
+        action(kBrush)->trigger();
+        // The document commands' actions are off until a picture is open.
+        action(kRotateCw)->setEnabled(true);
+        action(kSave)->setEnabled(true);
+        action(kRotateCw)->trigger();
+        QCOMPARE(document()->getCurrentTool(), brush);
+        QCOMPARE(calls(brush), QStringList({"active"}));
+
+        RecordingCommand recorder(kAbout);
+        tools()->regist(&recorder); // takes the About command's place under its GUID
+        action(kAbout)->trigger();
+        tools()->regist(createInsideTool(window(), QStringLiteral("About")));
+        QCOMPARE(recorder.contexts, QList<KelvContext *>({document()}));
+        QCOMPARE(recorder.managers, QList<IKelvUIManager *>({window()}));
+        QCOMPARE(document()->getCurrentTool(), brush);
+
+        int tag = 0;
+        document()->setTag(&tag);
+        action(kSave)->trigger();
+        QCOMPARE(document()->getTag(), nullptr);
+    }
+
+    // Nothing starts while a mouse button is held.
+    void waitsForTheMouse()
+    {
+        resetTools();
+        QWindow *frame = m_outer->windowHandle();
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::LeftButton);
+        action(kBrush)->trigger();
+        const bool wallVisible = window()->pictureWallDock()->isVisible();
+        window()->showPreviewWall();
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QVERIFY(calls(tools()->getTool(kBrush)).isEmpty());
+        QCOMPARE(window()->pictureWallDock()->isVisible(), wallVisible);
+    }
+
+    void locksAndUnlocks_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<QStringList>("locked");
+        const QStringList panels{"layers", "channels"};
+        const QStringList picker{"menu", "radio", "options", "wall", "side", "title"};
+        QTest::newRow("filter") << QStringList{"Filter"} << panels;
+        QTest::newRow("transform") << QStringList{"Transform"} << panels;
+        QTest::newRow("colour picker") << QStringList{"Color Picker"} << picker;
+        QTest::newRow("other") << QStringList{"Brush"} << QStringList();
+        QTest::newRow("nested") << QStringList{"Filter", "Color Picker"} << panels + picker;
+    }
+
+    // What each lock disables; one unlock enables everything again.
+    void locksAndUnlocks()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(QStringList, locked);
+        KelvUI *ui = window();
+        const QMap<QString, QWidget *> parts{{"layers", ui->sideBar()->layersWidget()},
+                                             {"channels", ui->sideBar()->channelsWidget()},
+                                             {"menu", ui->menuBar()},
+                                             {"radio", ui->radioToolBar()},
+                                             {"options", ui->optionToolBar()},
+                                             {"wall", ui->pictureWallDock()},
+                                             {"side", ui->sideBar()},
+                                             {"title", m_outer->getTitleWidget()}};
+        // Whether the part itself was switched off, whatever its parent is.
+        auto disabled = [](QWidget *part) { return !part->isEnabledTo(part->parentWidget()); };
+        for (const QString &kind : kinds)
+            KelvUIController::getInstance()->lockUI(kind, QString());
+        QStringList off;
+        for (auto part = parts.begin(); part != parts.end(); ++part) {
+            if (disabled(part.value()))
+                off << part.key();
+        }
+        KelvUIController::getInstance()->unlockUI();
+        QCOMPARE(off, [&] { QStringList sorted = locked; sorted.sort(); return sorted; }());
+        for (auto part = parts.begin(); part != parts.end(); ++part)
+            QVERIFY2(!disabled(part.value()), qPrintable(part.key()));
+        QVERIFY(!ui->sideBar()->isLocked());
+    }
+
+    // A tool's tips rotate, empty parts dropped; a tool without tips gets the general ones.
+    void tipsFollowTheTool()
+    {
+        resetTools();
+        KelvUI *ui = window();
+        ui->tipsMap().insert(kBrush, QStringLiteral("first;;second;"));
+        QSignalSpy shown(ui, &KelvUI::toolTipInfoChanged);
+        action(kBrush)->trigger();
+        QCOMPARE(text(KelvUI::TipsLineField), QStringLiteral("Tips: first"));
+        ui->onTipTimeout();
+        QCOMPARE(text(KelvUI::TipsLineField), QStringLiteral("Tips: second"));
+        ui->onTipTimeout();
+        QCOMPARE(text(KelvUI::TipsLineField), QStringLiteral("Tips: first"));
+        QCOMPARE(ui->tipsWidget()->tip(), QStringLiteral("Tips: first"));
+
+        action(kRefusing)->trigger();
+        QCOMPARE(text(KelvUI::TipsLineField), QStringLiteral("Tips: ") + KelvUI::generalTips("en").first());
+        ui->tipsMap().clear();
+    }
+
+    void generalTips_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::newRow("simplified chinese") << "zh_CN" << 7;
+        QTest::newRow("any letter case") << "ZH_cn" << 7;
+        QTest::newRow("traditional chinese") << "zh_TW" << 6;
+        QTest::newRow("german") << "de_DE" << 6;
+        QTest::newRow("none") << "" << 6;
+    }
+
+    void generalTips()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        const QStringList tips = KelvUI::generalTips(language);
+        QCOMPARE(tips.size(), count);
+        if (count == 7)
+            QCOMPARE(tips.first(), QStringLiteral("Welcome to join in QQ Group: qq-group.kelvari.invalid"));
+        QCOMPARE(tips.at(count - 6),
+                 QStringLiteral("Kelvari Forum: <a href=\"https://forum.kelvari.invalid\">"
+                                "<font color=#ff6600>https://forum.kelvari.invalid</font></a>"));
+        QCOMPARE(tips.last(), QStringLiteral("Drag the image from <font color=#ff6600>picture wall</font> to open it."));
+    }
+
+    // The forum link of the tips line opens through the desktop, with the configured address.
+    void forumLinkOpensTheConfiguredAddress()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"),
+                             "language=en\nStyle=Metro\n[Server]\nForum_Address=http://127.0.0.1:9/forum\n"));
+        const QString tip = KelvUI::generalTips("en").first();
+        QVERIFY(tip.contains(QStringLiteral("href=\"http://127.0.0.1:9/forum\"")));
+        QList<QUrl> opened;
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            opened << query.url;
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            return answer;
+        });
+        emit window()->statusField(KelvUI::TipsLineField)->linkActivated(QStringLiteral("http://127.0.0.1:9/forum"));
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(opened, QList<QUrl>({QUrl(QStringLiteral("http://127.0.0.1:9/forum"))}));
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+    }
+
+    void resourcePathByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("path");
+        const QString root = QStringLiteral(":/KelvUI/Resources/");
+        QTest::newRow("own copy") << "de_DE" << root + "de_DE/fixture_design.xml";
+        QTest::newRow("no copy") << "fr_FR" << root + "fixture_design.xml";
+        QTest::newRow("english") << "en" << root + "fixture_design.xml";
+        QTest::newRow("none") << "" << root + "fixture_design.xml";
+    }
+
+    // The fixture resources hold a German copy beside the default file.
+    void resourcePathByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, path);
+        QCOMPARE(KelvUI::resourcePath(QStringLiteral("fixture_design.xml"), language), path);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(window()->resourcePath(QStringLiteral("fixture_design.xml")),
+                 QStringLiteral(":/KelvUI/Resources/fixture_design.xml"));
+    }
+
+    // Twice in a row: one untitled document, a 1 x 1 canvas, the title in the frame, and
+    // the tool current on the deleted document deactivated.
+    void newDocumentLeavesOneUntitled()
+    {
+        resetTools();
+        action(kFilterA)->trigger();
+        QPointer<KelvContext> first = document();
+        window()->newDocument();
+        QPointer<KelvContext> second = document();
+        window()->newDocument();
+        QVERIFY(first.isNull() && second.isNull());
+        // The only document left is first in the manager's list.
+        QCOMPARE(KelvContextManager::getInstance()->indexOfContext(document()), 0);
+        QCOMPARE(document()->getFileName(), QStringLiteral("Untitled Document"));
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 1);
+        QCOMPARE(window()->getCanvas()->getCanvasHeight(), 1);
+        QCOMPARE(m_outer->windowTitle(), QStringLiteral("Kelvari - Untitled Document"));
+        QCOMPARE(calls(tools()->getTool(kFilterA)), QStringList({"active", "disActive"}));
+        QCOMPARE(text(KelvUI::CanvasInfoField), QStringLiteral("Canvas Information"));
+        QCOMPARE(text(KelvUI::MousePositionField), QStringLiteral("Mouse Position"));
+
+        // The new document's tools start on it.
+        action(kFilterA)->trigger();
+        QCOMPARE(document()->getCurrentTool(), tools()->getTool(kFilterA));
+    }
+
+    // However often the histogram is bound, each count repaints the panel once.
+    void histogramBindsOnce()
+    {
+        KelvUI *ui = window();
+        QSignalSpy repaints(ui->sideBar(), &KelvToolWidget::updateHistogram);
+        QVERIFY(ui->connectHistogram());
+        ui->newDocument();
+        QVERIFY(ui->connectHistogram());
+        KelvUIController::getInstance()->notifyUI(QStringLiteral("initHistogramWidget"), {});
+        QCOMPARE(ui->sideBar()->histogram(), ui->getCanvas()->getHistogram());
+        emit ui->getCanvas()->histogramUpdated();
+        QCOMPARE(repaints.size(), 1);
+    }
+
+    // A filter applied to the whole layer is remembered with its parameters.
+    void appliedFilterIsRecorded()
+    {
+        resetTools();
+        action(kFilterA)->trigger();
+        document()->emitFilterAppliedEntire();
+        auto *filter = qobject_cast<KelvToolBase *>(tools()->getTool(kFilterA));
+        QCOMPARE(window()->lastFilterCaller()->recordedTool(), filter);
+        QCOMPARE(window()->lastFilterCaller()->recordedParams(), filter->paramBytes());
+    }
+
+    void statusTexts()
+    {
+        KelvUI *ui = window();
+        const QString picture = m_dir->filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(picture));
+        ui->loadFile(picture);
+        KelvCanvas *canvas = ui->getCanvas();
+        const QString info = QStringLiteral("Canvas: 240 x 176, Scale: %1%")
+                                 .arg(QString::number(canvas->getCanvasScaleText(), 'g', 6));
+        QCOMPARE(text(KelvUI::CanvasInfoField), info);
+        canvas->zoomIn(true);
+        QCOMPARE(text(KelvUI::CanvasInfoField), QStringLiteral("Canvas: 240 x 176, Scale: %1%")
+                                                    .arg(QString::number(canvas->getCanvasScaleText(), 'g', 6)));
+        QVERIFY(text(KelvUI::CanvasInfoField) != info);
+
+        ui->onMousePosChanged(QPointF(12.7, -3.9));
+        QCOMPARE(text(KelvUI::MousePositionField), QStringLiteral("x: 12, y: -3"));
+        QVERIFY(QRegularExpression(QStringLiteral("^RGB\\(\\d+,\\d+,\\d+\\)$"))
+                    .match(text(KelvUI::MouseColorField))
+                    .hasMatch());
+        document()->setToolTimeInfo(QStringLiteral("Time: 12 ms"));
+        QCOMPARE(text(KelvUI::ToolTimingField), QStringLiteral("Time: 12 ms"));
+        QCOMPARE(m_outer->windowTitle(), QStringLiteral("Kelvari - ") + picture);
+    }
+
+    void gpuMemory_data()
+    {
+        QTest::addColumn<int>("kib");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("just under 1 MiB") << 1023 << "Free GPU Mem:0M";
+        QTest::newRow("2 MiB") << 2048 << "Free GPU Mem:2M";
+        QTest::newRow("1 KiB") << 1 << "Free GPU Mem:0M";
+        QTest::newRow("none keeps the text") << 0 << "kept";
+        QTest::newRow("unknown keeps the text") << -1 << "kept";
+    }
+
+    void gpuMemory()
+    {
+        QFETCH(int, kib);
+        QFETCH(QString, shown);
+        KelvGpuManager *gpu = KelvGpuManager::getInstance();
+        gpu->setVendorOverride(QStringLiteral("NVIDIA Corporation"));
+        gpu->setMemoryQuery([kib](unsigned) { return kib; });
+        window()->statusField(KelvUI::GpuMemoryField)->setText(QStringLiteral("kept"));
+        window()->updateGpuInfo();
+        gpu->setMemoryQuery({});
+        gpu->setVendorOverride(QString());
+        QCOMPARE(text(KelvUI::GpuMemoryField), shown);
+    }
+
+    // The Picture Wall item's tick follows the dock however it is hidden or shown; the
+    // close button also clears the wall flag.
+    void pictureWallTickFollowsTheDock()
+    {
+        KelvUI *ui = window();
+        QAction *item = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Picture Wall"));
+        QVERIFY(ui->pictureWallDock()->isVisible());
+        ui->updatePreviewWallAction();
+        QVERIFY(!item->icon().isNull());
+
+        auto *titleBar = qobject_cast<KelvDockTitleBar *>(ui->pictureWallDock()->titleBarWidget());
+        titleBar->on_closeBtn_clicked();
+        QVERIFY(!ui->pictureWallDock()->isVisible());
+        QVERIFY(!ui->isPictureWallShown());
+        QVERIFY(item->icon().isNull());
+
+        ui->showPreviewWall();
+        QVERIFY(ui->pictureWallDock()->isVisible());
+        QVERIFY(ui->isPictureWallShown());
+        QVERIFY(!item->icon().isNull());
+        ui->showPreviewWall();
+        QVERIFY(!ui->isPictureWallShown());
+        QVERIFY(item->icon().isNull());
+        ui->showPreviewWall();
+
+        // Browse asks for a folder; the wall shows it and reports it to the commands.
+        KelvMessageSink::getInstance()->setQueryHandler([](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::Directory;
+            answer.files << QStringLiteral("/pictures/holiday");
+            return answer;
+        });
+        const QList<QAction *> buttons = titleBar->getToolBar()->actions();
+        QCOMPARE(buttons.size(), 3); // a separator, Browse and Refresh
+        QCOMPARE(buttons.at(1)->text(), QStringLiteral("Browse"));
+        QCOMPARE(buttons.at(2)->text(), QStringLiteral("Refresh"));
+        buttons.at(1)->trigger();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(ui->getPictureWallDir(), QStringLiteral("/pictures/holiday"));
+        QVERIFY(ui->getSelectedPictureNameList().isEmpty());
+    }
+
+    // The filter dialogs' preview box reaches the current document's canvas, both ways.
+    void previewLinkReachesTheCanvas()
+    {
+        KelvPreviewLink *link = KelvPreviewLink::getInstance();
+        KelvCanvas *canvas = window()->getCanvas();
+        QVERIFY(link->hasCanvas());
+        QSignalSpy switched(link, &KelvPreviewLink::previewSwitched);
+        link->setPreviewWhenApply(false);
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        QVERIFY(!link->isShowPreviewWhenApply());
+        canvas->setPreviewWhenApply(true);
+        QVERIFY(link->isShowPreviewWhenApply());
+        QCOMPARE(switched.size(), 2);
+    }
+
+    void clipboardDecidesPaste()
+    {
+        QAction *paste = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Paste"));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QApplication::clipboard()->setImage(image);
+        QTRY_VERIFY(paste->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("words"));
+        QTRY_VERIFY(!paste->isEnabled());
+    }
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
+    KelvWidget *m_outer = nullptr;
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvUI)
+
+#include "tst_kelvui.moc"
