@@ -15,9 +15,9 @@
 #include "KelvLayersWidget.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
-#include "KelvPreviewLink.h"
 #include "KelvTestDir.h"
 #include "KelvTipsWidget.h"
+#include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
 #include "KelvToolManager.h"
 #include "KelvToolWidget.h"
@@ -26,6 +26,7 @@
 #include "KelvWidget.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -568,19 +569,21 @@ private slots:
         QVERIFY(ui->getSelectedPictureNameList().isEmpty());
     }
 
-    // The filter dialogs' preview box reaches the current document's canvas, both ways.
-    void previewLinkReachesTheCanvas()
+    // The filter dialogs' preview box reaches the main window's canvas, both ways.
+    void previewBoxReachesTheCanvas()
     {
-        KelvPreviewLink *link = KelvPreviewLink::getInstance();
         KelvCanvas *canvas = window()->getCanvas();
-        QVERIFY(link->hasCanvas());
-        QSignalSpy switched(link, &KelvPreviewLink::previewSwitched);
-        link->setPreviewWhenApply(false);
-        QVERIFY(!canvas->isShowPreviewWhenApply());
-        QVERIFY(!link->isShowPreviewWhenApply());
+        QWidget dialog;
+        auto *title = new KelvTitleWidget(&dialog, KelvTitleWidget::TitleButtonClose);
+        title->addPreviewCheckButton();
+        dialog.show();
+        QCheckBox *check = title->previewCheckBox();
         canvas->setPreviewWhenApply(true);
-        QVERIFY(link->isShowPreviewWhenApply());
-        QCOMPARE(switched.size(), 2);
+        QVERIFY(check->isChecked());
+        check->click();
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        canvas->setPreviewWhenApply(true);
+        QVERIFY(check->isChecked());
     }
 
     void clipboardDecidesPaste()

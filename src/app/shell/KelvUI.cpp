@@ -11,7 +11,6 @@
 #include "KelvDockWidget.h"
 #include "KelvGlobalSettings.h"
 #include "KelvLastFilterCaller.h"
-#include "KelvPreviewLink.h"
 #include "KelvPictureWall.h"
 #include "KelvSelection.h"
 #include "KelvSettingsDialog.h"
@@ -79,7 +78,6 @@ void KelvUI::init()
     m_canvas->makeCurrent();
     connect(m_canvas, &KelvCanvas::scaleChanged, this, &KelvUI::onCanvasScaleChanged);
     connect(m_canvas, &KelvCanvas::mousePosChanged, this, &KelvUI::onMousePosChanged);
-    bindPreviewLink();
 
     m_toolManager = KelvToolManager::getInstance(this);
     m_toolManager->setToolsPath(QStringLiteral("./plugin"));
@@ -145,27 +143,6 @@ void KelvUI::init()
     m_gpuTimer = new QTimer(this);
     connect(m_gpuTimer, &QTimer::timeout, this, &KelvUI::updateGpuInfo);
     m_gpuTimer->start(kGpuTimerMs);
-}
-
-void KelvUI::bindPreviewLink()
-{
-    // The filter dialogs' preview check box works on the current document's canvas.
-    KelvPreviewLink::Binding binding;
-    binding.hasCanvas = [] {
-        const KelvContext *document = currentDocument();
-        return document && document->getCanvas();
-    };
-    binding.isShowPreviewWhenApply = [] { return currentDocument()->getCanvas()->isShowPreviewWhenApply(); };
-    binding.setPreviewWhenApply = [](bool show) {
-        KelvContext *document = currentDocument();
-        KelvCanvas *canvas = document->getCanvas();
-        canvas->setPreviewWhenApply(show);
-        canvas->Render(document);
-        canvas->update();
-    };
-    KelvPreviewLink *link = KelvPreviewLink::getInstance();
-    link->bind(binding);
-    connect(m_canvas, &KelvCanvas::previewSwitched, link, &KelvPreviewLink::previewSwitched);
 }
 
 void KelvUI::initToolBars()

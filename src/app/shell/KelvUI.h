@@ -171,7 +171,6 @@ private:
     void initPictureWallDock();
     void initToolBars();
     void initBatchDock();
-    void bindPreviewLink();
 
     static KelvContext *currentDocument();
     static void makeCurrentDocument(KelvContext *document);
