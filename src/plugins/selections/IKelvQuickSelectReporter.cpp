@@ -1,0 +1,3 @@
+#include "IKelvQuickSelectReporter.h"
+
+IKelvQuickSelectReporter::~IKelvQuickSelectReporter() = default;
