@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
 // A max-flow graph of nodes with undirected (two-capacity) edges and one signed
@@ -28,6 +29,9 @@ public:
 
     // The counts only reserve storage; the graph grows beyond them when needed.
     KelvMaxFlowGraph(int expectedNodes, int expectedEdges);
+    ~KelvMaxFlowGraph();
+    KelvMaxFlowGraph(const KelvMaxFlowGraph &) = delete;
+    KelvMaxFlowGraph &operator=(const KelvMaxFlowGraph &) = delete;
 
     // Adds count nodes without terminal capacity; returns the id of the first one.
     int addNodes(int count);
@@ -50,6 +54,12 @@ public:
     const std::vector<Edge> &edges() const;
 
 private:
+    // The solver's graph: built at the first maxflow() after the nodes or edges
+    // changed, with an arc from the source and one to the sink at every node, whose
+    // capacities each maxflow() sets from the terminal capacities.
+    struct Solver;
+    std::unique_ptr<Solver> m_solver;
+
     std::vector<qint64> m_terminal;
     std::vector<Edge> m_edges;
     std::vector<bool> m_sinkSide;

@@ -16,12 +16,15 @@ constexpr quint32 kForegroundBits = 0x00FF0000u;
 constexpr quint32 kBackgroundBits = 0x000000FFu;
 // Region loops test the stop request once per this many regions.
 constexpr int kRegionsPerStopTest = 4096;
+// Colour-centroid comparisons per k-means round above which the assignment runs in
+// parallel.
+constexpr size_t kParallelWork = 65536;
 
-int squaredDistance(const QColor &color, const KelvQuickSelectCut::Centroid &centroid)
+int squaredDistance(const KelvQuickSelectCut::Centroid &color, const KelvQuickSelectCut::Centroid &centroid)
 {
-    const int r = color.red() - centroid[0];
-    const int g = color.green() - centroid[1];
-    const int b = color.blue() - centroid[2];
+    const int r = color[0] - centroid[0];
+    const int g = color[1] - centroid[1];
+    const int b = color[2] - centroid[2];
     return r * r + g * g + b * b;
 }
 
@@ -84,7 +87,12 @@ int KelvQuickSelectCut::clusterCount(int foreground, int background)
     return qMin(kMaxClusters, qMax(foreground, background));
 }
 
-int KelvQuickSelectCut::nearestDistance(const QColor &color, const std::vector<Centroid> &centroids)
+KelvQuickSelectCut::Centroid KelvQuickSelectCut::channels(const QColor &color)
+{
+    return {color.red(), color.green(), color.blue()};
+}
+
+int KelvQuickSelectCut::nearestDistance(const Centroid &color, const std::vector<Centroid> &centroids)
 {
     int best = -1;
     for (const Centroid &centroid : centroids) {
@@ -95,29 +103,39 @@ int KelvQuickSelectCut::nearestDistance(const QColor &color, const std::vector<C
     return best;
 }
 
-bool KelvQuickSelectCut::kMeans(const QVector<QColor> &colors, std::vector<Centroid> &centroids, int rounds,
+bool KelvQuickSelectCut::kMeans(const std::vector<Centroid> &colors, std::vector<Centroid> &centroids, int rounds,
                                 const KelvQuickSelectData &data)
 {
     const size_t clusters = centroids.size();
+    if (clusters == 0)
+        return true;
+    std::vector<int> nearest(colors.size());
     for (int round = 0; round < rounds; ++round) {
         if (data.isStopRequested())
             return false;
-        std::vector<std::array<qint64, 3>> sums(clusters, {0, 0, 0});
-        std::vector<qint64> counts(clusters, 0);
-        for (const QColor &color : colors) {
-            size_t nearest = 0;
+        // The nearest centroid of every colour; the sums follow in colour order.
+        const int count = int(colors.size());
+#pragma omp parallel for if (size_t(count) * clusters > kParallelWork)
+        for (int i = 0; i < count; ++i) {
+            const Centroid &color = colors[size_t(i)];
+            int index = 0;
             int best = squaredDistance(color, centroids[0]);
             for (size_t c = 1; c < clusters; ++c) {
                 const int distance = squaredDistance(color, centroids[c]);
                 if (distance < best) {
                     best = distance;
-                    nearest = c;
+                    index = int(c);
                 }
             }
-            sums[nearest][0] += color.red();
-            sums[nearest][1] += color.green();
-            sums[nearest][2] += color.blue();
-            ++counts[nearest];
+            nearest[size_t(i)] = index;
+        }
+        std::vector<std::array<qint64, 3>> sums(clusters, {0, 0, 0});
+        std::vector<qint64> counts(clusters, 0);
+        for (size_t i = 0; i < colors.size(); ++i) {
+            const size_t c = size_t(nearest[i]);
+            for (size_t channel = 0; channel < 3; ++channel)
+                sums[c][channel] += colors[i][channel];
+            ++counts[c];
         }
         for (size_t c = 0; c < clusters; ++c) {
             const qint64 divisor = qMax<qint64>(1, counts[c]);
@@ -151,18 +169,20 @@ bool KelvQuickSelectCut::cutRegionGraph(KelvQuickSelectData &data)
         return false;
 
     const int regions = int(data.regionSizes.size());
-    QVector<QColor> foreground;
-    QVector<QColor> background;
+    std::vector<Centroid> colors(static_cast<size_t>(regions));
+    std::vector<Centroid> foreground;
+    std::vector<Centroid> background;
     for (int r = 0; r < regions; ++r) {
+        colors[size_t(r)] = channels(data.regionColors[r]);
         if (marks[size_t(r)] & kForegroundBits)
-            foreground.append(data.regionColors[r]);
+            foreground.push_back(colors[size_t(r)]);
         if (marks[size_t(r)] & kBackgroundBits)
-            background.append(data.regionColors[r]);
+            background.push_back(colors[size_t(r)]);
     }
     if (!data.reportStep(text, 20))
         return false;
-    if (foreground.isEmpty() || background.isEmpty()) {
-        data.reportMessage(foreground.isEmpty() ? tr("Please mark foreground objects.")
+    if (foreground.empty() || background.empty()) {
+        data.reportMessage(foreground.empty() ? tr("Please mark foreground objects.")
                                                 : tr("Please mark background regions."));
         data.reportProgress(tr("Mark done"), 0);
         data.reportPainting(true);
@@ -177,10 +197,8 @@ bool KelvQuickSelectCut::cutRegionGraph(KelvQuickSelectData &data)
     std::vector<Centroid> foregroundCentroids(static_cast<size_t>(clusters));
     std::vector<Centroid> backgroundCentroids(static_cast<size_t>(clusters));
     for (size_t i = 0; i < size_t(clusters); ++i) {
-        const QColor &f = foreground[KelvRandom::rand() % foreground.size()];
-        const QColor &b = background[KelvRandom::rand() % background.size()];
-        foregroundCentroids[i] = {f.red(), f.green(), f.blue()};
-        backgroundCentroids[i] = {b.red(), b.green(), b.blue()};
+        foregroundCentroids[i] = foreground[size_t(KelvRandom::rand()) % foreground.size()];
+        backgroundCentroids[i] = background[size_t(KelvRandom::rand()) % background.size()];
     }
     if (!data.reportStep(text, 40))
         return false;
@@ -195,7 +213,7 @@ bool KelvQuickSelectCut::cutRegionGraph(KelvQuickSelectData &data)
     for (int r = 0; r < regions; ++r) {
         if (r % kRegionsPerStopTest == 0 && data.isStopRequested())
             return false;
-        const QColor &color = data.regionColors[r];
+        const Centroid &color = colors[size_t(r)];
         setTerminal(data, r,
                     terminalValue(sensitivity, data.regionSizes[size_t(r)], nearestDistance(color, foregroundCentroids),
                                   nearestDistance(color, backgroundCentroids)));
@@ -221,18 +239,7 @@ bool KelvQuickSelectCut::cutRegionGraph(KelvQuickSelectData &data)
     if (!data.reportStep(text, 80))
         return false;
 
-    std::vector<float> values;
-    if (!KelvQuickSelectSmoothing::readAlpha(data, values))
-        return false;
-    if (!data.reportStep(text, 90))
-        return false;
-
-    if (!KelvQuickSelectSmoothing::smooth(data, values, kSmoothingRounds))
-        return false;
-    if (!data.reportStep(text, 100))
-        return false;
-
-    if (!KelvQuickSelectSmoothing::writeOutput(data, values, true))
+    if (!KelvQuickSelectSmoothing::smoothAlpha(data, kSmoothingRounds, true, text, {90, 100}))
         return false;
     data.reportProgress(tr("Mark done"), 0);
     data.reportPainting(true);

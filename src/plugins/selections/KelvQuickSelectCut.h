@@ -21,13 +21,16 @@ public:
     static constexpr int kMarkedTerminal = 100000000;
     static constexpr int kSmoothingRounds = 4;
 
+    // A colour as red, green and blue, 0 ... 255.
     using Centroid = std::array<int, 3>;
+
+    static Centroid channels(const QColor &color);
 
     // Clusters the colours into the given initial centroids with rounds of k-means: each
     // colour joins the nearest centroid (the lower index on a tie), then each centroid
     // becomes its members' integer mean, (0, 0, 0) without members. Returns false when
     // stopped.
-    static bool kMeans(const QVector<QColor> &colors, std::vector<Centroid> &centroids, int rounds,
+    static bool kMeans(const std::vector<Centroid> &colors, std::vector<Centroid> &centroids, int rounds,
                        const KelvQuickSelectData &data);
 
     // The number of clusters on each side: the larger count of marked colours, at most
@@ -35,7 +38,7 @@ public:
     static int clusterCount(int foreground, int background);
 
     // The smallest squared distance from the colour to a centroid.
-    static int nearestDistance(const QColor &color, const std::vector<Centroid> &centroids);
+    static int nearestDistance(const Centroid &color, const std::vector<Centroid> &centroids);
 
     // The signed terminal value of a region of size pixels whose mean colour lies at
     // squared distances toForeground and toBackground from the two cluster sets.

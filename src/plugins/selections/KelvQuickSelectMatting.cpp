@@ -311,16 +311,7 @@ bool KelvQuickSelectMatting::extractAlpha(KelvQuickSelectData &data)
     }
     if (!data.reportStep(text, 60) || !data.reportStep(text, 70))
         return false;
-    std::vector<float> values;
-    if (!KelvQuickSelectSmoothing::readAlpha(data, values))
-        return false;
-    if (!data.reportStep(text, 75))
-        return false;
-    if (!KelvQuickSelectSmoothing::smooth(data, values, kSmoothingRounds))
-        return false;
-    if (!data.reportStep(text, 80))
-        return false;
-    if (!KelvQuickSelectSmoothing::writeOutput(data, values, false))
+    if (!KelvQuickSelectSmoothing::smoothAlpha(data, kSmoothingRounds, false, text, {75, 80}))
         return false;
     data.reportMatteView();
     data.reportRefresh();

@@ -79,6 +79,14 @@ float KelvQuickSelectSmoothing::windowAverage(const QImage &image, const std::ve
     return std::isfinite(average) ? float(average) : alpha[0];
 }
 
+bool KelvQuickSelectSmoothing::smoothAlpha(KelvQuickSelectData &data, int rounds, bool boundary,
+                                           const QString &text, Progress progress)
+{
+    std::vector<float> values;
+    return readAlpha(data, values) && data.reportStep(text, progress.read) && smooth(data, values, rounds)
+        && data.reportStep(text, progress.smoothed) && writeOutput(data, values, boundary);
+}
+
 bool KelvQuickSelectSmoothing::readAlpha(const KelvQuickSelectData &data, std::vector<float> &values)
 {
     const int width = data.alphaImage.width();

@@ -2,6 +2,7 @@
 #define KELVQUICKSELECTSMOOTHING_H
 
 #include <QImage>
+#include <QString>
 
 #include <vector>
 
@@ -12,6 +13,19 @@ struct KelvQuickSelectData;
 class KelvQuickSelectSmoothing
 {
 public:
+    // The progress values a phase reports after reading and after smoothing the alpha.
+    struct Progress
+    {
+        int read;
+        int smoothed;
+    };
+
+    // Smooths the alpha image's gray levels in the given number of rounds and writes
+    // alpha and matte (and, with boundary, the boundary line), reporting the two steps
+    // under text. Returns false when stopped.
+    static bool smoothAlpha(KelvQuickSelectData &data, int rounds, bool boundary, const QString &text,
+                            Progress progress);
+
     // One value per working pixel from the alpha image's gray level, 0 ... 1. Returns
     // false when stopped.
     static bool readAlpha(const KelvQuickSelectData &data, std::vector<float> &values);

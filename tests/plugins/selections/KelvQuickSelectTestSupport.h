@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -82,6 +83,29 @@ inline QImage twoParts(int width, int height, int split, QRgb left, QRgb right)
         }
     }
     return image;
+}
+
+// Runs the phase on prepared data once to learn its reports, then again once for each
+// report but the first and the last `tail`, with a stop requested right after that
+// report: the phase must fail and report nothing further.
+inline void verifyStops(const std::function<void(KelvQuickSelectData &)> &prepare,
+                        const std::function<bool(KelvQuickSelectData &)> &phase, int tail)
+{
+    KelvQuickSelectData reference;
+    KelvRecordingReporter all(reference);
+    prepare(reference);
+    all.calls.clear();
+    QVERIFY(phase(reference));
+    const QStringList expected = all.calls;
+    for (int stopAt = 1; stopAt < expected.size() - tail; ++stopAt) {
+        KelvQuickSelectData data;
+        KelvRecordingReporter reporter(data);
+        prepare(data);
+        reporter.calls.clear();
+        reporter.stopAfter = expected[stopAt];
+        QVERIFY2(!phase(data), qPrintable(reporter.stopAfter));
+        QCOMPARE(reporter.calls, expected.mid(0, stopAt + 1));
+    }
 }
 
 } // namespace KelvQuickSelectTest

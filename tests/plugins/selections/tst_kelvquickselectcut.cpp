@@ -85,12 +85,10 @@ void TestKelvQuickSelectCut::kMeansTiesAndEmptyClusters()
     // Three background colours seeded into 64 clusters, as with 100 foreground regions:
     // each colour joins the lowest of the equal centroids, the other 61 have no member
     // and sit at black from the first round on.
-    const QVector<QColor> colors{QColor(10, 200, 30), QColor(90, 90, 90), QColor(250, 5, 5)};
+    const std::vector<KelvQuickSelectCut::Centroid> colors{{10, 200, 30}, {90, 90, 90}, {250, 5, 5}};
     std::vector<KelvQuickSelectCut::Centroid> centroids;
-    for (int i = 0; i < 64; ++i) {
-        const QColor &seed = colors[(i * 5) % 3];
-        centroids.push_back({seed.red(), seed.green(), seed.blue()});
-    }
+    for (int i = 0; i < 64; ++i)
+        centroids.push_back(colors[size_t(i * 5) % 3]);
     QVERIFY(KelvQuickSelectCut::kMeans(colors, centroids, 1, data));
     int black = 0;
     for (const auto &centroid : centroids)
@@ -102,11 +100,11 @@ void TestKelvQuickSelectCut::kMeansTiesAndEmptyClusters()
     QVERIFY(KelvQuickSelectCut::kMeans(colors, centroids, 4 * 64 - 1, data));
     QCOMPARE(centroids[2], (KelvQuickSelectCut::Centroid{90, 90, 90}));
     // A colour's distance to the background is then at most its distance to black.
-    QCOMPARE(KelvQuickSelectCut::nearestDistance(QColor(3, 4, 0), centroids), 25);
+    QCOMPARE(KelvQuickSelectCut::nearestDistance({3, 4, 0}, centroids), 25);
 
     // Members average with integer division.
     std::vector<KelvQuickSelectCut::Centroid> one{{0, 0, 0}};
-    QVERIFY(KelvQuickSelectCut::kMeans({QColor(1, 2, 3), QColor(2, 3, 5)}, one, 1, data));
+    QVERIFY(KelvQuickSelectCut::kMeans({{1, 2, 3}, {2, 3, 5}}, one, 1, data));
     QCOMPARE(one[0], (KelvQuickSelectCut::Centroid{1, 2, 4}));
 }
 
@@ -290,22 +288,7 @@ void TestKelvQuickSelectCut::missingMarks()
 
 void TestKelvQuickSelectCut::stopsWithoutFurtherReports()
 {
-    KelvQuickSelectData reference;
-    KelvRecordingReporter all(reference);
-    markScene(reference);
-    all.calls.clear();
-    QVERIFY(KelvQuickSelectCut::cutRegionGraph(reference));
-    const QStringList expected = all.calls;
-
-    for (int stopAt = 1; stopAt < expected.size() - 3; ++stopAt) {
-        KelvQuickSelectData data;
-        KelvRecordingReporter reporter(data);
-        markScene(data);
-        reporter.calls.clear();
-        reporter.stopAfter = expected[stopAt];
-        QVERIFY2(!KelvQuickSelectCut::cutRegionGraph(data), qPrintable(reporter.stopAfter));
-        QCOMPARE(reporter.calls, expected.mid(0, stopAt + 1));
-    }
+    verifyStops(markScene, KelvQuickSelectCut::cutRegionGraph, 3);
 }
 
 void TestKelvQuickSelectCut::nothingWithoutRegions()

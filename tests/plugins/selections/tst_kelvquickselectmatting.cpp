@@ -269,20 +269,9 @@ void TestKelvQuickSelectMatting::stopsWithoutFurtherReports()
         mark(data, QRect(2, 2, 3, 3), kBlue);
         mark(data, QRect(13, 0, 4, 12), kGreen);
     };
-    KelvQuickSelectData reference;
-    KelvRecordingReporter all(reference);
-    prepare(reference);
-    QVERIFY(KelvQuickSelectMatting::extractAlpha(reference));
-    const QStringList expected = all.calls;
-
-    for (int stopAt = 1; stopAt < expected.size() - 4; ++stopAt) {
-        KelvQuickSelectData data;
-        KelvRecordingReporter reporter(data);
-        prepare(data);
-        reporter.stopAfter = expected[stopAt];
-        QVERIFY2(!KelvQuickSelectMatting::extractAlpha(data), qPrintable(reporter.stopAfter));
-        QCOMPARE(reporter.calls, expected.mid(0, stopAt + 1));
-    }
+    verifyStops(prepare, KelvQuickSelectMatting::extractAlpha, 4);
+    if (QTest::currentTestFailed())
+        return;
     KelvQuickSelectData empty;
     KelvRecordingReporter none(empty);
     QVERIFY(!KelvQuickSelectMatting::extractAlpha(empty));

@@ -192,14 +192,8 @@ void TestKelvQuickSelectRegions::reportsAndStops()
     QCOMPARE(reporter.calls, expected);
 
     // A stop request after any report ends the phase with nothing further reported.
-    for (int stopAt = 1; stopAt < expected.size() - 2; ++stopAt) {
-        KelvQuickSelectData stopped;
-        KelvRecordingReporter stopper(stopped);
-        stopper.stopAfter = expected[stopAt];
-        stopped.load(image);
-        QVERIFY2(!KelvQuickSelectRegions::initRegionGraph(stopped), qPrintable(stopper.stopAfter));
-        QCOMPARE(stopper.calls, expected.mid(0, stopAt + 1));
-    }
+    verifyStops([&image](KelvQuickSelectData &stopped) { stopped.load(image); },
+                KelvQuickSelectRegions::initRegionGraph, 2);
 }
 
 void TestKelvQuickSelectRegions::loadFitsWorkingSize_data()
