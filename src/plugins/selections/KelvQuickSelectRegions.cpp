@@ -59,13 +59,15 @@ void addBorderPair(Adjacency &adjacency, int first, int second)
 
 } // namespace
 
-std::vector<int> KelvQuickSelectRegions::gradient(const QImage &image)
+std::vector<int> KelvQuickSelectRegions::gradient(const QImage &image, const std::atomic<bool> *stop)
 {
     const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
     const int width = pixels.width();
     const int height = pixels.height();
     std::vector<int> result(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y) {
+        if (stop && stop->load(std::memory_order_relaxed))
+            return {};
         const QRgb *line = row(pixels, y);
         const QRgb *up = row(pixels, qMax(y - 1, 0));
         const QRgb *down = row(pixels, qMin(y + 1, height - 1));
@@ -79,7 +81,7 @@ std::vector<int> KelvQuickSelectRegions::gradient(const QImage &image)
 
 int KelvQuickSelectRegions::overSegment(const QImage &image, std::vector<int> &labels, const std::atomic<bool> *stop)
 {
-    return floodRegions(gradient(image), image.width(), image.height(), labels, stop);
+    return floodRegions(gradient(image, stop), image.width(), image.height(), labels, stop);
 }
 
 int KelvQuickSelectRegions::floodRegions(const std::vector<int> &levels, int width, int height,

@@ -33,8 +33,8 @@ public:
 
     // The gradient of every pixel: the squared colour distance of its right and left
     // neighbours plus that of its lower and upper ones, the pixel itself standing in for
-    // a neighbour beyond the edge.
-    static std::vector<int> gradient(const QImage &image);
+    // a neighbour beyond the edge. Empty when a set stop flag ended the work.
+    static std::vector<int> gradient(const QImage &image, const std::atomic<bool> *stop = nullptr);
 
     // The cost of cutting one pixel pair between regions of colours p and q:
     // 10000 for equal colours down to 497 for black against white.

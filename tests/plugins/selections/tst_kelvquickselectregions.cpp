@@ -191,6 +191,12 @@ void TestKelvQuickSelectRegions::reportsAndStops()
              << "painting 1";
     QCOMPARE(reporter.calls, expected);
 
+    // The pixel loops give up at once on a stop request.
+    std::atomic<bool> stop{true};
+    std::vector<int> labels;
+    QCOMPARE(KelvQuickSelectRegions::overSegment(image, labels, &stop), 0);
+    QVERIFY(KelvQuickSelectRegions::gradient(image, &stop).empty());
+
     // A stop request after any report ends the phase with nothing further reported.
     verifyStops([&image](KelvQuickSelectData &stopped) { stopped.load(image); },
                 KelvQuickSelectRegions::initRegionGraph, 2);
