@@ -379,28 +379,12 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = kelvMakeBlurTool(tool);
         filter->active(m_fixture->document());
         QWidget *panel = filter->getWidget();
-        QWidget *window = panel->window();
-        QVERIFY(window != panel);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(panel->windowTitle(), title);
-        QStringList shown;
+        const QString fault = kelvPanelFault(panel, title, labels, controls, {ok, "Cancel"}, tool.toLower().remove(' '));
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         for (QLabel *label : panel->findChildren<QLabel *>()) {
-            shown << label->text();
             QCOMPARE(label->font().family(), QString("Arial"));
             QVERIFY(label->font().bold());
         }
-        QCOMPARE(shown, labels);
-        for (const QString &name : controls) {
-            QWidget *control = panel->findChild<QWidget *>(name);
-            QVERIFY2(control && control->width() >= 260, qPrintable(name));
-        }
-        QStringList texts;
-        for (const char *name : {"okBtn", "cancelBtn"}) {
-            auto *button = panel->findChild<QPushButton *>(name);
-            QVERIFY(button->width() >= 80);
-            texts << button->text();
-        }
-        QCOMPARE(texts, (QStringList{ok, "Cancel"}));
         if (tool == "Diffuse") {
             QStringList modes;
             for (const char *name : {"normalBtn", "darkenBtn", "lightenBtn"})
@@ -417,9 +401,6 @@ private slots:
             for (const QString &name : controls)
                 QCOMPARE(panel->findChild<QWidget *>(name)->findChild<QDoubleSpinBox *>()->width(), first);
         }
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/" + tool.toLower().remove(' ') + ".png"));
         filter->cancel();
     }
 };

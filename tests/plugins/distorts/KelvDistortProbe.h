@@ -6,10 +6,13 @@
 #include "KelvParamBytes.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QMap>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QPushButton>
+#include <QTest>
 #include <QVector>
 
 #include <vector>
@@ -113,6 +116,43 @@ inline void kelvType(QDoubleSpinBox *spin, const QString &value)
 {
     spin->selectAll();
     QTest::keyClicks(spin, value);
+}
+
+// What does not hold of a started filter's panel as shown (empty when all does): its
+// window is exposed, its title, its labels in order, its numeric controls at least 260
+// wide and "okBtn" and "cancelBtn" at least 80 wide with these texts. When
+// KELV_SCREENSHOT_DIR is set, a picture of its window goes there as <name>.png.
+inline QString kelvPanelFault(QWidget *panel, const QString &title, const QStringList &labels,
+                              const QStringList &controls, const QStringList &buttons, const QString &name)
+{
+    QWidget *window = panel->window();
+    if (window == panel || !QTest::qWaitForWindowExposed(window))
+        return QStringLiteral("no container shown");
+    if (panel->windowTitle() != title)
+        return QStringLiteral("title ") + panel->windowTitle();
+    QStringList shown;
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        shown << label->text();
+    if (shown != labels)
+        return QStringLiteral("labels ") + shown.join(QStringLiteral(", "));
+    for (const QString &control : controls) {
+        QWidget *widget = panel->findChild<QWidget *>(control);
+        if (!widget || widget->width() < 260)
+            return QStringLiteral("control ") + control;
+    }
+    QStringList texts;
+    for (const char *button : {"okBtn", "cancelBtn"}) {
+        auto *push = panel->findChild<QPushButton *>(QLatin1String(button));
+        if (!push || push->width() < 80)
+            return QStringLiteral("button ") + QLatin1String(button);
+        texts << push->text();
+    }
+    if (texts != buttons)
+        return QStringLiteral("buttons ") + texts.join(QStringLiteral(", "));
+    const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && !window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        return QStringLiteral("screenshot not saved");
+    return QString();
 }
 
 #endif // KELVDISTORTPROBE_H

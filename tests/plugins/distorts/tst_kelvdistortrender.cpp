@@ -390,24 +390,8 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = make(tool);
         filter->active(m_fixture->document());
         QWidget *panel = filter->getWidget();
-        QWidget *window = panel->window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(panel->windowTitle(), title);
-        QStringList shown;
-        for (QLabel *label : panel->findChildren<QLabel *>())
-            shown << label->text();
-        QCOMPARE(shown, labels);
-        for (const QString &name : controls) {
-            QWidget *control = panel->findChild<QWidget *>(name);
-            QVERIFY2(control && control->width() >= 260, qPrintable(name));
-        }
-        QStringList texts;
-        for (const char *name : {"okBtn", "cancelBtn"}) {
-            auto *button = panel->findChild<QPushButton *>(name);
-            QVERIFY(button->width() >= 80);
-            texts << button->text();
-        }
-        QCOMPARE(texts, buttons);
+        const QString fault = kelvPanelFault(panel, title, labels, controls, buttons, tool.toLower());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(panel->findChild<QPushButton *>("resetBtn"), nullptr);
         if (tool == "Offset") {
             QCOMPARE(panel->findChild<QRadioButton *>("wrapBtn")->text(), QString("Wrap"));
@@ -417,9 +401,6 @@ private slots:
             const int first = panel->findChild<QWidget *>("distortionSlider")->findChild<QDoubleSpinBox *>()->width();
             QCOMPARE(panel->findChild<QWidget *>("scaleSlider")->findChild<QDoubleSpinBox *>()->width(), first);
         }
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/" + tool.toLower() + ".png"));
         filter->cancel();
     }
 };
