@@ -3,6 +3,8 @@
 
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
+#include "KelvHistory.h"
+#include "KelvTextLayer.h"
 #include "KelvParamBytes.h"
 
 #include <QDoubleSpinBox>
@@ -152,6 +154,34 @@ inline QString kelvPanelFault(QWidget *panel, const QString &title, const QStrin
     const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
     if (!folder.isEmpty() && !window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
         return QStringLiteral("screenshot not saved");
+    return QString();
+}
+
+// What does not hold of a one-shot filter on the fixture's document (empty when all
+// does): started on a text layer over the picture it refuses with the base's message and
+// records nothing; started again on the picture's layer it changes the layer in one undo
+// step, shows no panel, leaves no tool current and adds no message.
+inline QString kelvOneShotFault(KelvFilterFixture &fixture, KelvToolBase &tool)
+{
+    KelvContext *document = fixture.document();
+    auto *text = new KelvTextLayer(QStringLiteral("text"));
+    text->getDoc()->setPlainText(QStringLiteral("Kelvari"));
+    document->getLayerManager()->addLayer(text, false);
+    document->getLayerManager()->setActiveLayer(1);
+    tool.active(document);
+    KelvHistory *history = document->getHistory();
+    if (tool.isActive() || fixture.messages().size() != 1 || !fixture.messages().first().startsWith("Error: ")
+        || history->getMemoCount() != 0)
+        return QStringLiteral("a text layer was not refused");
+    document->getLayerManager()->setActiveLayer(0);
+    const QByteArray before = fixture.pixels();
+    tool.active(document);
+    if (tool.isActive() || document->getCurrentTool())
+        return QStringLiteral("the tool stayed");
+    if (fixture.pixels() == before || history->getMemoCount() != 1)
+        return QStringLiteral("not one step that changed the layer");
+    if (tool.getWidget() || fixture.messages().size() != 1)
+        return QStringLiteral("a panel or a message");
     return QString();
 }
 

@@ -336,27 +336,9 @@ private slots:
     void polarToRectangularIsOneShot()
     {
         m_fixture->open(KelvGLTest::patternImage(40, 30));
-        KelvContext *document = m_fixture->document();
-        auto *text = new KelvTextLayer(QStringLiteral("text"));
-        text->getDoc()->setPlainText(QStringLiteral("Kelvari"));
-        document->getLayerManager()->addLayer(text, false);
-        document->getLayerManager()->setActiveLayer(1);
         KelvToolPToR polar(nullptr);
-        polar.active(document);
-        QVERIFY(!polar.isActive());
-        QCOMPARE(m_fixture->messages().size(), 1);
-        QVERIFY(m_fixture->messages().first().startsWith("Error: "));
-        QCOMPARE(history()->getMemoCount(), 0);
-
-        document->getLayerManager()->setActiveLayer(0);
-        const QByteArray before = m_fixture->pixels();
-        polar.active(document);
-        QVERIFY(!polar.isActive());
-        QCOMPARE(document->getCurrentTool(), nullptr);
-        QVERIFY(m_fixture->pixels() != before);
-        QCOMPARE(history()->getMemoCount(), 1);
-        QCOMPARE(polar.getWidget(), nullptr);
-        QCOMPARE(m_fixture->messages().size(), 1);
+        const QString fault = kelvOneShotFault(*m_fixture, polar);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The panels as shown; KELV_SCREENSHOT_DIR receives a picture of each.
