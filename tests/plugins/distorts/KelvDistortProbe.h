@@ -3,13 +3,18 @@
 
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
+#include "KelvHistory.h"
+#include "KelvTextLayer.h"
 #include "KelvParamBytes.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QMap>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QPushButton>
+#include <QTest>
 #include <QVector>
 
 #include <vector>
@@ -113,6 +118,71 @@ inline void kelvType(QDoubleSpinBox *spin, const QString &value)
 {
     spin->selectAll();
     QTest::keyClicks(spin, value);
+}
+
+// What does not hold of a started filter's panel as shown (empty when all does): its
+// window is exposed, its title, its labels in order, its numeric controls at least 260
+// wide and "okBtn" and "cancelBtn" at least 80 wide with these texts. When
+// KELV_SCREENSHOT_DIR is set, a picture of its window goes there as <name>.png.
+inline QString kelvPanelFault(QWidget *panel, const QString &title, const QStringList &labels,
+                              const QStringList &controls, const QStringList &buttons, const QString &name)
+{
+    QWidget *window = panel->window();
+    if (window == panel || !QTest::qWaitForWindowExposed(window))
+        return QStringLiteral("no container shown");
+    if (panel->windowTitle() != title)
+        return QStringLiteral("title ") + panel->windowTitle();
+    QStringList shown;
+    for (QLabel *label : panel->findChildren<QLabel *>())
+        shown << label->text();
+    if (shown != labels)
+        return QStringLiteral("labels ") + shown.join(QStringLiteral(", "));
+    for (const QString &control : controls) {
+        QWidget *widget = panel->findChild<QWidget *>(control);
+        if (!widget || widget->width() < 260)
+            return QStringLiteral("control ") + control;
+    }
+    QStringList texts;
+    for (const char *button : {"okBtn", "cancelBtn"}) {
+        auto *push = panel->findChild<QPushButton *>(QLatin1String(button));
+        if (!push || push->width() < 80)
+            return QStringLiteral("button ") + QLatin1String(button);
+        texts << push->text();
+    }
+    if (texts != buttons)
+        return QStringLiteral("buttons ") + texts.join(QStringLiteral(", "));
+    const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && !window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
+        return QStringLiteral("screenshot not saved");
+    return QString();
+}
+
+// What does not hold of a one-shot filter on the fixture's document (empty when all
+// does): started on a text layer over the picture it refuses with the base's message and
+// records nothing; started again on the picture's layer it changes the layer in one undo
+// step, shows no panel, leaves no tool current and adds no message.
+inline QString kelvOneShotFault(KelvFilterFixture &fixture, KelvToolBase &tool)
+{
+    KelvContext *document = fixture.document();
+    auto *text = new KelvTextLayer(QStringLiteral("text"));
+    text->getDoc()->setPlainText(QStringLiteral("Kelvari"));
+    document->getLayerManager()->addLayer(text, false);
+    document->getLayerManager()->setActiveLayer(1);
+    tool.active(document);
+    KelvHistory *history = document->getHistory();
+    if (tool.isActive() || fixture.messages().size() != 1 || !fixture.messages().first().startsWith("Error: ")
+        || history->getMemoCount() != 0)
+        return QStringLiteral("a text layer was not refused");
+    document->getLayerManager()->setActiveLayer(0);
+    const QByteArray before = fixture.pixels();
+    tool.active(document);
+    if (tool.isActive() || document->getCurrentTool())
+        return QStringLiteral("the tool stayed");
+    if (fixture.pixels() == before || history->getMemoCount() != 1)
+        return QStringLiteral("not one step that changed the layer");
+    if (tool.getWidget() || fixture.messages().size() != 1)
+        return QStringLiteral("a panel or a message");
+    return QString();
 }
 
 #endif // KELVDISTORTPROBE_H

@@ -336,27 +336,9 @@ private slots:
     void polarToRectangularIsOneShot()
     {
         m_fixture->open(KelvGLTest::patternImage(40, 30));
-        KelvContext *document = m_fixture->document();
-        auto *text = new KelvTextLayer(QStringLiteral("text"));
-        text->getDoc()->setPlainText(QStringLiteral("Kelvari"));
-        document->getLayerManager()->addLayer(text, false);
-        document->getLayerManager()->setActiveLayer(1);
         KelvToolPToR polar(nullptr);
-        polar.active(document);
-        QVERIFY(!polar.isActive());
-        QCOMPARE(m_fixture->messages().size(), 1);
-        QVERIFY(m_fixture->messages().first().startsWith("Error: "));
-        QCOMPARE(history()->getMemoCount(), 0);
-
-        document->getLayerManager()->setActiveLayer(0);
-        const QByteArray before = m_fixture->pixels();
-        polar.active(document);
-        QVERIFY(!polar.isActive());
-        QCOMPARE(document->getCurrentTool(), nullptr);
-        QVERIFY(m_fixture->pixels() != before);
-        QCOMPARE(history()->getMemoCount(), 1);
-        QCOMPARE(polar.getWidget(), nullptr);
-        QCOMPARE(m_fixture->messages().size(), 1);
+        const QString fault = kelvOneShotFault(*m_fixture, polar);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // The panels as shown; KELV_SCREENSHOT_DIR receives a picture of each.
@@ -390,24 +372,8 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = make(tool);
         filter->active(m_fixture->document());
         QWidget *panel = filter->getWidget();
-        QWidget *window = panel->window();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(panel->windowTitle(), title);
-        QStringList shown;
-        for (QLabel *label : panel->findChildren<QLabel *>())
-            shown << label->text();
-        QCOMPARE(shown, labels);
-        for (const QString &name : controls) {
-            QWidget *control = panel->findChild<QWidget *>(name);
-            QVERIFY2(control && control->width() >= 260, qPrintable(name));
-        }
-        QStringList texts;
-        for (const char *name : {"okBtn", "cancelBtn"}) {
-            auto *button = panel->findChild<QPushButton *>(name);
-            QVERIFY(button->width() >= 80);
-            texts << button->text();
-        }
-        QCOMPARE(texts, buttons);
+        const QString fault = kelvPanelFault(panel, title, labels, controls, buttons, tool.toLower());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(panel->findChild<QPushButton *>("resetBtn"), nullptr);
         if (tool == "Offset") {
             QCOMPARE(panel->findChild<QRadioButton *>("wrapBtn")->text(), QString("Wrap"));
@@ -417,9 +383,6 @@ private slots:
             const int first = panel->findChild<QWidget *>("distortionSlider")->findChild<QDoubleSpinBox *>()->width();
             QCOMPARE(panel->findChild<QWidget *>("scaleSlider")->findChild<QDoubleSpinBox *>()->width(), first);
         }
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/" + tool.toLower() + ".png"));
         filter->cancel();
     }
 };

@@ -68,17 +68,9 @@ private slots:
         QCOMPARE(tool != nullptr, !className.isEmpty());
         if (!tool)
             return;
-        auto *filter = qobject_cast<KelvToolBase *>(tool);
-        QVERIFY(filter);
-        QCOMPARE(tool->parent(), &parent);
-        QCOMPARE(filter->metaObject()->className(), qPrintable(className));
-        QCOMPARE(filter->getName(), name);
-        QCOMPARE(filter->getGUID(), guid);
-        QCOMPARE(filter->getInfo(), info);
-        QCOMPARE(filter->getVersion(), QString("1.0"));
-        QCOMPARE(filter->getToolType(), QString("Filter"));
-        QCOMPARE(filter->isSupportWheel(), name != "PolarToRectangular");
-        QCOMPARE(filter->getWidget(), nullptr); // nothing is built before the first activation
+        const QString fault = kelvFilterIdentityFault(tool, &parent, className, name, guid, info,
+                                                      name != "PolarToRectangular");
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void loadedByTheToolManager()

@@ -1,19 +1,5 @@
-#version 120
-// What every distortion program starts with (the build puts it before each program's
-// own text): the layer on unit 0, the selection on unit 1, the editable channels, and
-// how a warped colour joins the picture.
-uniform sampler2D image;
-uniform sampler2D selection;
-uniform vec4 channelMask;
-
-// The warped colour where selected, in the editable channels; alpha moves only when
-// every colour channel may.
-vec4 keepUnselected(vec4 original, vec4 warped)
-{
-    float selected = texture2D(selection, gl_TexCoord[1].st).r;
-    vec4 editable = vec4(channelMask.rgb, channelMask.r * channelMask.g * channelMask.b);
-    return mix(original, warped, editable * selected);
-}
+// What the distortion programs share beyond the filters' common head: sampling the
+// picture at a warped point, and the work rectangle.
 
 // The picture at a point given in fractions of its size (`pixels` wide and high),
 // fading to transparent over half a pixel beyond its edges.

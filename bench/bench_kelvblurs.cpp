@@ -1,0 +1,49 @@
+// The first blur and stylise filters of the blur plug-in applied to a 6000 x 4000 layer,
+// end to end as OK does it (undo step, render part by part, reduced copies and
+// thumbnails); edge detection as its one-shot start does. range(0) is the bytes per
+// pixel (4 or 8). Run under an X server (xvfb-run -a).
+#include "KelvBench.h"
+#include "KelvParamBytes.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
+{
+    std::unique_ptr<KelvToolBase> tool(kelvBenchFilter(QStringLiteral(KELV_BLURS_PLUGIN), QString::fromLatin1(name)));
+    if (!tool) {
+        state.SkipWithError("the blur plug-in did not load");
+        return;
+    }
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
+    kelvBenchApplyEntire(state, tool.get(), bytes);
+    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(applyEntire, MotionBlurDefaults, "MotionBlur", kelvParamBytes(40.0, 0.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, MotionBlurLongest, "MotionBlur", kelvParamBytes(999.0, 30.0))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, Mosaic, "Mosaic", kelvParamBytes(12.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, Emboss, "Emboss", kelvParamBytes(0.8, 45.0, 3.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, Diffuse, "Diffuse", kelvParamBytes(qint32(2)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, StainedGlass, "Stained Glass", kelvParamBytes(20.0, 90.0, 15.0, QColor(250, 240, 10)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, DetectEdge, "Detect edge", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    return kelvBenchMain(argc, argv);
+}

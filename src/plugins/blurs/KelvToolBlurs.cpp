@@ -1,0 +1,57 @@
+// The blur plug-in's entry points: its translator and the sixteen instance names of its
+// filters, in the order the tool manager registers them. A name whose tool class is not
+// part of the plug-in yet is listed all the same and gives no tool. Three instance names
+// differ from the names their tools give themselves ("KNN Denoising" makes "KNN
+// Denoisng", "NLM Denoising" makes "NLM Denoisng", "Texture Picture Frame" makes
+// "Textured Picture Frame"): only the instance names below are looked up here.
+
+#include "KelvPluginEntries.h"
+#include "KelvToolDiffuse.h"
+#include "KelvToolEmboss.h"
+#include "KelvToolMosaic.h"
+#include "KelvToolMotionBlur.h"
+#include "KelvToolPlugin.h"
+#include "KelvToolSobel.h"
+#include "KelvToolStainedGlass.h"
+
+namespace {
+
+KelvPluginEntries &entries()
+{
+    static KelvPluginEntries table{
+        {"MotionBlur", KelvPluginEntries::make<KelvToolMotionBlur>},
+        {"RadialBlur", nullptr},
+        {"SurfaceBlur", nullptr},
+        {"Emboss", KelvPluginEntries::make<KelvToolEmboss>},
+        {"Detect edge", KelvPluginEntries::make<KelvToolSobel>},
+        {"Diffuse", KelvPluginEntries::make<KelvToolDiffuse>},
+        {"Mosaic", KelvPluginEntries::make<KelvToolMosaic>},
+        {"KNN Denoising", nullptr},
+        {"NLM Denoising", nullptr},
+        {"Luminance Denoising", nullptr},
+        {"Add Noise", nullptr},
+        {"Median", nullptr},
+        {"Oil Painting", nullptr},
+        {"Classical Picture Frame", nullptr},
+        {"Texture Picture Frame", nullptr},
+        {"Stained Glass", KelvPluginEntries::make<KelvToolStainedGlass>},
+    };
+    return table;
+}
+
+} // namespace
+
+QTranslator *setInternational(QString language)
+{
+    return kelvInstallTranslator(QStringLiteral("KelvToolBlurs"), language);
+}
+
+QStringList *getInstanceNames()
+{
+    return entries().names();
+}
+
+IKelvTool *getInstance(QObject *parent, QString name)
+{
+    return entries().instance(parent, name);
+}
