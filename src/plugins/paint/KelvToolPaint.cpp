@@ -1,6 +1,7 @@
 // The painting plug-in's entry points: the tool manager asks for the tool keys and then
 // for one tool a key.
 
+#include "KelvToolBrush.h"
 #include "KelvToolPlugin.h"
 
 #include <QObject>
@@ -15,13 +16,23 @@ struct ToolEntry {
     ToolFactory create; // null while the tool is not part of the plug-in
 };
 
+IKelvTool *createBrush(QObject *parent)
+{
+    return new KelvToolBrush(parent, false);
+}
+
+IKelvTool *createPencil(QObject *parent)
+{
+    return new KelvToolBrush(parent, true);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
-    {"Brush Tool", nullptr},
+    {"Brush Tool", createBrush},
     {"Eraser Tool", nullptr},
     {"Red Eye Tool", nullptr},
-    {"Pencil Tool", nullptr},
+    {"Pencil Tool", createPencil},
     {"Dodge Tool", nullptr},
     {"Burn Tool", nullptr},
     {"Blur Brush Tool", nullptr},

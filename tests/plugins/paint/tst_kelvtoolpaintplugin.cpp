@@ -1,3 +1,4 @@
+#include "IKelvTool.h"
 #include "KelvTestDir.h"
 #include "KelvToolManager.h"
 #include "KelvToolPlugin.h"
@@ -7,6 +8,8 @@
 #include <QLibrary>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -79,6 +82,28 @@ private slots:
         auto create = entry<KelvGetInstanceFunction>("getInstance");
         QVERIFY(create);
         QCOMPARE(create(nullptr, key), nullptr);
+    }
+
+    // The keys of the tools the plug-in carries give tools of their identity.
+    void tools_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("guid");
+        QTest::newRow("brush") << "Brush Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630101";
+        QTest::newRow("pencil") << "Pencil Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630103";
+    }
+    void tools()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, guid);
+        auto create = entry<KelvGetInstanceFunction>("getInstance");
+        QVERIFY(create);
+        std::unique_ptr<IKelvTool> tool(create(nullptr, key));
+        QVERIFY(tool);
+        QCOMPARE(tool->getName(), key);
+        QCOMPARE(tool->getGUID(), guid);
+        QCOMPARE(tool->getToolType(), QString("Tools"));
+        QVERIFY(tool->getWidget());
     }
 
     void translations_data()

@@ -31,4 +31,37 @@
         <translation>Dieses Werkzeug unterstützt keine Textebenen. Bitte wählen Sie in der Ebenenverwaltung eine Bildebene.</translation>
     </message>
 </context>
+<context>
+    <name>KelvBrushPicker</name>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinsel:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBrushSelectorClass</name>
+    <message>
+        <source>Hardness:</source>
+        <translation>Härte:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBrushWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,37 @@
         <translation>Esta herramienta no admite capas de texto. Elija una capa de imagen en el administrador de capas.</translation>
     </message>
 </context>
+<context>
+    <name>KelvBrushPicker</name>
+    <message>
+        <source>Brush:</source>
+        <translation>Pincel:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBrushSelectorClass</name>
+    <message>
+        <source>Hardness:</source>
+        <translation>Dureza:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBrushWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacidad:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,37 @@
         <translation>Cet outil ne prend pas en charge les calques de texte. Choisissez un calque d&apos;image dans le gestionnaire de calques.</translation>
     </message>
 </context>
+<context>
+    <name>KelvBrushPicker</name>
+    <message>
+        <source>Brush:</source>
+        <translation>Pinceau :</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBrushSelectorClass</name>
+    <message>
+        <source>Hardness:</source>
+        <translation>Dureté :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBrushWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacité :</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diamètre :</translation>
+    </message>
+</context>
 </TS>

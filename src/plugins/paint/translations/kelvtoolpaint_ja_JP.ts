@@ -31,4 +31,37 @@
         <translation>このツールはテキストレイヤーに対応していません。レイヤーマネージャーで画像レイヤーを選択してください。</translation>
     </message>
 </context>
+<context>
+    <name>KelvBrushPicker</name>
+    <message>
+        <source>Brush:</source>
+        <translation>ブラシ:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBrushSelectorClass</name>
+    <message>
+        <source>Hardness:</source>
+        <translation>硬さ:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBrushWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,37 @@
         <translation>이 도구는 텍스트 레이어를 지원하지 않습니다. 레이어 관리자에서 이미지 레이어를 선택하십시오.</translation>
     </message>
 </context>
+<context>
+    <name>KelvBrushPicker</name>
+    <message>
+        <source>Brush:</source>
+        <translation>브러시:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBrushSelectorClass</name>
+    <message>
+        <source>Hardness:</source>
+        <translation>경도:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBrushWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>불투명도:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>지름:</translation>
+    </message>
+</context>
 </TS>
