@@ -15,6 +15,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace KelvColorTools {
@@ -111,6 +114,74 @@ struct RenderCase {
         return channel != 3 && (channels & (4 >> channel)) && (i / 4) % width < (selectedWidth ? selectedWidth : width);
     }
 };
+
+// A pixel's red, green and blue as fractions of the full level.
+struct Rgb {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// Checks a render of `layer` against `reference`, a function of a source pixel's Rgb
+// giving the filtered one: edited values within `tolerance` levels of the reference
+// (clamped to the range and rounded), every other value as before. With `slack`, a
+// value may also be what the reference gives for sources up to that many levels off
+// (all three moved together), where a steep curve turns the program's rounding of its
+// input into several output levels.
+template <class Reference>
+bool rendersLike(const RenderCase &layer, const QByteArray &before, const QByteArray &after, Reference reference,
+                 int tolerance = 2, int slack = 0)
+{
+    const double top = layer.maximum();
+    const auto level = [top](double value) { return std::lround(std::clamp(value, 0.0, 1.0) * top); };
+    for (int pixel = 0; pixel < layer.width * layer.height; ++pixel) {
+        const int at = pixel * 4; // blue, green, red, alpha
+        const Rgb source{layer.value(before, at + 2) / top, layer.value(before, at + 1) / top,
+                         layer.value(before, at) / top};
+        long low[3], high[3];
+        for (int moved = -slack; moved <= slack; ++moved) {
+            const double d = moved / top;
+            const Rgb f = reference(Rgb{std::clamp(source.r + d, 0.0, 1.0), std::clamp(source.g + d, 0.0, 1.0),
+                                        std::clamp(source.b + d, 0.0, 1.0)});
+            const long values[] = {level(f.b), level(f.g), level(f.r)};
+            for (int channel = 0; channel < 3; ++channel) {
+                low[channel] = moved == -slack ? values[channel] : std::min(low[channel], values[channel]);
+                high[channel] = moved == -slack ? values[channel] : std::max(high[channel], values[channel]);
+            }
+        }
+        for (int channel = 0; channel < 4; ++channel) {
+            const int i = at + channel;
+            const int was = layer.value(before, i), is = layer.value(after, i);
+            const bool edited = layer.edited(i);
+            if (edited ? is < low[channel] - tolerance || is > high[channel] + tolerance : is != was) {
+                qWarning("value %d (pixel %d, channel %d): %d for %ld to %ld, was %d", i, pixel, channel, is,
+                         edited ? low[channel] : long(was), edited ? high[channel] : long(was), was);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Opens `layer` with a translucent pattern, activates `tool`, gives it the parameter
+// bytes `step` and applies it with OK: the layer's pixels before and after.
+inline std::pair<QByteArray, QByteArray> applyStep(KelvFilterFixture &fixture, KelvToolBase *tool,
+                                                   const RenderCase &layer, const QByteArray &step)
+{
+    layer.open(fixture, translucentPattern(layer.width, layer.height));
+    const QByteArray before = fixture.pixels();
+    tool->active(fixture.document());
+    tool->readParamBytes(step);
+    tool->ok();
+    return {before, fixture.pixels()};
+}
+
+// Grabs the panel's window into KELV_SCREENSHOT_DIR/`name`.png, when that is set.
+inline bool saveScreenshot(KelvToolBase *tool, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+    return folder.isEmpty() || tool->getWidget()->window()->grab().save(folder + "/" + name + ".png");
+}
 
 // Activates the one-shot `tool` over a text layer above the fixture's raster layer: the
 // base's refusal, no step, the raster layer as it was.
