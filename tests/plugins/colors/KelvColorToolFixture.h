@@ -13,9 +13,14 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QTest>
+#include <QVector4D>
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -61,6 +66,29 @@ QByteArray streamed(Write write)
     stream.setVersion(QDataStream::Qt_4_7);
     write(stream);
     return bytes;
+}
+
+// Bytes of `values` as stored doubles, in order.
+inline QByteArray doubleBytes(std::initializer_list<double> values)
+{
+    return streamed([values](QDataStream &stream) {
+        for (double value : values)
+            stream << value;
+    });
+}
+
+// Uniform `name` of `program` as `pass` sets it on the bound program: up to four
+// components, an int converted to a float.
+template <class Pass>
+QVector4D uniformAfter(QOpenGLShaderProgram &program, const char *name, Pass pass)
+{
+    program.bind();
+    pass();
+    GLfloat v[4] = {};
+    QOpenGLContext::currentContext()->functions()->glGetUniformfv(program.programId(), program.uniformLocation(name),
+                                                                  v);
+    program.release();
+    return {v[0], v[1], v[2], v[3]};
 }
 
 // A picture whose alpha varies too, for filters that must keep it.
@@ -225,5 +253,25 @@ inline QByteArray tableTexels(unsigned handle)
 }
 
 } // namespace KelvColorTools
+
+// The test case of a panel tool built from the plug-in's sources: one tool with its
+// panel for the whole program, as the plug-in keeps it. `Tool` may be a test's class
+// derived from the tool, to reach its program.
+template <class Tool>
+class KelvPanelToolTestCase : public KelvFilterTestCase
+{
+protected:
+    static Tool *tool()
+    {
+        static auto *shared = new Tool(nullptr);
+        return shared;
+    }
+    // Activates the tool on the fixture's document: false when it refused.
+    bool activate()
+    {
+        tool()->active(m_fixture->document());
+        return tool()->isActive();
+    }
+};
 
 #endif // KELVCOLORTOOLFIXTURE_H

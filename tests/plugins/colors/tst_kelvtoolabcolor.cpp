@@ -7,30 +7,14 @@
 
 #include <memory>
 
-using KelvColorTools::streamed;
-
 // ABColor: the strength's clamp, its bytes, the icon preview, the render against the
 // blend on the CPU and the panel.
-class TestKelvToolABColor : public KelvFilterTestCase
+class TestKelvToolABColor : public KelvPanelToolTestCase<KelvToolABColor>
 {
     Q_OBJECT
 
 private:
-    static KelvToolABColor *tool()
-    {
-        static auto *shared = new KelvToolABColor(nullptr);
-        return shared;
-    }
-    static QByteArray alphaBytes(double alpha)
-    {
-        return streamed([alpha](QDataStream &stream) { stream << alpha; });
-    }
     static QDoubleSpinBox *strength() { return tool()->getWidget()->findChild<QDoubleSpinBox *>(); }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
 
 private slots:
     void init()
@@ -47,10 +31,10 @@ private slots:
             QCOMPARE(tool()->getAlpha(), kept);
         }
         // One double; a float comes back bit for bit, and stored bytes are taken as they are.
-        QCOMPARE(tool()->paramBytes(), alphaBytes(double(0.37f)));
-        tool()->readParamBytes(alphaBytes(1.5));
+        QCOMPARE(tool()->paramBytes(), KelvColorTools::doubleBytes({double(0.37f)}));
+        tool()->readParamBytes(KelvColorTools::doubleBytes({1.5}));
         QCOMPARE(tool()->getAlpha(), 1.5f);
-        QCOMPARE(tool()->paramBytes(), alphaBytes(1.5));
+        QCOMPARE(tool()->paramBytes(), KelvColorTools::doubleBytes({1.5}));
     }
 
     // The icon shows blue taken from green, whatever the strength; the source stays.
@@ -103,7 +87,8 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
-        const auto [before, after] = KelvColorTools::applyStep(*m_fixture, tool(), layer, alphaBytes(alpha));
+        const auto [before, after] =
+            KelvColorTools::applyStep(*m_fixture, tool(), layer, KelvColorTools::doubleBytes({alpha}));
         if (alpha == 0)
             QCOMPARE(after, before);
         QVERIFY(KelvColorTools::rendersLike(layer, before, after, [alpha](KelvColorTools::Rgb c) {
@@ -115,13 +100,13 @@ private slots:
     // Every activation starts at 50; the panel has OK and Cancel only.
     void panelStartsAtTheDefault()
     {
-        activate();
+        QVERIFY(activate());
         QCOMPARE(strength()->value(), 50.0);
         KelvColorTools::type(strength(), "80");
         QCOMPARE(tool()->getAlpha(), 0.8f);
         tool()->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
         QVERIFY(!tool()->isActive());
-        activate();
+        QVERIFY(activate());
         QCOMPARE(strength()->value(), 50.0);
         QCOMPARE(tool()->getAlpha(), 0.5f);
 

@@ -7,30 +7,14 @@
 
 #include <memory>
 
-using KelvColorTools::streamed;
-
 // Black and white: the contrast's clamp and bytes, the icon preview, the render against
 // the grey on the CPU and the panel.
-class TestKelvToolBW : public KelvFilterTestCase
+class TestKelvToolBW : public KelvPanelToolTestCase<KelvToolBW>
 {
     Q_OBJECT
 
 private:
-    static KelvToolBW *tool()
-    {
-        static auto *shared = new KelvToolBW(nullptr);
-        return shared;
-    }
-    static QByteArray contrastBytes(double contrast)
-    {
-        return streamed([contrast](QDataStream &stream) { stream << contrast; });
-    }
     static QDoubleSpinBox *contrast() { return tool()->getWidget()->findChild<QDoubleSpinBox *>(); }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
 
 private slots:
     void init()
@@ -46,10 +30,10 @@ private slots:
             tool()->setContrast(given);
             QCOMPARE(tool()->getContrast(), kept);
         }
-        QCOMPARE(tool()->paramBytes(), contrastBytes(double(-0.33f)));
-        tool()->readParamBytes(contrastBytes(3));
+        QCOMPARE(tool()->paramBytes(), KelvColorTools::doubleBytes({double(-0.33f)}));
+        tool()->readParamBytes(KelvColorTools::doubleBytes({3}));
         QCOMPARE(tool()->getContrast(), 3.0f);
-        QCOMPARE(tool()->paramBytes(), contrastBytes(3));
+        QCOMPARE(tool()->paramBytes(), KelvColorTools::doubleBytes({3}));
     }
 
     // The icon is the plain grey, int(0.299 R + 0.587 G + 0.114 B), whatever the contrast;
@@ -95,7 +79,8 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
-        const auto [before, after] = KelvColorTools::applyStep(*m_fixture, tool(), layer, contrastBytes(contrast));
+        const auto [before, after] =
+            KelvColorTools::applyStep(*m_fixture, tool(), layer, KelvColorTools::doubleBytes({contrast}));
         QVERIFY(KelvColorTools::rendersLike(layer, before, after, [contrast](KelvColorTools::Rgb c) {
             const double grey = (0.299 * c.r + 0.587 * c.g + 0.114 * c.b - 0.5) * (1 + contrast) + 0.5;
             return KelvColorTools::Rgb{grey, grey, grey};
@@ -105,7 +90,7 @@ private slots:
     // The control shows the contrast times 100; every activation starts at 0.
     void panelDrivesTheContrast()
     {
-        activate();
+        QVERIFY(activate());
         QCOMPARE(contrast()->value(), 0.0);
         KelvColorTools::type(contrast(), "-35");
         QCOMPARE(tool()->getContrast(), -0.35f);
@@ -117,7 +102,7 @@ private slots:
         KelvColorTools::type(contrast(), "20");
         tool()->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
         QVERIFY(!tool()->isActive());
-        activate();
+        QVERIFY(activate());
         QCOMPARE(contrast()->value(), 0.0);
         QCOMPARE(tool()->getContrast(), 0.0f);
 

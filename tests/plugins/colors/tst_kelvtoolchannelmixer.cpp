@@ -3,13 +3,10 @@
 #include "KelvToolChannelMixer.h"
 #include "SliderAndSpinBox.h"
 
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
 #include <QPushButton>
 
 #include <array>
@@ -17,34 +14,24 @@
 using KelvColorTools::streamed;
 using Mixers = std::array<QVector4D, 4>;
 
+// The tool with its program in reach, for its uniforms.
+class ChannelMixerProbe : public KelvToolChannelMixer
+{
+public:
+    using KelvToolChannelMixer::KelvToolChannelMixer;
+    QVector4D uniform(const char *name)
+    {
+        return KelvColorTools::uniformAfter(*m_program, name, [this] { passParamsToShader(); });
+    }
+};
+
 // The channel mixer: its mixers and flag, the bytes with and without the flag, the
 // uniforms, the render against the mixing rule on the CPU and the panel.
-class TestKelvToolChannelMixer : public KelvFilterTestCase
+class TestKelvToolChannelMixer : public KelvPanelToolTestCase<ChannelMixerProbe>
 {
     Q_OBJECT
 
 private:
-    class Probe : public KelvToolChannelMixer
-    {
-    public:
-        using KelvToolChannelMixer::KelvToolChannelMixer;
-        // The uniform's value after the tool passed its parameters.
-        QVector4D uniform(const char *name)
-        {
-            m_program->bind();
-            passParamsToShader();
-            GLfloat v[4] = {};
-            QOpenGLContext::currentContext()->functions()->glGetUniformfv(m_program->programId(), m_program->uniformLocation(name), v);
-            m_program->release();
-            return {v[0], v[1], v[2], v[3]};
-        }
-    };
-
-    static Probe *tool()
-    {
-        static auto *shared = new Probe(nullptr);
-        return shared;
-    }
     static const Mixers &defaults()
     {
         static const Mixers mixers{QVector4D(1, 0, 0, 0), QVector4D(0, 1, 0, 0), QVector4D(0, 0, 1, 0),
@@ -81,11 +68,6 @@ private:
                          float(spin("blueSlider")->value()), float(spin("constantSlider")->value()));
     }
     static QString total() { return tool()->getWidget()->findChild<QLabel *>("totalLabel")->text(); }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
 
 private slots:
     void init()
@@ -193,7 +175,8 @@ private slots:
         if (red == defaults()[0] && !monochrome)
             mixers[1] = defaults()[1];
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
-        const auto [before, after] = KelvColorTools::applyStep(*m_fixture, tool(), layer, stepBytes(mixers, monochrome));
+        const auto [before, after] =
+            KelvColorTools::applyStep(*m_fixture, tool(), layer, stepBytes(mixers, monochrome));
         if (mixers == defaults() && !monochrome)
             QCOMPARE(after, before);
         QVERIFY(KelvColorTools::rendersLike(layer, before, after, [&](KelvColorTools::Rgb c) {
@@ -209,7 +192,7 @@ private slots:
     // as all three mixers; turning it off brings red, green and blue back.
     void monochromeSwapsTheItems()
     {
-        activate();
+        QVERIFY(activate());
         QCOMPARE(items(), (QStringList{"Red", "Green", "Blue"}));
         QCOMPARE(selector()->currentText(), QString("Red"));
         QCOMPARE(shown(), QVector4D(100, 0, 0, 0));
@@ -255,7 +238,7 @@ private slots:
         QFETCH(QString, green);
         QFETCH(QString, blue);
         QFETCH(QString, expected);
-        activate();
+        QVERIFY(activate());
         selector()->setCurrentIndex(1); // Green
         KelvColorTools::type(spin("redSlider"), red);
         KelvColorTools::type(spin("greenSlider"), green);
@@ -274,18 +257,18 @@ private slots:
     // monochrome on, it returns to red, green and blue on Red.
     void reactivationKeepsTheChannel()
     {
-        activate();
+        QVERIFY(activate());
         selector()->setCurrentIndex(2); // Blue
         KelvColorTools::type(spin("blueSlider"), "60");
         tool()->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
-        activate();
+        QVERIFY(activate());
         QCOMPARE(selector()->currentText(), QString("Blue"));
         QCOMPARE(shown(), QVector4D(0, 0, 100, 0));
         QCOMPARE(tool()->getChannelMixer(2), defaults()[2]);
         monochrome()->click();
         tool()->getWidget()->findChild<QPushButton *>("okBtn")->click();
         QVERIFY(!tool()->isActive());
-        activate();
+        QVERIFY(activate());
         QVERIFY(!monochrome()->isChecked());
         QVERIFY(!tool()->isGray());
         QCOMPARE(items(), (QStringList{"Red", "Green", "Blue"}));

@@ -2,9 +2,6 @@
 #include "KelvToolColorBalance.h"
 
 #include <QCheckBox>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -15,43 +12,24 @@
 using KelvColorTools::streamed;
 using Ranges = std::array<QVector3D, 3>;
 
+// The tool with its program in reach, for its uniforms.
+class ColorBalanceProbe : public KelvToolColorBalance
+{
+public:
+    using KelvToolColorBalance::KelvToolColorBalance;
+    QVector3D uniform(const char *name)
+    {
+        return KelvColorTools::uniformAfter(*m_program, name, [this] { passParamsToShader(); }).toVector3D();
+    }
+};
+
 // Colour balance: its ranges, bytes and per-axis uniforms, the render against its tonal
 // weighting on the CPU and the panel with its radios, sliders and spin boxes.
-class TestKelvToolColorBalance : public KelvFilterTestCase
+class TestKelvToolColorBalance : public KelvPanelToolTestCase<ColorBalanceProbe>
 {
     Q_OBJECT
 
 private:
-    class Probe : public KelvToolColorBalance
-    {
-    public:
-        using KelvToolColorBalance::KelvToolColorBalance;
-        // The uniform's components after the tool passed its parameters.
-        QVector3D uniform(const char *name)
-        {
-            m_program->bind();
-            passParamsToShader();
-            GLfloat v[3] = {};
-            QOpenGLContext::currentContext()->functions()->glGetUniformfv(m_program->programId(), m_program->uniformLocation(name), v);
-            m_program->release();
-            return {v[0], v[1], v[2]};
-        }
-        int intUniform(const char *name)
-        {
-            m_program->bind();
-            passParamsToShader();
-            GLint v = -1;
-            QOpenGLContext::currentContext()->functions()->glGetUniformiv(m_program->programId(), m_program->uniformLocation(name), &v);
-            m_program->release();
-            return v;
-        }
-    };
-
-    static Probe *tool()
-    {
-        static auto *shared = new Probe(nullptr);
-        return shared;
-    }
     static QByteArray stepBytes(const Ranges &ranges, bool preserve)
     {
         return streamed([&](QDataStream &stream) {
@@ -70,11 +48,6 @@ private:
     {
         return QVector3D(float(control<QSlider>("redSlider")->value()), float(control<QSlider>("greenSlider")->value()),
                          float(control<QSlider>("blueSlider")->value()));
-    }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
     }
 
     // What the program makes of one pixel.
@@ -165,7 +138,7 @@ private slots:
     // by colour axis.
     void slidersEditTheSelectedRange()
     {
-        activate();
+        QVERIFY(activate());
         QVERIFY(control<QRadioButton>("midtonesRadio")->isChecked());
         QCOMPARE(tool()->panel()->editedRange(), 1);
         control<QRadioButton>("shadowsRadio")->click();
@@ -190,10 +163,10 @@ private slots:
         control<QRadioButton>("shadowsRadio")->click();
         QCOMPARE(shown(), QVector3D(100, 0, 0));
 
-        QCOMPARE(tool()->intUniform("preserveLuminsity"), 1);
+        QCOMPARE(tool()->uniform("preserveLuminsity").x(), 1.0f);
         control<QCheckBox>("luminsityCheckbox")->click();
         QVERIFY(!tool()->isPreserveLuminsity());
-        QCOMPARE(tool()->intUniform("preserveLuminsity"), 0);
+        QCOMPARE(tool()->uniform("preserveLuminsity").x(), 0.0f);
         tool()->cancel();
     }
 
@@ -201,7 +174,7 @@ private slots:
     // chosen before stays.
     void resetKeepsTheRadio()
     {
-        activate();
+        QVERIFY(activate());
         control<QRadioButton>("highlightsRadio")->click();
         control<QSlider>("redSlider")->setValue(-60);
         control<QCheckBox>("luminsityCheckbox")->click();
@@ -214,7 +187,7 @@ private slots:
         control<QSlider>("greenSlider")->setValue(30);
         control<QPushButton>("cancelBtn")->click();
         QVERIFY(!tool()->isActive());
-        activate();
+        QVERIFY(activate());
         QVERIFY(control<QRadioButton>("highlightsRadio")->isChecked());
         QCOMPARE(shown(), QVector3D(0, 0, 0));
         QCOMPARE(tool()->paramBytes(), stepBytes(Ranges{}, true));

@@ -122,7 +122,8 @@ private slots:
         // Three ranges of three doubles and the preserve-luminosity flag.
         QTest::newRow("colour balance") << "Color Balance" << "Color Balance adjustment"
                                         << QByteArray("KelvToolColorBalance") << true << 73 << false;
-        QTest::newRow("black and white") << "Black and White" << "Black and White Style, drag the silde to adjust contrast"
+        QTest::newRow("black and white") << "Black and White"
+                                         << "Black and White Style, drag the silde to adjust contrast"
                                          << QByteArray("KelvToolBW") << true << 8 << true;
         QTest::newRow("exposure") << "Exposure" << "Exposure adjustment" << QByteArray("KelvToolExposure") << true
                                   << 24 << false;

@@ -9,23 +9,16 @@
 
 #include <cmath>
 
-using KelvColorTools::streamed;
-
 // Exposure: the clamps and bytes of its three parameters, the sliders' scales, the
 // render against the formula on the CPU and the panel.
-class TestKelvToolExposure : public KelvFilterTestCase
+class TestKelvToolExposure : public KelvPanelToolTestCase<KelvToolExposure>
 {
     Q_OBJECT
 
 private:
-    static KelvToolExposure *tool()
-    {
-        static auto *shared = new KelvToolExposure(nullptr);
-        return shared;
-    }
     static QByteArray stepBytes(double exposure, double offset, double gamma)
     {
-        return streamed([=](QDataStream &stream) { stream << exposure << offset << gamma; });
+        return KelvColorTools::doubleBytes({exposure, offset, gamma});
     }
     static SliderAndSpinBox *control(const char *name)
     {
@@ -33,11 +26,6 @@ private:
     }
     static QDoubleSpinBox *spin(const char *name) { return control(name)->findChild<QDoubleSpinBox *>(); }
     static QSlider *slider(const char *name) { return control(name)->findChild<QSlider *>(); }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
 
 private slots:
     void init()
@@ -124,7 +112,9 @@ private slots:
             KelvColorTools::applyStep(*m_fixture, tool(), layer, stepBytes(exposure, offset, gamma));
         if (exposure == 0 && offset == 0 && gamma == 1)
             QCOMPARE(after, before);
-        const auto curve = [=](double v) { return std::pow(std::max(v * std::exp2(exposure) + offset, 0.0), 1 / gamma); };
+        const auto curve = [=](double v) {
+            return std::pow(std::max(v * std::exp2(exposure) + offset, 0.0), 1 / gamma);
+        };
         // Near black a gamma above 1 is steep enough that half an input level moves the
         // result by many levels.
         QVERIFY(KelvColorTools::rendersLike(
@@ -138,7 +128,7 @@ private slots:
     // Every activation shows the defaults; the sliders sit on their scales.
     void panelShowsTheScales()
     {
-        activate();
+        QVERIFY(activate());
         QCOMPARE(spin("exposureSlider")->text(), QString("0.00"));
         QCOMPARE(spin("offsetSlider")->text(), QString("0.0000"));
         QCOMPARE(spin("gammaSlider")->text(), QString("1.00"));
@@ -159,7 +149,7 @@ private slots:
         QCOMPARE(tool()->getOffset(), -0.25f);
         tool()->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
         QVERIFY(!tool()->isActive());
-        activate();
+        QVERIFY(activate());
         QCOMPARE(spin("exposureSlider")->value(), 0.0);
         QCOMPARE(spin("offsetSlider")->value(), 0.0);
         QCOMPARE(spin("gammaSlider")->value(), 1.0);
