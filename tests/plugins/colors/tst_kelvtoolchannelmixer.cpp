@@ -1,3 +1,4 @@
+#include "KelvBatchActionRecord.h"
 #include "KelvColorToolFixture.h"
 #include "KelvGlobalSettings.h"
 #include "KelvToolChannelMixer.h"
@@ -8,8 +9,10 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <array>
+#include <memory>
 
 using KelvColorTools::streamed;
 using Mixers = std::array<QVector4D, 4>;
@@ -118,14 +121,20 @@ private slots:
     void flagReadWhenTheBytesHoldIt_data()
     {
         QTest::addColumn<int>("lastBatchFile");
-        QTest::newRow("no batch file read") << 20111231;
+        QTest::newRow("no batch file read") << 0;
+        QTest::newRow("after a batch file of today's version") << 20111231;
         QTest::newRow("after a batch file of 20101116") << 20101116;
         QTest::newRow("after an older one") << 20100101;
     }
     void flagReadWhenTheBytesHoldIt()
     {
         QFETCH(int, lastBatchFile);
-        KelvGlobalSettings::getInstance()->setKbaDocVersion(lastBatchFile);
+        if (lastBatchFile) { // an empty batch file of that version
+            const QByteArray file = streamed([lastBatchFile](QDataStream &out) { out << qint32(lastBatchFile) << 0; });
+            QDataStream in(file);
+            QVERIFY(KelvBatchActionRecord().load(in));
+            QCOMPARE(KelvGlobalSettings::getInstance()->getKbaDocVersion(), lastBatchFile);
+        }
         Mixers mixers = defaults();
         mixers[0] = QVector4D(0.5f, 0.5f, 0, 0);
         for (bool was : {false, true}) {
@@ -251,6 +260,40 @@ private slots:
         QCOMPARE(tool()->uniform("greenMixer"), mixer);
         QCOMPARE(tool()->getChannelMixer(0), defaults()[0]);
         tool()->cancel();
+    }
+
+    // In every language of the plug-in the selector finds the channel by its translated
+    // text: the form's texts and the panel's must agree.
+    void translatedSelectorFindsTheChannel_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << language;
+    }
+    void translatedSelectorFindsTheChannel()
+    {
+        QFETCH(QString, language);
+        QLibrary plugin(QStringLiteral(KELV_COLORS_PLUGIN));
+        auto install = reinterpret_cast<KelvSetInternationalFunction>(plugin.resolve("setInternational"));
+        QVERIFY(install);
+        std::unique_ptr<QTranslator> translator(install(language));
+        QVERIFY(translator);
+        ChannelMixerProbe translated(nullptr);
+        translated.active(m_fixture->document());
+        QVERIFY(translated.isActive());
+        auto *panel = translated.panel();
+        auto *selector = panel->findChild<QComboBox *>("channelSelector");
+        QVERIFY(selector->currentText() != QString("Red"));
+        selector->setCurrentIndex(2);
+        QCOMPARE(panel->editedMixer(), 2);
+        panel->findChild<QCheckBox *>("checkBox")->click();
+        QCOMPARE(selector->count(), 1);
+        QCOMPARE(panel->editedMixer(), 3);
+        panel->findChild<QCheckBox *>("checkBox")->click();
+        QCOMPARE(selector->count(), 3);
+        selector->setCurrentIndex(1);
+        QCOMPARE(panel->editedMixer(), 1);
+        translated.cancel();
     }
 
     // A new activation resets the mixers but keeps the channel chosen before; with
