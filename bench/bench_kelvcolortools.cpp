@@ -9,6 +9,8 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QLibrary>
+#include <QVector3D>
+#include <QVector4D>
 #include <QtEndian>
 #include <QtGui/qopengl.h>
 
@@ -110,5 +112,15 @@ int main(int argc, char **argv)
     registerTool("curves", "Curves", curvesStep());
     // Its stretch counts the canvas histogram on every application.
     registerTool("autoContrast", "Auto Contrast", QByteArray());
+    registerTool("abColor", "ABColor", stepOf([](QDataStream &stream) { stream << 0.7; }));
+    registerTool("blackAndWhite", "Black and White", stepOf([](QDataStream &stream) { stream << 0.3; }));
+    registerTool("exposure", "Exposure", stepOf([](QDataStream &stream) { stream << 0.8 << 0.02 << 1.6; }));
+    registerTool("channelMixer", "Channel Mixer", stepOf([](QDataStream &stream) {
+                     stream << QVector4D(0.8f, 0.3f, -0.1f, 0) << QVector4D(0.1f, 0.9f, 0, 0.05f)
+                            << QVector4D(0, 0.2f, 0.8f, 0) << QVector4D(0.4f, 0.4f, 0.2f, 0) << false;
+                 }));
+    registerTool("colorBalance", "Color Balance", stepOf([](QDataStream &stream) {
+                     stream << QVector3D(0.2f, 0, -0.1f) << QVector3D(0, 0.1f, 0) << QVector3D(-0.05f, 0, 0.3f) << true;
+                 }));
     return kelvBenchMain(argc, argv);
 }

@@ -2,9 +2,14 @@
 // tools, in the order the tool manager registers them. A name whose tool class is not
 // part of the plug-in yet is listed all the same and gives no tool.
 
+#include "KelvToolABColor.h"
 #include "KelvToolAutoContrast.h"
+#include "KelvToolBW.h"
 #include "KelvToolBrightnessContrast.h"
+#include "KelvToolChannelMixer.h"
+#include "KelvToolColorBalance.h"
 #include "KelvToolCurves.h"
+#include "KelvToolExposure.h"
 #include "KelvToolInvert.h"
 #include "KelvToolLevels.h"
 #include "KelvToolPlugin.h"
@@ -28,13 +33,13 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"HSL", nullptr},
-    {"Channel Mixer", nullptr},
-    {"Color Balance", nullptr},
+    {"Channel Mixer", make<KelvToolChannelMixer>},
+    {"Color Balance", make<KelvToolColorBalance>},
     {"Bright Contrast", make<KelvToolBrightnessContrast>},
-    {"Exposure", nullptr},
+    {"Exposure", make<KelvToolExposure>},
     {"Monochrome", nullptr},
     {"Posterize", nullptr},
-    {"ABColor", nullptr},
+    {"ABColor", make<KelvToolABColor>},
     {"Invert", make<KelvToolInvert>},
     {"Sunset Glow", nullptr},
     {"Curves", make<KelvToolCurves>},
@@ -42,7 +47,7 @@ const Entry kEntries[] = {
     {"Defog Filter", nullptr},
     {"Reversal Film", nullptr},
     {"Negative", nullptr},
-    {"Black and White", nullptr},
+    {"Black and White", make<KelvToolBW>},
     {"Digital Color Filter:Simulated hackers", nullptr},
     {"Digital Color Filter:Old photograph", nullptr},
     {"Digital Color Filter:Old portrait", nullptr},

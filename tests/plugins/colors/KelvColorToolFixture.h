@@ -13,8 +13,16 @@
 #include <QHash>
 #include <QLibrary>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QTest>
+#include <QVector4D>
 
+#include <algorithm>
+#include <initializer_list>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace KelvColorTools {
@@ -58,6 +66,29 @@ QByteArray streamed(Write write)
     stream.setVersion(QDataStream::Qt_4_7);
     write(stream);
     return bytes;
+}
+
+// Bytes of `values` as stored doubles, in order.
+inline QByteArray doubleBytes(std::initializer_list<double> values)
+{
+    return streamed([values](QDataStream &stream) {
+        for (double value : values)
+            stream << value;
+    });
+}
+
+// Uniform `name` of `program` as `pass` sets it on the bound program: up to four
+// components, an int converted to a float.
+template <class Pass>
+QVector4D uniformAfter(QOpenGLShaderProgram &program, const char *name, Pass pass)
+{
+    program.bind();
+    pass();
+    GLfloat v[4] = {};
+    QOpenGLContext::currentContext()->functions()->glGetUniformfv(program.programId(), program.uniformLocation(name),
+                                                                  v);
+    program.release();
+    return {v[0], v[1], v[2], v[3]};
 }
 
 // A picture whose alpha varies too, for filters that must keep it.
@@ -112,6 +143,74 @@ struct RenderCase {
     }
 };
 
+// A pixel's red, green and blue as fractions of the full level.
+struct Rgb {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// Checks a render of `layer` against `reference`, a function of a source pixel's Rgb
+// giving the filtered one: edited values within `tolerance` levels of the reference
+// (clamped to the range and rounded), every other value as before. With `slack`, a
+// value may also be what the reference gives for sources up to that many levels off
+// (all three moved together), where a steep curve turns the program's rounding of its
+// input into several output levels.
+template <class Reference>
+bool rendersLike(const RenderCase &layer, const QByteArray &before, const QByteArray &after, Reference reference,
+                 int tolerance = 2, int slack = 0)
+{
+    const double top = layer.maximum();
+    const auto level = [top](double value) { return std::lround(std::clamp(value, 0.0, 1.0) * top); };
+    for (int pixel = 0; pixel < layer.width * layer.height; ++pixel) {
+        const int at = pixel * 4; // blue, green, red, alpha
+        const Rgb source{layer.value(before, at + 2) / top, layer.value(before, at + 1) / top,
+                         layer.value(before, at) / top};
+        long low[3], high[3];
+        for (int moved = -slack; moved <= slack; ++moved) {
+            const double d = moved / top;
+            const Rgb f = reference(Rgb{std::clamp(source.r + d, 0.0, 1.0), std::clamp(source.g + d, 0.0, 1.0),
+                                        std::clamp(source.b + d, 0.0, 1.0)});
+            const long values[] = {level(f.b), level(f.g), level(f.r)};
+            for (int channel = 0; channel < 3; ++channel) {
+                low[channel] = moved == -slack ? values[channel] : std::min(low[channel], values[channel]);
+                high[channel] = moved == -slack ? values[channel] : std::max(high[channel], values[channel]);
+            }
+        }
+        for (int channel = 0; channel < 4; ++channel) {
+            const int i = at + channel;
+            const int was = layer.value(before, i), is = layer.value(after, i);
+            const bool edited = layer.edited(i);
+            if (edited ? is < low[channel] - tolerance || is > high[channel] + tolerance : is != was) {
+                qWarning("value %d (pixel %d, channel %d): %d for %ld to %ld, was %d", i, pixel, channel, is,
+                         edited ? low[channel] : long(was), edited ? high[channel] : long(was), was);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Opens `layer` with a translucent pattern, activates `tool`, gives it the parameter
+// bytes `step` and applies it with OK: the layer's pixels before and after.
+inline std::pair<QByteArray, QByteArray> applyStep(KelvFilterFixture &fixture, KelvToolBase *tool,
+                                                   const RenderCase &layer, const QByteArray &step)
+{
+    layer.open(fixture, translucentPattern(layer.width, layer.height));
+    const QByteArray before = fixture.pixels();
+    tool->active(fixture.document());
+    tool->readParamBytes(step);
+    tool->ok();
+    return {before, fixture.pixels()};
+}
+
+// Grabs the panel's window into KELV_SCREENSHOT_DIR/`name`.png, when that is set.
+inline bool saveScreenshot(KelvToolBase *tool, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+    return folder.isEmpty() || tool->getWidget()->window()->grab().save(folder + "/" + name + ".png");
+}
+
 // Activates the one-shot `tool` over a text layer above the fixture's raster layer: the
 // base's refusal, no step, the raster layer as it was.
 inline void checkTextLayerRefused(KelvFilterFixture &fixture, KelvToolBase *tool)
@@ -154,5 +253,25 @@ inline QByteArray tableTexels(unsigned handle)
 }
 
 } // namespace KelvColorTools
+
+// The test case of a panel tool built from the plug-in's sources: one tool with its
+// panel for the whole program, as the plug-in keeps it. `Tool` may be a test's class
+// derived from the tool, to reach its program.
+template <class Tool>
+class KelvPanelToolTestCase : public KelvFilterTestCase
+{
+protected:
+    static Tool *tool()
+    {
+        static auto *shared = new Tool(nullptr);
+        return shared;
+    }
+    // Activates the tool on the fixture's document: false when it refused.
+    bool activate()
+    {
+        tool()->active(m_fixture->document());
+        return tool()->isActive();
+    }
+};
 
 #endif // KELVCOLORTOOLFIXTURE_H

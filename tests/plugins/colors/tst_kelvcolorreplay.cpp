@@ -3,8 +3,10 @@
 #include "KelvParamMemo.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -66,6 +68,45 @@ private:
                  type(tool, "inputHighSpin", "230");
                  clickOk(tool);
              }},
+            {"ABColor",
+             [](KelvToolBase *tool) {
+                 type(tool, "alpha", "70");
+                 clickOk(tool);
+             }},
+            {"Black and White",
+             [](KelvToolBase *tool) {
+                 type(tool, "contrast", "25");
+                 clickOk(tool);
+             }},
+            {"Exposure",
+             [](KelvToolBase *tool) {
+                 type(tool, "exposureSlider", "0.8");
+                 type(tool, "offsetSlider", "0.02");
+                 type(tool, "gammaSlider", "1.6");
+                 clickOk(tool);
+             }},
+            {"Channel Mixer",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "channelSelector")->setCurrentIndex(1); // Green
+                 type(tool, "redSlider", "30");
+                 type(tool, "constantSlider", "-10");
+                 clickOk(tool);
+             }},
+            {"Channel Mixer",
+             [](KelvToolBase *tool) {
+                 control<QCheckBox>(tool, "checkBox")->click(); // monochrome
+                 type(tool, "blueSlider", "45");
+                 clickOk(tool);
+             }},
+            {"Color Balance",
+             [](KelvToolBase *tool) {
+                 control<QRadioButton>(tool, "shadowsRadio")->click();
+                 type(tool, "redSpin", "60");
+                 control<QRadioButton>(tool, "highlightsRadio")->click();
+                 type(tool, "greenSpin", "-25");
+                 control<QCheckBox>(tool, "luminsityCheckbox")->click();
+                 clickOk(tool);
+             }},
         };
         return all;
     }
@@ -83,7 +124,7 @@ private slots:
         QTest::addColumn<int>("bytesPerPixel");
         for (int i = 0; i < uses().size(); ++i) {
             for (int bytesPerPixel : {4, 8})
-                QTest::addRow("%s, %d bytes a pixel", uses()[i].tool, bytesPerPixel) << i << bytesPerPixel;
+                QTest::addRow("%d: %s, %d bytes a pixel", i, uses()[i].tool, bytesPerPixel) << i << bytesPerPixel;
         }
     }
     void replayRendersAsOk()

@@ -58,6 +58,11 @@ private slots:
         QTest::newRow("levels") << "Levels" << "E1D804F2-06CA-4f70-93D9-9A82DED610AE";
         QTest::newRow("curves") << "Curves" << "78FA90D6-64AA-4FDD-8840-D5C8B4632010";
         QTest::newRow("auto contrast") << "Auto Contrast" << "0C8C073C-9F92-442f-A6FB-DD6ED6995807";
+        QTest::newRow("channel mixer") << "Channel Mixer" << "78FA90D6-64AA-4FDD-8840-D5C8B4632002";
+        QTest::newRow("colour balance") << "Color Balance" << "78FA90D6-64AA-4FDD-8840-D5C8B4632003";
+        QTest::newRow("exposure") << "Exposure" << "78FA90D6-64AA-4FDD-8840-D5C8B4632005";
+        QTest::newRow("abcolor") << "ABColor" << "78FA90D6-64AA-4FDD-8840-D5C8B4632008";
+        QTest::newRow("black and white") << "Black and White" << "6D00AFED-1F33-47f4-BC2D-3CC5A659ACE0";
         QTest::newRow("lower case") << "bright contrast" << "";
         QTest::newRow("hsl") << "hsl" << "";
         QTest::newRow("listed, not built yet") << "HSL" << "";
@@ -100,12 +105,28 @@ private slots:
         QTest::addColumn<QByteArray>("className");
         QTest::addColumn<bool>("wheel");
         QTest::addColumn<int>("paramBytes");
-        QTest::newRow("invert") << "Invert" << "Invert the color" << QByteArray("KelvToolInvert") << false << 0;
-        QTest::newRow("levels") << "Levels" << "Levels adjustment" << QByteArray("KelvToolLevels") << true << 4196;
+        QTest::addColumn<bool>("preview"); // a CPU preview for the tool-tree icon
+        QTest::newRow("invert") << "Invert" << "Invert the color" << QByteArray("KelvToolInvert") << false << 0
+                                << false;
+        QTest::newRow("levels") << "Levels" << "Levels adjustment" << QByteArray("KelvToolLevels") << true << 4196
+                                << false;
         // Four two-point curves (4 + 2 x 16 bytes each), the channel and the table.
-        QTest::newRow("curves") << "Curves" << "Curves adjustment" << QByteArray("KelvToolCurves") << true << 4244;
+        QTest::newRow("curves") << "Curves" << "Curves adjustment" << QByteArray("KelvToolCurves") << true << 4244
+                                << false;
         QTest::newRow("auto contrast") << "Auto Contrast" << "Auto Contrast" << QByteArray("KelvToolAutoContrast")
-                                       << false << 0;
+                                       << false << 0 << false;
+        QTest::newRow("abcolor") << "ABColor" << "ABColor Style" << QByteArray("KelvToolABColor") << true << 8 << true;
+        // Four mixers of four doubles and the monochrome flag.
+        QTest::newRow("channel mixer") << "Channel Mixer" << "Channel Mixer" << QByteArray("KelvToolChannelMixer")
+                                       << true << 129 << false;
+        // Three ranges of three doubles and the preserve-luminosity flag.
+        QTest::newRow("colour balance") << "Color Balance" << "Color Balance adjustment"
+                                        << QByteArray("KelvToolColorBalance") << true << 73 << false;
+        QTest::newRow("black and white") << "Black and White"
+                                         << "Black and White Style, drag the silde to adjust contrast"
+                                         << QByteArray("KelvToolBW") << true << 8 << true;
+        QTest::newRow("exposure") << "Exposure" << "Exposure adjustment" << QByteArray("KelvToolExposure") << true
+                                  << 24 << false;
     }
     void toolIdentities()
     {
@@ -114,6 +135,7 @@ private slots:
         QFETCH(QByteArray, className);
         QFETCH(bool, wheel);
         QFETCH(int, paramBytes);
+        QFETCH(bool, preview);
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, name));
         auto *filter = qobject_cast<KelvToolBase *>(tool.get());
         QVERIFY(filter);
@@ -126,7 +148,8 @@ private slots:
         QCOMPARE(filter->getWidget(), nullptr);
         QImage picture(9, 8, QImage::Format_ARGB32);
         picture.fill(Qt::gray);
-        QCOMPARE(filter->getPreview(&picture), nullptr);
+        std::unique_ptr<QImage> icon(filter->getPreview(&picture));
+        QCOMPARE(bool(icon), preview);
         QCOMPARE(filter->paramBytes().size(), paramBytes);
     }
 
@@ -144,7 +167,8 @@ private slots:
         for (IKelvTool *filter : manager.getTools("Filter"))
             names << filter->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Auto Contrast", "Bright Contrast", "Curves", "Invert", "Levels"}));
+        QCOMPARE(names, (QStringList{"ABColor", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
+                                 "Color Balance", "Curves", "Exposure", "Invert", "Levels"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

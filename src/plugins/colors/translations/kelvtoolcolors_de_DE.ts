@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>KelvToolABColor</name>
+    <message>
+        <source>ABColor Style</source>
+        <translation>ABColor-Stil</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolABColorWidgetClass</name>
+    <message>
+        <source>ABColor Settings</source>
+        <translation>ABColor-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolAutoContrast</name>
     <message>
         <source>Auto Contrast</source>
         <translation>Auto-Kontrast</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBW</name>
+    <message>
+        <source>Black and White Style, drag the silde to adjust contrast</source>
+        <translation>Schwarzweiß-Stil, Schieberegler ziehen, um den Kontrast anzupassen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBWWidgetClass</name>
+    <message>
+        <source>BW Settings</source>
+        <translation>Schwarzweiß-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -28,6 +84,173 @@
     <message>
         <source>Contrast:</source>
         <translation>Kontrast:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixer</name>
+    <message>
+        <source>Channel Mixer</source>
+        <translation>Kanalmixer</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grau</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidgetClass</name>
+    <message>
+        <source>Channel Mixer Settings</source>
+        <translation>Kanalmixer-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Output Channel:</source>
+        <translation>Ausgabekanal:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Source Channels</source>
+        <translation>Quellkanäle</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rot:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Grün:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Blau:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>Konstante:</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrom</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalance</name>
+    <message>
+        <source>Color Balance adjustment</source>
+        <translation>Farbbalance-Korrektur</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalanceWidgetClass</name>
+    <message>
+        <source>Color Balance Settings</source>
+        <translation>Farbbalance-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Color Levels:</source>
+        <translation>Farbwerte:</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Tone Balance</source>
+        <translation>Tonbalance</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Preseve Luminsity</source>
+        <translation>Luminanz erhalten</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -74,6 +297,44 @@
     <message>
         <source>Blue</source>
         <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposure</name>
+    <message>
+        <source>Exposure adjustment</source>
+        <translation>Belichtungskorrektur</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposureWidgetClass</name>
+    <message>
+        <source>Exposure Settings</source>
+        <translation>Belichtungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Belichtung:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Versatz:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma:</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>KelvToolABColor</name>
+    <message>
+        <source>ABColor Style</source>
+        <translation>Style ABColor</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolABColorWidgetClass</name>
+    <message>
+        <source>ABColor Settings</source>
+        <translation>Paramètres ABColor</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolAutoContrast</name>
     <message>
         <source>Auto Contrast</source>
         <translation>Contraste automatique</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBW</name>
+    <message>
+        <source>Black and White Style, drag the silde to adjust contrast</source>
+        <translation>Style noir et blanc, faites glisser le curseur pour régler le contraste</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBWWidgetClass</name>
+    <message>
+        <source>BW Settings</source>
+        <translation>Paramètres noir et blanc</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -28,6 +84,173 @@
     <message>
         <source>Contrast:</source>
         <translation>Contraste :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixer</name>
+    <message>
+        <source>Channel Mixer</source>
+        <translation>Mélangeur de couches</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gris</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidgetClass</name>
+    <message>
+        <source>Channel Mixer Settings</source>
+        <translation>Paramètres du mélangeur de couches</translation>
+    </message>
+    <message>
+        <source>Output Channel:</source>
+        <translation>Couche de sortie :</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Source Channels</source>
+        <translation>Couches source</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>Rouge :</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>Vert :</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>Bleu :</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>Constante :</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalance</name>
+    <message>
+        <source>Color Balance adjustment</source>
+        <translation>Réglage de la balance des couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalanceWidgetClass</name>
+    <message>
+        <source>Color Balance Settings</source>
+        <translation>Paramètres de balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Color Levels:</source>
+        <translation>Niveaux de couleur :</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Tone Balance</source>
+        <translation>Balance des tons</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>Tons foncés</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Tons clairs</translation>
+    </message>
+    <message>
+        <source>Preseve Luminsity</source>
+        <translation>Préserver la luminosité</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -74,6 +297,44 @@
     <message>
         <source>Blue</source>
         <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposure</name>
+    <message>
+        <source>Exposure adjustment</source>
+        <translation>Réglage de l'exposition</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposureWidgetClass</name>
+    <message>
+        <source>Exposure Settings</source>
+        <translation>Paramètres d'exposition</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposition :</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Décalage :</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma :</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KelvToolABColor</name>
+    <message>
+        <source>ABColor Style</source>
+        <translation>ABColor 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolABColorWidgetClass</name>
+    <message>
+        <source>ABColor Settings</source>
+        <translation>ABColor 설정</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolAutoContrast</name>
     <message>
         <source>Auto Contrast</source>
         <translation>자동 대비</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBW</name>
+    <message>
+        <source>Black and White Style, drag the silde to adjust contrast</source>
+        <translation>흑백 스타일, 슬라이더를 끌어 대비 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBWWidgetClass</name>
+    <message>
+        <source>BW Settings</source>
+        <translation>흑백 설정</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>대비:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -28,6 +84,173 @@
     <message>
         <source>Contrast:</source>
         <translation>대비:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixer</name>
+    <message>
+        <source>Channel Mixer</source>
+        <translation>채널 혼합</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>회색</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidgetClass</name>
+    <message>
+        <source>Channel Mixer Settings</source>
+        <translation>채널 혼합 설정</translation>
+    </message>
+    <message>
+        <source>Output Channel:</source>
+        <translation>출력 채널:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Source Channels</source>
+        <translation>소스 채널</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>빨강:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>녹색:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>파랑:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>합계:</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>상수:</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalance</name>
+    <message>
+        <source>Color Balance adjustment</source>
+        <translation>색상 균형 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalanceWidgetClass</name>
+    <message>
+        <source>Color Balance Settings</source>
+        <translation>색상 균형 설정</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>색상 균형</translation>
+    </message>
+    <message>
+        <source>Color Levels:</source>
+        <translation>색상 레벨:</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Tone Balance</source>
+        <translation>톤 균형</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>어두운 영역</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>중간 영역</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>밝은 영역</translation>
+    </message>
+    <message>
+        <source>Preseve Luminsity</source>
+        <translation>광도 유지</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -74,6 +297,44 @@
     <message>
         <source>Blue</source>
         <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposure</name>
+    <message>
+        <source>Exposure adjustment</source>
+        <translation>노출 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposureWidgetClass</name>
+    <message>
+        <source>Exposure Settings</source>
+        <translation>노출 설정</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>노출:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>오프셋:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>감마:</translation>
     </message>
     <message>
         <source>Ok</source>

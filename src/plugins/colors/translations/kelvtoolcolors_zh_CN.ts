@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvToolABColor</name>
+    <message>
+        <source>ABColor Style</source>
+        <translation>ABColor 风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolABColorWidgetClass</name>
+    <message>
+        <source>ABColor Settings</source>
+        <translation>ABColor 设置</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolAutoContrast</name>
     <message>
         <source>Auto Contrast</source>
         <translation>自动对比度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBW</name>
+    <message>
+        <source>Black and White Style, drag the silde to adjust contrast</source>
+        <translation>黑白风格，拖动滑块调整对比度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBWWidgetClass</name>
+    <message>
+        <source>BW Settings</source>
+        <translation>黑白设置</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>对比度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -28,6 +84,173 @@
     <message>
         <source>Contrast:</source>
         <translation>对比度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixer</name>
+    <message>
+        <source>Channel Mixer</source>
+        <translation>通道混合器</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidgetClass</name>
+    <message>
+        <source>Channel Mixer Settings</source>
+        <translation>通道混合器设置</translation>
+    </message>
+    <message>
+        <source>Output Channel:</source>
+        <translation>输出通道:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Source Channels</source>
+        <translation>源通道</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>红色:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>绿色:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>蓝色:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>总计:</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>常数:</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalance</name>
+    <message>
+        <source>Color Balance adjustment</source>
+        <translation>色彩平衡调整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalanceWidgetClass</name>
+    <message>
+        <source>Color Balance Settings</source>
+        <translation>色彩平衡设置</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>色彩平衡</translation>
+    </message>
+    <message>
+        <source>Color Levels:</source>
+        <translation>色阶:</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Tone Balance</source>
+        <translation>色调平衡</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中间调</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Preseve Luminsity</source>
+        <translation>保持明度</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -74,6 +297,44 @@
     <message>
         <source>Blue</source>
         <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposure</name>
+    <message>
+        <source>Exposure adjustment</source>
+        <translation>曝光调整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposureWidgetClass</name>
+    <message>
+        <source>Exposure Settings</source>
+        <translation>曝光设置</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光度:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>位移:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>灰度系数:</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -2,10 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>KelvToolABColor</name>
+    <message>
+        <source>ABColor Style</source>
+        <translation>ABColor 風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolABColorWidgetClass</name>
+    <message>
+        <source>ABColor Settings</source>
+        <translation>ABColor 設定</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolAutoContrast</name>
     <message>
         <source>Auto Contrast</source>
         <translation>自動對比</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBW</name>
+    <message>
+        <source>Black and White Style, drag the silde to adjust contrast</source>
+        <translation>黑白風格，拖曳滑桿調整對比度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBWWidgetClass</name>
+    <message>
+        <source>BW Settings</source>
+        <translation>黑白設定</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>對比度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -28,6 +84,173 @@
     <message>
         <source>Contrast:</source>
         <translation>對比度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixer</name>
+    <message>
+        <source>Channel Mixer</source>
+        <translation>色版混合器</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidget</name>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolChannelMixerWidgetClass</name>
+    <message>
+        <source>Channel Mixer Settings</source>
+        <translation>色版混合器設定</translation>
+    </message>
+    <message>
+        <source>Output Channel:</source>
+        <translation>輸出色版:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Source Channels</source>
+        <translation>來源色版</translation>
+    </message>
+    <message>
+        <source>Red:</source>
+        <translation>紅色:</translation>
+    </message>
+    <message>
+        <source>Green:</source>
+        <translation>綠色:</translation>
+    </message>
+    <message>
+        <source>Blue:</source>
+        <translation>藍色:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>總計:</translation>
+    </message>
+    <message>
+        <source>Constant:</source>
+        <translation>常數:</translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation>單色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalance</name>
+    <message>
+        <source>Color Balance adjustment</source>
+        <translation>色彩平衡調整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorBalanceWidgetClass</name>
+    <message>
+        <source>Color Balance Settings</source>
+        <translation>色彩平衡設定</translation>
+    </message>
+    <message>
+        <source>Color Balance</source>
+        <translation>色彩平衡</translation>
+    </message>
+    <message>
+        <source>Color Levels:</source>
+        <translation>色階:</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Tone Balance</source>
+        <translation>色調平衡</translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>Preseve Luminsity</source>
+        <translation>保留明度</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -74,6 +297,44 @@
     <message>
         <source>Blue</source>
         <translation>藍</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposure</name>
+    <message>
+        <source>Exposure adjustment</source>
+        <translation>曝光調整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExposureWidgetClass</name>
+    <message>
+        <source>Exposure Settings</source>
+        <translation>曝光設定</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光度:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>位移:</translation>
+    </message>
+    <message>
+        <source>Gamma:</source>
+        <translation>Gamma 值:</translation>
     </message>
     <message>
         <source>Ok</source>
