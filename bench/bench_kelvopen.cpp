@@ -48,14 +48,19 @@ void loadJpegThroughTheWindow(benchmark::State &state)
     KelvUI *window = KelvUI::getInstance();
     for (auto _ : state)
         window->loadJPEG(jpegPath());
+    if (window->getCanvas()->getCanvasWidth() != kWidth)
+        state.SkipWithError("the picture did not open");
 }
 
 void codecDecode(benchmark::State &state)
 {
     std::vector<unsigned char> rows(size_t(KelvJpegCodec::rowBytes(kWidth) * kHeight));
     for (auto _ : state) {
-        const bool ok = KelvJpegCodec::readWhole(jpegPath(), rows.data(), kWidth, kHeight);
-        benchmark::DoNotOptimize(ok);
+        if (!KelvJpegCodec::readWhole(jpegPath(), rows.data(), kWidth, kHeight)) {
+            state.SkipWithError("the codec did not decode the picture");
+            break;
+        }
+        benchmark::DoNotOptimize(rows.data());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
+#include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
 #include "KelvKvdFile.h"
@@ -26,10 +27,13 @@
 #include <QDirIterator>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -90,6 +94,18 @@ private:
     {
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         return QByteArray(reinterpret_cast<const char *>(argb.constBits()), qsizetype(argb.sizeInBytes()));
+    }
+    // The document as the view composited it, row 0 at the top of the visible part.
+    static QImage composite(KelvCanvas *canvas)
+    {
+        const QRectF visible = canvas->getVisibleRect();
+        const double f = canvas->getFboScale();
+        const unsigned char *bytes = canvas->getCanvasRawData();
+        if (!bytes)
+            return QImage();
+        QImage image(int(std::ceil(visible.width() / f)), int(std::ceil(visible.height() / f)), QImage::Format_ARGB32);
+        memcpy(image.bits(), bytes, size_t(image.sizeInBytes()));
+        return image;
     }
     static QMap<QString, bool> groupStates()
     {
@@ -204,7 +220,15 @@ private slots:
         QCOMPARE(window()->sideBar()->previewImage().size(), QSize(90, 108));
         QCOMPARE(window()->sideBar()->previewPage(), QStringLiteral("Color Effects"));
         QVERIFY(m_messages.isEmpty());
-        saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-open-jpeg.png"));
+        // What the view shows: the four quadrants, centred.
+        KelvCanvas *canvas = window()->getCanvas();
+        const QList<QColor> colours = quadrantColours();
+        const QImage view = composite(canvas);
+        QVERIFY(findColour(view, colours[0]).count > 1000);
+        QVERIFY(findColour(view, colours[0]).centre.x() < findColour(view, colours[1]).centre.x());
+        QVERIFY(findColour(view, colours[0]).centre.y() < findColour(view, colours[2]).centre.y());
+        saveShot(view, QStringLiteral("kelvui-open-jpeg-view.png"));
+        saveShot(m_outer->screen()->grabWindow(m_outer->winId()).toImage(), QStringLiteral("kelvui-open-jpeg.png"));
     }
 
     // What the codec does not give goes to the toolkit: a JPEG over the pixel limit is
@@ -452,5 +476,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestKelvUIOpen)
+KELV_SHARED_GL_TEST_MAIN(TestKelvUIOpen)
 #include "tst_kelvuiopen.moc"
