@@ -10,9 +10,9 @@
 #include "KelvPictureHost.h"
 #include "KelvSafeStream.h"
 #include "KelvSelection.h"
-#include "KelvSelectionPath.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvTextLayer.h"
 
 #include <QApplication>
@@ -23,16 +23,6 @@
 #include <memory>
 
 namespace {
-
-KelvLayer *rasterLayer(const QString &name, int width, int height, int seed)
-{
-    auto *layer = new KelvLayer(name);
-    auto *host = new KelvPictureHost(unsigned(width), unsigned(height), 4);
-    for (qint64 i = 0; i < host->byteSize(); ++i)
-        host->getData()[i] = quint8((i * 13 + seed) & 255);
-    layer->setKelvPictureHost(host);
-    return layer;
-}
 
 QByteArray pixelsOf(KelvPictureHost *host)
 {
@@ -76,8 +66,8 @@ private:
     {
         auto document = std::make_unique<KelvContext>();
         KelvLayerManager *layers = document->getLayerManager();
-        layers->addLayer(rasterLayer(QStringLiteral("Background"), 12, 8, 1), true);
-        layers->addLayer(rasterLayer(QStringLiteral("Middle"), 10, 6, 2), true);
+        layers->addLayer(kelvTestRasterLayer(QStringLiteral("Background"), 12, 8, 1), true);
+        layers->addLayer(kelvTestRasterLayer(QStringLiteral("Middle"), 10, 6, 2), true);
         auto *text = new KelvTextLayer(QStringLiteral("Words"));
         text->setHtml(QStringLiteral("Kelvari"));
         layers->addLayer(text, true);
@@ -85,13 +75,7 @@ private:
         middle->createLayerMask();
         middle->getLayerMask()->getData()[5] = 17;
         middle->setPosition(QPointF(2, -1));
-        auto *selection = new KelvSelection(nullptr, 12, 8);
-        auto *path = new KelvSelectionPath;
-        for (QPointF corner : {QPointF(2, 2), QPointF(7, 2), QPointF(7, 5), QPointF(2, 5)})
-            path->addPoint(corner);
-        path->setType(KelvSelectionPath::Rectangle);
-        selection->addPath(path, 0);
-        document->setSelection(selection);
+        document->setSelection(kelvTestRectangleSelection(12, 8, QRectF(2, 2, 5, 3)));
         document->setCurrentChannel(3);
         document->setVisibleChannel(1);
         document->setCanvas(canvas());
@@ -103,7 +87,7 @@ private:
     std::unique_ptr<KelvContext> makeSmallDocument()
     {
         auto document = std::make_unique<KelvContext>();
-        document->getLayerManager()->addLayer(rasterLayer(QStringLiteral("Only"), 3, 2, 5), true);
+        document->getLayerManager()->addLayer(kelvTestRasterLayer(QStringLiteral("Only"), 3, 2, 5), true);
         qobject_cast<KelvLayer *>(document->getLayerManager()->getLayer(0))->createLayerMask();
         document->setSelection(new KelvSelection(nullptr, 3, 2));
         document->setCanvas(canvas());
@@ -346,7 +330,7 @@ private slots:
         } else if (craft == QLatin1String("canvas 12x9")) {
             height = 9;
         } else if (craft == QLatin1String("layer over")) {
-            document->getLayerManager()->addLayer(rasterLayer(QStringLiteral("Wide"), 40, 2, 4), true);
+            document->getLayerManager()->addLayer(kelvTestRasterLayer(QStringLiteral("Wide"), 40, 2, 4), true);
             body = bodyOf(document.get());
             settings->setImageLimitSize(QSize(20, 20));
         }
