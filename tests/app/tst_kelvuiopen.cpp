@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
