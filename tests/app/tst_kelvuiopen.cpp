@@ -16,6 +16,7 @@
 #include "KelvRaw.h"
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
+#include "KelvTestJpeg.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
@@ -230,8 +231,9 @@ private slots:
         saveShot(m_outer->screen()->grabWindow(m_outer->winId()).toImage(), QStringLiteral("kelvui-open-jpeg.png"));
     }
 
-    // What the codec does not give goes to the toolkit: a JPEG over the pixel limit is
-    // offered for shrinking (refused here, silently), a PNG named .jpg still reads.
+    // What the codec does not give goes to the toolkit: a PNG named .jpg and a CMYK JPEG
+    // still read, a JPEG over the size limit is offered for shrinking (refused here,
+    // silently).
     void jpegFallsBackToTheToolkit()
     {
         const QString disguised = path(QStringLiteral("png-inside.jpg"));
@@ -239,6 +241,12 @@ private slots:
         window()->loadFile(disguised);
         QCOMPARE(document()->getFileName(), disguised);
         QCOMPARE(window()->getCanvas()->getCanvasWidth(), 30);
+        // Four channels: the toolkit's reader converts them.
+        QVERIFY(m_dir->write(QStringLiteral("cmyk.jpg"), kelvTestCmykJpeg(12, 9)));
+        window()->loadFile(path(QStringLiteral("cmyk.jpg")));
+        QCOMPARE(document()->getFileName(), path(QStringLiteral("cmyk.jpg")));
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 12);
+        QCOMPARE(layerPixels(), imageBytes(QImage(path(QStringLiteral("cmyk.jpg")))));
 
         KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
         const QSize limit = settings->getImageLimitSize();

@@ -1,12 +1,11 @@
 #include "KelvJpegCodec.h"
 #include "KelvTestDir.h"
+#include "KelvTestJpeg.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTest>
 
-#include <cstdio>
-#include <jpeglib.h>
 #include <vector>
 
 namespace {
@@ -56,34 +55,6 @@ int lumaSampling(const QByteArray &jpeg)
     const int frame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
     // marker, length, precision, height, width, component count, then id and sampling
     return frame < 0 ? -1 : uchar(jpeg.at(frame + 11));
-}
-
-// A four-channel (CMYK) JPEG, which the toolkit of this platform cannot write.
-QByteArray cmykJpeg(int width, int height)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *bytes = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &bytes, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = 4;
-    info.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(size_t(width) * 4, 100);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW pointer = row.data();
-        jpeg_write_scanlines(&info, &pointer, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    const QByteArray result(reinterpret_cast<const char *>(bytes), qsizetype(size));
-    free(bytes);
-    return result;
 }
 
 } // namespace
@@ -238,7 +209,7 @@ private slots:
                 QCOMPARE(int(pixel[2]), int(pixel[0]));
             }
 
-        QVERIFY(m_dir->write(QStringLiteral("cmyk.jpg"), cmykJpeg(8, 8)));
+        QVERIFY(m_dir->write(QStringLiteral("cmyk.jpg"), kelvTestCmykJpeg(8, 8)));
         const QString cmykPath = m_dir->filePath(QStringLiteral("cmyk.jpg"));
         QVERIFY(KelvJpegCodec::readParams(cmykPath, &params));
         QCOMPARE(params.channels, 4);
