@@ -3,6 +3,7 @@
 
 #include "KelvDockWidget.h"
 
+#include <QImage>
 #include <QString>
 
 class KelvChannelsWidget;
@@ -29,6 +30,16 @@ public:
     // Let the channels panel refresh its table and the layers panel its list.
     void updateChannels() {}
     void refreshLayers() {}
+    // Would show the file's metadata on the Exif page, which is not built yet.
+    void loadExif(const QString &) {}
+    // The picture the colour-effect tools of the named page draw their previews from.
+    void setPreviewImage(const QImage &image, const QString &page)
+    {
+        m_previewImage = image;
+        m_previewPage = page;
+    }
+    QImage previewImage() const { return m_previewImage; }
+    QString previewPage() const { return m_previewPage; }
 
     // A tool's colour-picker mode locks the dock; unlocking gives it back.
     void lockForTool();
@@ -47,6 +58,8 @@ private:
     KelvHistogram *m_histogram = nullptr;
     KelvLayersWidget *m_layersWidget = nullptr;
     KelvChannelsWidget *m_channelsWidget = nullptr;
+    QImage m_previewImage;
+    QString m_previewPage;
 };
 
 #endif // KELVTOOLWIDGET_H

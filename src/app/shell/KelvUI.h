@@ -5,6 +5,7 @@
 #include "IKelvWidgetRegisterAble.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
@@ -12,6 +13,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -71,6 +73,12 @@ public:
     QString language() const { return m_language; }
     // Hides the splash so that an error box shown while starting is not covered.
     static void hideSplash();
+    // How loadFile opens a file, by the last suffix of its name in any letter case.
+    enum FileKind { NoFile, JpegFile, DocumentFile, PictureFile };
+    static FileKind fileKind(QString fileName);
+    // The colour-effects preview of a picture: a 90 x 108 nearest-neighbour sample of
+    // its centre, opaque.
+    static QImage colorEffectsPreview(const KelvPictureHost &picture);
     // The fixed tips of the status bar for a language: the forum, the mouse and the
     // picture wall, led by the QQ group for Simplified Chinese.
     static QStringList generalTips(const QString &language);
@@ -102,11 +110,22 @@ public:
     bool connectHistogram() override;
     void registerWidget(QWidget *widget) override;
 
+    // Hands the colour-effects preview of the picture to the side bar.
+    void updateColorEffectsPreview(const KelvPictureHost &picture);
+
 public slots:
-    // Opens a picture by its name into a new current document; a name without a dot
-    // opens nothing.
+    // Opens a file by its name into a new current document: by its last suffix in any
+    // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
+    // without a dot opens nothing.
     void loadFile(QString fileName);
+    // A picture through the toolkit's readers, or a camera-raw file.
     void loadPicture(QString fileName);
+    // A JPEG picture through the codec, else as any other picture.
+    void loadJPEG(QString fileName);
+    // The Open dialog; the file already open is not opened again.
+    void open();
+    // Opens the current document's file again, asking first when it has changes.
+    void reload();
 
     // Tool dispatch: the targets of the tools' and the commands' actions.
     void activeTool();
@@ -188,9 +207,20 @@ private:
     void lockWidget(QWidget *widget);
 
     // Opening.
+    // The save prompt before the document is replaced: false when the user cancelled or
+    // Save left changes (or, with saveActionNeeded, there is no Save action).
+    bool askToSaveChanges(bool saveActionNeeded);
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
+    // Reads a picture or raw file after prepareToOpen and installs it.
+    void readAndInstallPicture(const QString &fileName);
+    KelvPictureHost *readRawPicture(const QString &fileName);
+    // The picture through the JPEG codec; null when the codec cannot give it.
+    static KelvPictureHost *decodeJpeg(const QString &fileName);
+    void reportUnreadable(const QString &fileName);
     void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble);
+    void loadDocument(const QString &fileName);
+    void installDocument(KelvContext *document, QSize canvasSize, const QString &fileName);
     void deactivateCurrentTool();
 
     static KelvUI *s_instance;

@@ -13,9 +13,9 @@
 #include "KelvSelection.h"
 #include "KelvSelectionEditHistory.h"
 #include "KelvSelectionMemo.h"
-#include "KelvSelectionPath.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvToolBase.h"
 
 #include <QSignalSpy>
@@ -25,16 +25,6 @@
 #include <vector>
 
 namespace {
-
-KelvLayer *rasterLayer(const QString &name, int width, int height, int seed)
-{
-    auto *layer = new KelvLayer(name);
-    auto *host = new KelvPictureHost(unsigned(width), unsigned(height), 4);
-    for (qint64 i = 0; i < host->byteSize(); ++i)
-        host->getData()[i] = quint8((i * 13 + seed) & 255);
-    layer->setKelvPictureHost(host);
-    return layer;
-}
 
 QByteArray bytesOf(KelvChannel *channel)
 {
@@ -95,21 +85,15 @@ private:
     {
         auto context = std::make_unique<KelvContext>();
         KelvLayerManager *layers = context->getLayerManager();
-        layers->addLayer(rasterLayer("Background", 12, 8, 1), true);
-        layers->addLayer(rasterLayer("Middle", 10, 6, 2), true);
-        layers->addLayer(rasterLayer("Top", 4, 4, 3), true);
+        layers->addLayer(kelvTestRasterLayer("Background", 12, 8, 1), true);
+        layers->addLayer(kelvTestRasterLayer("Middle", 10, 6, 2), true);
+        layers->addLayer(kelvTestRasterLayer("Top", 4, 4, 3), true);
         auto *middle = qobject_cast<KelvLayer *>(layers->getLayer(1));
         middle->createLayerMask();
         middle->getLayerMask()->getData()[5] = 17;
         middle->setPosition(QPointF(2, -1));
         layers->setActiveLayer(1);
-        auto *selection = new KelvSelection(nullptr, 12, 8);
-        auto *path = new KelvSelectionPath;
-        for (QPointF corner : {QPointF(2, 2), QPointF(7, 2), QPointF(7, 5), QPointF(2, 5)})
-            path->addPoint(corner);
-        path->setType(KelvSelectionPath::Rectangle);
-        selection->addPath(path, 0);
-        context->setSelection(selection);
+        context->setSelection(kelvTestRectangleSelection(12, 8, QRectF(2, 2, 5, 3)));
         context->setCurrentChannel(3);
         context->setVisibleChannel(1);
         return context;
