@@ -34,6 +34,8 @@ public:
     int height() const { return m_height; }
     float *operator[](int row) { return m_rows[size_t(row)]; }
     const float *operator[](int row) const { return m_rows[size_t(row)]; }
+    // The table of height row pointers.
+    float *const *rows() const { return m_rows.data(); }
     float *data() { return m_block.get(); }
     const float *data() const { return m_block.get(); }
     size_t size() const { return size_t(m_width) * size_t(m_height); }
