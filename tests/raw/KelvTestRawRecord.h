@@ -1,10 +1,13 @@
 #ifndef KELVTESTRAWRECORD_H
 #define KELVTESTRAWRECORD_H
 
-// Decoded raw records made by the raw tests, without a file.
+// Decoded raw records made by the raw tests, without a file, and the comparison of
+// rendered buffers.
 #include "KelvRawDecodeInfo.h"
+#include "KelvRawRgbBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 using Sampler = std::function<uint16_t(int row, int col, int plane)>;
@@ -36,6 +39,18 @@ inline KelvRawDecodeInfo makeRecord(int width, int height, uint32_t filters, con
     info.make = "Kelvari";
     info.model = "Test";
     return info;
+}
+
+// Whether two buffers hold the same bits.
+inline bool sameBuffer(const KelvRawRgbBuffer &a, const KelvRawRgbBuffer &b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int plane = 0; plane < 3; ++plane)
+        for (int row = 0; row < a.height(); ++row)
+            if (std::memcmp(a.row(plane, row), b.row(plane, row), size_t(a.width()) * sizeof(float)) != 0)
+                return false;
+    return true;
 }
 
 #endif // KELVTESTRAWRECORD_H

@@ -45,15 +45,6 @@ bool near(float value, double expected)
     return std::fabs(value - expected) <= 1e-3 * std::fabs(expected) + 2.0;
 }
 
-bool sameBuffer(const KelvRawRgbBuffer &a, const KelvRawRgbBuffer &b)
-{
-    for (int plane = 0; plane < 3; ++plane)
-        for (int row = 0; row < a.height(); ++row)
-            if (std::memcmp(a.row(plane, row), b.row(plane, row), size_t(a.width()) * sizeof(float)) != 0)
-                return false;
-    return true;
-}
-
 void fillRandom(KelvRawRgbBuffer &buffer, uint32_t seed)
 {
     std::mt19937 random(seed);

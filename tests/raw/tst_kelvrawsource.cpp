@@ -102,17 +102,6 @@ void verifyFailed(const KelvRawSource &source)
     QCOMPARE(source.asShotWhiteBalance().green, -1.0);
 }
 
-bool sameBuffer(const KelvRawRgbBuffer &a, const KelvRawRgbBuffer &b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int plane = 0; plane < 3; ++plane)
-        for (int row = 0; row < a.height(); ++row)
-            if (std::memcmp(a.row(plane, row), b.row(plane, row), size_t(a.width()) * sizeof(float)) != 0)
-                return false;
-    return true;
-}
-
 } // namespace
 
 class TestKelvRawSource : public QObject

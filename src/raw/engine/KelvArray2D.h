@@ -40,6 +40,11 @@ public:
     const float *data() const { return m_block.get(); }
     size_t size() const { return size_t(m_width) * size_t(m_height); }
 
+    // Asks for huge pages for the whole pages inside a large block of `bytes` at `block`:
+    // first writes to a block of hundreds of megabytes otherwise cost a page fault every
+    // 4 KiB. Nothing happens for small blocks or where the system has no such advice.
+    static void adviseHugePages(void *block, size_t bytes);
+
 private:
     int m_width = 0;
     int m_height = 0;

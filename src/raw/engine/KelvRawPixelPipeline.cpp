@@ -1,13 +1,17 @@
 #include "KelvRawPixelPipeline.h"
 
+#include "KelvArray2D.h"
 #include "KelvRawRgbBuffer.h"
 
 #include <cmath>
 #include <new>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-constexpr int kTopIndex = KelvRawToneCurves::kTableSize - 1;
 constexpr double kTopLevel = 65535.0;
 // One Lab unit in the pipeline's scale.
 constexpr double kLabScale = 327.68;
@@ -30,17 +34,22 @@ const double kXyzToRgb[3][3] = {{3.1338561, -1.6168667, -0.4906146},
                                 {-0.9787684, 1.9161415, 0.033454},
                                 {0.0719453, -0.2289914, 1.4052427}};
 
-// The table index of a value: its integer part, held to 0 to 65535; a value that is not a
-// number gives 0.
-inline int tableIndex(double v)
-{
-    return v > 0.0 ? (v < kTopLevel ? int(v) : kTopIndex) : 0;
-}
-
-// 0 to 65535; a value that is not a number gives 0.
+// 0 to 65535; a value that is not a number gives 0. Without branches where the processor
+// has minimum and maximum instructions: the pixels' values do not predict branches well.
 inline double clampLevel(double v)
 {
+#ifdef __SSE2__
+    // maxsd gives its second operand, 0, when the first is not a number.
+    return _mm_cvtsd_f64(_mm_min_sd(_mm_max_sd(_mm_set_sd(v), _mm_setzero_pd()), _mm_set_sd(kTopLevel)));
+#else
     return v > 0.0 ? (v < kTopLevel ? v : kTopLevel) : 0.0;
+#endif
+}
+
+// The table index of a value: the integer part of clampLevel(v).
+inline int tableIndex(double v)
+{
+    return int(clampLevel(v));
 }
 
 inline float finiteOrZero(float v)
@@ -69,14 +78,26 @@ KelvRawPixelPipeline::KelvRawPixelPipeline(const float *highlightTable, const fl
     , m_continuation(highlight)
     , m_cubeRoot(KelvRawToneCurves::kTableSize)
     , m_encoding(KelvRawToneCurves::kTableSize)
+    , m_fy(KelvRawToneCurves::kTableSize)
+    , m_y(KelvRawToneCurves::kTableSize)
+    , m_aTerm(KelvRawToneCurves::kTableSize)
+    , m_bTerm(KelvRawToneCurves::kTableSize)
 {
+    for (int j = 0; j < KelvRawToneCurves::kTableSize; ++j) {
+        const float fy = float(double(j) * 0.00862069 / kLabScale + 0.137932);
+        m_fy[size_t(j)] = fy;
+        m_y[size_t(j)] = float(double(inverseLightness(fy)) * kTopLevel);
+        m_aTerm[size_t(j)] = double(j - 32768) * 0.002 / kLabScale;
+        m_bTerm[size_t(j)] = double(j - 32768) * 0.005 / kLabScale;
+    }
     for (int j = 0; j < KelvRawToneCurves::kTableSize; ++j) {
         const double level = j;
         m_cubeRoot[size_t(j)] = float(level > kLinearBelow ? std::exp(std::log(level / kTopLevel) / 3) * kLabScale
                                                            : ((level * kLinearSlope / kTopLevel) + 16) / 116 * kLabScale);
         const double x = level / kTopLevel;
         const double y = x <= 0.00304 ? 12.92 * x : 1.055 * std::exp(std::log(x) / 2.4) - 0.055;
-        m_encoding[size_t(j)] = float(y * kTopLevel);
+        // Held to 0 to 65535 here, so that the pixels take the values as they are.
+        m_encoding[size_t(j)] = float(clampLevel(float(y * kTopLevel)));
     }
 }
 
@@ -104,9 +125,10 @@ KelvRawPixelPipeline::Lab KelvRawPixelPipeline::forward(float red, float green, 
     blue = finiteOrZero(blue);
     const float factor =
         float((double(highlightFactor(green)) + double(highlightFactor(red)) + double(highlightFactor(blue))) / 3);
-    const double r = std::trunc(m_tone[tableIndex(red * factor)]);
-    const double g = std::trunc(m_tone[tableIndex(green * factor)]);
-    const double b = std::trunc(m_tone[tableIndex(blue * factor)]);
+    // The tone curve's whole part; its values lie within 0 to 65535.
+    const double r = tableIndex(m_tone[tableIndex(red * factor)]);
+    const double g = tableIndex(m_tone[tableIndex(green * factor)]);
+    const double b = tableIndex(m_tone[tableIndex(blue * factor)]);
     const double fx = cubeRoot(dot(kRgbToXyz[0], r, g, b));
     const double fy = cubeRoot(dot(kRgbToXyz[1], r, g, b));
     const double fz = cubeRoot(dot(kRgbToXyz[2], r, g, b));
@@ -121,16 +143,17 @@ KelvRawPixelPipeline::Lab KelvRawPixelPipeline::quantise(Lab lab)
 
 void KelvRawPixelPipeline::backward(Lab lab, uint16_t bgra[4]) const
 {
-    const float fy = float(double(lab.l) * 0.00862069 / kLabScale + 0.137932);
-    const float fx = float(double(lab.a) * 0.002 / kLabScale + double(fy));
-    const float fz = float(double(fy) - double(lab.b) * 0.005 / kLabScale);
+    // Quantised values index the tables as they are; others are held to the tables.
+    const size_t l = size_t(tableIndex(lab.l));
+    const float fy = m_fy[l];
+    const float fx = float(m_aTerm[size_t(tableIndex(double(lab.a) + 32768))] + double(fy));
+    const float fz = float(double(fy) - m_bTerm[size_t(tableIndex(double(lab.b) + 32768))]);
     const double x = float(double(inverseLightness(fx)) * kTopLevel * kWhiteX);
-    const double y = float(double(inverseLightness(fy)) * kTopLevel);
+    const double y = m_y[l];
     const double z = float(double(inverseLightness(fz)) * kTopLevel * kWhiteZ);
     for (int c = 0; c < 3; ++c) {
         const float value = float(kXyzToRgb[c][0] * x + kXyzToRgb[c][1] * y + kXyzToRgb[c][2] * z);
-        const double encoded = m_encoding[size_t(tableIndex(value))];
-        bgra[2 - c] = uint16_t(clampLevel(encoded));
+        bgra[2 - c] = uint16_t(m_encoding[size_t(tableIndex(value))]);
     }
     bgra[3] = 65535;
 }
@@ -141,9 +164,11 @@ std::unique_ptr<uint16_t[]> KelvRawPixelPipeline::develop(const KelvRawRgbBuffer
     const int height = input.height();
     if (input.isNull() || width <= 0 || height <= 0)
         return nullptr;
-    std::unique_ptr<uint16_t[]> pixels(new (std::nothrow) uint16_t[size_t(width) * size_t(height) * 4]);
+    const size_t count = size_t(width) * size_t(height) * 4;
+    std::unique_ptr<uint16_t[]> pixels(new (std::nothrow) uint16_t[count]);
     if (!pixels)
         return nullptr;
+    KelvArray2D::adviseHugePages(pixels.get(), count * sizeof(uint16_t));
 #pragma omp parallel for schedule(static)
     for (int row = 0; row < height; ++row) {
         const float *red = input.row(0, row);

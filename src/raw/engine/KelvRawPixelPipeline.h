@@ -35,7 +35,8 @@ public:
     Lab forward(float red, float green, float blue) const;
     // Lab to whole numbers: L 0 to 65535, a and b -32768 to 32767.
     static Lab quantise(Lab lab);
-    // One quantised pixel back to blue, green, red and alpha (65535).
+    // One quantised pixel back to blue, green, red and alpha (65535); other values are
+    // quantised first.
     void backward(Lab lab, uint16_t bgra[4]) const;
 
     // The planes of `input` as width x height pixels of blue, green, red and alpha, row by
@@ -55,6 +56,12 @@ private:
     KelvRawToneCurves::Highlight m_continuation;
     std::vector<float> m_cubeRoot;
     std::vector<float> m_encoding;
+    // The backward pass's terms of whole L, a and b, computed once: f_y and Y by L, and
+    // the a and b terms of f_x and f_z by a + 32768 and b + 32768.
+    std::vector<float> m_fy;
+    std::vector<float> m_y;
+    std::vector<double> m_aTerm;
+    std::vector<double> m_bTerm;
 };
 
 #endif // KELVRAWPIXELPIPELINE_H
