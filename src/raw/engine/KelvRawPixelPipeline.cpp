@@ -158,6 +158,17 @@ void KelvRawPixelPipeline::backward(Lab lab, uint16_t bgra[4]) const
     bgra[3] = 65535;
 }
 
+// One row of pixels, with every step inlined into the loop.
+#ifdef __GNUC__
+__attribute__((flatten))
+#endif
+void KelvRawPixelPipeline::developRow(const float *red, const float *green, const float *blue, uint16_t *out,
+                                      int width) const
+{
+    for (int col = 0; col < width; ++col)
+        backward(quantise(forward(red[col], green[col], blue[col])), out + size_t(col) * 4);
+}
+
 std::unique_ptr<uint16_t[]> KelvRawPixelPipeline::develop(const KelvRawRgbBuffer &input) const
 {
     const int width = input.width();
@@ -170,14 +181,9 @@ std::unique_ptr<uint16_t[]> KelvRawPixelPipeline::develop(const KelvRawRgbBuffer
         return nullptr;
     KelvArray2D::adviseHugePages(pixels.get(), count * sizeof(uint16_t));
 #pragma omp parallel for schedule(static)
-    for (int row = 0; row < height; ++row) {
-        const float *red = input.row(0, row);
-        const float *green = input.row(1, row);
-        const float *blue = input.row(2, row);
-        uint16_t *out = pixels.get() + size_t(row) * size_t(width) * 4;
-        for (int col = 0; col < width; ++col)
-            backward(quantise(forward(red[col], green[col], blue[col])), out + size_t(col) * 4);
-    }
+    for (int row = 0; row < height; ++row)
+        developRow(input.row(0, row), input.row(1, row), input.row(2, row), pixels.get() + size_t(row) * size_t(width) * 4,
+                   width);
     return pixels;
 }
 

@@ -48,6 +48,7 @@ public:
                                                const float *toneCurve, KelvRawToneCurves::Highlight highlight);
 
 private:
+    void developRow(const float *red, const float *green, const float *blue, uint16_t *out, int width) const;
     float highlightFactor(float level) const;
     float cubeRoot(float value) const;
 
