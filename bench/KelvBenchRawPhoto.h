@@ -8,6 +8,7 @@
 #include "KelvTestDngWriter.h"
 
 #include <benchmark/benchmark.h>
+#include <omp.h>
 
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace KelvBenchRawPhoto {
 
@@ -83,6 +85,15 @@ inline bool prepare(const QString &path, QImage *picture = nullptr)
     if (picture)
         *picture = scaled;
     return true;
+}
+
+// Runs `body` with the thread count of the benchmark's argument.
+inline void withThreads(benchmark::State &state, const std::function<void()> &body)
+{
+    const int saved = omp_get_max_threads();
+    omp_set_num_threads(int(state.range(0)));
+    body();
+    omp_set_num_threads(saved);
 }
 
 // Decodes the raw file at `path` with openRawImage on every iteration of `state`.

@@ -59,23 +59,14 @@ KelvRawDecodeInfo copyRecord(const KelvRawDecodeInfo &from)
     return to;
 }
 
-// Runs `body` with the thread count of the benchmark's argument.
-void withThreads(benchmark::State &state, const std::function<void()> &body)
-{
-    const int saved = omp_get_max_threads();
-    omp_set_num_threads(int(state.range(0)));
-    body();
-    omp_set_num_threads(saved);
-}
-
 void decode(benchmark::State &state)
 {
-    withThreads(state, [&] { KelvBenchRawPhoto::decodeRuns(state, g_dng); });
+    KelvBenchRawPhoto::withThreads(state, [&] { KelvBenchRawPhoto::decodeRuns(state, g_dng); });
 }
 
 void normalise(benchmark::State &state)
 {
-    withThreads(state, [&] {
+    KelvBenchRawPhoto::withThreads(state, [&] {
         for (auto _ : state) {
             state.PauseTiming();
             KelvRawDecodeInfo record = copyRecord(g_record);
@@ -99,7 +90,7 @@ void demosaic(benchmark::State &state)
         state.SkipWithError("load failed");
         return;
     }
-    withThreads(state, [&] {
+    KelvBenchRawPhoto::withThreads(state, [&] {
         for (auto _ : state) {
             if (!source.demosaic()) {
                 state.SkipWithError("demosaic failed");
@@ -111,7 +102,7 @@ void demosaic(benchmark::State &state)
 
 void develop(benchmark::State &state)
 {
-    withThreads(state, [&] {
+    KelvBenchRawPhoto::withThreads(state, [&] {
         for (auto _ : state) {
             KelvRawSource source;
             if (!source.develop(g_dng)) {

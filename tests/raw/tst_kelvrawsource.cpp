@@ -1,6 +1,7 @@
 #include "KelvGlobalSettings.h"
 #include "KelvRawSource.h"
 #include "KelvTestDngWriter.h"
+#include "KelvTestRawRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -17,42 +19,12 @@
 
 namespace {
 
-using Sampler = std::function<uint16_t(int row, int col, int plane)>;
 using Multipliers = std::array<float, 4>;
 
 // Red, green / green, blue.
 constexpr uint32_t kRggb = 0x94949494u;
 // Red, green / colour 3, blue: a pattern that names a fourth colour.
 constexpr uint32_t kFourColour = 0xB4B4B4B4u;
-
-// A decoded record of width x height made by `sample`: identity camera matrix, multipliers
-// 1 from camera and presets, saturation 65535 and no black, so that the working array
-// holds the samples themselves.
-KelvRawDecodeInfo makeRecord(int width, int height, uint32_t filters, const Sampler &sample)
-{
-    KelvRawDecodeInfo info;
-    info.width = width;
-    info.height = height;
-    info.filters = filters;
-    info.colors = 3;
-    info.maximum = 65535;
-    const int n = info.samplesPerPixel();
-    info.pixels.reset(new uint16_t[size_t(width) * size_t(height) * size_t(n)]);
-    for (int row = 0; row < height; ++row) {
-        info.rows.push_back(info.pixels.get() + size_t(row) * size_t(width) * size_t(n));
-        for (int col = 0; col < width; ++col)
-            for (int k = 0; k < n; ++k)
-                info.rows.back()[col * n + k] = sample(row, col, k);
-    }
-    for (int i = 0; i < 3; ++i)
-        info.cameraToRgb[i][i] = 1.0f;
-    const float ones[4] = {1, 1, 1, 0};
-    std::copy(ones, ones + 4, info.cameraMultipliers);
-    std::copy(ones, ones + 4, info.presetMultipliers);
-    info.make = "Kelvari";
-    info.model = "Test";
-    return info;
-}
 
 // A mosaic whose samples are `levels[colour]`.
 KelvRawDecodeInfo evenMosaic(int width, int height, uint32_t filters, const std::array<uint16_t, 4> &levels)
@@ -125,6 +97,7 @@ void verifyFailed(const KelvRawSource &source)
     QVERIFY(!source.decodeInfo());
     QVERIFY(source.working().isNull());
     QVERIFY(source.red().isNull() && source.green().isNull() && source.blue().isNull());
+    QVERIFY(!source.output());
     QCOMPARE(source.asShotWhiteBalance().temperature, -1.0);
     QCOMPARE(source.asShotWhiteBalance().green, -1.0);
 }
@@ -525,7 +498,8 @@ private slots:
         }
     }
 
-    // The working array and the planes do not depend on the thread count.
+    // The working array, the planes and the rendered output do not depend on the thread
+    // count.
     void threadCountIndependence()
     {
         std::vector<std::unique_ptr<KelvRawSource>> sources;
@@ -543,6 +517,7 @@ private slots:
             QVERIFY(sameArray(sources[0]->red(), sources[i]->red()));
             QVERIFY(sameArray(sources[0]->green(), sources[i]->green()));
             QVERIFY(sameArray(sources[0]->blue(), sources[i]->blue()));
+            QVERIFY(sameBuffer(*sources[0]->output(), *sources[i]->output()));
         }
     }
 
@@ -578,6 +553,9 @@ private slots:
         KelvRawSource source;
         QVERIFY(source.develop(path));
         QCOMPARE(source.outputSize(), QSize(24, 16));
+        QVERIFY(source.output());
+        QCOMPARE(QSize(source.output()->width(), source.output()->height()), QSize(24, 16));
+        QVERIFY(std::isfinite(source.output()->row(1, 8)[12]) && source.output()->row(1, 8)[12] > 0.0f);
         QCOMPARE(source.isMosaic(), mosaic);
         const double temperature = source.asShotWhiteBalance().temperature;
         QVERIFY2(temperature > lowest && temperature < highest, qPrintable(QString::number(temperature)));

@@ -1,7 +1,9 @@
 #include "KelvArray2D.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -24,6 +26,22 @@ float *mapBlock(size_t bytes)
 }
 
 } // namespace
+
+void KelvArray2D::adviseHugePages(void *block, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    if (!block || bytes < kMappedFrom)
+        return;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (uintptr_t(block) + page - 1) / page * page;
+    const uintptr_t end = (uintptr_t(block) + bytes) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(block);
+    Q_UNUSED(bytes);
+#endif
+}
 
 void KelvArray2DFree::operator()(float *block) const
 {

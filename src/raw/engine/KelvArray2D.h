@@ -34,9 +34,16 @@ public:
     int height() const { return m_height; }
     float *operator[](int row) { return m_rows[size_t(row)]; }
     const float *operator[](int row) const { return m_rows[size_t(row)]; }
+    // The table of height row pointers.
+    float *const *rows() const { return m_rows.data(); }
     float *data() { return m_block.get(); }
     const float *data() const { return m_block.get(); }
     size_t size() const { return size_t(m_width) * size_t(m_height); }
+
+    // Asks for huge pages for the whole pages inside a large block of `bytes` at `block`:
+    // first writes to a block of hundreds of megabytes otherwise cost a page fault every
+    // 4 KiB. Nothing happens for small blocks or where the system has no such advice.
+    static void adviseHugePages(void *block, size_t bytes);
 
 private:
     int m_width = 0;

@@ -159,6 +159,19 @@ bool KelvRawSource::develop(KelvRawDecodeInfo info)
         release();
         return false;
     }
+    auto output = std::make_unique<KelvRawRgbBuffer>(m_outputSize.width(), m_outputSize.height());
+    if (output->isNull()) {
+        KelvLog::Instance()->Log("Raw develop: no memory for an output of %d x %d pixels\n", m_outputSize.width(),
+                                 m_outputSize.height());
+        release();
+        return false;
+    }
+    const KelvRawRegion region{0, 0, m_outputSize.width(), m_outputSize.height(), 1};
+    if (!render(m_asShotWhiteBalance, *output, region)) {
+        release();
+        return false;
+    }
+    m_output = std::move(output);
     return true;
 }
 
@@ -188,6 +201,7 @@ void KelvRawSource::release()
     m_green.release();
     m_blue.release();
     m_working.release();
+    m_output.reset();
     m_asShotWhiteBalance = KelvRawColorTemp::fromTemperature(-1.0, -1.0);
     m_fullSize = m_outputSize = QSize();
 }

@@ -5,6 +5,8 @@
 #include "KelvRawColorTemp.h"
 #include "KelvRawDecodeInfo.h"
 #include "KelvRawGlobal.h"
+#include "KelvRawRegion.h"
+#include "KelvRawRgbBuffer.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -17,9 +19,10 @@
 // Develops one camera-raw file on the CPU: decodes it, derives the camera's white balance,
 // colour matrices and as-shot colour temperature, normalises the samples into a
 // black-corrected, white-balanced float working array (0 to 65535 for the white point)
-// and demosaics a mosaic into red, green and blue planes. A source is used once: develop,
-// read the results, destroy. After a failed develop it holds no record and no planes, and
-// its as-shot white balance stays (-1, -1).
+// demosaics a mosaic into red, green and blue planes, and renders them upright, white-
+// balanced and in linear sRGB into its output buffer. A source is used once: develop, read
+// the results, destroy. After a failed develop it holds no record, no planes and no
+// output, and its as-shot white balance stays (-1, -1).
 class KELVRAW_EXPORT KelvRawSource
 {
 public:
@@ -30,8 +33,8 @@ public:
     KelvRawSource(const KelvRawSource &) = delete;
     KelvRawSource &operator=(const KelvRawSource &) = delete;
 
-    // Decodes the file at `path` and develops it; false when the decoder rejects the file
-    // or developing fails (logged).
+    // Decodes the file at `path` and develops it into output(); false when the decoder
+    // rejects the file or developing fails (logged).
     bool develop(const QString &path);
     // Develops an already decoded record.
     bool develop(KelvRawDecodeInfo info);
@@ -54,6 +57,21 @@ public:
     // 0 from all four sides; entries the classification does not reach keep the column
     // activity, or 0. False when memory is short.
     static bool classifyDirections(const KelvArray2D &working, KelvArray2D &map);
+
+    // Renders `region` of the developed picture into `buffer`: white-balanced for
+    // `whiteBalance`, turned upright, with a diagonal sensor laid out and the rows of a
+    // doubled-row sensor completed, false colour suppressed and converted to linear sRGB.
+    // The region is cut to the turned frame less the borders; pixels it does not reach
+    // keep their value. False (logged, buffer untouched) when the white balance gives
+    // multipliers that are not positive numbers.
+    bool render(const KelvRawColorTemp &whiteBalance, KelvRawRgbBuffer &buffer, const KelvRawRegion &region) const;
+    // The red, green and blue multipliers render applies for a white balance and step;
+    // the smallest equals initialGain() / step^2. False when one is not a positive number.
+    bool channelMultipliers(const KelvRawColorTemp &whiteBalance, int step, float m[3]) const;
+    // Replaces each pixel's chroma (YIQ's I and Q) by a 3 x 3 mean of 3 x 3 medians, keeping
+    // its Y; the outermost rows and columns stay. Nothing happens below 4 rows. The result
+    // does not depend on the thread count.
+    static void suppressFalseColour(KelvRawRgbBuffer &buffer);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -83,6 +101,8 @@ public:
     const KelvArray2D &red() const { return m_red; }
     const KelvArray2D &green() const { return m_green; }
     const KelvArray2D &blue() const { return m_blue; }
+    // The developed picture, linear sRGB, of outputSize(); null until develop succeeds.
+    const KelvRawRgbBuffer *output() const { return m_output.get(); }
 
 private:
     void release();
@@ -96,6 +116,22 @@ private:
     void equilibrateGreen();
     void interpolateGreen(const KelvArray2D &map);
     void interpolateRedBlue();
+
+    // Where a region lies on the sensor: the first source column and row, the line
+    // length and count, and a diagonal sensor's line offset.
+    struct SensorLines
+    {
+        int left = 0;
+        int top = 0;
+        int length = 0;
+        int count = 0;
+        int offset = 0;
+    };
+    SensorLines sensorLines(const KelvRawRegion &region) const;
+    void limitLines(SensorLines &lines, const KelvRawRgbBuffer &buffer) const;
+    void readLine(const SensorLines &lines, int n, int step, const float m[3], float *const out[3]) const;
+    void renderLines(const SensorLines &lines, int step, const float m[3], KelvRawRgbBuffer &buffer) const;
+    void convertToSrgb(KelvRawRgbBuffer &buffer) const;
 
     int m_width = 0;
     int m_height = 0;
@@ -121,6 +157,7 @@ private:
     KelvArray2D m_green;
     KelvArray2D m_blue;
     KelvArray2D m_working;
+    std::unique_ptr<KelvRawRgbBuffer> m_output;
 };
 
 #endif // KELVRAWSOURCE_H

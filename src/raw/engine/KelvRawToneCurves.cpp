@@ -35,7 +35,7 @@ float encoded(int i, double gamma, double start, double slope)
 {
     float x = float(i / kTopLevel);
     if (gamma > 1.0)
-        x = x <= start ? float(x * slope) : float(std::exp(std::log(x) / gamma) * 1.055 - 0.055);
+        x = x <= start ? float(x * slope) : float(std::exp(std::log(double(x)) / gamma) * 1.055 - 0.055);
     return std::clamp(x, 0.0f, 1.0f);
 }
 
