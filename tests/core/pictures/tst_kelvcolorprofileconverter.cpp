@@ -356,57 +356,63 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("found");
+        QTest::addColumn<QByteArray>("profile");
+        // Made once: a profile's header holds the time it was made.
         const QByteArray profile = adobeProfileBytes();
         const QByteArray first = profile.left(100), second = profile.mid(100);
         const QByteArray soi("\xFF\xD8"), sos("\xFF\xDA\x00\x02");
-        QTest::newRow("one segment") << soi + app2Segment(1, 1, profile) + sos << true;
+        QTest::newRow("one segment") << soi + app2Segment(1, 1, profile) + sos << true << profile;
         QTest::newRow("two segments in order") << soi + app2Segment(1, 2, first) + app2Segment(2, 2, second) + sos
-                                               << true;
+                                               << true << profile;
         QTest::newRow("two segments reversed")
-            << soi + app2Segment(2, 2, second) + "\xFF\xFF" + app2Segment(1, 2, first) + sos << true;
-        QTest::newRow("a segment missing") << soi + app2Segment(1, 2, first) + sos << false;
-        QTest::newRow("sequence 0") << soi + app2Segment(0, 1, profile) + sos << false;
-        QTest::newRow("sequence twice") << soi + app2Segment(1, 2, first) + app2Segment(1, 2, first) + sos << false;
+            << soi + app2Segment(2, 2, second) + "\xFF\xFF" + app2Segment(1, 2, first) + sos << true << profile;
+        QTest::newRow("a segment missing") << soi + app2Segment(1, 2, first) + sos << false << profile;
+        QTest::newRow("sequence 0") << soi + app2Segment(0, 1, profile) + sos << false << profile;
+        QTest::newRow("sequence twice") << soi + app2Segment(1, 2, first) + app2Segment(1, 2, first) + sos << false << profile;
         QTest::newRow("counts disagree") << soi + app2Segment(1, 2, first) + app2Segment(2, 3, second) + sos
-                                         << false;
-        QTest::newRow("length past the end") << soi + app2Segment(1, 1, profile).left(200) << false;
-        QTest::newRow("after the scan start") << soi + sos + app2Segment(1, 1, profile) << false;
-        QTest::newRow("not a JPEG") << app2Segment(1, 1, profile) << false;
-        QTest::newRow("empty") << QByteArray() << false;
+                                         << false << profile;
+        QTest::newRow("length past the end") << soi + app2Segment(1, 1, profile).left(200) << false << profile;
+        QTest::newRow("after the scan start") << soi + sos + app2Segment(1, 1, profile) << false << profile;
+        QTest::newRow("not a JPEG") << app2Segment(1, 1, profile) << false << profile;
+        QTest::newRow("empty") << QByteArray() << false << profile;
     }
     void jpegProfileSegments()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, found);
-        QCOMPARE(KelvEmbeddedProfile::fromJpeg(file), found ? adobeProfileBytes() : QByteArray());
+        QFETCH(QByteArray, profile);
+        QCOMPARE(KelvEmbeddedProfile::fromJpeg(file), found ? profile : QByteArray());
     }
 
     void pngProfileChunk_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("found");
+        QTest::addColumn<QByteArray>("profile");
+        // Made once: a profile's header holds the time it was made.
         const QByteArray profile = adobeProfileBytes();
         const QByteArray ihdr = pngChunk("IHDR", QByteArray(13, '\1'));
         const QByteArray iccp = pngChunk("iCCP", QByteArray("icc", 4) + '\0' + zlibStream(profile));
         const QByteArray end = pngChunk("IEND", {});
-        QTest::newRow("iCCP") << kPngSignature + ihdr + iccp + end << true;
-        QTest::newRow("after the picture data") << kPngSignature + ihdr + pngChunk("IDAT", "x") + iccp << false;
-        QTest::newRow("chunk cut short") << kPngSignature + ihdr + iccp.left(iccp.size() - 30) << false;
+        QTest::newRow("iCCP") << kPngSignature + ihdr + iccp + end << true << profile;
+        QTest::newRow("after the picture data") << kPngSignature + ihdr + pngChunk("IDAT", "x") + iccp << false << profile;
+        QTest::newRow("chunk cut short") << kPngSignature + ihdr + iccp.left(iccp.size() - 30) << false << profile;
         QTest::newRow("stream cut short")
             << kPngSignature + ihdr + pngChunk("iCCP", QByteArray("icc", 4) + '\0' + zlibStream(profile).left(50))
-            << false;
-        QTest::newRow("no name end") << kPngSignature + ihdr + pngChunk("iCCP", QByteArray(90, 'n')) << false;
+            << false << profile;
+        QTest::newRow("no name end") << kPngSignature + ihdr + pngChunk("iCCP", QByteArray(90, 'n')) << false << profile;
         QTest::newRow("inflates past the limit")
             << kPngSignature + ihdr
                    + pngChunk("iCCP", QByteArray("icc", 4) + '\0'
                                           + zlibStream(QByteArray(KelvEmbeddedProfile::kMaxProfileBytes + 1, 'z')))
-            << false;
+            << false << profile;
     }
     void pngProfileChunk()
     {
         QFETCH(QByteArray, file);
         QFETCH(bool, found);
-        QCOMPARE(KelvEmbeddedProfile::fromPng(file), found ? adobeProfileBytes() : QByteArray());
+        QFETCH(QByteArray, profile);
+        QCOMPARE(KelvEmbeddedProfile::fromPng(file), found ? profile : QByteArray());
     }
 
 private:
