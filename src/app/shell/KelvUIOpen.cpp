@@ -253,9 +253,7 @@ void KelvUI::reportUnreadable(const QString &fileName)
 
 void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble)
 {
-    const QString profile = KelvColorProfileConverter::extractCameraProfile(fileName);
-    if (profile != QLatin1String("SRGB"))
-        KelvColorProfileConverter::convertToSRGB(&host, profile);
+    KelvColorProfileConverter::convertFileToSRGB(&host, fileName);
 
     auto *layer = new KelvLayer(tr("layer") + QStringLiteral(" 0"));
     m_canvas->makeCurrent();

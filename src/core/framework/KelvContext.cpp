@@ -149,6 +149,12 @@ bool KelvContext::readBody(QDataStream &stream)
     if (editing) {
         KelvChannel *channel = nullptr;
         stream >> channel;
+        // Leaving the mode copies the channel into the selection byte for byte.
+        if (channel && (channel->getWidth() != selection->getWidth()
+                        || channel->getHeight() != selection->getHeight())) {
+            delete channel;
+            channel = nullptr;
+        }
         if (!channel)
             return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
         // The three parts of the mode come back together.

@@ -101,7 +101,8 @@ QString KelvFilterPresetsWidget::getDisplayName(QString folder, QString presetNa
         return presetName;
     const QString language =
         QSettings(QStringLiteral("./settings/config.ini"), QSettings::IniFormat).value(QStringLiteral("language")).toString();
-    QTextStream stream(&file);
+    const QByteArray names = file.read(KelvToolBase::kMaxPresetBytes); // a names file is short
+    QTextStream stream(names);
     while (!stream.atEnd()) {
         const QString line = stream.readLine();
         const int colon = line.indexOf(QLatin1Char(':'));
@@ -300,7 +301,7 @@ void KelvFilterPresetsWidget::renamePreset(QTableWidgetItem *item)
     QFile file(names);
     QString text;
     if (file.open(QIODevice::ReadWrite))
-        text = QTextStream(&file).readAll().trimmed();
+        text = QString::fromUtf8(file.read(KelvToolBase::kMaxPresetBytes)).trimmed();
     file.close();
     text.replace(oldDisplay, newName);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {

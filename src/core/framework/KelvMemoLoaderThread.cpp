@@ -4,6 +4,7 @@
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
+#include "KelvSafeStream.h"
 #include "KelvSwapFinisheEvent.h"
 
 #include <QByteArray>
@@ -226,7 +227,8 @@ bool KelvMemoLoaderThread::loadFile()
         return true;
     }
     QByteArray bytes;
-    in >> bytes >> checksum;
+    KelvSafeStream::readByteArray(in, bytes);
+    in >> checksum;
     if (in.status() != QDataStream::Ok || !file.atEnd() || checksum != checksumOf(payloadOf(bytes)))
         return false;
     *m_bytes = bytes;

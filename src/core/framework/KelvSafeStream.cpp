@@ -1,9 +1,12 @@
 #include "KelvSafeStream.h"
 
+#include "KelvMemory.h"
+
 #include <QIODevice>
 #include <QImageReader>
 #include <QtEndian>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -22,13 +25,28 @@ bool KelvSafeStream::fits(QDataStream &stream, qint64 bytes)
     QIODevice *device = stream.device();
     if (!device || bytes < 0)
         return false;
-    return device->isSequential() || bytes <= device->bytesAvailable();
+    // A pipe or socket cannot say what is left: nothing bigger than the memory budget
+    // is worth allocating for it.
+    if (device->isSequential())
+        return bytes <= KelvMemory::getInstance()->getBudget();
+    return bytes <= device->bytesAvailable();
 }
 
 bool KelvSafeStream::countFits(QDataStream &stream, qint64 count, qint64 itemSize)
 {
     return count >= 0 && itemSize > 0 && count <= std::numeric_limits<qint64>::max() / itemSize
            && fits(stream, count * itemSize);
+}
+
+bool KelvSafeStream::isUsablePoint(const QPointF &point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y()) && std::abs(point.x()) <= kMaxCoordinate
+           && std::abs(point.y()) <= kMaxCoordinate;
+}
+
+bool KelvSafeStream::isUsableRect(const QRectF &rect)
+{
+    return isUsablePoint(rect.topLeft()) && isUsablePoint(rect.bottomRight());
 }
 
 bool KelvSafeStream::fail(QDataStream &stream, QDataStream::Status status)
@@ -51,6 +69,50 @@ bool KelvSafeStream::peekLength(QDataStream &stream, quint32 &length)
     return true;
 }
 
+bool KelvSafeStream::readChunked(QDataStream &stream, qint64 size, QByteArray &bytes)
+{
+    bytes.clear();
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (!fits(stream, size) || size > std::numeric_limits<int>::max())
+        return fail(stream, QDataStream::ReadCorruptData);
+    while (bytes.size() < size) {
+        const int before = int(bytes.size());
+        const int wanted = int(qMin(kChunkBytes, size - before));
+        bytes.resize(before + wanted);
+        const int got = stream.readRawData(bytes.data() + before, wanted);
+        if (got <= 0) {
+            bytes.clear();
+            return fail(stream, QDataStream::ReadPastEnd);
+        }
+        bytes.resize(before + got);
+    }
+    return true;
+}
+
+template<typename T>
+bool KelvSafeStream::readPrefixed(QDataStream &stream, quint32 length, T &value)
+{
+    if (length == kNullLength || !stream.device()->isSequential()) {
+        stream >> value;
+        return stream.status() == QDataStream::Ok;
+    }
+    // Taken in pieces with its length prefix, then read through the toolkit from the copy:
+    // a lying length costs no more memory than the data really sent.
+    QByteArray prefixed;
+    if (!readChunked(stream, qint64(length) + 4, prefixed))
+        return false;
+    QDataStream copy(prefixed);
+    copy.setVersion(stream.version());
+    copy.setByteOrder(stream.byteOrder());
+    copy >> value;
+    if (copy.status() != QDataStream::Ok) {
+        value = T();
+        return fail(stream, copy.status());
+    }
+    return true;
+}
+
 bool KelvSafeStream::readString(QDataStream &stream, QString &value)
 {
     value.clear();
@@ -63,8 +125,7 @@ bool KelvSafeStream::readString(QDataStream &stream, QString &value)
         if (!fits(stream, qint64(length) + 4))
             return fail(stream, QDataStream::ReadPastEnd);
     }
-    stream >> value;
-    return stream.status() == QDataStream::Ok;
+    return readPrefixed(stream, length, value);
 }
 
 bool KelvSafeStream::readByteArray(QDataStream &stream, QByteArray &value)
@@ -75,8 +136,7 @@ bool KelvSafeStream::readByteArray(QDataStream &stream, QByteArray &value)
         return false;
     if (length != kNullLength && !fits(stream, qint64(length) + 4))
         return fail(stream, QDataStream::ReadPastEnd);
-    stream >> value;
-    return stream.status() == QDataStream::Ok;
+    return readPrefixed(stream, length, value);
 }
 
 bool KelvSafeStream::readImage(QDataStream &stream, QImage &value)

@@ -838,7 +838,10 @@ bool KelvToolBase::readPreset(const QString &name)
     QFile file(getPresetsPath() + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPresetBytes)
         return false;
-    const QByteArray bytes = file.readAll();
+    // The size is checked again on what was read: a pipe or device reports none.
+    const QByteArray bytes = file.read(kMaxPresetBytes + 1);
+    if (bytes.size() > kMaxPresetBytes)
+        return false;
     const QByteArray before = paramBytes();
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_4_7);

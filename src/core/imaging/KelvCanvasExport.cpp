@@ -109,6 +109,22 @@ void endPass(KelvGLFramebufferObject &framebuffer)
     framebuffer.end();
 }
 
+// A layer that got its pixels while another document (or none) was current has its
+// histogram thumbnail sized for that one: size it for this canvas, before the pass, as
+// refilling it draws through a framebuffer of its own.
+void fitHistogramThumbs(KelvContext *document, double scale)
+{
+    for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
+        auto *raster = qobject_cast<KelvLayer *>(layer);
+        KelvGLTexture2D *thumb = raster ? raster->getHistogramThumb() : nullptr;
+        if (thumb && (thumb->getWidth() != int(scale * raster->getWidth())
+                      || thumb->getHeight() != int(scale * raster->getHeight()))) {
+            raster->calcHistogramSize();
+            raster->updateFullThumb();
+        }
+    }
+}
+
 } // namespace
 
 // Whole document ----------------------------------------------------------------------------
@@ -291,6 +307,7 @@ void KelvCanvas::RenderHistogramThumb(KelvContext *context)
     if (!m_histogramThumbFbo)
         return;
     const double t = m_histogramThumbScale;
+    fitHistogramThumbs(document, t);
     beginPass(*m_histogramThumbFbo, m_histogramThumb->getHandle());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

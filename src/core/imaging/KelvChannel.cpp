@@ -1,6 +1,7 @@
 #include "KelvChannel.h"
 
 #include "KelvGLTextureLuminance.h"
+#include "KelvSafeStream.h"
 #include "KelvToolUtil.h"
 
 #include <QIODevice>
@@ -151,12 +152,12 @@ bool readChannelSize(QDataStream &stream, int &width, int &height)
 {
     qint32 w = 0, h = 0;
     stream >> w >> h;
-    const qint64 size = qint64(KelvChannel::paddedWidthOf(w)) * h;
-    QIODevice *device = stream.device();
-    const bool valid = stream.status() == QDataStream::Ok && w >= 0 && h >= 0 && w <= kMaxSide && h <= kMaxSide
-                       && size <= std::numeric_limits<int>::max() && device
-                       && (device->isSequential() || size <= device->size() - device->pos());
-    if (!valid) {
+    // The sides are checked before any arithmetic on them: padding a width near the
+    // top of int would overflow.
+    const bool sidesValid = stream.status() == QDataStream::Ok && w >= 0 && h >= 0 && w <= kMaxSide
+                            && h <= kMaxSide;
+    const qint64 size = sidesValid ? qint64(KelvChannel::paddedWidthOf(w)) * h : 0;
+    if (!sidesValid || size > std::numeric_limits<int>::max() || !KelvSafeStream::fits(stream, size)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return false;
     }

@@ -1,7 +1,9 @@
 #include "KelvColorProfileConverter.h"
 
+#include "KelvEmbeddedProfile.h"
 #include "KelvPictureHost.h"
 
+#include <QColorSpace>
 #include <QFile>
 
 #include <lcms2.h>
@@ -50,6 +52,18 @@ struct TransformDeleter {
 using Profile = std::unique_ptr<void, ProfileCloser>;
 using Transform = std::unique_ptr<void, TransformDeleter>;
 
+// An ICC profile from bytes when it describes RGB colours; a grey or CMYK profile does
+// not describe the decoded pixels, and damaged bytes give null.
+Profile openRgbProfile(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    Profile profile(cmsOpenProfileFromMem(bytes.constData(), cmsUInt32Number(bytes.size())));
+    if (profile && cmsGetColorSpace(profile.get()) != cmsSigRgbData)
+        profile.reset();
+    return profile;
+}
+
 } // namespace
 
 QString KelvColorProfileConverter::parseProfile(QString &text)
@@ -96,10 +110,33 @@ bool KelvColorProfileConverter::convertToSRGB(KelvPictureHost **picture, QString
     const QString path = profileFile(profileName);
     if (path.isEmpty() || !QFile::exists(path))
         return false;
+    return convert(picture, cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r"));
+}
 
+bool KelvColorProfileConverter::convertProfileToSRGB(KelvPictureHost **picture, const QByteArray &iccProfile)
+{
+    if (!picture || !*picture)
+        return false;
+    Profile source = openRgbProfile(iccProfile);
+    if (!source || QColorSpace::fromIccProfile(iccProfile) == QColorSpace(QColorSpace::SRgb))
+        return false;
+    return convert(picture, source.release());
+}
+
+bool KelvColorProfileConverter::convertFileToSRGB(KelvPictureHost **picture, const QString &path)
+{
+    const QByteArray embedded = KelvEmbeddedProfile::read(path);
+    if (openRgbProfile(embedded))
+        return convertProfileToSRGB(picture, embedded);
+    const QString profile = extractCameraProfile(path);
+    return profile != QLatin1String("SRGB") && convertToSRGB(picture, profile);
+}
+
+bool KelvColorProfileConverter::convert(KelvPictureHost **picture, void *sourceProfile)
+{
+    Profile source(sourceProfile);
     const bool wide = (*picture)->getPixelWidth() == 8;
     const cmsUInt32Number format = wide ? TYPE_BGRA_16 : TYPE_BGRA_8;
-    Profile source(cmsOpenProfileFromFile(path.toLocal8Bit().constData(), "r"));
     Profile sRGB(cmsCreate_sRGBProfile());
     if (!source || !sRGB)
         return false;

@@ -507,6 +507,13 @@ void KelvLayer::refresh()
 
 void KelvLayer::updateFullThumb()
 {
+    // The size may have been taken from another document's canvas when the layer got
+    // its pixels (a document read while none was current): follow the current one.
+    if (m_histogramThumb && m_entire
+        && (m_histogramThumb->getWidth() != m_histogramThumbWidth
+            || m_histogramThumb->getHeight() != m_histogramThumbHeight))
+        m_histogramThumb = std::make_unique<KelvGLTexture2D>(m_histogramThumbWidth, m_histogramThumbHeight,
+                                                             renderFormat(), true);
     if (!m_histogramThumb || !m_entire || m_histogramThumb->getWidth() < 1 || m_histogramThumb->getHeight() < 1)
         return;
     KelvToolUtil::copyTextureToTexture(m_histogramThumb.get(), m_entire.get(),
@@ -678,7 +685,8 @@ QDataStream &operator>>(QDataStream &stream, KelvLayer *&layer)
     stream >> editingMask >> maskVisible;
     if (KelvGlobalSettings::getInstance()->getKvdDocVersion() > 1)
         stream >> maskLocked >> maskPosition;
-    if (stream.status() != QDataStream::Ok || !picture || (hasMask && !mask)) {
+    if (stream.status() != QDataStream::Ok || !picture || (hasMask && !mask)
+        || !KelvSafeStream::isUsablePoint(position) || !KelvSafeStream::isUsablePoint(maskPosition)) {
         if (stream.status() == QDataStream::Ok)
             stream.setStatus(QDataStream::ReadCorruptData);
         return stream;

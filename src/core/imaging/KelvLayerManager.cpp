@@ -9,6 +9,9 @@
 #include "KelvSafeStream.h"
 #include "KelvTextLayer.h"
 
+#include <QSet>
+
+#include <limits>
 #include <memory>
 
 namespace {
@@ -270,6 +273,32 @@ QDataStream &operator<<(QDataStream &stream, KelvLayerManager *manager)
     return stream;
 }
 
+// Undo finds layers by their permanent index, so two layers sharing one, or a next index
+// not above them all, would let a step act on the wrong layer. A freshly read document
+// has no undo steps yet: the later of two equal numbers gets a fresh one.
+static bool renumberDuplicates(QDataStream &stream, KelvLayerManager *manager)
+{
+    QSet<int> seen;
+    QVector<KelvLayerBase *> renumber;
+    qint64 highest = -1;
+    for (KelvLayerBase *layer : manager->getLayers()) {
+        const int index = layer->getPermanentIndex();
+        if (index < 0 || seen.contains(index)) {
+            renumber.append(layer);
+            continue;
+        }
+        seen.insert(index);
+        highest = qMax<qint64>(highest, index);
+    }
+    qint64 next = qMax<qint64>(manager->getNextPermanentIndex(), highest + 1);
+    if (next + renumber.size() > std::numeric_limits<int>::max())
+        return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
+    for (KelvLayerBase *layer : renumber)
+        layer->setPermanentIndex(int(next++));
+    manager->setNextPermanentIndex(int(next));
+    return true;
+}
+
 bool readLayerPart(QDataStream &stream, KelvLayerManager *manager)
 {
     qint32 nextIndex = 0, count = 0;
@@ -299,7 +328,7 @@ bool readLayerPart(QDataStream &stream, KelvLayerManager *manager)
         manager->addLayer(layer, false);
         layer->setLatestPlace(0);
     }
-    return true;
+    return renumberDuplicates(stream, manager);
 }
 
 QDataStream &operator>>(QDataStream &stream, KelvLayerManager *&manager)

@@ -1,6 +1,7 @@
 #include "KelvPicture.h"
 
 #include "KelvGLTexture2D.h"
+#include "KelvSafeStream.h"
 
 #include <QIODevice>
 
@@ -88,21 +89,19 @@ QDataStream &operator>>(QDataStream &stream, KelvPicture **picture)
     qint32 depth = 0, height = 0, width = 0, length = 0;
     quint32 blockLength = 0;
     stream >> depth >> height >> width >> length >> blockLength;
-    const qint64 expected = qint64(width) * height * 4;
-    QIODevice *device = stream.device();
-    const bool valid = stream.status() == QDataStream::Ok && depth == 4 && width >= 0 && height >= 0
-                       && width <= kMaxSide && height <= kMaxSide && length == expected
-                       && blockLength == quint32(expected) && expected <= std::numeric_limits<int>::max() && device
-                       && (device->isSequential() || expected <= device->size() - device->pos());
+    const bool sidesValid = stream.status() == QDataStream::Ok && depth == 4 && width >= 0 && height >= 0
+                            && width <= kMaxSide && height <= kMaxSide;
+    const qint64 expected = sidesValid ? qint64(width) * height * 4 : -1;
+    const bool valid = sidesValid && length == expected
+                       && blockLength == quint32(expected) && expected <= std::numeric_limits<int>::max()
+                       && KelvSafeStream::fits(stream, expected);
     if (!valid) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }
-    QByteArray bytes(int(expected), Qt::Uninitialized);
-    if (stream.readRawData(bytes.data(), int(expected)) != expected) {
-        stream.setStatus(QDataStream::ReadPastEnd);
+    QByteArray bytes;
+    if (!KelvSafeStream::readChunked(stream, expected, bytes))
         return stream;
-    }
     *picture = new KelvPicture(reinterpret_cast<const unsigned *>(bytes.constData()), unsigned(width),
                                unsigned(height), 4);
     return stream;

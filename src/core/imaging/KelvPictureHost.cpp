@@ -4,6 +4,7 @@
 #include "KelvLog.h"
 #include "KelvMemory.h"
 #include "KelvPictureBlock.h"
+#include "KelvSafeStream.h"
 #include "KelvToolUtil.h"
 
 #include <QElapsedTimer>
@@ -239,20 +240,32 @@ QDataStream &operator>>(QDataStream &stream, KelvPictureHost **picture)
     qint32 height = 0;
     qint32 depth = 0;
     stream >> width >> height >> depth;
-    const qint64 size = qint64(width) * height * depth;
-    QIODevice *device = stream.device();
+    // The sides are checked before they are multiplied: three 32-bit numbers overflow
+    // even a 64-bit product.
     const bool sizesValid = stream.status() == QDataStream::Ok && width >= 0 && height >= 0
                             && width <= kMaxSide && height <= kMaxSide && (depth == 4 || depth == 8);
-    const bool fits = device && (device->isSequential() || size <= device->size() - device->pos());
-    if (!sizesValid || !fits) {
+    const qint64 size = sizesValid ? qint64(width) * height * depth : 0;
+    if (!sizesValid || !KelvSafeStream::fits(stream, size)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }
-    unsigned char *data = KelvMemory::getInstance()->alloc(size);
-    if (!data || !readRaw(stream, data, size)) {
-        KelvMemory::getInstance()->release(data);
-        stream.setStatus(QDataStream::ReadPastEnd);
-        return stream;
+    unsigned char *data = nullptr;
+    if (stream.device()->isSequential()) {
+        // Nothing is booked before the pixels have arrived.
+        QByteArray bytes;
+        if (!KelvSafeStream::readChunked(stream, size, bytes))
+            return stream;
+        data = KelvMemory::getInstance()->alloc(size);
+        if (!data)
+            return stream;
+        memcpy(data, bytes.constData(), size_t(size));
+    } else {
+        data = KelvMemory::getInstance()->alloc(size);
+        if (!data || !readRaw(stream, data, size)) {
+            KelvMemory::getInstance()->release(data);
+            stream.setStatus(QDataStream::ReadPastEnd);
+            return stream;
+        }
     }
     *picture = new KelvPictureHost(unsigned(width), unsigned(height), data, unsigned(depth));
     return stream;

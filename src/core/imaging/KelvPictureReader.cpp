@@ -28,13 +28,34 @@ KelvPictureReader::KelvPictureReader(QObject *parent)
 {
 }
 
+bool KelvPictureReader::fitsMemoryBudget(QSize size)
+{
+    const qint64 budget = KelvMemory::getInstance()->getBudget();
+    return size.width() >= 0 && size.height() >= 0 && qint64(size.width()) * size.height() * 4 <= budget;
+}
+
+void KelvPictureReader::tellTooLarge(QSize size)
+{
+    KelvMessageSink::warning(tr("Error"), tr("The picture is too large to open: %1 x %2 pixels.")
+                                              .arg(size.width())
+                                              .arg(size.height()));
+}
+
 QImage KelvPictureReader::loadImage(const QString &path)
 {
     if (path.isEmpty())
         return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kDecodeLimitMiB);
+    // The size a file declares is checked before the decoder allocates for it: a few
+    // bytes may claim gigabytes.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !fitsMemoryBudget(declared)) {
+        tellTooLarge(declared);
+        return {};
+    }
+    const qint64 budgetMiB = KelvMemory::getInstance()->getBudget() >> 20;
+    reader.setAllocationLimit(int(qBound(qint64(1), budgetMiB, qint64(kDecodeLimitMiB))));
     return reader.read();
 }
 
@@ -44,6 +65,10 @@ KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path)
     // faster than through an image of the toolkit and with the same pixels.
     const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
     const QSize jpegSize = KelvJpegFastReader::probe(path);
+    if (!jpegSize.isEmpty() && !fitsMemoryBudget(jpegSize)) {
+        tellTooLarge(jpegSize);
+        return nullptr;
+    }
     if (!jpegSize.isEmpty() && KelvContextManager::getInstance()->getCurrentContext()
         && !isOverLimits(jpegSize, settings->getImageLimitSize(), qint64(settings->getImageLimitPixel()) << 20)) {
         if (KelvPictureHost *host = KelvJpegFastReader::read(path))

@@ -5,6 +5,7 @@
 #include "KelvCompressedSelection.h"
 #include "KelvGLTextureLuminance.h"
 #include "KelvMaskFilter.h"
+#include "KelvSafeStream.h"
 #include "KelvSelectionPath.h"
 #include "KelvToolUtil.h"
 
@@ -770,6 +771,10 @@ QDataStream &operator>>(QDataStream &stream, KelvSelection *&selection)
     stream >> type >> box >> visible >> positive >> displayMask >> displayAnts;
     if (stream.status() != QDataStream::Ok)
         return stream;
+    if (!KelvSafeStream::isUsableRect(box)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return stream;
+    }
 
     auto read = std::make_unique<KelvSelection>(nullptr, width, height);
     read->m_type = type;

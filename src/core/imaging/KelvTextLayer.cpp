@@ -6,6 +6,7 @@
 #include "KelvContextManager.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
+#include "KelvGpuManager.h"
 #include "KelvSafeStream.h"
 #include "KelvTextControl.h"
 
@@ -38,10 +39,33 @@ bool textToolIsCurrent()
            && document->getCurrentTool()->getName() == QLatin1String(kTextToolName);
 }
 
+// The largest stretch of a text frame; beyond it any render passes the limits anyway.
+constexpr double kMaxTextScale = 100;
+// Used while no GL context has told the real limit.
+constexpr int kFallbackTextureSide = 16384;
+
 bool isUsableScale(const QSizeF &scale)
 {
     return std::isfinite(scale.width()) && std::isfinite(scale.height()) && scale.width() > 0
            && scale.height() > 0;
+}
+
+// Stretches are kept within kMaxTextScale, both when stored ones are read and when the
+// picture is resized, so that every document written can be read again.
+QSizeF boundedScale(const QSizeF &scale)
+{
+    return QSizeF(qMin(scale.width(), kMaxTextScale), qMin(scale.height(), kMaxTextScale));
+}
+
+// A render must fit a texture and stay within the pictures the settings let in.
+bool renderFits(const QRectF &box)
+{
+    const QSize texture = KelvGpuManager::getInstance()->getMaxTextureSize();
+    const int maxWidth = texture.width() > 0 ? texture.width() : kFallbackTextureSide;
+    const int maxHeight = texture.height() > 0 ? texture.height() : kFallbackTextureSide;
+    const qint64 maxPixels = qint64(KelvGlobalSettings::getInstance()->getImageLimitPixel()) << 20;
+    return std::isfinite(box.width()) && std::isfinite(box.height()) && box.width() < maxWidth + 1.0
+           && box.height() < maxHeight + 1.0 && qint64(box.width()) * qint64(box.height()) <= maxPixels;
 }
 
 // Source-over of one text pixel onto a blue-green-red-alpha pixel, the text's alpha
@@ -152,6 +176,8 @@ QImage KelvTextLayer::renderText(bool plain, float scale)
     if (!canvas || !(scale > 0))
         return QImage();
     const QRectF box = getBoundingRect(documentSize() / scale, m_direction, m_textScale);
+    if (!renderFits(box))
+        return QImage();
     QImage image(int(box.width()), int(box.height()), QImage::Format_ARGB32);
     if (image.isNull())
         return image;
@@ -342,7 +368,7 @@ void KelvTextLayer::flip(bool horizontal)
 
 void KelvTextLayer::resize(double scaleX, double scaleY)
 {
-    m_textScale = QSizeF(m_textScale.width() * scaleX, m_textScale.height() * scaleY);
+    m_textScale = boundedScale(QSizeF(m_textScale.width() * scaleX, m_textScale.height() * scaleY));
     renderText();
 }
 
@@ -390,7 +416,7 @@ QDataStream &operator>>(QDataStream &stream, KelvTextLayer *&layer)
     if (stream.status() != QDataStream::Ok)
         return stream;
     // A text stretched by nothing, or by no number, has no box.
-    if (!isUsableScale(scale)) {
+    if (!isUsableScale(scale) || !KelvSafeStream::isUsablePoint(position)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }
@@ -408,7 +434,7 @@ QDataStream &operator>>(QDataStream &stream, KelvTextLayer *&layer)
     read->setVisible(visible);
     read->setDirection(direction);
     read->setVertical(vertical);
-    read->setTextScale(scale);
+    read->setTextScale(boundedScale(scale));
     layer = read.release();
     return stream;
 }

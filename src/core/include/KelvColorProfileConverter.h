@@ -3,6 +3,7 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QByteArray>
 #include <QString>
 
 class KelvPictureHost;
@@ -23,9 +24,17 @@ public:
     static bool convertToSRGB(KelvPictureHost **picture, QString profileName);
     // The ICC file of a profile name, empty for an unknown name.
     static QString profileFile(const QString &profileName);
+    // Converts from an ICC profile's bytes; false (picture untouched) for sRGB, a
+    // profile that is not RGB or bytes Little CMS refuses.
+    static bool convertProfileToSRGB(KelvPictureHost **picture, const QByteArray &iccProfile);
+    // The whole rule for a freshly read picture file: the profile the file embeds
+    // when it has an RGB one, else the colour space its text names.
+    static bool convertFileToSRGB(KelvPictureHost **picture, const QString &path);
 
 private:
     static QString parseProfile(QString &text);
+    // Takes over the Little CMS source profile.
+    static bool convert(KelvPictureHost **picture, void *sourceProfile);
 };
 
 #endif // KELVCOLORPROFILECONVERTER_H

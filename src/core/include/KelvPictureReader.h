@@ -22,8 +22,8 @@ class KELVCORE_EXPORT KelvPictureReader : public QObject
 public:
     explicit KelvPictureReader(QObject *parent = nullptr);
 
-    // Null for an empty path, an unreadable file, no current document or a cancelled
-    // question.
+    // Null for an empty path, an unreadable file, a picture too large for the memory
+    // budget, no current document or a cancelled question.
     KelvPictureHost *ReadPictureToHost(QString path);
     // The image is replaced by the reduced and converted one it was read from.
     KelvPictureHost *ReadImageToHost(QImage &image);
@@ -33,7 +33,14 @@ public:
     static QSize proposedSize(QSize size, QSize maximum, qint64 maximumPixels);
     static bool isOverLimits(QSize size, QSize maximum, qint64 maximumPixels);
     // Reads any format the toolkit and its image plug-ins know, detected from content.
+    // A picture whose declared size would not fit the memory budget is refused with a
+    // message before anything is decoded.
     static QImage loadImage(const QString &path);
+    // True when a picture of this size, 4 bytes a pixel, fits the memory budget.
+    static bool fitsMemoryBudget(QSize size);
+
+private:
+    static void tellTooLarge(QSize size);
 };
 
 #endif // KELVPICTUREREADER_H

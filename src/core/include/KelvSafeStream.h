@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QImage>
+#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 // Stream settings of every stored format, and readers of length-prefixed values that
@@ -21,10 +23,21 @@ public:
     // The toolkit's 4.7 format: big-endian, every float as an 8-byte double.
     static void prepare(QDataStream &stream);
 
-    // True when at least bytes more can be read; unknown on sequential devices.
+    // True when at least bytes more can be read; on a sequential device, whose rest is
+    // unknown, when bytes stay within the memory budget.
     static bool fits(QDataStream &stream, qint64 bytes);
     // True when count items of at least itemSize bytes each fit in the rest.
     static bool countFits(QDataStream &stream, qint64 count, qint64 itemSize);
+
+    // Largest coordinate a stored position or box may hold; beyond it, or not finite, a
+    // number is damage, and rounding it to an integer would be undefined.
+    static constexpr double kMaxCoordinate = 16777216.0;
+    static bool isUsablePoint(const QPointF &point);
+    static bool isUsableRect(const QRectF &rect);
+
+    // Reads size raw bytes in pieces of at most 1 MiB, so that on a device of unknown
+    // size memory grows only with the data that really arrives.
+    static bool readChunked(QDataStream &stream, qint64 size, QByteArray &bytes);
 
     static bool readString(QDataStream &stream, QString &value);
     static bool readByteArray(QDataStream &stream, QByteArray &value);
@@ -35,7 +48,10 @@ public:
     static bool fail(QDataStream &stream, QDataStream::Status status);
 
 private:
+    static constexpr qint64 kChunkBytes = qint64(1) << 20;
     static bool peekLength(QDataStream &stream, quint32 &length);
+    template<typename T>
+    static bool readPrefixed(QDataStream &stream, quint32 length, T &value);
 };
 
 #endif // KELVSAFESTREAM_H

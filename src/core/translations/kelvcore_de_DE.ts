@@ -293,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureReader</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The picture is too large to open: %1 x %2 pixels.</source>
+        <translation>Das Bild ist zu groß zum Öffnen: %1 x %2 Pixel.</translation>
+    </message>
+</context>
+<context>
     <name>KelvParamMemo</name>
     <message>
         <source>Apply Filter:</source>

@@ -293,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureReader</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The picture is too large to open: %1 x %2 pixels.</source>
+        <translation>La imagen es demasiado grande para abrirla: %1 x %2 píxeles.</translation>
+    </message>
+</context>
+<context>
     <name>KelvParamMemo</name>
     <message>
         <source>Apply Filter:</source>

@@ -293,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureReader</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>The picture is too large to open: %1 x %2 pixels.</source>
+        <translation>L’image est trop grande pour être ouverte : %1 x %2 pixels.</translation>
+    </message>
+</context>
+<context>
     <name>KelvParamMemo</name>
     <message>
         <source>Apply Filter:</source>

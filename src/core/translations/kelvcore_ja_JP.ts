@@ -293,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureReader</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>The picture is too large to open: %1 x %2 pixels.</source>
+        <translation>画像が大きすぎて開けません: %1 x %2 ピクセル。</translation>
+    </message>
+</context>
+<context>
     <name>KelvParamMemo</name>
     <message>
         <source>Apply Filter:</source>

@@ -293,6 +293,17 @@
     </message>
 </context>
 <context>
+    <name>KelvPictureReader</name>
+    <message>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <source>The picture is too large to open: %1 x %2 pixels.</source>
+        <translation>그림이 너무 커서 열 수 없습니다: %1 x %2 픽셀.</translation>
+    </message>
+</context>
+<context>
     <name>KelvParamMemo</name>
     <message>
         <source>Apply Filter:</source>

@@ -4,10 +4,12 @@
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
 #include "KelvHistogram.h"
+#include "KelvSelection.h"
 #include "KelvTestActions.h"
 #include "KelvTextLayer.h"
 #include "KelvTextControl.h"
 
+#include <QDataStream>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -330,6 +332,50 @@ private slots:
         canvas()->updateHistogram();
         QCOMPARE(histogram->getRedHistogram()[140], 10000);
         QCOMPARE(updated.count(), 3);
+    }
+
+    // A document read while none is current gets its layers' histogram thumbnails sized
+    // for its own canvas once shown: the whole layer is counted, not a corner of it.
+    void histogramOfADocumentReadWithNoneCurrent()
+    {
+        m_fixture.open(QSize(1000, 1000), QSize(100, 100));
+        QImage halves(1000, 1000, QImage::Format_ARGB32);
+        halves.fill(Qt::blue);
+        for (int y = 0; y < 1000; ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(halves.scanLine(y)), 500, qRgb(255, 0, 0));
+        m_fixture.addLayer(halves);
+        m_fixture.document()->setSelection(new KelvSelection(nullptr, 1000, 1000));
+        QByteArray body;
+        {
+            QDataStream out(&body, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_7);
+            out << m_fixture.document();
+        }
+        m_fixture.close();
+        KelvContextManager *manager = KelvContextManager::getInstance();
+        QCOMPARE(manager->getCurrentContext(), nullptr);
+
+        QDataStream in(body);
+        in.setVersion(QDataStream::Qt_4_7);
+        KelvContext *read = nullptr;
+        in >> &read;
+        std::unique_ptr<KelvContext> document(read);
+        QVERIFY(document);
+        manager->addContext(document.get());
+        manager->setCurrentContext(manager->indexOfContext(document.get()));
+        document->setCanvas(canvas());
+        canvas()->reSizeCanvas(1000, 1000, false);
+        canvas()->setWindowSize(QRect(0, 0, 100, 100));
+        m_fixture.show(1, QPointF());
+        canvas()->updateHistogram();
+        const QSize thumb = canvas()->getHistogramThumbImage().size();
+        const int half = thumb.width() * thumb.height() / 2;
+        KelvHistogram *histogram = canvas()->getHistogram();
+        QVERIFY2(qAbs(histogram->getRedHistogram()[255] - half) <= thumb.height(),
+                 qPrintable(QString::number(histogram->getRedHistogram()[255])));
+        QVERIFY2(qAbs(histogram->getBlueHistogram()[255] - half) <= thumb.height(),
+                 qPrintable(QString::number(histogram->getBlueHistogram()[255])));
+        document.reset();
     }
 
     void canvasInfoStreams()

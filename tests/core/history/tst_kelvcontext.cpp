@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,18 @@ QByteArray bodyOf(KelvContext *context)
     out.setVersion(QDataStream::Qt_4_7);
     out << context;
     return bytes;
+}
+
+// Reads a document body as the document reader does, with no document current.
+std::unique_ptr<KelvContext> readBody(const QByteArray &body, QDataStream::Status *status = nullptr)
+{
+    QDataStream in(body);
+    in.setVersion(QDataStream::Qt_4_7);
+    KelvContext *read = nullptr;
+    in >> &read;
+    if (status)
+        *status = in.status();
+    return std::unique_ptr<KelvContext>(read);
 }
 
 } // namespace
@@ -222,6 +235,88 @@ private slots:
         KelvContext *read = nullptr;
         craftedIn >> &read;
         QVERIFY(!read);
+    }
+
+    // Leaving selection-editing mode copies the channel into the selection byte for byte:
+    // a stored channel of any other size is refused, not read past its end later.
+    void editingChannelOfAnotherSizeIsRefused_data()
+    {
+        QTest::addColumn<QSize>("channel");
+        QTest::newRow("same size") << QSize(12, 8);
+        QTest::newRow("narrower") << QSize(4, 8);
+        QTest::newRow("shorter") << QSize(12, 2);
+        QTest::newRow("larger") << QSize(40, 40);
+    }
+    void editingChannelOfAnotherSizeIsRefused()
+    {
+        QFETCH(QSize, channel);
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvChannel stored(channel.width(), channel.height());
+        QByteArray body;
+        {
+            QDataStream out(&body, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_7);
+            out << document->getLayerManager() << document->getSelection() << qint32(3) << qint32(1) << true
+                << &stored;
+        }
+        QDataStream::Status status = QDataStream::Ok;
+        std::unique_ptr<KelvContext> read = readBody(body, &status);
+        const bool sameSize = channel == QSize(12, 8);
+        QCOMPARE(read != nullptr, sameSize);
+        QCOMPARE(status == QDataStream::Ok, sameSize);
+        if (read) {
+            read->exitSelectionEditingMode();
+            QVERIFY(!read->isEditingSelection());
+        }
+    }
+
+    // Undo finds layers by permanent index: duplicates, negatives and a next index not
+    // above them all are renumbered on reading, the first of equal numbers keeping its own.
+    void permanentIndicesAreMadeUnique_data()
+    {
+        QTest::addColumn<QVector<int>>("stored");
+        QTest::addColumn<int>("storedNext");
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::addColumn<int>("expectedNext");
+        QTest::newRow("as written") << QVector<int>{0, 1, 2} << 3 << QVector<int>{0, 1, 2} << 3;
+        QTest::newRow("next not above") << QVector<int>{0, 1, 2} << 1 << QVector<int>{0, 1, 2} << 3;
+        QTest::newRow("a duplicate") << QVector<int>{0, 0, 1} << 3 << QVector<int>{0, 3, 1} << 4;
+        QTest::newRow("all equal, next equal") << QVector<int>{2, 2, 2} << 2 << QVector<int>{2, 3, 4} << 5;
+        QTest::newRow("far apart") << QVector<int>{5, 2, 700} << 0 << QVector<int>{5, 2, 700} << 701;
+        QTest::newRow("negative") << QVector<int>{-7, 1, 1} << 2 << QVector<int>{2, 1, 3} << 4;
+    }
+    void permanentIndicesAreMadeUnique()
+    {
+        QFETCH(QVector<int>, stored);
+        QFETCH(int, storedNext);
+        QFETCH(QVector<int>, expected);
+        QFETCH(int, expectedNext);
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvLayerManager *layers = document->getLayerManager();
+        for (int i = 0; i < 3; ++i)
+            layers->getLayer(i)->setPermanentIndex(stored[i]);
+        layers->setNextPermanentIndex(storedNext);
+        std::unique_ptr<KelvContext> read = readBody(bodyOf(document.get()));
+        QVERIFY(read);
+        QVector<int> indices;
+        for (int i = 0; i < 3; ++i)
+            indices << read->getLayerManager()->getLayer(i)->getPermanentIndex();
+        QCOMPARE(indices, expected);
+        QCOMPARE(read->getLayerManager()->getNextPermanentIndex(), expectedNext);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(read->getLayerManager()->getLayerByPermanentIndex(expected[i]),
+                     read->getLayerManager()->getLayer(i));
+    }
+
+    void permanentIndexAtTheTopOfIntIsRefused()
+    {
+        std::unique_ptr<KelvContext> document = makeDocument();
+        KelvLayerManager *layers = document->getLayerManager();
+        for (int i = 0; i < 3; ++i)
+            layers->getLayer(i)->setPermanentIndex(std::numeric_limits<int>::max());
+        QDataStream::Status status = QDataStream::Ok;
+        QVERIFY(!readBody(bodyOf(document.get()), &status));
+        QVERIFY(status != QDataStream::Ok);
     }
 
     void selectionEditingMode()

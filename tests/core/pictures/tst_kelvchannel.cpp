@@ -2,6 +2,7 @@
 #include "KelvGLTestContext.h"
 #include "KelvGLTextureLuminance.h"
 #include "KelvLayerMask.h"
+#include "KelvSequentialBuffer.h"
 
 #include <QTest>
 
@@ -13,6 +14,15 @@ namespace {
 QByteArray bytesOf(KelvChannel &channel)
 {
     return QByteArray(reinterpret_cast<const char *>(channel.getData()), int(channel.byteSize()));
+}
+
+// The stored size of a channel, before its bytes.
+QByteArray channelHeader(qint32 width, qint32 height)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << width << height;
+    return bytes;
 }
 
 // The texture's texels, rows padded to 4 bytes like the channel's buffer.
@@ -148,21 +158,35 @@ private slots:
     void craftedStreamsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        auto header = [](qint32 w, qint32 h) {
-            QByteArray b;
-            QDataStream out(&b, QIODevice::WriteOnly);
-            out << w << h;
-            return b;
-        };
-        QTest::newRow("huge") << header(65535, 65535) + QByteArray(16, 1);
-        QTest::newRow("negative") << header(-1, 4) + QByteArray(16, 1);
-        QTest::newRow("truncated") << header(5, 2) + QByteArray(15, 1);
+        QTest::newRow("huge") << channelHeader(65535, 65535) + QByteArray(16, 1);
+        QTest::newRow("negative") << channelHeader(-1, 4) + QByteArray(16, 1);
+        QTest::newRow("truncated") << channelHeader(5, 2) + QByteArray(15, 1);
         QTest::newRow("half a header") << QByteArray(6, 0);
     }
     void craftedStreamsAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QDataStream in(bytes);
+        KelvLayerMask *mask = nullptr;
+        in >> mask;
+        QCOMPARE(mask, nullptr);
+        QVERIFY(in.status() != QDataStream::Ok);
+    }
+
+    // Through a pipe the rest is unknown: sizes are bounded by the memory budget before
+    // anything is allocated, and sides are checked before any arithmetic on them.
+    void pipedStreamsAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("over the budget") << channelHeader(50000, 40000) + QByteArray(16, 1);
+        QTest::newRow("width near the top of int") << channelHeader(0x7FFFFFFF, 1) + QByteArray(16, 1);
+        QTest::newRow("truncated") << channelHeader(5, 2) + QByteArray(15, 1);
+    }
+    void pipedStreamsAreBounded()
+    {
+        QFETCH(QByteArray, bytes);
+        KelvSequentialBuffer pipe(bytes);
+        QDataStream in(&pipe);
         KelvLayerMask *mask = nullptr;
         in >> mask;
         QCOMPARE(mask, nullptr);

@@ -1,12 +1,18 @@
 #include "KelvColorProfileConverter.h"
+#include "KelvEmbeddedProfile.h"
 #include "KelvPictureHost.h"
 #include "KelvTestDir.h"
 
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImage>
 #include <QTest>
 
 #include <lcms2.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -28,16 +34,23 @@ void adobeToSRGB(const double in[3], double out[3])
     out[2] = encodeSRGB(0.0556434 * x - 0.2040259 * y + 1.0572252 * z);
 }
 
-// Writes ./data/iccprofiles/Adobe98.icc with Little CMS from the published parameters.
-bool writeAdobeProfile()
+// Adobe RGB (1998) from its published parameters; the caller closes it.
+cmsHPROFILE adobeProfile()
 {
-    QDir().mkpath("data/iccprofiles");
     const cmsCIExyY white = {0.3127, 0.3290, 1.0};
     const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
     cmsToneCurve *curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
     cmsToneCurve *curves[3] = {curve, curve, curve};
     cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
     cmsFreeToneCurve(curve);
+    return profile;
+}
+
+// Writes ./data/iccprofiles/Adobe98.icc.
+bool writeAdobeProfile()
+{
+    QDir().mkpath("data/iccprofiles");
+    cmsHPROFILE profile = adobeProfile();
     const bool saved = cmsSaveProfileToFile(profile, "data/iccprofiles/Adobe98.icc");
     cmsCloseProfile(profile);
     return saved;
@@ -49,6 +62,109 @@ quint16 redWithDetail(int i)
 {
     return quint16(qMin(65535, kSamples[i][0] * 257 + 77));
 }
+
+
+// A profile's ICC bytes; the profile is closed.
+QByteArray bytesOfProfile(cmsHPROFILE profile)
+{
+    cmsUInt32Number size = 0;
+    cmsSaveProfileToMem(profile, nullptr, &size);
+    QByteArray bytes(int(size), '\0');
+    cmsSaveProfileToMem(profile, bytes.data(), &size);
+    cmsCloseProfile(profile);
+    return bytes;
+}
+
+QByteArray adobeProfileBytes()
+{
+    return bytesOfProfile(adobeProfile());
+}
+
+QByteArray grayProfileBytes()
+{
+    cmsToneCurve *curve = cmsBuildGamma(nullptr, 2.2);
+    cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
+    cmsFreeToneCurve(curve);
+    return bytesOfProfile(profile);
+}
+
+// Saturated and mid colours, where a missed conversion shows most.
+QImage colourfulImage()
+{
+    QImage image(16, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x * 17, 255 - x * 13, (x * 40 + y * 60) % 256, 255));
+    return image;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// A host picture of the file's pixels as decoded, before any colour conversion.
+KelvPictureHost *decodedHost(const QString &path)
+{
+    QImage image(path);
+    image.setColorSpace(QColorSpace());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    auto *host = new KelvPictureHost(unsigned(image.width()), unsigned(image.height()), 4);
+    for (int y = 0; y < image.height(); ++y)
+        memcpy(host->getData() + qint64(y) * image.width() * 4, image.constScanLine(y), size_t(image.width()) * 4);
+    return host;
+}
+
+// Little CMS's own conversion of a host's pixels from a profile to sRGB.
+std::vector<uchar> referenceConversion(KelvPictureHost *host, const QByteArray &profile)
+{
+    cmsHPROFILE source = cmsOpenProfileFromMem(profile.constData(), cmsUInt32Number(profile.size()));
+    cmsHPROFILE sRGB = cmsCreate_sRGBProfile();
+    cmsHTRANSFORM transform = cmsCreateTransform(source, TYPE_BGRA_8, sRGB, TYPE_BGRA_8, INTENT_PERCEPTUAL,
+                                                 cmsFLAGS_COPY_ALPHA);
+    std::vector<uchar> out(size_t(host->getWidth()) * size_t(host->getHeight()) * 4);
+    cmsDoTransform(transform, host->getData(), out.data(), cmsUInt32Number(host->getWidth() * host->getHeight()));
+    cmsDeleteTransform(transform);
+    cmsCloseProfile(source);
+    cmsCloseProfile(sRGB);
+    return out;
+}
+
+int largestDifference(KelvPictureHost *host, const std::vector<uchar> &expected)
+{
+    int largest = 0;
+    for (size_t i = 0; i < expected.size(); ++i)
+        largest = qMax(largest, std::abs(int(host->getData()[i]) - int(expected[i])));
+    return largest;
+}
+
+QByteArray app2Segment(int sequence, int count, const QByteArray &part)
+{
+    const QByteArray body = QByteArray("ICC_PROFILE", 12) + char(sequence) + char(count) + part;
+    const int length = body.size() + 2;
+    return QByteArray("\xFF\xE2") + char(length >> 8) + char(length & 0xFF) + body;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const quint32 length = quint32(data.size());
+    QByteArray chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk += char((length >> shift) & 0xFF);
+    return chunk + type + data + QByteArray(4, '\0'); // the reader of profiles ignores the CRC
+}
+
+// An iCCP chunk's zlib stream: the toolkit's compression without its 4-byte size prefix.
+QByteArray zlibStream(const QByteArray &data)
+{
+    return qCompress(data).mid(4);
+}
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n");
 
 } // namespace
 
@@ -169,6 +285,134 @@ private slots:
             QCOMPARE(out16[4 * i + 3], quint16(0xABCD));
         }
         delete picture;
+    }
+
+
+    // Cameras and editors embed the profile as ICC bytes and name it nowhere in text.
+    void embeddedProfileConverts_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << QByteArray("png");
+        QTest::newRow("JPEG") << QByteArray("jpg");
+    }
+    void embeddedProfileConverts()
+    {
+        QFETCH(QByteArray, format);
+        QImage image = colourfulImage();
+        image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+        const QString path = m_dir->filePath("picture." + format);
+        QVERIFY(m_dir->write("picture." + format, encoded(image, format.constData(), 100)));
+        QCOMPARE(KelvColorProfileConverter::extractCameraProfile(path), QString("SRGB"));
+
+        KelvPictureHost *picture = decodedHost(path);
+        const std::vector<uchar> expected = referenceConversion(picture, adobeProfileBytes());
+        KelvPictureHost *before = picture;
+        const int unconverted = largestDifference(picture, expected);
+        QVERIFY(KelvColorProfileConverter::convertFileToSRGB(&picture, path));
+        QVERIFY(picture != before);
+        QVERIFY2(unconverted > 20, qPrintable(QString::number(unconverted)));
+        const int difference = largestDifference(picture, expected);
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        delete picture;
+    }
+
+    // Profiles that say nothing about the decoded RGB colours leave the text rule.
+    void embeddedProfileLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb).iccProfile();
+        QTest::newRow("grey") << grayProfileBytes();
+        QTest::newRow("damaged") << adobeProfileBytes().left(60);
+    }
+    void embeddedProfileLeftAlone()
+    {
+        QFETCH(QByteArray, profile);
+        const QByteArray jpeg = encoded(colourfulImage(), "jpg", 100);
+        QVERIFY(m_dir->write("picture.jpg", jpeg.left(2) + app2Segment(1, 1, profile) + jpeg.mid(2)));
+        const QString path = m_dir->filePath("picture.jpg");
+        KelvPictureHost *picture = decodedHost(path);
+        KelvPictureHost *before = picture;
+        QVERIFY(!KelvColorProfileConverter::convertFileToSRGB(&picture, path));
+        QCOMPARE(picture, before);
+        delete picture;
+    }
+
+    // Without an embedded profile the colour space named in the file's text still counts.
+    void textRuleWithoutEmbeddedProfile()
+    {
+        QVERIFY(writeAdobeProfile());
+        const QByteArray jpeg = encoded(colourfulImage(), "jpg", 100);
+        const QByteArray comment = "\xFF\xFE" + QByteArray(1, 0) + char(26) + "icc profile: Adobe RGB  ";
+        QVERIFY(m_dir->write("picture.jpg", jpeg.left(2) + comment + jpeg.mid(2)));
+        const QString path = m_dir->filePath("picture.jpg");
+        KelvPictureHost *picture = decodedHost(path);
+        KelvPictureHost *before = picture;
+        QVERIFY(KelvColorProfileConverter::convertFileToSRGB(&picture, path));
+        QVERIFY(picture != before);
+        delete picture;
+    }
+
+    void jpegProfileSegments_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QByteArray>("profile");
+        // Made once: a profile's header holds the time it was made.
+        const QByteArray profile = adobeProfileBytes();
+        const QByteArray first = profile.left(100), second = profile.mid(100);
+        const QByteArray soi("\xFF\xD8"), sos("\xFF\xDA\x00\x02");
+        QTest::newRow("one segment") << soi + app2Segment(1, 1, profile) + sos << true << profile;
+        QTest::newRow("two segments in order") << soi + app2Segment(1, 2, first) + app2Segment(2, 2, second) + sos
+                                               << true << profile;
+        QTest::newRow("two segments reversed")
+            << soi + app2Segment(2, 2, second) + "\xFF\xFF" + app2Segment(1, 2, first) + sos << true << profile;
+        QTest::newRow("a segment missing") << soi + app2Segment(1, 2, first) + sos << false << profile;
+        QTest::newRow("sequence 0") << soi + app2Segment(0, 1, profile) + sos << false << profile;
+        QTest::newRow("sequence twice") << soi + app2Segment(1, 2, first) + app2Segment(1, 2, first) + sos << false << profile;
+        QTest::newRow("counts disagree") << soi + app2Segment(1, 2, first) + app2Segment(2, 3, second) + sos
+                                         << false << profile;
+        QTest::newRow("length past the end") << soi + app2Segment(1, 1, profile).left(200) << false << profile;
+        QTest::newRow("after the scan start") << soi + sos + app2Segment(1, 1, profile) << false << profile;
+        QTest::newRow("not a JPEG") << app2Segment(1, 1, profile) << false << profile;
+        QTest::newRow("empty") << QByteArray() << false << profile;
+    }
+    void jpegProfileSegments()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        QFETCH(QByteArray, profile);
+        QCOMPARE(KelvEmbeddedProfile::fromJpeg(file), found ? profile : QByteArray());
+    }
+
+    void pngProfileChunk_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QByteArray>("profile");
+        // Made once: a profile's header holds the time it was made.
+        const QByteArray profile = adobeProfileBytes();
+        const QByteArray ihdr = pngChunk("IHDR", QByteArray(13, '\1'));
+        const QByteArray iccp = pngChunk("iCCP", QByteArray("icc", 4) + '\0' + zlibStream(profile));
+        const QByteArray end = pngChunk("IEND", {});
+        QTest::newRow("iCCP") << kPngSignature + ihdr + iccp + end << true << profile;
+        QTest::newRow("after the picture data") << kPngSignature + ihdr + pngChunk("IDAT", "x") + iccp << false << profile;
+        QTest::newRow("chunk cut short") << kPngSignature + ihdr + iccp.left(iccp.size() - 30) << false << profile;
+        QTest::newRow("stream cut short")
+            << kPngSignature + ihdr + pngChunk("iCCP", QByteArray("icc", 4) + '\0' + zlibStream(profile).left(50))
+            << false << profile;
+        QTest::newRow("no name end") << kPngSignature + ihdr + pngChunk("iCCP", QByteArray(90, 'n')) << false << profile;
+        QTest::newRow("inflates past the limit")
+            << kPngSignature + ihdr
+                   + pngChunk("iCCP", QByteArray("icc", 4) + '\0'
+                                          + zlibStream(QByteArray(KelvEmbeddedProfile::kMaxProfileBytes + 1, 'z')))
+            << false << profile;
+    }
+    void pngProfileChunk()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        QFETCH(QByteArray, profile);
+        QCOMPARE(KelvEmbeddedProfile::fromPng(file), found ? profile : QByteArray());
     }
 
 private:

@@ -3,10 +3,12 @@
 #include "KelvMemory.h"
 #include "KelvPictureBlock.h"
 #include "KelvPictureHost.h"
+#include "KelvSequentialBuffer.h"
 
 #include <QBuffer>
 #include <QTest>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -175,12 +177,17 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("depth");
         QTest::addColumn<int>("payload");
-        QTest::newRow("huge sides") << 60000 << 60000 << 8 << 16;
-        QTest::newRow("too wide") << 70000 << 1 << 4 << 16;
-        QTest::newRow("negative") << -4 << 4 << 4 << 64;
-        QTest::newRow("depth 3") << 2 << 2 << 3 << 12;
-        QTest::newRow("truncated") << 4 << 4 << 4 << 63;
-        QTest::newRow("no header") << 0 << 0 << 0 << -1;
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("huge sides") << 60000 << 60000 << 8 << 16 << false;
+        QTest::newRow("too wide") << 70000 << 1 << 4 << 16 << false;
+        QTest::newRow("negative") << -4 << 4 << 4 << 64 << false;
+        QTest::newRow("depth 3") << 2 << 2 << 3 << 12 << false;
+        QTest::newRow("truncated") << 4 << 4 << 4 << 63 << false;
+        QTest::newRow("no header") << 0 << 0 << 0 << -1 << false;
+        // A pipe cannot say what is left: a header alone must not buy gigabytes.
+        QTest::newRow("pipe, huge sides") << 60000 << 60000 << 8 << 0 << true;
+        QTest::newRow("pipe, over the budget") << 20000 << 20000 << 4 << 16 << true;
+        QTest::newRow("pipe, truncated") << 4 << 4 << 4 << 63 << true;
     }
     void craftedStreamsAreRefused()
     {
@@ -188,6 +195,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, depth);
         QFETCH(int, payload);
+        QFETCH(bool, pipe);
         QByteArray bytes;
         {
             QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -199,12 +207,22 @@ private slots:
             }
         }
         const qint64 used = KelvMemory::getInstance()->getUsed();
-        QDataStream in(bytes);
+        qint64 largestRequest = 0;
+        KelvMemory::getInstance()->setHeap([&largestRequest](size_t size) {
+            largestRequest = qMax(largestRequest, qint64(size));
+            return malloc(size);
+        });
+        KelvSequentialBuffer sequential(bytes);
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadOnly);
+        QDataStream in(pipe ? static_cast<QIODevice *>(&sequential) : &file);
         KelvPictureHost *read = reinterpret_cast<KelvPictureHost *>(this);
         in >> &read;
+        KelvMemory::getInstance()->setHeap({});
         QCOMPARE(read, nullptr);
         QVERIFY(in.status() != QDataStream::Ok);
         QCOMPARE(KelvMemory::getInstance()->getUsed(), used);
+        QVERIFY(largestRequest <= KelvMemory::getInstance()->getBudget());
     }
 
     void entireTextureRoundTrip_data()

@@ -14,7 +14,50 @@
 
 #include <tiffio.h>
 
+#include <cstdlib>
+
 namespace {
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian32(quint32 value)
+{
+    return QByteArray(1, char(value >> 24)) + char((value >> 16) & 0xFF) + char((value >> 8) & 0xFF)
+           + char(value & 0xFF);
+}
+
+QByteArray pngChunk(const QByteArray &typeAndData)
+{
+    return bigEndian32(quint32(typeAndData.size() - 4)) + typeAndData + bigEndian32(crc32Of(typeAndData));
+}
+
+// A small PNG that declares a picture of the given size and holds a few bytes of pixels.
+QByteArray pngDeclaring(quint32 width, quint32 height)
+{
+    return QByteArray::fromHex("89504e470d0a1a0a")
+           + pngChunk("IHDR" + bigEndian32(width) + bigEndian32(height) + QByteArray::fromHex("0806000000"))
+           + pngChunk("IDAT" + qCompress(QByteArray(64, 0)).mid(4)) + pngChunk("IEND");
+}
+
+// A 29-byte JPEG of one grey component whose header declares the given size.
+QByteArray jpegDeclaring(quint16 width, quint16 height)
+{
+    QByteArray sof = QByteArray::fromHex("ffd8ffc0000b08");
+    sof += char(height >> 8);
+    sof += char(height & 0xFF);
+    sof += char(width >> 8);
+    sof += char(width & 0xFF);
+    return sof + QByteArray::fromHex("010111" "00" "ffda000801010000" "3f00" "0000ffd9");
+}
 
 // A small picture with a distinct colour at every pixel.
 QImage pattern(int width, int height)
@@ -233,6 +276,41 @@ private slots:
         m_context.reset(); // no current document
         QImage image = pattern(4, 4);
         QCOMPARE(reader.ReadImageToHost(image), nullptr);
+    }
+
+    // A few bytes may declare gigabytes: the size is read first and a picture that
+    // would not fit the memory budget is refused with a message, before decoding.
+    void declaredSizeOverTheBudgetIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("JPEG of 29 bytes") << jpegDeclaring(60000, 60000) << "huge.jpg";
+        QTest::newRow("PNG header") << pngDeclaring(60000, 60000) << "huge.png";
+        QTest::newRow("JPEG named otherwise") << jpegDeclaring(60000, 50000) << "huge.bin";
+    }
+    void declaredSizeOverTheBudgetIsRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QVERIFY(m_dir->write(name, file));
+        QStringList messages;
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &message) {
+            messages << message.text;
+            return QMessageBox::Ok;
+        });
+        qint64 largestRequest = 0;
+        KelvMemory::getInstance()->setHeap([&largestRequest](size_t size) {
+            largestRequest = qMax(largestRequest, qint64(size));
+            return malloc(size);
+        });
+        KelvPictureReader reader;
+        KelvPictureHost *host = reader.ReadPictureToHost(m_dir->filePath(name));
+        KelvMemory::getInstance()->setHeap({});
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QCOMPARE(host, nullptr);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains("60000"), qPrintable(messages.first()));
+        QVERIFY(largestRequest <= KelvMemory::getInstance()->getBudget());
     }
 
     void proposedSizes_data()

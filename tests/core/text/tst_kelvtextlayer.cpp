@@ -675,6 +675,53 @@ private slots:
         QVERIFY(status != QDataStream::Ok);
     }
 
+    // Stored numbers that would round into nonsense are refused: a position must be a
+    // finite number within reach of a picture.
+    void unusablePositionsAreRefused_data()
+    {
+        QTest::addColumn<QPointF>("position");
+        QTest::newRow("no number") << QPointF(qQNaN(), 3);
+        QTest::newRow("infinite") << QPointF(1, qInf());
+        QTest::newRow("beyond int") << QPointF(1e300, 0);
+        QTest::newRow("far negative") << QPointF(0, -1e12);
+    }
+    void unusablePositionsAreRefused()
+    {
+        QFETCH(QPointF, position);
+        KelvTestDir dir;
+        auto layer = textLayer(QStringLiteral("x"));
+        QByteArray bytes = streamed(layer.get(), 2);
+        QDataStream patch(&bytes, QIODevice::ReadWrite);
+        patch.setVersion(QDataStream::Qt_4_7);
+        double opacity = 0;
+        QString name;
+        patch >> opacity >> name;
+        patch << position;
+        QDataStream::Status status = QDataStream::Ok;
+        std::unique_ptr<KelvTextLayer> read(readBack<KelvTextLayer>(bytes, 2, &status));
+        QVERIFY(!read);
+        QVERIFY(status != QDataStream::Ok);
+    }
+
+    // A stored stretch is kept within 100 times, and no render passes the texture and
+    // picture limits: a stretch of 1000 once asked for gigabytes.
+    void stretchAndRendersAreBounded()
+    {
+        KelvTestDir dir;
+        auto layer = textLayer(QStringLiteral("some text"));
+        layer->setTextScale(QSizeF(1000, 1000));
+        std::unique_ptr<KelvTextLayer> read(readBack<KelvTextLayer>(streamed(layer.get(), 2), 2));
+        QVERIFY(read);
+        QCOMPARE(read->getTextScale(), QSizeF(100, 100));
+
+        QVERIFY(layer->renderText(true, 1).isNull());
+        layer->setTextScale(QSizeF(1, 1));
+        layer->resize(500, 1);
+        QCOMPARE(layer->getTextScale(), QSizeF(100, 1));
+        layer->setTextScale(QSizeF(1, 1));
+        QVERIFY(!layer->renderText(true, 1).isNull());
+    }
+
     void layerPartHoldsBothKinds()
     {
         KelvTestDir dir;
