@@ -39,7 +39,10 @@ cd "$WORK" # the library writes its logs into the current folder
 
 "$TOOL" prepare "$PHOTO" "$WORK" "$WIDTH" "$HEIGHT"
 for i in 0 1 2 3; do
-    vips rawload "$WORK/layer$i.raw" "$WORK/layer$i.v" "$WIDTH" "$HEIGHT" 4
+    # Four bands of bytes taken as sRGB with alpha (the blend modes work channel by
+    # channel, so blue-green-red order changes nothing).
+    vips rawload "$WORK/layer$i.raw" "$WORK/bands$i.v" "$WIDTH" "$HEIGHT" 4
+    vips copy "$WORK/bands$i.v" "$WORK/layer$i.v" --interpretation srgb
 done
 
 # Milliseconds of one pinned run of the command.
