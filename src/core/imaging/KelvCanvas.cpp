@@ -1,6 +1,7 @@
 #include "KelvCanvas.h"
 
 #include "IKelvTool.h"
+#include "KelvBlendingPrograms.h"
 #include "KelvCanvasDrawing.h"
 #include "KelvChannel.h"
 #include "KelvContext.h"
@@ -143,6 +144,7 @@ KelvCanvas::~KelvCanvas()
     m_selectionFbo.reset();
     m_histogramThumbFbo.reset();
     m_histogramThumb.reset();
+    KelvBlendingPrograms::getInstance()->clear();
     delete m_blendingProgram;
     delete m_blendingShader;
     delete m_postProgram;
@@ -883,30 +885,16 @@ void KelvCanvas::blendThroughProgram(KelvContext *document, KelvLayerBase *layer
     glDisable(GL_BLEND);
     const Box box(quad);
     const std::unique_ptr<KelvGLTexture2D> below = box.copy(framebuffer.width(), framebuffer.height());
-    const int index = document->getLayerManager()->getLayerIndex(layer);
-
-    bindUnit(GL_TEXTURE0, texture->getHandle());
-    bindUnit(GL_TEXTURE1, below->getHandle());
-    if (mask)
-        bindUnit(GL_TEXTURE2, mask->getHandle());
-    m_blendingProgram->bind();
-    m_blendingProgram->setUniformValue("srcTex", 0);
-    m_blendingProgram->setUniformValue("dstTex", 1);
-    if (mask)
-        m_blendingProgram->setUniformValue("layerMaskTex", 2);
-    m_blendingProgram->setUniformValue("hasLayerMask", mask ? 1 : 0);
-    m_blendingProgram->setUniformValue("mode", index == 0 ? 0 : layer->getBlendMode());
-    m_blendingProgram->setUniformValue("opacity", layer->getAlpha());
-    glColor4f(1, 1, 1, 1);
-    if (mask)
-        drawQuad(quad, {texRect, box.quadCoords, maskRect});
-    else
-        drawQuad(quad, {texRect, box.quadCoords});
-    if (mask)
-        bindUnit(GL_TEXTURE2, 0);
-    bindUnit(GL_TEXTURE1, 0);
-    bindUnit(GL_TEXTURE0, 0);
-    m_blendingProgram->release();
+    KelvBlendingPrograms::Pass pass;
+    pass.texture = texture;
+    pass.texRect = texRect;
+    pass.below = below.get();
+    pass.belowCoords = box.quadCoords;
+    pass.mask = mask;
+    pass.maskRect = maskRect;
+    pass.mode = document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
+    pass.opacity = layer->getAlpha();
+    KelvBlendingPrograms::getInstance()->draw(m_blendingProgram, m_blendingResource, quad, pass);
 }
 
 void KelvCanvas::drawPlain(KelvLayerBase *layer, const LayerDraw &draw)

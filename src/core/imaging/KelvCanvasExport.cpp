@@ -2,6 +2,7 @@
 // resolution, a snapshot of the view, and the small composite the histogram counts.
 #include "KelvCanvas.h"
 
+#include "KelvBlendingPrograms.h"
 #include "KelvCanvasDrawing.h"
 #include "KelvContext.h"
 #include "KelvGLFramebufferObject.h"
@@ -28,6 +29,7 @@ using namespace KelvCanvasDrawing;
 namespace {
 
 constexpr float kThumbGrey = 0.55f;
+constexpr int kDissolve = 10; // its alpha is thresholded, so it differs even over nothing
 constexpr float kSnapshotGrey = 0.5f;
 // The range of the histogram sample count setting.
 constexpr int kLeastSamples = 50000;
@@ -80,11 +82,13 @@ QImage *copyOfLayer(KelvLayer *layer, QSize size)
 
 // With too little free video memory for the export, the active layer gives up its
 // textures for the duration (its newest pixels read back first). Returns that layer.
+// A driver that cannot tell its free memory (negative, as CPU drivers answer) is not
+// taken as short: rebuilding the layer's textures would cost more than the export.
 KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
 {
     auto *active = qobject_cast<KelvLayer *>(layers->getActiveLayer());
     const qint64 freeBytes = qint64(KelvGpuManager::getInstance()->getAvailableMemory()) * 1024;
-    if (!active || freeBytes >= qint64(size.width()) * size.height() * 8)
+    if (!active || freeBytes < 0 || freeBytes >= qint64(size.width()) * size.height() * 8)
         return nullptr;
     active->readBackIfNewer();
     active->deleteTextures();
@@ -125,6 +129,33 @@ void fitHistogramThumbs(KelvContext *document, double scale)
     }
 }
 
+// Draws the texture over `landing` as it stands, its alpha times `opacity`, where
+// nothing was drawn yet: over transparent black every mode but Dissolve gives the
+// layer itself, so no copy of the output and no program are needed. Texels left fully
+// transparent are not written, as the program leaves them transparent black.
+void drawOverNothing(const KelvGLTexture *texture, const QRectF &landing, const QRectF &coords, float opacity)
+{
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.0f);
+    glColor4f(1, 1, 1, opacity);
+    glBindTexture(GL_TEXTURE_2D, texture->getHandle());
+    drawQuad(landing, {coords});
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_ALPHA_TEST);
+}
+
+// The export's output with what the layers need of it: a second texture of its size to
+// blend into when a layer covers the whole document (the two then change places, so no
+// copy of what lies below is made), and whether anything was drawn yet. One export
+// runs at a time, on the GUI thread: renderToImage holds it for its layers.
+struct ExportTargets {
+    std::unique_ptr<KelvGLTexture2D> output;
+    std::unique_ptr<KelvGLTexture2D> spare;
+    bool blank = true;
+};
+ExportTargets *g_export = nullptr;
+
 } // namespace
 
 // Whole document ----------------------------------------------------------------------------
@@ -143,20 +174,23 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
         return nullptr;
 
     KelvLayer *stripped = stripActiveLayer(layers, size);
-    auto output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
+    ExportTargets targets;
+    g_export = &targets;
+    targets.output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
     std::unique_ptr<QImage> image = newImage(size);
-    const bool rendered = !output->failed() && image;
+    const bool rendered = !targets.output->failed() && image;
     if (rendered) {
         KelvGLFramebufferObject framebuffer(size.width(), size.height());
-        beginPass(framebuffer, output->getHandle());
+        beginPass(framebuffer, targets.output->getHandle());
         glClearColor(0, 0, 0, 0); // no checkerboard: uncovered pixels stay transparent
         glClear(GL_COLOR_BUFFER_BIT);
         endPass(framebuffer);
         for (KelvLayerBase *layer : layers->getLayers())
-            exportLayer(document, layer, framebuffer, output->getHandle(), size);
-        output->write(reinterpret_cast<unsigned *>(image->bits()));
+            exportLayer(document, layer, framebuffer, targets.output->getHandle(), size);
+        targets.output->write(reinterpret_cast<unsigned *>(image->bits()));
     }
-    output.reset();
+    g_export = nullptr;
+    targets = ExportTargets();
     if (stripped) {
         stripped->refresh();
         stripped->setLatestPlace(2);
@@ -164,12 +198,15 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
     return rendered ? image.release() : nullptr;
 }
 
-// Blends one visible layer over what lies below it in the export framebuffer, through
-// the blending program whatever the mode; the bottom layer always blends normally. The
-// layer's texture is made ready before the pass: that may run passes of its own.
+// Blends one visible layer over what lies below it in the export's output, through the
+// blending program (the bottom layer always blends normally), or drawn as it is where
+// nothing lies below. The layer's texture is made ready before the pass: that may run
+// passes of its own.
 void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGLFramebufferObject &framebuffer,
                              unsigned output, QSize size)
 {
+    ExportTargets &targets = *g_export;
+    Q_ASSERT(targets.output && targets.output->getHandle() == output);
     if (!layer->isVisible())
         return;
     std::unique_ptr<KelvGLTexture2D> temporary;
@@ -207,9 +244,33 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
     const QRectF coords = normalised(inside, tw, th);
 
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
-    beginPass(framebuffer, output);
-    blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
-    endPass(framebuffer);
+    const int mode = document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
+    if (targets.blank && !mask && mode != kDissolve) {
+        beginPass(framebuffer, targets.output->getHandle());
+        drawOverNothing(texture, landing, coords, layer->getAlpha());
+        endPass(framebuffer);
+    } else if (landing == QRectF(QPointF(), QSizeF(size))) {
+        if (!targets.spare)
+            targets.spare = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
+        KelvBlendingPrograms::Pass pass;
+        pass.texture = texture;
+        pass.texRect = coords;
+        pass.below = targets.output.get();
+        pass.belowCoords = QRectF(0, 0, 1, 1);
+        pass.mask = mask;
+        pass.maskRect = coords;
+        pass.mode = mode;
+        pass.opacity = layer->getAlpha();
+        beginPass(framebuffer, targets.spare->getHandle());
+        KelvBlendingPrograms::getInstance()->draw(m_blendingProgram, m_blendingResource, landing, pass);
+        endPass(framebuffer);
+        std::swap(targets.output, targets.spare);
+    } else {
+        beginPass(framebuffer, targets.output->getHandle());
+        blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
+        endPass(framebuffer);
+    }
+    targets.blank = false;
     glFinish();
 }
 

@@ -1,6 +1,7 @@
 #include "KelvGLContext.h"
 
 #include "GLExtensionFunctions.h"
+#include "KelvGLTexturePool.h"
 #include "KelvLog.h"
 
 #include <QGuiApplication>
@@ -49,10 +50,14 @@ KelvGLContext::KelvGLContext()
     m_surface = new QOffscreenSurface;
     m_surface->setFormat(m_context->format());
     m_surface->create();
+    KelvGLTexturePool::getInstance()->setGroup(m_context->shareGroup());
 }
 
 void KelvGLContext::release()
 {
+    if (isValid() && m_surface && makeCurrent())
+        KelvGLTexturePool::getInstance()->clear();
+    KelvGLTexturePool::getInstance()->setGroup(nullptr);
     if (m_context && QOpenGLContext::currentContext() == m_context)
         m_context->doneCurrent();
     delete m_context;

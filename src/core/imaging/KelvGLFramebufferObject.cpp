@@ -2,12 +2,16 @@
 
 #include "GLExtensionFunctions.h"
 
-KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height)
+KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height, bool withDepth)
     : m_width(width)
     , m_height(height)
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glGenFramebuffersEXT(1, &m_framebuffer);
+    if (!withDepth) {
+        glFinish();
+        return;
+    }
     gl.glGenRenderbuffersEXT(1, &m_depthBuffer);
     gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, m_depthBuffer);
     gl.glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, width, height);
@@ -20,8 +24,10 @@ KelvGLFramebufferObject::~KelvGLFramebufferObject()
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glDeleteFramebuffersEXT(1, &m_framebuffer);
     glFinish();
-    gl.glDeleteRenderbuffersEXT(1, &m_depthBuffer);
-    glFinish();
+    if (m_depthBuffer) {
+        gl.glDeleteRenderbuffersEXT(1, &m_depthBuffer);
+        glFinish();
+    }
 }
 
 void KelvGLFramebufferObject::bindWithViewport()
@@ -34,8 +40,9 @@ void KelvGLFramebufferObject::bindWithViewport()
 void KelvGLFramebufferObject::attach(unsigned texture, unsigned depthBuffer)
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
-    gl.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT,
-                                    GL_RENDERBUFFER_EXT, depthBuffer);
+    if (m_depthBuffer)
+        gl.glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT,
+                                        GL_RENDERBUFFER_EXT, depthBuffer);
     gl.glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
                                  texture, 0);
 }

@@ -1,6 +1,7 @@
 #include "KelvGLTexture.h"
 
 #include "GLExtensionFunctions.h"
+#include "KelvGLTexturePool.h"
 #include "KelvExitHook.h"
 #include "KelvLog.h"
 #include "KelvMemory.h"
@@ -28,6 +29,30 @@ GLenum upload(GLint internalFormat, int width, int height, GLenum pixelFormat, G
     return glGetError();
 }
 
+// Fills storage the name already has, of that size: from `data`, or cleared to
+// transparent black as fresh storage starts.
+bool refill(unsigned handle, int width, int height, GLenum pixelFormat, GLenum pixelType, const void *data)
+{
+    if (!data)
+        return KelvGLTexturePool::getInstance()->clearStorage(handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    clearGLErrors();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, pixelFormat, pixelType, data);
+    return glGetError() == GL_NO_ERROR;
+}
+
+// Clamped edges and linear or nearest sampling; leaves texture 0 bound.
+void setSampling(unsigned handle, bool linear)
+{
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 quint64 nextSerial()
 {
     static std::atomic<quint64> last{0};
@@ -52,10 +77,7 @@ KelvGLTexture::KelvGLTexture()
 
 KelvGLTexture::~KelvGLTexture()
 {
-    if (m_handle) {
-        glDeleteTextures(1, &m_handle);
-        glFinish();
-    }
+    KelvGLTexturePool::getInstance()->giveBack(m_handle); // kept for the next of its kind, or deleted
 }
 
 bool KelvGLTexture::operator==(const KelvGLTexture &other) const
@@ -68,10 +90,9 @@ void KelvGLTexture::ChangeHandle(KelvGLTexture *other)
 {
     if (!other || other == this || !(*this == *other))
         return;
-    if (m_handle) {
-        glDeleteTextures(1, &m_handle);
-        glFinish();
-    }
+    KelvGLTexturePool *pool = KelvGLTexturePool::getInstance();
+    pool->noteStorage(m_handle, 0, 0, 0); // the name is deleted, not kept
+    pool->giveBack(m_handle);
     m_handle = other->m_handle;
     m_failed = other->m_failed;
     m_serial = nextSerial();
@@ -99,14 +120,33 @@ bool KelvGLTexture::specifyStorage(const Layout &layout, int width, int height, 
                                    bool linear)
 {
     m_serial = nextSerial();
+    KelvGLTexturePool *pool = KelvGLTexturePool::getInstance();
+    const bool sameStorage = !m_failed && pool->hasStorage(m_handle, width, height, layout.internalFormat);
     m_failed = !recordSize(width, height, layout.bytesPerTexel);
-    if (m_failed)
+    if (m_failed) {
+        pool->noteStorage(m_handle, 0, 0, 0); // whatever the name holds is not of the recorded size
         return false;
+    }
 
     KelvMemory::clearMemory(); // a machine short of memory loses the undo history first
+    // Storage of the same size and kind, this texture's own or one a deleted texture
+    // left, is filled in place: much cheaper than fresh storage on a CPU driver.
+    if (!sameStorage) {
+        if (const unsigned pooled = pool->take(width, height, layout.internalFormat)) {
+            pool->giveBack(m_handle);
+            m_handle = pooled;
+        }
+    }
+    if (pool->hasStorage(m_handle, width, height, layout.internalFormat)
+        && refill(m_handle, width, height, layout.pixelFormat, layout.pixelType, data)) {
+        setSampling(m_handle, linear);
+        return true;
+    }
     glBindTexture(GL_TEXTURE_2D, m_handle);
     GLenum error = upload(layout.internalFormat, width, height, layout.pixelFormat,
                           layout.pixelType, data);
+    if (error == GL_OUT_OF_MEMORY)
+        pool->clear(); // kept storage is the cheapest memory to give back
     if (error == GL_OUT_OF_MEMORY && KelvMemoryRecovery::hasCurrentDocument()) {
         KelvMemoryRecovery::clearCurrentHistory();
         KelvMemoryRecovery::dropInactiveTextures();
@@ -121,14 +161,8 @@ bool KelvGLTexture::specifyStorage(const Layout &layout, int width, int height, 
                                  int(error));
     }
     m_failed = error != GL_NO_ERROR;
-
-    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, m_handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    pool->noteStorage(m_handle, m_failed ? 0 : width, m_failed ? 0 : height, m_failed ? 0 : layout.internalFormat);
+    setSampling(m_handle, linear);
     return !m_failed;
 }
 

@@ -323,13 +323,15 @@ QVector<QRect> KelvLayer::fboRegions(int width, int height)
     return {QRect(0, 0, width, height)};
 }
 
+// The list holds the parts' rectangles at once and their textures from the first time it
+// is asked for: a picture that is only shown never needs render targets as large as it.
 void KelvLayer::initFboTextureList()
 {
     destroyFboTextureList();
     if (!m_host)
         return;
     for (const QRect &region : fboRegions(getWidth(), getHeight()))
-        m_fboTextures.append({new KelvGLTexture2D(region.width(), region.height(), renderFormat(), true), region});
+        m_fboTextures.append({nullptr, region});
 }
 
 void KelvLayer::destroyFboTextureList()
@@ -341,6 +343,12 @@ void KelvLayer::destroyFboTextureList()
 
 QVector<KelvLayer::FboTexture> KelvLayer::getFboTextureList() const
 {
+    // Making the textures changes no state the layer shows; the layer object itself is
+    // never const.
+    for (FboTexture &part : const_cast<KelvLayer *>(this)->m_fboTextures) {
+        if (!part.first)
+            part.first = new KelvGLTexture2D(part.second.width(), part.second.height(), renderFormat(), true);
+    }
     return m_fboTextures;
 }
 
@@ -413,7 +421,7 @@ void KelvLayer::fboToEntireTexture()
 {
     if (!m_host || !m_entire)
         return;
-    for (const FboTexture &part : m_fboTextures)
+    for (const FboTexture &part : getFboTextureList())
         KelvToolUtil::copyTextureToTexture(m_entire.get(), part.first, QRectF(part.second),
                                            QRectF(0, 0, part.second.width(), part.second.height()));
     updateMipmaps();

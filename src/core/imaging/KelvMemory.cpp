@@ -2,6 +2,7 @@
 
 #include "KelvConfig.h"
 #include "KelvExitHook.h"
+#include "KelvGLTexturePool.h"
 #include "KelvLog.h"
 #include "KelvMemoryRecovery.h"
 #include "KelvMessageSink.h"
@@ -86,8 +87,11 @@ bool KelvMemory::machineIsShort()
 
 void KelvMemory::clearMemory()
 {
-    if (machineIsShort())
-        KelvMemoryRecovery::clearCurrentHistory();
+    if (!machineIsShort())
+        return;
+    // Kept texture storage is the cheapest to give back (on the GL thread only).
+    KelvGLTexturePool::getInstance()->clear();
+    KelvMemoryRecovery::clearCurrentHistory();
 }
 
 void *KelvMemory::kelvMemset(void *buffer, int value, size_t count)
@@ -117,6 +121,7 @@ void *KelvMemory::allocWithRetries(qint64 size)
     }
     if (buffer)
         return buffer;
+    KelvGLTexturePool::getInstance()->clear(); // given back along with the first recovery step
     if (KelvMemoryRecovery::clearCurrentHistory() && (buffer = askHeap(size)))
         return buffer;
     if (KelvMemoryRecovery::dropInactiveTextures() && (buffer = askHeap(size)))

@@ -1,14 +1,11 @@
 #include "KelvToolUtil.h"
 
 #include "GLExtensionFunctions.h"
-#include "KelvEnDecodeTool.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture.h"
 #include "KelvLog.h"
-#include "KelvMessageSink.h"
+#include "KelvShaderLoader.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 
@@ -33,66 +30,6 @@ qint64 texels(const KelvGLTexture *texture)
     return qint64(texture->getWidth()) * texture->getHeight();
 }
 
-void reportShader(const QString &title, const QString &text, bool show)
-{
-    const QByteArray line = (title + QStringLiteral(": ") + text).toLocal8Bit();
-    KelvLog::Instance()->Log("%s\n", line.constData());
-    if (show)
-        KelvMessageSink::warning(title, text);
-}
-
-bool readEncipheredSource(const QString &resource, QString &source)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray cipher = file.readAll();
-    file.close();
-    QString key;
-    if (!KelvEnDecodeTool::KelvGetKV(key))
-        KelvLog::Instance()->Log("The key resource is missing\n");
-    return KelvEnDecodeTool::DES_Decrypt(cipher, key, source) == 1;
-}
-
-// The one procedure by which an enciphered resource becomes a linked fragment-only
-// program; the fixed-function vertex stage feeds it. Compiler warnings are shown only
-// when the caller looks at them; failures always are.
-bool loadProgram(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
-                 QObject *parent, const QString &title, bool showWarnings)
-{
-    delete program;
-    program = nullptr;
-    delete shader;
-    shader = nullptr;
-
-    QString source;
-    if (!readEncipheredSource(resource, source)) {
-        reportShader(title, QCoreApplication::translate("KelvToolUtil", "Cannot read %1").arg(resource), true);
-        return false;
-    }
-    shader = new QOpenGLShader(QOpenGLShader::Fragment);
-    const bool compiled = shader->compileSourceCode(source);
-    const QString compileLog = shader->log().trimmed();
-    if (!compiled || !compileLog.isEmpty())
-        reportShader(title, compileLog, showWarnings || !compiled);
-    if (!compiled) {
-        delete shader;
-        shader = nullptr;
-        return false;
-    }
-    program = new QOpenGLShaderProgram(parent);
-    program->addShader(shader);
-    if (!program->isLinked() && !program->link()) {
-        reportShader(title, program->log().trimmed(), true);
-        delete program;
-        program = nullptr;
-        delete shader;
-        shader = nullptr;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 KelvToolUtil::KelvToolUtil()
@@ -113,14 +50,14 @@ bool KelvToolUtil::initShaderProgram(const QString &resource, QOpenGLShader *&sh
                                      QOpenGLShaderProgram *&program, QObject *parent,
                                      const QString &title)
 {
-    return loadProgram(resource, shader, program, parent, title, true);
+    return KelvShaderLoader::load(resource, shader, program, parent, title, true);
 }
 
 bool KelvToolUtil::loadResizeProgram(bool showWarnings)
 {
     if (m_resizeprogram)
         return true;
-    return loadProgram(QString::fromLatin1(kResizeResource), m_resizeshader, m_resizeprogram,
+    return KelvShaderLoader::load(QString::fromLatin1(kResizeResource), m_resizeshader, m_resizeprogram,
                        nullptr, QStringLiteral("resize shader"), showWarnings);
 }
 

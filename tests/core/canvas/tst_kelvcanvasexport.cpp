@@ -101,6 +101,43 @@ private slots:
         QVERIFY(bottom->getPictureHost());
     }
 
+    // Layers as large as the document blend into a second output in turn, and the first
+    // layer drawn over nothing is drawn as it is (unless masked): the composite is the
+    // same as the layers composited on the CPU whichever way each layer went.
+    void wholeDocumentLayers_data()
+    {
+        QTest::addColumn<bool>("bottomHidden");
+        QTest::addColumn<bool>("bottomMasked");
+        QTest::newRow("translucent bottom in a mode") << false << false;
+        QTest::newRow("bottom hidden") << true << false;
+        QTest::newRow("bottom masked") << false << true;
+    }
+
+    void wholeDocumentLayers()
+    {
+        QFETCH(bool, bottomHidden);
+        QFETCH(bool, bottomMasked);
+        const QSize size(36, 28);
+        m_fixture.open(size, size);
+        KelvLayer *bottom = m_fixture.addLayer(layerImage(36, 28, 7), QPoint(), 30, 0.6,
+                                               bottomMasked ? maskImage(36, 28) : QImage());
+        bottom->setVisible(!bottomHidden);
+        m_fixture.addLayer(layerImage(36, 28, 8), QPoint(), 80, 0.8);
+        m_fixture.addLayer(layerImage(36, 28, 9), QPoint(), 120, 0.7, maskImage(36, 28));
+        m_fixture.addLayer(layerImage(20, 10, 10), QPoint(5, 6), 30, 0.9); // not the whole document
+        m_fixture.show(1, QPointF());
+
+        QVector<KelvBlendReference::Layer> shown = m_fixture.layers();
+        if (bottomHidden)
+            shown.removeFirst();
+        const QImage expected = KelvBlendReference::compositeOnTransparent(shown, size);
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QPoint where;
+        const int difference = KelvBlendReference::maxDifferenceArgb(*image, expected, &where);
+        QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 at %2,%3").arg(difference).arg(where.x()).arg(where.y())));
+    }
+
     // Over an opaque bottom the export agrees with the layers' own CPU compositing.
     void agreesWithTheLayersOwnCompositing()
     {
@@ -138,15 +175,19 @@ private slots:
     {
         QTest::addColumn<bool>("twoLayers");
         QTest::addColumn<int>("videoMemory");
-        QTest::newRow("single layer") << false << -1;
-        QTest::newRow("two layers, memory short") << true << -1;
-        QTest::newRow("two layers, memory plenty") << true << (1 << 30);
+        QTest::addColumn<bool>("stripped");
+        QTest::newRow("single layer") << false << -1 << true;
+        QTest::newRow("two layers, memory short") << true << 1 << true;
+        QTest::newRow("two layers, memory plenty") << true << (1 << 30) << false;
+        // A driver that cannot tell its free memory (a CPU one) is not taken as short.
+        QTest::newRow("two layers, memory unknown") << true << -1 << false;
     }
 
     void newerGpuPixelsAreExported()
     {
         QFETCH(bool, twoLayers);
         QFETCH(int, videoMemory);
+        QFETCH(bool, stripped);
         reportVideoMemory(videoMemory);
         m_fixture.open(QSize(32, 24), QSize(32, 24));
         if (twoLayers)
@@ -164,13 +205,13 @@ private slots:
         QCOMPARE(image->pixel(5, 5), qRgb(0, 0, 255));
         QCOMPARE(image->pixel(31, 23), qRgb(0, 0, 255));
         QVERIFY(layer->getEntireTexture());
-        if (twoLayers && videoMemory > 0) {
+        if (!stripped) {
             // The GPU path reads the layer's texture and leaves the layer as it was.
             QCOMPARE(layer->getEntireTexture(), entire);
             QCOMPARE(layer->getLatestPlace(), 1);
         } else {
-            // The pixels reached host memory: short of video memory the active layer gave
-            // up its textures and got them back.
+            // The pixels reached host memory: the single layer is copied from there, and
+            // short of video memory the active layer gave up its textures and got them back.
             QCOMPARE(QColor(hostImage(layer).pixel(7, 7)), QColor(Qt::blue));
             QCOMPARE(layer->getLatestPlace(), 2);
         }

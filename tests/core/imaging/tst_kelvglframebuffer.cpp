@@ -62,6 +62,31 @@ private slots:
         QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
     }
 
+    // Passes test no depth: a target gets a depth buffer only when asked, and either
+    // kind renders into its texture.
+    void depthBufferOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("withDepth");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with depth") << true;
+    }
+
+    void depthBufferOnlyWhenAsked()
+    {
+        QFETCH(bool, withDepth);
+        KelvGLTexture2D texture(8, 4, GL_RGBA8, false);
+        KelvGLFramebufferObject fbo(8, 4, withDepth);
+        QCOMPARE(fbo.hasDepth(), withDepth);
+        fbo.begin(texture.getHandle());
+        QVERIFY(fbo.isComplete());
+        QCOMPARE(integer(GL_DEPTH_BITS) > 0, withDepth);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        fbo.end();
+        QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+        QCOMPARE(texture.toQImage().pixel(7, 3), qRgb(0, 255, 0));
+    }
+
     void passRendersIntoTheTextureAndRestores()
     {
         KelvGLTexture2D texture(16, 8, GL_RGBA8, false);

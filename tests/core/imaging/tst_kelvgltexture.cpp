@@ -5,6 +5,7 @@
 #include "KelvGLTexture2D.h"
 #include "KelvGLTextureLuminance.h"
 #include "KelvGLTexturePBO.h"
+#include "KelvGLTexturePool.h"
 #include "KelvGpuManager.h"
 #include "KelvMemory.h"
 #include "KelvMemoryRecovery.h"
@@ -61,6 +62,18 @@ GLint parameter(unsigned texture, GLenum name)
     return value;
 }
 
+// A machine with 250 MiB of physical memory free: below the 300 MiB rule.
+void reportShortPhysicalMemory()
+{
+    KelvSystemMemory::getInstance()->setProvider([] {
+        KelvMemoryStatus status;
+        status.totalPhysical = status.totalVirtual = qint64(8) << 30;
+        status.availablePhysical = qint64(250) << 20;
+        status.availableVirtual = qint64(4) << 30;
+        return status;
+    });
+}
+
 // A texture far beyond what llvmpipe gives (2 GiB at 16 bits a channel): its upload
 // reports GL_OUT_OF_MEMORY without allocating anything.
 constexpr int kHugeWidth = 16384;
@@ -103,6 +116,7 @@ private slots:
         KelvMemoryRecovery::setClearHistoryStep({});
         KelvMemoryRecovery::setDropTexturesStep({});
         KelvSystemMemory::getInstance()->setProvider({});
+        KelvGLTexturePool::getInstance()->setLimits(KelvGLTexturePool::kDefaultCount, KelvGLTexturePool::kDefaultBytes);
         QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
     }
 
@@ -372,13 +386,7 @@ private slots:
         KelvContextManager *documents = KelvContextManager::getInstance();
         documents->addContext(&document);
         documents->setCurrentContext(documents->indexOfContext(&document));
-        KelvSystemMemory::getInstance()->setProvider([] {
-            KelvMemoryStatus status;
-            status.totalPhysical = status.totalVirtual = qint64(8) << 30;
-            status.availablePhysical = qint64(250) << 20;
-            status.availableVirtual = qint64(4) << 30;
-            return status;
-        });
+        reportShortPhysicalMemory();
 
         KelvGLTexture2D texture(4, 4, GL_RGBA8, false);
         QCOMPARE(m_steps, QStringList({"history"}));
@@ -388,6 +396,68 @@ private slots:
         documents->removeContext(&document);
         QVERIFY(!texture.failed());
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A deleted texture's storage goes to the next texture of its size and format: it
+    // starts transparent black like fresh storage, or with the new pixels, under a new
+    // serial and the sampling asked for. Other sizes and formats get storage of their own.
+    void storageIsReusedLikeFreshStorage()
+    {
+        KelvGLTexturePool *pool = KelvGLTexturePool::getInstance();
+        pool->clear();
+        constexpr int kSide = 256; // storage this small is the least the pool keeps
+        std::vector<unsigned> first = pixels8(kSide, kSide);
+        unsigned name = 0;
+        quint64 serial = 0;
+        {
+            KelvGLTexture2D texture(kSide, kSide, first.data(), GL_RGBA8, false);
+            name = texture.getHandle();
+            serial = texture.getSerial();
+        }
+        QCOMPARE(pool->keptCount(), 1);
+        KelvGLTexture2D otherSize(kSide, kSide + 1, GL_RGBA8, false);
+        KelvGLTexture2D otherFormat(kSide, kSide, GL_RGBA16, false);
+        QVERIFY(otherSize.getHandle() != name && otherFormat.getHandle() != name);
+        QCOMPARE(pool->keptCount(), 1);
+
+        KelvGLTexture2D blank(kSide, kSide, GL_RGBA8, true);
+        QCOMPARE(blank.getHandle(), name);
+        QVERIFY(blank.getSerial() != serial);
+        QCOMPARE(pool->keptCount(), 0);
+        QCOMPARE(parameter(name, GL_TEXTURE_MIN_FILTER), GLint(GL_LINEAR));
+        std::vector<unsigned> read(first.size(), 1);
+        blank.write(read.data());
+        QCOMPARE(read, std::vector<unsigned>(first.size(), 0u));
+
+        // New pixels into the same storage, by load at the same size too.
+        std::vector<unsigned> second(first.rbegin(), first.rend());
+        blank.load(kSide, kSide, second.data(), false);
+        QCOMPARE(blank.getHandle(), name);
+        blank.write(read.data());
+        QCOMPARE(read, second);
+        QCOMPARE(parameter(name, GL_TEXTURE_MIN_FILTER), GLint(GL_NEAREST));
+        QCOMPARE(boundTexture(), 0);
+    }
+
+    // The pool is small, keeps no luminance storage, and gives everything back when the
+    // machine runs short of memory.
+    void poolIsSmallAndGivesWayToShortMemory()
+    {
+        KelvGLTexturePool *pool = KelvGLTexturePool::getInstance();
+        pool->clear();
+        pool->setLimits(2, qint64(1) << 20);
+        for (int i = 0; i < 3; ++i)
+            KelvGLTexture2D(256, 256 + i, GL_RGBA8, false);
+        QCOMPARE(pool->keptCount(), 2);
+        KelvGLTexture2D(1024, 512, GL_RGBA8, false); // 2 MiB: beyond the limit
+        KelvGLTexture2D(128, 128, GL_RGBA8, false);  // too small to keep
+        KelvGLTextureLuminance(1024, 1024, false);
+        QCOMPARE(pool->keptCount(), 2);
+        QCOMPARE(pool->keptBytes(), qint64(257 + 258) * 256 * 4);
+
+        reportShortPhysicalMemory();
+        KelvMemory::clearMemory();
+        QCOMPARE(pool->keptCount(), 0);
     }
 
     void pixelBufferRoundTrip()
