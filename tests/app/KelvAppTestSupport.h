@@ -84,7 +84,7 @@ inline void saveShot(const QImage &image, const QString &name)
 }
 
 // A one-request-at-a-time HTTP server on 127.0.0.1 that keeps every request it got
-// whole (head and body) and answers 200 with an empty body.
+// whole (head and body) and answers 200 with `replyBody` (empty at first).
 class KelvLoopbackServer : public QObject
 {
 public:
@@ -99,7 +99,8 @@ public:
                     if (!complete(*buffer))
                         return;
                     requests << *buffer;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(replyBody.size())
+                                  + "\r\nConnection: close\r\n\r\n" + replyBody);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
@@ -145,6 +146,7 @@ public:
     }
 
     QList<QByteArray> requests;
+    QByteArray replyBody;
 
 private:
     static bool complete(const QByteArray &request)

@@ -1,5 +1,19 @@
 #include "KelvInsideToolSaveAsPdf.h"
 
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvEpsWriter.h"
+#include "KelvInsideToolPrint.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageSink.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+
+#include <memory>
+
 namespace {
 
 KelvInsideToolBase::Identity identityOf(bool eps)
@@ -17,4 +31,55 @@ KelvInsideToolSaveAsPdf::KelvInsideToolSaveAsPdf(QObject *parent, bool eps)
     : KelvInsideToolBase(parent, identityOf(eps))
     , m_eps(eps)
 {
+}
+
+QString KelvInsideToolSaveAsPdf::suffix() const
+{
+    return m_eps ? QStringLiteral(".eps") : QStringLiteral(".pdf");
+}
+
+void KelvInsideToolSaveAsPdf::active(KelvContext *context, IKelvUIManager *)
+{
+    if (!context || !context->getCanvas() || context->getLayerManager()->getLayerCount() == 0)
+        return;
+    const QString title = m_eps ? tr("Save as a PostScript Document") : tr("Save as a PDF Document");
+    const QString fileName = KelvMessageSink::getSaveFileName(nullptr, title, suggestedName(context->getFileName()),
+                                                              suffix());
+    if (fileName.isEmpty())
+        return;
+    const std::unique_ptr<QImage> image(context->getCanvas()->renderToImage(context));
+    if (!image || !printToFile(context, *image, fileName))
+        KelvMessageSink::critical(tr("Error"), tr("Cannot write the file %1.").arg(QDir::toNativeSeparators(fileName)));
+}
+
+QString KelvInsideToolSaveAsPdf::suggestedName(const QString &documentName) const
+{
+    // Only a dot in the file's own name starts a suffix, not one in a folder's name.
+    const int slash = documentName.lastIndexOf(QLatin1Char('/'));
+    const int dot = documentName.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash)
+        return documentName.left(dot) + suffix();
+    return documentName + suffix();
+}
+
+bool KelvInsideToolSaveAsPdf::printToFile(KelvContext *, const QImage &image, const QString &fileName)
+{
+    if (fileName.isEmpty() || image.isNull())
+        return false;
+    QString path = fileName;
+    if (!path.endsWith(suffix(), Qt::CaseInsensitive))
+        path += suffix();
+    if (m_eps)
+        return KelvEpsWriter(pageLayout()).write(path, image);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return KelvInsideToolPrint::drawFitted(&printer, image) && QFileInfo(path).size() > 0;
+}
+
+QPageLayout KelvInsideToolSaveAsPdf::pageLayout()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return printer.pageLayout();
 }

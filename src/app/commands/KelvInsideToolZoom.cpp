@@ -1,5 +1,8 @@
 #include "KelvInsideToolZoom.h"
 
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+
 namespace {
 
 KelvInsideToolBase::Identity identityOf(bool actualPixels)
@@ -17,4 +20,14 @@ KelvInsideToolZoom::KelvInsideToolZoom(QObject *parent, bool actualPixels)
     : KelvInsideToolBase(parent, identityOf(actualPixels))
     , m_actualPixels(actualPixels)
 {
+}
+
+void KelvInsideToolZoom::active(KelvContext *context, IKelvUIManager *)
+{
+    KelvCanvas *canvas = context ? context->getCanvas() : nullptr;
+    if (!canvas)
+        return;
+    canvas->resetToActualPixels(true);
+    if (!m_actualPixels)
+        canvas->moveToCenter(true);
 }

@@ -14,6 +14,9 @@ public:
 
     bool isActualPixels() const { return m_actualPixels; }
 
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
+
 private:
     bool m_actualPixels;
 };

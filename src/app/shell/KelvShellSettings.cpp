@@ -33,6 +33,11 @@ QString KelvShellSettings::crashReportHost()
     return read("Crash_Report_Host", "https://crash.kelvari.invalid");
 }
 
+QString KelvShellSettings::feedbackHost()
+{
+    return read("Feedback_Host", "http://feedback.kelvari.invalid");
+}
+
 QString KelvShellSettings::organizationDomain()
 {
     return read("Organization_Domain", "kelvari.invalid");

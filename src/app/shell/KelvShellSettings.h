@@ -16,6 +16,8 @@ public:
     static QString helpHost();
     // Scheme and host (and port) that crash reports go to.
     static QString crashReportHost();
+    // Scheme and host (and port) that the users' feedback goes to.
+    static QString feedbackHost();
     // The maker's web domain.
     static QString organizationDomain();
     // The address of the users' forum, shown and linked in the tips.
