@@ -158,6 +158,9 @@ private slots:
         const QList<QByteArray> lines = logLines();
         QVERIFY(lines.contains("Inside Tool Action:About"));
         QVERIFY(lines.contains("Inside Tool Action:90 Degrees CW"));
+        // The About command shows the box: it goes again, so later cases start without one.
+        QVERIFY(KelvAboutWidget::exists());
+        KelvAboutWidget::destroyInstance();
     }
 
     // A new document replaces the current one with an empty, untitled one.
