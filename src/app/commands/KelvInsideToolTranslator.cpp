@@ -1,16 +1,8 @@
 #include "KelvInsideToolTranslator.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
-
-#include <memory>
+#include "KelvResourceTranslator.h"
 
 QTranslator *loadInsideToolsTranslator(const QString &language)
 {
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = QStringLiteral("kelvinsidetools_") + language + QStringLiteral(".qm");
-    if (!translator->load(QStringLiteral(":/Resources/") + file) && !translator->load(QStringLiteral(":/") + file))
-        return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator.release(); // lives until the process ends
+    return installResourceTranslator(QStringLiteral("kelvinsidetools"), language);
 }

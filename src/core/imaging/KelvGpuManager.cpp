@@ -120,6 +120,18 @@ void KelvGpuManager::setVendorOverride(const QString &vendor)
     m_vendorOverride = vendor;
 }
 
+QSize KelvGpuManager::getMaxTextureSize() const
+{
+    if (m_maxTextureSizeOverride.isValid())
+        return m_maxTextureSizeOverride;
+    return QSize(m_maxTextureWidth, m_maxTextureHeight);
+}
+
+void KelvGpuManager::setMaxTextureSizeOverride(QSize size)
+{
+    m_maxTextureSizeOverride = size;
+}
+
 void KelvGpuManager::setMemoryQuery(MemoryQuery query)
 {
     m_memoryQuery = std::move(query);

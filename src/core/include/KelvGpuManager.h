@@ -28,7 +28,7 @@ public:
     QString getGlslVersionStr() const { return m_glslVersion; }
     float getGlslVersionNumber() const { return m_glslVersionNumber; }
     QString getGpuName() const { return m_gpuName; }
-    QSize getMaxTextureSize() const { return QSize(m_maxTextureWidth, m_maxTextureHeight); }
+    QSize getMaxTextureSize() const;
 
     // Free and total video memory in KiB, asked anew on every call; -1 when unknown.
     int getAvailableMemory() const;
@@ -47,6 +47,8 @@ public:
     // For tests of other GPUs: a vendor text in place of the driver's (a null text
     // restores it), and answers to the memory queries (an empty query restores the driver).
     void setVendorOverride(const QString &vendor);
+    // A largest texture size in place of the driver's (an invalid size restores it).
+    void setMaxTextureSizeOverride(QSize size);
     void setMemoryQuery(MemoryQuery query);
 
 private:
@@ -64,6 +66,7 @@ private:
     float m_glslVersionNumber = 0;
 
     QString m_vendorOverride;
+    QSize m_maxTextureSizeOverride;
     MemoryQuery m_memoryQuery;
 };
 

@@ -1,7 +1,0 @@
-#include "KelvSettingsDialog.h"
-
-KelvSettingsDialog::KelvSettingsDialog(QWidget *parent)
-    : QWidget(parent)
-{
-    setWindowTitle(tr("Settings"));
-}

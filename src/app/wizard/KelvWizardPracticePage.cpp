@@ -1,0 +1,12 @@
+#include "KelvWizardPracticePage.h"
+
+KelvWizardPracticePage::KelvWizardPracticePage(QWidget *parent)
+    : KelvWizardPageBase(parent)
+{
+}
+
+void KelvWizardPracticePage::setComplete()
+{
+    m_completed = true;
+    emit completeChanged();
+}
