@@ -127,9 +127,7 @@ QWidget *KelvToolWidget::buildTopArea()
     m_topStack = new QStackedWidget;
     m_topStack->setFixedHeight(kTopHeight);
     m_topButtons = newButtonColumn();
-    m_topMapper = new QSignalMapper(this);
-    connect(m_topMapper, &QSignalMapper::mappedObject, m_topStack,
-            [this](QObject *page) { m_topStack->setCurrentWidget(qobject_cast<QWidget *>(page)); });
+    m_topMapper = newPageMapper(m_topStack);
     addButton(m_topButtons, m_topMapper, m_topStack, skinIcon(QStringLiteral("histogram/swatch.png")),
               tr("Swatch"), m_swatchWidget, &m_topFirst);
     addButton(m_topButtons, m_topMapper, m_topStack, skinIcon(QStringLiteral("histogram/histogram.png")),
@@ -144,9 +142,7 @@ QWidget *KelvToolWidget::buildSidebarArea()
     m_sidebarStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_sidebarButtons = newButtonColumn();
     m_sidebarButtons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_sidebarMapper = new QSignalMapper(this);
-    connect(m_sidebarMapper, &QSignalMapper::mappedObject, m_sidebarStack,
-            [this](QObject *page) { m_sidebarStack->setCurrentWidget(qobject_cast<QWidget *>(page)); });
+    m_sidebarMapper = newPageMapper(m_sidebarStack);
 
     const QString language = KelvShellSettings::language();
     const QString localised = QStringLiteral(":/KelvUI/Resources/") + language + QStringLiteral("/sidebar_config.xml");
@@ -176,9 +172,7 @@ QWidget *KelvToolWidget::buildBottomArea()
     m_bottomStack = new QStackedWidget;
     m_bottomStack->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     m_bottomButtons = newButtonColumn();
-    m_bottomMapper = new QSignalMapper(this);
-    connect(m_bottomMapper, &QSignalMapper::mappedObject, m_bottomStack,
-            [this](QObject *page) { m_bottomStack->setCurrentWidget(qobject_cast<QWidget *>(page)); });
+    m_bottomMapper = newPageMapper(m_bottomStack);
     addButton(m_bottomButtons, m_bottomMapper, m_bottomStack, skinIcon(QStringLiteral("channels/layers.png")),
               tr("Layers"), layersPage, &m_bottomFirst);
     addButton(m_bottomButtons, m_bottomMapper, m_bottomStack, skinIcon(QStringLiteral("channels/channels.png")),
@@ -215,6 +209,14 @@ QWidget *KelvToolWidget::buildLayersPage()
     layout->addWidget(bar);
     layout->addWidget(m_layersWidget);
     return container;
+}
+
+QSignalMapper *KelvToolWidget::newPageMapper(QStackedWidget *stack)
+{
+    auto *mapper = new QSignalMapper(this);
+    connect(mapper, &QSignalMapper::mappedObject, stack,
+            [stack](QObject *page) { stack->setCurrentWidget(qobject_cast<QWidget *>(page)); });
+    return mapper;
 }
 
 void KelvToolWidget::addButton(QToolBar *column, QSignalMapper *mapper, QStackedWidget *stack,

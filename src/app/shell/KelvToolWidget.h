@@ -79,6 +79,8 @@ private:
     QWidget *buildSidebarArea();
     QWidget *buildBottomArea();
     QWidget *buildLayersPage();
+    // Maps each button of an area to the page it shows.
+    QSignalMapper *newPageMapper(QStackedWidget *stack);
     void addButton(QToolBar *column, QSignalMapper *mapper, QStackedWidget *stack,
                    const QIcon &icon, const QString &name, QWidget *page, QAbstractButton **first);
     void setPartsEnabled(bool enabled);
