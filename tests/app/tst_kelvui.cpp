@@ -19,7 +19,9 @@
 #include "KelvTipsWidget.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
+#include "KelvToolCategoryListWidget.h"
 #include "KelvToolManager.h"
+#include "KelvToolTreeWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvUIController.h"
@@ -29,12 +31,15 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -252,6 +257,36 @@ private slots:
         QCOMPARE(document()->getCurrentTool(), brush);
     }
 
+    // A side-bar page listing the test filters: a click on an enabled one activates it
+    // through its action, a click on a disabled one does nothing.
+    void toolTreeClickActivatesFilter()
+    {
+        resetTools();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tree.xml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<Tools><Group name='Test' viewmode='List'><Tool guid='" + kFilterA.toUtf8()
+                   + "'/><Tool guid='" + kFilterB.toUtf8() + "'/></Group></Tools>");
+        file.close();
+        auto *tree = new KelvToolTreeWidget;
+        tree->loadXml(path);
+        window()->sideBar()->addSidebarItem(QString(), QString(), QString(), QStringLiteral("Test"),
+                                            QStringLiteral("Test"), tree);
+        KelvToolCategoryListWidget *list = tree->lists().value(0);
+        QVERIFY(list);
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->model()->data(list->model()->index(0, 0), Qt::ToolTipRole).toString(), action(kFilterA)->text());
+        action(kFilterB)->setEnabled(false);
+        list->OnClicked(list->model()->index(1, 0));
+        action(kFilterB)->setEnabled(true);
+        QVERIFY(calls(tools()->getTool(kFilterB)).isEmpty());
+        list->OnClicked(list->model()->index(0, 0));
+        QCOMPARE(calls(tools()->getTool(kFilterA)), QStringList({"active"}));
+        QCOMPARE(document()->getCurrentTool(), tools()->getTool(kFilterA));
+        resetTools();
+    }
+
     // A command runs with the document and the window's services, leaving the current
     // tool alone; Save starts without the document's tag.
     void dispatchesCommands()
@@ -300,7 +335,8 @@ private slots:
         QTest::addColumn<QStringList>("kinds");
         QTest::addColumn<QStringList>("locked");
         const QStringList panels{"layers", "channels"};
-        const QStringList picker{"menu", "radio", "options", "wall", "side", "title"};
+        // The swatches show, so the side bar keeps them usable and locks its other parts.
+        const QStringList picker{"menu", "radio", "options", "wall", "side pages", "title"};
         QTest::newRow("filter") << QStringList{"Filter"} << panels;
         QTest::newRow("transform") << QStringList{"Transform"} << panels;
         QTest::newRow("colour picker") << QStringList{"Color Picker"} << picker;
@@ -321,6 +357,7 @@ private slots:
                                              {"options", ui->optionToolBar()},
                                              {"wall", ui->pictureWallDock()},
                                              {"side", ui->sideBar()},
+                                             {"side pages", static_cast<QWidget *>(ui->sideBar()->sidebarStack())},
                                              {"title", m_outer->getTitleWidget()}};
         // Whether the part itself was switched off, whatever its parent is.
         auto disabled = [](QWidget *part) { return !part->isEnabledTo(part->parentWidget()); };
@@ -341,6 +378,9 @@ private slots:
     // A tool's tips rotate, empty parts dropped; a tool without tips gets the general ones.
     void tipsFollowTheTool()
     {
+        // Read from the shipped tips file at start.
+        QCOMPARE(window()->tipsMap().value(QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4630131")),
+                 QStringLiteral("Change color and tolerance in the toolbar"));
         resetTools();
         KelvUI *ui = window();
         ui->tipsMap().insert(kBrush, QStringLiteral("first;;second;"));

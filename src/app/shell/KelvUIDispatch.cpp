@@ -18,6 +18,7 @@
 #include "KelvSNSQqWeibo.h"
 #include "KelvSNSSinaWeibo.h"
 #include "KelvShellSettings.h"
+#include "KelvTipsBuilder.h"
 #include "KelvTipsWidget.h"
 #include "KelvToolBase.h"
 #include "KelvToolHDR.h"
@@ -192,9 +193,10 @@ void KelvUI::initTips()
 {
     m_generalTips = generalTips(KelvShellSettings::language());
     m_currentTips = m_generalTips;
-    // The tips of each tool, from tips_design.xml, are not read yet: every tool shows
-    // the general tips.
     m_tipsMap.clear();
+    KelvTipsBuilder builder;
+    builder.setTipsMap(&m_tipsMap);
+    builder.loadTips(resourcePath(QStringLiteral("tips_design.xml")));
 
     m_tipsWidget = new KelvTipsWidget(this);
     m_tipsWidget->addSnapWidget(m_sideBar);

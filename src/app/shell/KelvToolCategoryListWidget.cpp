@@ -1,0 +1,91 @@
+#include "KelvToolCategoryListWidget.h"
+
+#include "KelvToolBase.h"
+#include "KelvToolCategoryListModel.h"
+#include "KelvToolManager.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <memory>
+
+namespace {
+
+const QColor kBandColor(42, 42, 42, 100);
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+constexpr int kTextLift = 2;
+constexpr int kBandAboveText = 6;
+
+} // namespace
+
+KelvToolCategoryListWidget::KelvToolCategoryListWidget(QWidget *parent)
+    : QListView(parent)
+    , m_model(new KelvToolCategoryListModel(this))
+{
+    setModel(m_model);
+    setObjectName(QStringLiteral("KelvToolCategoryListWidget"));
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setFocusPolicy(Qt::NoFocus);
+    setItemViewMode(QListView::IconMode);
+    setFrameShape(QFrame::StyledPanel);
+    setIconSize(QSize(20, 20));
+    setSpacing(1);
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    connect(this, &QListView::clicked, this, &KelvToolCategoryListWidget::OnClicked);
+}
+
+void KelvToolCategoryListWidget::addTool(const QString &guid, const QString &name, const QIcon &icon)
+{
+    m_model->addTool(ToolItem{guid, name, icon, iconSize().width(), iconSize().height()});
+}
+
+void KelvToolCategoryListWidget::setItemViewMode(int mode)
+{
+    setViewMode(mode == KelvToolCategoryListModel::IconMode ? QListView::IconMode : QListView::ListMode);
+    m_model->setViewMode(mode);
+}
+
+void KelvToolCategoryListWidget::updatePreviews(QImage *source)
+{
+    QList<ToolItem> &items = m_model->items();
+    for (int row = 0; row < items.size(); ++row) {
+        auto *tool = dynamic_cast<KelvToolBase *>(KelvToolManager::getInstance()->getTool(items[row].guid));
+        if (!tool)
+            continue;
+        const std::unique_ptr<QImage> preview(tool->getPreview(source));
+        if (!preview || preview->isNull())
+            continue;
+        drawCaption(*preview, items[row].name);
+        items[row].icon = QIcon(QPixmap::fromImage(*preview));
+        m_model->iconChanged(row);
+    }
+    viewport()->update();
+}
+
+void KelvToolCategoryListWidget::drawCaption(QImage &image, const QString &text)
+{
+    QPainter painter(&image);
+    const QRect measured = painter.boundingRect(image.rect(), kCaptionFlags, text);
+    const QRect textRect = measured.translated(0, -kTextLift);
+    const QRect band(0, measured.top() - kBandAboveText, image.width(), measured.height() + kBandAboveText);
+    painter.fillRect(band, kBandColor);
+    painter.setPen(Qt::white);
+    painter.drawText(textRect, kCaptionFlags, text);
+}
+
+void KelvToolCategoryListWidget::OnClicked(const QModelIndex &index)
+{
+    if (index.isValid() && index.row() < m_model->items().size())
+        emit toolClicked(m_model->items().at(index.row()).guid);
+}
+
+QSize KelvToolCategoryListWidget::sizeHint() const
+{
+    return QSize(sizeHintForColumn(0), 100);
+}

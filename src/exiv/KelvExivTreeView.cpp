@@ -1,0 +1,54 @@
+#include "KelvExivTreeView.h"
+
+#include "KelvExivManager.h"
+
+#include <QDebug>
+#include <QHeaderView>
+
+#include <exiv2/exiv2.hpp>
+
+namespace {
+
+// One header item holding a row per tag of a metadata block.
+template<typename Block>
+void addBlock(QTreeWidget *tree, const QString &title, const Block &block)
+{
+    if (block.empty())
+        return;
+    auto *header = new QTreeWidgetItem(tree, {title});
+    for (const auto &tag : block)
+        new QTreeWidgetItem(header, {QString::fromStdString(tag.key()), QString::fromStdString(tag.toString())});
+    header->setExpanded(true);
+}
+
+} // namespace
+
+KelvExivTreeView::KelvExivTreeView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setColumnCount(2);
+    setHeaderLabels({tr("Key"), tr("Value")});
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    setTextElideMode(Qt::ElideMiddle);
+    setUniformRowHeights(true);
+}
+
+void KelvExivTreeView::loadFile(const QString &path)
+{
+    clear();
+    if (path.isEmpty())
+        return;
+    try {
+        KelvExivManager::getInstance(); // sets libexiv2 up once
+        auto image = Exiv2::ImageFactory::open(path.toStdString());
+        image->readMetadata();
+        addBlock(this, QStringLiteral("Exif"), image->exifData());
+        addBlock(this, QStringLiteral("IPTC"), image->iptcData());
+        addBlock(this, QStringLiteral("XMP"), image->xmpData());
+    } catch (const std::exception &error) {
+        // Outside input: a damaged block shows nothing.
+        qWarning() << "No metadata shown for" << path << ":" << error.what();
+        clear();
+    }
+    resizeColumnToContents(0);
+}

@@ -1,0 +1,51 @@
+#ifndef KELVEXIVMANAGER_H
+#define KELVEXIVMANAGER_H
+
+#include "KelvExivGlobal.h"
+
+#include <QImage>
+#include <QList>
+#include <QPair>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+// Holds the Exif data of the picture opened last and writes it into saved JPEG files.
+// Metadata comes from outside: a damaged block is logged and read as none.
+class KELVEXIV_EXPORT KelvExivManager
+{
+public:
+    static KelvExivManager *getInstance();
+    ~KelvExivManager();
+    KelvExivManager(const KelvExivManager &) = delete;
+    KelvExivManager &operator=(const KelvExivManager &) = delete;
+
+    // Holds the Exif data of the file; false (holding none) when it has none or
+    // cannot be read.
+    bool load(const QString &path);
+    // Writes the held Exif data into the JPEG file at path, with the picture size,
+    // the program as its software and the thumbnail; false when the file cannot be
+    // written.
+    bool save(const QString &path, const QSize &size, const QImage &thumbnail);
+    // The thumbnail embedded in a picture file; null when there is none. Safe to call
+    // from several threads at once.
+    static QImage thumbnail(const QString &path);
+
+    // The tags worth showing, as (label, key) pairs in display order.
+    static QList<QPair<QString, QString>> commonExifLabel();
+    // The display text of a tag of the held data; empty when it has no such tag.
+    QString getValueByKey(const std::string &key) const;
+
+    // The software named in every saved file.
+    static QString softwareName();
+
+private:
+    KelvExivManager();
+
+    struct Data;
+    std::unique_ptr<Data> m_data;
+};
+
+#endif // KELVEXIVMANAGER_H

@@ -1,0 +1,598 @@
+// The right dock's side bar: tool lists and their model, tool trees from XML, the dock
+// itself, and the tips file reader and floating tips panel.
+
+#include "KelvActionManager.h"
+#include "KelvGlobalSettings.h"
+#include "KelvMessageRecorder.h"
+#include "KelvTipsBuilder.h"
+#include "KelvTipsWidget.h"
+#include "KelvToolBase.h"
+#include "KelvToolCategoryListModel.h"
+#include "KelvToolCategoryListWidget.h"
+#include "KelvToolManager.h"
+#include "KelvToolTreeWidget.h"
+#include "KelvToolWidget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// Fixture GUIDs: two with previews, one filter without, one tool that is no filter.
+const QString kPreviewGuid = QStringLiteral("{SIDEBAR-PREVIEW}");
+const QString kBlankGuid = QStringLiteral("{SIDEBAR-BLANK}");
+const QString kPlainGuid = QStringLiteral("{SIDEBAR-PLAIN}");
+const QString kDisabledGuid = QStringLiteral("{SIDEBAR-DISABLED}");
+const QColor kPreviewColour(0, 200, 0);
+
+class PreviewFilter : public KelvToolBase
+{
+public:
+    PreviewFilter(const QString &guid, bool renders)
+        : KelvToolBase(nullptr)
+        , m_renders(renders)
+    {
+        m_GUID = guid;
+        m_name = guid;
+    }
+    QImage *getPreview(QImage *source) override
+    {
+        if (!m_renders || !source)
+            return nullptr;
+        auto *preview = new QImage(source->size(), QImage::Format_ARGB32_Premultiplied);
+        preview->fill(kPreviewColour);
+        return preview;
+    }
+    void serializeParams(QDataStream &) override {}
+
+private:
+    bool m_renders;
+};
+
+class PlainTool : public IKelvTool
+{
+public:
+    explicit PlainTool(const QString &guid)
+        : IKelvTool(nullptr)
+    {
+        m_GUID = guid;
+        m_name = guid;
+    }
+    void active(KelvContext *) override {}
+    void disActive() override {}
+    void init() override {}
+    void release() override {}
+};
+
+QString writeFile(QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text);
+    return path;
+}
+
+QString iconPicture(QTemporaryDir &dir)
+{
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("icon.png"));
+    return picture.save(path) ? path : QString();
+}
+
+QImage iconImage(const QIcon &icon, const QSize &size)
+{
+    return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first row from the top whose pixel in column x differs from the top pixel.
+int firstChangedRow(const QImage &image, int x)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != image.pixel(x, 0))
+            return y;
+    return -1;
+}
+
+} // namespace
+
+class tst_KelvSidebar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // An action list with the tool GUIDs, one of them disabled later.
+        QByteArray list = "<Actions><Action name='Save' guid='{SAVE}'/><Action name='Undo' guid='{UNDO}'/>"
+                          "<Action name='Redo' guid='{REDO}'/>";
+        for (const QString &guid : {kPreviewGuid, kBlankGuid, kPlainGuid, kDisabledGuid})
+            list += "<Action name='Action " + guid.toUtf8() + "' guid='" + guid.toUtf8() + "'/>";
+        const QString path = writeFile(m_dir, QStringLiteral("actions.xml"), list + "</Actions>");
+        KelvActionManager *actions = KelvActionManager::getInstance(path);
+        for (const QString &guid : {kPreviewGuid, kBlankGuid, kPlainGuid, kDisabledGuid}) {
+            QVERIFY(actions->getAction(guid));
+            m_actions.insert(guid, actions->getAction(guid));
+        }
+        m_actions.value(kDisabledGuid)->setEnabled(false);
+        KelvToolManager::getInstance()->regist(QStringLiteral("Filter"), new PreviewFilter(kPreviewGuid, true));
+        KelvToolManager::getInstance()->regist(QStringLiteral("Filter"), new PreviewFilter(kBlankGuid, false));
+        KelvToolManager::getInstance()->regist(QStringLiteral("Tools"), new PlainTool(kPlainGuid));
+    }
+
+    // The model's answers in each mode, for a valid and an invalid index.
+    void listModelAnswers_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QSize>("sizeHint");
+        QTest::newRow("icon") << int(KelvToolCategoryListModel::IconMode) << QString() << QSize(92, 112);
+        QTest::newRow("list") << int(KelvToolCategoryListModel::ListMode) << QStringLiteral("  Name") << QSize(215, 31);
+    }
+    void listModelAnswers()
+    {
+        QFETCH(int, mode);
+        KelvToolCategoryListModel model;
+        QCOMPARE(model.viewMode(), int(KelvToolCategoryListModel::ListMode));
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        model.addTool(ToolItem{QStringLiteral("g"), QStringLiteral("Name"), QIcon(), 90, 108});
+        QCOMPARE(inserted.count(), 1);
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        model.setViewMode(mode);
+        QCOMPARE(reset.count(), mode == KelvToolCategoryListModel::ListMode ? 0 : 1);
+        const QModelIndex index = model.index(0);
+        QCOMPARE(model.rowCount(), 1);
+        QFETCH(QString, display);
+        QCOMPARE(model.data(index, Qt::DisplayRole).toString(), display);
+        QCOMPARE(model.data(index, Qt::ToolTipRole).toString(), QStringLiteral("Name"));
+        QFETCH(QSize, sizeHint);
+        QCOMPARE(model.data(index, Qt::SizeHintRole).toSize(), sizeHint);
+        QVERIFY(!model.data(index, Qt::FontRole).isValid());
+        QCOMPARE(model.flags(index), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QCOMPARE(model.flags(QModelIndex()), Qt::NoItemFlags);
+        QVERIFY(!model.data(model.index(5), Qt::DisplayRole).isValid());
+    }
+
+    // A click reports the GUID as it was added, also when it is no hexadecimal number.
+    void clickEmitsGuidVerbatim()
+    {
+        KelvToolCategoryListWidget list;
+        list.setIconSize(QSize(40, 40));
+        list.addTool(QStringLiteral("not-a-GUID {x}"), QStringLiteral("Odd"), QIcon());
+        list.resize(200, 100);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QSignalSpy clicked(&list, &KelvToolCategoryListWidget::toolClicked);
+        const QRect item = list.visualRect(list.model()->index(0, 0));
+        QVERIFY(!item.isEmpty());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item.center());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toString(), QStringLiteral("not-a-GUID {x}"));
+    }
+
+    // Only a filter tool whose preview renders changes its icon; the caption band
+    // darkens the foot of the preview and leaves its top alone.
+    void previewsReplaceOnlyRenderedIcons()
+    {
+        KelvToolCategoryListWidget list;
+        list.setIconSize(QSize(90, 108));
+        QPixmap original(90, 108);
+        original.fill(Qt::blue);
+        for (const QString &guid : {kPreviewGuid, kBlankGuid, kPlainGuid, QStringLiteral("{UNKNOWN}")})
+            list.addTool(guid, QStringLiteral("Name"), QIcon(original));
+        QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+        QImage source(90, 108, QImage::Format_ARGB32);
+        source.fill(Qt::white);
+        list.updatePreviews(&source);
+        QCOMPARE(changed.count(), 1);
+
+        const QList<ToolItem> &items = list.toolModel()->items();
+        const QImage preview = iconImage(items.at(0).icon, QSize(90, 108));
+        QCOMPARE(preview.pixelColor(45, 0), kPreviewColour);
+        QVERIFY(preview.pixelColor(2, 105).green() < kPreviewColour.green());
+        for (int i = 1; i < items.size(); ++i)
+            QCOMPARE(iconImage(items.at(i).icon, QSize(90, 108)).pixelColor(45, 100), QColor(Qt::blue));
+    }
+
+    // The band sits at the foot, dark and translucent over the picture, and grows
+    // upward when the name wraps.
+    void nameBandPixels()
+    {
+        QTemporaryDir dir;
+        const QString picture = iconPicture(dir);
+        const QSize size(90, 108);
+        const QImage shortName = iconImage(KelvToolTreeWidget::drawNameIntoIcon(picture, QStringLiteral("Movie"), size), size);
+        const QImage longName = iconImage(
+            KelvToolTreeWidget::drawNameIntoIcon(picture, QStringLiteral("Defog Vivid Color Cross Processing"), size), size);
+        QCOMPARE(shortName.size(), size);
+        QCOMPARE(shortName.pixelColor(1, 0), QColor(Qt::red));
+        // Red under a (42, 42, 42) fill of alpha 100.
+        const QColor band = shortName.pixelColor(1, 106);
+        QVERIFY2(qAbs(band.red() - (255 * 155 + 42 * 100) / 255) <= 2, qPrintable(band.name()));
+        QVERIFY2(qAbs(band.green() - 42 * 100 / 255) <= 2, qPrintable(band.name()));
+        QVERIFY(firstChangedRow(shortName, 1) > 60);
+        QVERIFY(firstChangedRow(longName, 1) < firstChangedRow(shortName, 1));
+        QVERIFY(KelvToolTreeWidget::drawNameIntoIcon(dir.filePath("missing.png"), QStringLiteral("x"), size).isNull());
+    }
+
+    // Headers: one per group unless the root holds a single child node; unknown GUIDs
+    // are left out; a number that is not one counts as 0.
+    void treeStructure_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QStringList>("headers");
+        QTest::addColumn<QList<int>>("toolCounts");
+        const QByteArray tools = "<Tool guid='{SIDEBAR-PREVIEW}' icon='i.png' name='a'/>"
+                                 "<Tool guid='{NOT-LISTED}' icon='i.png' name='b'/>"
+                                 "<Tool guid='{SIDEBAR-PLAIN}' icon='i.png' name='c'/>";
+        QTest::newRow("two groups") << QByteArray("<Tools><Group name='One' viewmode='List'>" + tools
+                                                  + "</Group><Group name='Two'/></Tools>")
+                                    << QStringList{"One", "Two"} << QList<int>{2, 0};
+        QTest::newRow("comment and a group") << QByteArray("<Tools><!-- note --><Group name='One'>" + tools
+                                                           + "</Group></Tools>")
+                                             << QStringList{"One"} << QList<int>{2};
+        QTest::newRow("one group") << QByteArray("<Tools><Group name='One'>" + tools + "</Group></Tools>")
+                                   << QStringList{QString()} << QList<int>{2};
+    }
+    void treeStructure()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QStringList, headers);
+        QFETCH(QList<int>, toolCounts);
+        QTemporaryDir dir;
+        KelvToolTreeWidget tree;
+        tree.loadXml(writeFile(dir, QStringLiteral("tree.xml"), xml));
+        QCOMPARE(tree.topLevelItemCount(), headers.size());
+        QCOMPARE(tree.lists().size(), toolCounts.size());
+        for (int i = 0; i < headers.size(); ++i) {
+            QTreeWidgetItem *group = tree.topLevelItem(i);
+            QCOMPARE(group->text(0), headers.at(i));
+            QCOMPARE(group->childCount(), headers.at(i).isEmpty() ? 0 : 1);
+            QCOMPARE(!group->icon(0).isNull() || !QFile::exists(QStringLiteral("data/skin")), true);
+            QCOMPARE(tree.lists().at(i)->model()->rowCount(), toolCounts.at(i));
+            QTreeWidgetItem *carrier = headers.at(i).isEmpty() ? group : group->child(0);
+            QCOMPARE(tree.itemWidget(carrier, 0), tree.lists().at(i));
+        }
+        QCOMPARE(tree.isSingleGroup(), headers.first().isEmpty());
+    }
+
+    // Icon size and mode from the group's attributes; names drawn on request.
+    void treeGroupSettings()
+    {
+        QTemporaryDir dir;
+        const QString picture = iconPicture(dir);
+        KelvToolTreeWidget tree;
+        tree.loadXml(writeFile(dir, QStringLiteral("tree.xml"),
+                               "<Tools DrawIconName='true'><Group name='G' viewmode='Icon' iconwidth='90' "
+                               "iconheight='x'><Tool guid='{SIDEBAR-PREVIEW}' icon='"
+                                   + picture.toUtf8() + "'/></Group></Tools>"));
+        KelvToolCategoryListWidget *list = tree.lists().value(0);
+        QVERIFY(list);
+        QCOMPARE(list->iconSize(), QSize(90, 0));
+        QCOMPARE(list->viewMode(), QListView::IconMode);
+        QCOMPARE(list->toolModel()->items().at(0).name, m_actions.value(kPreviewGuid)->text());
+    }
+
+    // A missing file leaves the tree empty without a word; a broken one says so.
+    void treeFileFailures()
+    {
+        QTemporaryDir dir;
+        KelvMessageRecorder recorder;
+        KelvToolTreeWidget missing;
+        missing.loadXml(dir.filePath(QStringLiteral("none.xml")));
+        QCOMPARE(missing.topLevelItemCount(), 0);
+        QVERIFY(recorder.messages.isEmpty());
+        KelvToolTreeWidget broken;
+        const QString path = writeFile(dir, QStringLiteral("broken.xml"), "<Tools><Group>");
+        broken.loadXml(path);
+        QCOMPARE(broken.topLevelItemCount(), 0);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.at(0).title, QStringLiteral("Critical Error"));
+        QCOMPARE(recorder.messages.at(0).text, QStringLiteral("Parsing error for file %1").arg(path));
+    }
+
+    // A left press on a header toggles it; a right press does not.
+    void headerPressToggles()
+    {
+        QTemporaryDir dir;
+        KelvToolTreeWidget tree;
+        tree.loadXml(writeFile(dir, QStringLiteral("tree.xml"),
+                               "<Tools><Group name='One'/><Group name='Two'/></Tools>"));
+        tree.resize(240, 300);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QTreeWidgetItem *group = tree.topLevelItem(0);
+        QVERIFY(group->isExpanded());
+        const QPoint header = tree.visualItemRect(group).center();
+        QWindow *window = tree.window()->windowHandle();
+        const QPoint at = tree.viewport()->mapTo(tree.window(), header);
+        QTest::mousePress(window, Qt::RightButton, {}, at);
+        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        QVERIFY(group->isExpanded());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QVERIFY(!group->isExpanded());
+    }
+
+    // Start state, page switching, locking and the preview hand-over of the dock.
+    void dockStartState()
+    {
+        KelvToolWidget dock(QString(), nullptr);
+        QCOMPARE(dock.topStack()->currentWidget()->objectName(), QStringLiteral("swatchWidget"));
+        QVERIFY(dock.findChild<QWidget *>(QStringLiteral("histogramWidget")));
+        QCOMPARE(dock.sidebarStack()->currentIndex(), 0);
+        QCOMPARE(dock.findChild<QLabel *>(QStringLiteral("ToolTitle"))->text(), QStringLiteral("Tools"));
+        QCOMPARE(dock.findChild<QLabel *>(QStringLiteral("LayerTitle"))->text(), QStringLiteral("Layers"));
+        QCOMPARE(dock.bottomStack()->currentWidget()->objectName(), QStringLiteral("layersWidget"));
+        // Eight shipped pages and the Exif page.
+        QCOMPARE(dock.sidebarStack()->count(), 9);
+        QVERIFY(qobject_cast<KelvToolTreeWidget *>(dock.sidebarPage(QStringLiteral("Color Effects"))));
+        QCOMPARE(dock.sidebarPage(QStringLiteral("Exif"))->objectName(), QStringLiteral("KelvExivWidget"));
+    }
+
+    void dockTabChangedOncePerChange()
+    {
+        KelvToolWidget dock(QString(), nullptr);
+        QSignalSpy changed(&dock, &KelvToolWidget::tabChanged);
+        const QList<QAction *> buttons = dock.sidebarButtons()->actions();
+        auto click = [&](int i) { qobject_cast<QAbstractButton *>(dock.sidebarButtons()->widgetForAction(buttons.at(i)))->click(); };
+        click(3);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(dock.findChild<QLabel *>(QStringLiteral("ToolTitle"))->text(), QStringLiteral("Color Effects"));
+        click(3);
+        QCOMPARE(changed.count(), 1);
+        click(8);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(dock.sidebarStack()->currentWidget()->objectName(), QStringLiteral("KelvExivWidget"));
+    }
+
+    void dockLocks_data()
+    {
+        QTest::addColumn<int>("topPage");
+        QTest::addColumn<bool>("dockEnabled");
+        QTest::newRow("swatches shown") << 0 << true;
+        QTest::newRow("histogram shown") << 1 << false;
+    }
+    void dockLocks()
+    {
+        QFETCH(int, topPage);
+        QFETCH(bool, dockEnabled);
+        KelvToolWidget dock(QString(), nullptr);
+        dock.topStack()->setCurrentIndex(topPage);
+        dock.lockForTool();
+        QVERIFY(dock.isLocked());
+        QCOMPARE(dock.isEnabled(), dockEnabled);
+        QCOMPARE(dock.topStack()->isEnabled(), dockEnabled);
+        QVERIFY(!dock.sidebarStack()->isEnabled());
+        QVERIFY(!dock.bottomStack()->isEnabled());
+        dock.unlockForTool();
+        QVERIFY(!dock.isLocked());
+        for (QWidget *part : {static_cast<QWidget *>(&dock), static_cast<QWidget *>(dock.sidebarStack()),
+                              static_cast<QWidget *>(dock.bottomStack()), static_cast<QWidget *>(dock.sidebarButtons())})
+            QVERIFY(part->isEnabled());
+    }
+
+    // An id that names no tool-tree page changes nothing; the Color Effects id reaches
+    // the lists of its page.
+    void dockPreviewIds()
+    {
+        KelvToolWidget dock(QString(), nullptr);
+        auto *page = qobject_cast<KelvToolTreeWidget *>(dock.sidebarPage(QStringLiteral("Color Effects")));
+        QVERIFY(page && !page->lists().isEmpty());
+        page->lists().first()->addTool(kPreviewGuid, QStringLiteral("Name"), QIcon());
+        QSignalSpy changed(page->lists().first()->model(), &QAbstractItemModel::dataChanged);
+        QImage picture(90, 108, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        dock.setPreviewImage(picture, QStringLiteral("No Such Page"));
+        dock.setPreviewImage(picture, QStringLiteral("Exif"));
+        QCOMPARE(changed.count(), 0);
+        dock.setPreviewImage(picture, QStringLiteral("Color Effects"));
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // A side bar file that does not parse leaves only the Exif page.
+    void dockBrokenSidebar()
+    {
+        QTemporaryDir dir;
+        KelvMessageRecorder recorder;
+        KelvToolWidget dock(QString(), nullptr);
+        const int before = dock.sidebarStack()->count();
+        const QString path = writeFile(dir, QStringLiteral("sidebar.xml"), "<Sidebar><Item");
+        dock.loadSidebar(path);
+        QCOMPARE(dock.sidebarStack()->count(), before);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.at(0).text, QStringLiteral("Parsing error for file %1").arg(path));
+    }
+
+    // Clicks travel from a list through the tree to the dock as the GUID.
+    void dockForwardsToolClicks()
+    {
+        QTemporaryDir dir;
+        KelvToolWidget dock(QString(), nullptr);
+        auto *tree = new KelvToolTreeWidget;
+        tree->loadXml(writeFile(dir, QStringLiteral("tree.xml"),
+                                "<Tools><Group name='G'><Tool guid='{SIDEBAR-PLAIN}'/></Group></Tools>"));
+        dock.addSidebarItem(QString(), QString(), QString(), QStringLiteral("Mine"), QStringLiteral("Mine"), tree);
+        QSignalSpy clicked(&dock, &KelvToolWidget::toolClicked);
+        tree->lists().first()->OnClicked(tree->lists().first()->model()->index(0, 0));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toString(), kPlainGuid);
+    }
+
+    // Escaped highlights, later duplicates winning, and the spellings that break it.
+    void tipsLoader_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<QString>("tipsOfA");
+        QTest::newRow("highlight") << QByteArray("<Actions><Action guid='A' tips=\"Press <font color='#ff6600'>Ctrl</font>;x\"/>"
+                                                 "<Other guid='B' tips='skipped'/></Actions>")
+                                   << true << QStringLiteral("Press <font color=#ff6600>Ctrl</font>;x");
+        QTest::newRow("later wins") << QByteArray("<Actions><Action guid='A' tips='first'/><Action guid='A' tips='second'/></Actions>")
+                                    << true << QStringLiteral("second");
+        QTest::newRow("no tips") << QByteArray("<Actions><Action guid='A'/></Actions>") << true << QString();
+        QTest::newRow("double quotes") << QByteArray("<Actions><Action guid='A' tips='<font color=\"#ff6600\">Ctrl</font>'/></Actions>")
+                                       << false << QString();
+    }
+    void tipsLoader()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, parses);
+        QTemporaryDir dir;
+        KelvMessageRecorder recorder;
+        QMap<QString, QString> map;
+        KelvTipsBuilder builder;
+        builder.setTipsMap(&map);
+        QCOMPARE(builder.loadTips(writeFile(dir, QStringLiteral("tips.xml"), xml)), parses);
+        QCOMPARE(recorder.messages.size(), parses ? 0 : 1);
+        QCOMPARE(map.contains(QStringLiteral("A")), parses);
+        QFETCH(QString, tipsOfA);
+        QCOMPARE(map.value(QStringLiteral("A")), tipsOfA);
+        QVERIFY(!map.contains(QStringLiteral("B")));
+    }
+
+    // A missing file says so twice and leaves the table empty.
+    void tipsMissingFile()
+    {
+        QTemporaryDir dir;
+        KelvMessageRecorder recorder;
+        QMap<QString, QString> map;
+        KelvTipsBuilder builder;
+        builder.setTipsMap(&map);
+        QVERIFY(!builder.loadTips(dir.filePath(QStringLiteral("none.xml"))));
+        QCOMPARE(recorder.messages.size(), 2);
+        QVERIFY(recorder.messages.at(0).text.startsWith(QStringLiteral("Cannot open file")));
+        QVERIFY(recorder.messages.at(1).text.startsWith(QStringLiteral("Parsing error for file")));
+        QVERIFY(map.isEmpty());
+    }
+
+    // The shipped file parses and holds the telling rows.
+    void shippedTips()
+    {
+        QMap<QString, QString> map;
+        KelvTipsBuilder builder;
+        builder.setTipsMap(&map);
+        QVERIFY(builder.loadTips(QStringLiteral(":/KelvUI/Resources/tips_design.xml")));
+        QCOMPARE(map.value(QStringLiteral("CFDFF32F-8380-42b3-A87F-6A351A211283")), QStringLiteral("White Balance"));
+        QCOMPARE(map.value(QStringLiteral("95EDCB73-6A06-4479-BC81-893395270521")).split(';').size(), 3);
+    }
+
+    // Snapping against a widget from (100, 100) to (199, 199), panel 50 by 20.
+    void snapPositions_data()
+    {
+        QTest::addColumn<QPoint>("panelAt");
+        QTest::addColumn<QPoint>("expected");
+        QTest::addColumn<bool>("snapped");
+        QTest::newRow("left edge near the right edge") << QPoint(203, 150) << QPoint(199, 150) << true;
+        QTest::newRow("right edge near the left edge") << QPoint(48, 150) << QPoint(50, 150) << true;
+        QTest::newRow("6 pixels away") << QPoint(205, 150) << QPoint(205, 150) << false;
+        QTest::newRow("top near the bottom") << QPoint(300, 202) << QPoint(300, 199) << true;
+        QTest::newRow("bottom near the top") << QPoint(300, 77) << QPoint(300, 80) << true;
+        QTest::newRow("corner") << QPoint(201, 203) << QPoint(199, 199) << true;
+        QTest::newRow("far") << QPoint(500, 500) << QPoint(500, 500) << false;
+    }
+    void snapPositions()
+    {
+        QFETCH(QPoint, panelAt);
+        bool didSnap = true;
+        const QPoint at = KelvTipsWidget::snapPosition(QRect(panelAt, QSize(50, 20)), {QRect(100, 100, 100, 100)}, &didSnap);
+        QFETCH(QPoint, expected);
+        QCOMPARE(at, expected);
+        QFETCH(bool, snapped);
+        QCOMPARE(didSnap, snapped);
+        KelvTipsWidget::snapPosition(QRect(panelAt, QSize(50, 20)), {}, &didSnap);
+        QVERIFY(!didSnap);
+    }
+
+    // A later widget at the same distance wins; vertical ties go to the top edge.
+    void snapTies()
+    {
+        bool snapped = false;
+        // Left edge 2 from the first widget's right edge and 2 from the second's.
+        const QPoint x = KelvTipsWidget::snapPosition(QRect(102, 500, 50, 20),
+                                                      {QRect(0, 0, 100, 10), QRect(0, 0, 104, 10)}, &snapped);
+        QCOMPARE(x.x(), 103);
+        // Panel rows 100 to 103 inside a widget of rows 98 to 105: both edges 5 away.
+        const QPoint y = KelvTipsWidget::snapPosition(QRect(500, 100, 10, 4), {QRect(0, 98, 10, 8)}, &snapped);
+        QCOMPARE(y.y(), 98 - 4);
+    }
+
+    // Dragging: a snapped panel stays put until the mouse is more than 9 pixels away.
+    void dragUnsnapsAfterNinePixels()
+    {
+        QWidget anchor;
+        anchor.setGeometry(400, 200, 100, 300);
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        KelvTipsWidget tips(nullptr);
+        tips.addSnapWidget(&anchor);
+        tips.move(600, 300);
+        tips.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tips));
+        QTRY_COMPARE(tips.mapToGlobal(QPoint(0, 0)), QPoint(600, 300) + (tips.mapToGlobal(QPoint(0, 0)) - tips.pos()));
+        const QPoint frame = tips.mapToGlobal(QPoint(0, 0)) - tips.pos();
+        const QPoint anchorRight = anchor.mapToGlobal(QPoint(anchor.width() - 1, 0));
+
+        auto send = [&](QEvent::Type type, const QPoint &global) {
+            QMouseEvent event(type, QPointF(tips.mapFromGlobal(global)), QPointF(global),
+                              Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+            QApplication::sendEvent(&tips, &event);
+        };
+        const QPoint grab = tips.mapToGlobal(QPoint(10, 10));
+        send(QEvent::MouseButtonPress, grab);
+        // Bring the left edge 3 pixels right of the anchor's last column.
+        const QPoint near = grab + QPoint(anchorRight.x() + 3 - tips.mapToGlobal(QPoint(0, 0)).x(), 0);
+        send(QEvent::MouseMove, near);
+        QVERIFY(tips.isSnapped());
+        QCOMPARE(tips.pos().x() + frame.x(), anchorRight.x());
+        send(QEvent::MouseMove, near + QPoint(9, 0));
+        QCOMPARE(tips.pos().x() + frame.x(), anchorRight.x());
+        send(QEvent::MouseMove, near + QPoint(40, 0));
+        QVERIFY(!tips.isSnapped());
+        QCOMPARE(tips.pos().x() + frame.x(), near.x() + 40 - 10);
+        send(QEvent::MouseButtonRelease, near + QPoint(40, 0));
+    }
+
+    // The panel travels with the main frame and re-reads the start-up setting on show.
+    void tipsFollowFrameAndSetting()
+    {
+        KelvTipsWidget tips(nullptr);
+        tips.move(100, 100);
+        tips.prepareToMove();
+        tips.moveOffset(QPoint(30, -20));
+        QCOMPARE(tips.pos(), QPoint(130, 80));
+        auto *box = tips.findChild<QCheckBox *>(QStringLiteral("checkBox"));
+        QVERIFY(box);
+        box->setChecked(true);
+        box->setChecked(false);
+        QVERIFY(!KelvGlobalSettings::getInstance()->isShowTips());
+        KelvGlobalSettings::getInstance()->setShowTips(true);
+        QSignalSpy on(&tips, &KelvTipsWidget::tipsDialogOn);
+        tips.show();
+        QCOMPARE(on.count(), 1);
+        QVERIFY(box->isChecked());
+        QSignalSpy closed(&tips, &KelvTipsWidget::tipsClose);
+        tips.findChild<QPushButton *>(QStringLiteral("tB_close"))->click();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!tips.isVisible());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QString, QAction *> m_actions;
+};
+
+QTEST_MAIN(tst_KelvSidebar)
+#include "tst_kelvsidebar.moc"
