@@ -18,13 +18,18 @@ constexpr int kSoftLightOpacityIndex = 70;
 } // namespace
 
 KelvToolBrushWidget::KelvToolBrushWidget(QWidget *parent)
+    : KelvToolBrushWidget(KelvBrushPainter::getBlendModeNames(), true, parent)
+{
+}
+
+KelvToolBrushWidget::KelvToolBrushWidget(const QStringList &modes, bool brushModes, QWidget *parent)
     : QWidget(parent)
     , m_ui(std::make_unique<Ui::KelvToolBrushWidgetClass>())
+    , m_brushModes(brushModes)
 {
     m_ui->setupUi(this);
     m_ui->modeSelect->setView(new QListView(m_ui->modeSelect));
     m_ui->opacitySelect->setView(new QListView(m_ui->opacitySelect));
-    const QStringList modes = KelvBrushPainter::getBlendModeNames();
     for (int mode = 0; mode < modes.size(); ++mode)
         m_ui->modeSelect->addItem(modes[mode], mode);
     for (int i = 0; i <= kOpacitySteps; ++i)
@@ -78,7 +83,7 @@ void KelvToolBrushWidget::on_modeSelect_currentIndexChanged(int index)
 {
     if (m_tool)
         m_tool->setBlendMode(index);
-    if (index == KelvBrushPainter::SoftLight)
+    if (m_brushModes && index == KelvBrushPainter::SoftLight)
         m_ui->opacitySelect->setCurrentIndex(kSoftLightOpacityIndex);
 }
 

@@ -1,6 +1,7 @@
 #ifndef KELVTOOLBRUSHWIDGET_H
 #define KELVTOOLBRUSHWIDGET_H
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -17,6 +18,8 @@ class KelvToolBrushWidgetClass;
 
 // The option bar of the brush, the pencil and the clone stamp: the brush picker, the
 // blend mode, the opacity (100 % down to 0 %) and the diameter as a slider with an edit.
+// Bars of other painting tools (the eraser and the retouching tools) derive from it with
+// their own mode list and keep every slot.
 //
 // The bar is the one way to the tool's tip: the tool's wheel and key requests come in
 // through onRequireDiameterChange and onRequireHardnessChange, move the bar's controls
@@ -57,6 +60,11 @@ private slots:
     void on_diameterSlider_valueChanged(int value);
     void on_diameterEdit_textChanged(const QString &text);
 
+protected:
+    // A bar whose mode list holds these names (item data their index). Only the brush
+    // modes' "Soft Light" moves the opacity to 30 %.
+    KelvToolBrushWidget(const QStringList &modes, bool brushModes, QWidget *parent);
+
 private:
     // Shows the diameter in the edit and the slider without calling the tool.
     void showDiameter(int diameter);
@@ -64,6 +72,7 @@ private:
     std::unique_ptr<Ui::KelvToolBrushWidgetClass> m_ui;
     KelvToolPaintBase *m_tool = nullptr;
     bool m_updating = false; // off while the bar moves its own controls
+    bool m_brushModes = true;
 };
 
 #endif // KELVTOOLBRUSHWIDGET_H

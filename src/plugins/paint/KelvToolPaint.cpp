@@ -2,6 +2,8 @@
 // for one tool a key.
 
 #include "KelvToolBrush.h"
+#include "KelvToolCloneStamp.h"
+#include "KelvToolEraser.h"
 #include "KelvToolPlugin.h"
 
 #include <QObject>
@@ -26,11 +28,21 @@ IKelvTool *createPencil(QObject *parent)
     return new KelvToolBrush(parent, true);
 }
 
+IKelvTool *createEraser(QObject *parent)
+{
+    return new KelvToolEraser(parent);
+}
+
+IKelvTool *createCloneStamp(QObject *parent)
+{
+    return new KelvToolCloneStamp(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
     {"Brush Tool", createBrush},
-    {"Eraser Tool", nullptr},
+    {"Eraser Tool", createEraser},
     {"Red Eye Tool", nullptr},
     {"Pencil Tool", createPencil},
     {"Dodge Tool", nullptr},
@@ -39,7 +51,7 @@ const ToolEntry kTools[] = {
     {"Sharpen Brush Tool", nullptr},
     {"Bucket Tool", nullptr},
     {"Gradient Tool", nullptr},
-    {"Clone Stamp", nullptr},
+    {"Clone Stamp", createCloneStamp},
     {"Repair Tool", nullptr},
     {"Beauty Tool", nullptr},
     {"Liquify Tool", nullptr},

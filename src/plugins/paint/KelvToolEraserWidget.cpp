@@ -1,0 +1,8 @@
+#include "KelvToolEraserWidget.h"
+
+#include "KelvEraserPainter.h"
+
+KelvToolEraserWidget::KelvToolEraserWidget(QWidget *parent)
+    : KelvToolBrushWidget(KelvEraserPainter::getModeNames(), false, parent)
+{
+}
