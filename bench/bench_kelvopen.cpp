@@ -3,6 +3,7 @@
 // alone for comparison.
 
 #include "KelvBench.h"
+#include "KelvBenchPhotoJpeg.h"
 #include "KelvJpegCodec.h"
 #include "KelvUI.h"
 
@@ -20,25 +21,10 @@ constexpr int kHeight = 4000;
 
 QString g_jpegPath;
 
-// A photo-like JPEG (smooth gradients with a little texture), written on first use.
+// The picture, written on first use.
 const QString &jpegPath()
 {
-    static const bool written = [] {
-        const qint64 stride = KelvJpegCodec::rowBytes(kWidth);
-        std::vector<unsigned char> rows(size_t(stride * kHeight));
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned char *pixel = rows.data() + stride * y + x * 3;
-                pixel[0] = uchar(((x + y) / 40) & 255);
-                pixel[1] = uchar((y / 16) & 255);
-                pixel[2] = uchar((x / 24 + (x * y) % 7) & 255);
-            }
-        QByteArray jpeg;
-        if (!KelvJpegCodec::encode(rows.data(), kWidth, kHeight, 90, KelvJpegCodec::Sampling420, &jpeg))
-            return false;
-        QFile file(g_jpegPath);
-        return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size();
-    }();
+    static const bool written = kelvWritePhotoJpeg(g_jpegPath, kWidth, kHeight);
     Q_UNUSED(written);
     return g_jpegPath;
 }

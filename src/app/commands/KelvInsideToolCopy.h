@@ -10,6 +10,10 @@ class KelvInsideToolCopy : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolCopy(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    // Puts the selected pixels of the active image layer on the clipboard.
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLCOPY_H

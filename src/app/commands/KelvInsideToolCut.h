@@ -10,6 +10,10 @@ class KelvInsideToolCut : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolCut(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    // Copies the selected pixels, then makes them transparent by the mask (one undo step).
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLCUT_H

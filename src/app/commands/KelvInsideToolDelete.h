@@ -10,6 +10,10 @@ class KelvInsideToolDelete : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolDelete(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    // Makes the selected pixels transparent by the mask (one undo step).
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLDELETE_H

@@ -1,5 +1,9 @@
 #include "KelvInsideToolImageMirror.h"
 
+#include "KelvContext.h"
+#include "KelvImageCommandSupport.h"
+#include "KelvLayerManager.h"
+
 namespace {
 
 KelvInsideToolBase::Identity identityOf(bool horizontal)
@@ -17,4 +21,21 @@ KelvInsideToolImageMirror::KelvInsideToolImageMirror(QObject *parent, bool horiz
     : KelvInsideToolBase(parent, identityOf(horizontal))
     , m_horizontal(horizontal)
 {
+}
+
+void KelvInsideToolImageMirror::active(KelvContext *context, IKelvUIManager *)
+{
+    if (context && context->getLayerManager()->getLayerCount() > 0)
+        flipImage();
+}
+
+void KelvInsideToolImageMirror::flipImage()
+{
+    KelvContext *document = KelvImageCommandSupport::beginCanvasChange();
+    if (!document)
+        return;
+    KelvImageCommandSupport::forEachLayerTopDown(document->getLayerManager(),
+                                                 [this](KelvLayerBase *layer) { layer->flip(m_horizontal); });
+    KelvImageCommandSupport::refreshView(document);
+    document->setSaveAble(true);
 }

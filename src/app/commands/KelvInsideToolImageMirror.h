@@ -14,6 +14,11 @@ public:
 
     bool isHorizontal() const { return m_horizontal; }
 
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
+    // Mirrors every layer within the canvas in one "Canvas Change" step; the selection stays.
+    void flipImage();
+
 private:
     bool m_horizontal;
 };

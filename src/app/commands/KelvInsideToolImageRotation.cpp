@@ -1,5 +1,10 @@
 #include "KelvInsideToolImageRotation.h"
 
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvImageCommandSupport.h"
+#include "KelvLayerManager.h"
+
 namespace {
 
 KelvInsideToolBase::Identity identityOf(int angle)
@@ -20,4 +25,28 @@ KelvInsideToolImageRotation::KelvInsideToolImageRotation(QObject *parent, int an
     : KelvInsideToolBase(parent, identityOf(angle))
     , m_angle(angle)
 {
+}
+
+void KelvInsideToolImageRotation::active(KelvContext *context, IKelvUIManager *)
+{
+    if (context && context->getLayerManager()->getLayerCount() > 0)
+        rotateImage();
+}
+
+void KelvInsideToolImageRotation::rotateImage()
+{
+    KelvContext *document = KelvImageCommandSupport::beginCanvasChange();
+    if (!document)
+        return;
+    KelvCanvas *canvas = document->getCanvas();
+    KelvImageCommandSupport::forEachLayerTopDown(document->getLayerManager(),
+                                                 [this](KelvLayerBase *layer) { layer->rotate(m_angle); });
+    if (canvas) {
+        const bool quarter = m_angle != 180;
+        const int width = canvas->getCanvasWidth(), height = canvas->getCanvasHeight();
+        canvas->reSizeCanvas(quarter ? height : width, quarter ? width : height, true);
+        canvas->moveToCenter(true);
+        KelvImageCommandSupport::refreshView(document);
+    }
+    document->setSaveAble(true);
 }

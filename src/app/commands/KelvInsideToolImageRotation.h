@@ -15,6 +15,11 @@ public:
 
     int angle() const { return m_angle; }
 
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
+    // Turns every layer and the canvas in one "Canvas Change" step; the selection stays.
+    void rotateImage();
+
 private:
     int m_angle;
 };

@@ -3,6 +3,8 @@
 
 #include "KelvInsideToolBase.h"
 
+class KelvPictureHost;
+
 // The built-in command "Open as a Layer": opens a picture as a new layer.
 class KelvInsideToolOpenAsLayer : public KelvInsideToolBase
 {
@@ -10,6 +12,20 @@ class KelvInsideToolOpenAsLayer : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolOpenAsLayer(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    // Reads a picture file into a new layer above the active one, then switches
+    // to the move-layer tool.
+    void active(KelvContext *context, IKelvUIManager *ui) override;
+
+    // The file's base name: the characters before the last "." back to a "/", "\" or
+    // blank; empty without a ".".
+    static QString layerNameOf(const QString &path);
+
+private:
+    // The picture in 4-byte host pixels, or null; unreadable tells a read failure from a
+    // cancelled develop dialog or a declined size reduction.
+    static KelvPictureHost *readPicture(KelvContext *context, const QString &path, bool *unreadable);
 };
 
 #endif // KELVINSIDETOOLOPENASLAYER_H
