@@ -26,33 +26,22 @@ void KelvToolRuddySkinWidget::updateWidget()
     m_tool->apply();
 }
 
-void KelvToolRuddySkinWidget::store(int component, double percent)
-{
-    if (!m_tool)
-        return;
-    QVector4D p = m_tool->getParams();
-    p[component] = float(percent / 100);
-    m_tool->setParams(p);
-    if (isUpdating())
-        m_tool->apply();
-}
-
 void KelvToolRuddySkinWidget::on_redSlider_valueChanged(double value)
 {
-    store(0, value);
+    KelvCmykSliders::store(m_tool, *this, 0, value);
 }
 
 void KelvToolRuddySkinWidget::on_greenSlider_valueChanged(double value)
 {
-    store(1, value);
+    KelvCmykSliders::store(m_tool, *this, 1, value);
 }
 
 void KelvToolRuddySkinWidget::on_blueSlider_valueChanged(double value)
 {
-    store(2, value);
+    KelvCmykSliders::store(m_tool, *this, 2, value);
 }
 
 void KelvToolRuddySkinWidget::on_blackSlider_valueChanged(double value)
 {
-    store(3, value);
+    KelvCmykSliders::store(m_tool, *this, 3, value);
 }

@@ -32,9 +32,6 @@ private slots:
     void on_blackSlider_valueChanged(double value);
 
 private:
-    // Component `component` of the tool's amounts from a slider's percent.
-    void store(int component, double percent);
-
     std::unique_ptr<Ui::KelvToolRuddySkinWidgetClass> m_ui;
     KelvToolRuddySkin *m_tool = nullptr;
 };

@@ -46,35 +46,24 @@ void KelvToolSelectiveColorWidget::updateWidget()
     setUpdating(true);
 }
 
-void KelvToolSelectiveColorWidget::store(int component, double percent)
-{
-    if (!m_tool)
-        return;
-    QVector4D p = m_tool->getParams();
-    p[component] = float(percent / 100);
-    m_tool->setParams(p);
-    if (isUpdating())
-        m_tool->apply();
-}
-
 void KelvToolSelectiveColorWidget::on_cyanSlider_valueChanged(double value)
 {
-    store(0, value);
+    KelvCmykSliders::store(m_tool, *this, 0, value);
 }
 
 void KelvToolSelectiveColorWidget::on_magentaSlider_valueChanged(double value)
 {
-    store(1, value);
+    KelvCmykSliders::store(m_tool, *this, 1, value);
 }
 
 void KelvToolSelectiveColorWidget::on_yellowSlider_valueChanged(double value)
 {
-    store(2, value);
+    KelvCmykSliders::store(m_tool, *this, 2, value);
 }
 
 void KelvToolSelectiveColorWidget::on_blackSlider_valueChanged(double value)
 {
-    store(3, value);
+    KelvCmykSliders::store(m_tool, *this, 3, value);
 }
 
 void KelvToolSelectiveColorWidget::on_colorSelect_currentIndexChanged(int index)

@@ -40,7 +40,6 @@ private slots:
 
 private:
     void showParams();
-    void store(int component, double percent);
     void setMode(bool relative);
 
     std::unique_ptr<Ui::KelvToolSelectiveColorWidgetClass> m_ui;

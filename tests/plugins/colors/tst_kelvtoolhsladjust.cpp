@@ -52,17 +52,6 @@ private:
         return QVector3D(float(spin("hSpin")->value()), float(spin("sSpin")->value()), float(spin("lSpin")->value()));
     }
 
-    static double hueChannel(double p, double q, double t)
-    {
-        t -= std::floor(t);
-        if (t < 1.0 / 6)
-            return p + (q - p) * 6 * t;
-        if (t < 0.5)
-            return q;
-        if (t < 2.0 / 3)
-            return p + (q - p) * (2.0 / 3 - t) * 6;
-        return p;
-    }
     static KelvColorTools::Rgb adjusted(KelvColorTools::Rgb c, const Gains &gains, double offset)
     {
         const double high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b}), chroma = high - low;
@@ -86,8 +75,7 @@ private:
         s = std::clamp(s * (1 + double(gain.y())), 0.0, 1.0);
         const double z = double(gain.z());
         l = std::clamp(z >= 0 ? l + (1 - l) * z : l * (1 + z), 0.0, 1.0);
-        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
-        return {hueChannel(p, q, h + 1.0 / 3), hueChannel(p, q, h), hueChannel(p, q, h - 1.0 / 3)};
+        return KelvColorTools::fromHsl(h, s, l);
     }
 
 private slots:

@@ -52,23 +52,11 @@ private:
         });
     }
 
-    static double hueChannel(double p, double q, double t)
-    {
-        t -= std::floor(t);
-        if (t < 1.0 / 6)
-            return p + (q - p) * 6 * t;
-        if (t < 0.5)
-            return q;
-        if (t < 2.0 / 3)
-            return p + (q - p) * (2.0 / 3 - t) * 6;
-        return p;
-    }
     static KelvColorTools::Rgb toned(KelvColorTools::Rgb c, double hue, double saturation, double gain)
     {
         double l = (std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b})) / 2;
         l = gain >= 0 ? l + (1 - l) * gain : l * (1 + gain);
-        const double q = l < 0.5 ? l * (1 + saturation) : l + saturation - l * saturation, p = 2 * l - q;
-        return {hueChannel(p, q, hue + 1.0 / 3), hueChannel(p, q, hue), hueChannel(p, q, hue - 1.0 / 3)};
+        return KelvColorTools::fromHsl(hue, saturation, l);
     }
 
 private slots:
