@@ -122,5 +122,18 @@ int main(int argc, char **argv)
     registerTool("colorBalance", "Color Balance", stepOf([](QDataStream &stream) {
                      stream << QVector3D(0.2f, 0, -0.1f) << QVector3D(0, 0.1f, 0) << QVector3D(-0.05f, 0, 0.3f) << true;
                  }));
+    registerTool("hsl", "HSL", stepOf([](QDataStream &stream) {
+                     stream << QVector3D(0.05f, 0.2f, 0) << QVector3D(0.1f, -0.3f, 0.1f) << QVector3D() << QVector3D()
+                            << QVector3D(0, 0.4f, 0) << QVector3D() << QVector3D(-0.1f, 0, -0.2f) << 0.5;
+                 }));
+    registerTool("selectiveColor", "Selective Color", stepOf([](QDataStream &stream) {
+                     for (int target = 0; target < 9; ++target)
+                         stream << QVector4D(-0.4f, 0.2f, 0.35f, 0.1f);
+                     stream << QVector3D() << QVector3D(1, 1, 1) << 0.0 << 1.0 << true << qint32(7);
+                 }));
+    registerTool("monochrome", "Monochrome", stepOf([](QDataStream &stream) { stream << 0.1 << 0.6 << -0.2; }));
+    registerTool("ruddySkin", "Ruddy Skin Effect", stepOf([](QDataStream &stream) {
+                     stream << QVector4D(-0.5f, 0.11f, -0.3f, 0.05f);
+                 }));
     return kelvBenchMain(argc, argv);
 }

@@ -10,9 +10,13 @@
 #include "KelvToolColorBalance.h"
 #include "KelvToolCurves.h"
 #include "KelvToolExposure.h"
+#include "KelvToolHslAdjust.h"
 #include "KelvToolInvert.h"
 #include "KelvToolLevels.h"
+#include "KelvToolMonochrome.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRuddySkin.h"
+#include "KelvToolSelectiveColor.h"
 
 #include <iterator>
 
@@ -32,12 +36,12 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {"HSL", nullptr},
+    {"HSL", make<KelvToolHslAdjust>},
     {"Channel Mixer", make<KelvToolChannelMixer>},
     {"Color Balance", make<KelvToolColorBalance>},
     {"Bright Contrast", make<KelvToolBrightnessContrast>},
     {"Exposure", make<KelvToolExposure>},
-    {"Monochrome", nullptr},
+    {"Monochrome", make<KelvToolMonochrome>},
     {"Posterize", nullptr},
     {"ABColor", make<KelvToolABColor>},
     {"Invert", make<KelvToolInvert>},
@@ -64,8 +68,8 @@ const Entry kEntries[] = {
     {"Highlight/Shadow", nullptr},
     {"Fill Color", nullptr},
     {"New Highlight/Shadow", nullptr},
-    {"Selective Color", nullptr},
-    {"Ruddy Skin Effect", nullptr},
+    {"Selective Color", make<KelvToolSelectiveColor>},
+    {"Ruddy Skin Effect", make<KelvToolRuddySkin>},
     {"White Balance", nullptr},
     {"Auto White Balance", nullptr},
     {"HDR/BLOW", nullptr},

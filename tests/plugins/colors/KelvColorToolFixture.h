@@ -150,6 +150,24 @@ struct Rgb {
     double b = 0;
 };
 
+// The colour of HSL hue h (turns), saturation s and lightness l, as the programs
+// convert it.
+inline Rgb fromHsl(double h, double s, double l)
+{
+    const auto channel = [](double p, double q, double t) {
+        t -= std::floor(t);
+        if (t < 1.0 / 6)
+            return p + (q - p) * 6 * t;
+        if (t < 0.5)
+            return q;
+        if (t < 2.0 / 3)
+            return p + (q - p) * (2.0 / 3 - t) * 6;
+        return p;
+    };
+    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s, p = 2 * l - q;
+    return {channel(p, q, h + 1.0 / 3), channel(p, q, h), channel(p, q, h - 1.0 / 3)};
+}
+
 // Checks a render of `layer` against `reference`, a function of a source pixel's Rgb
 // giving the filtered one: edited values within `tolerance` levels of the reference
 // (clamped to the range and rounded), every other value as before. With `slack`, a

@@ -107,6 +107,34 @@ private:
                  control<QCheckBox>(tool, "luminsityCheckbox")->click();
                  clickOk(tool);
              }},
+            {"HSL",
+             [](KelvToolBase *tool) {
+                 type(tool, "hSpin", "30");
+                 control<QComboBox>(tool, "comboBox")->setCurrentIndex(3); // Green
+                 type(tool, "sSpin", "-60");
+                 type(tool, "lSpin", "20");
+                 type(tool, "oSpin", "80");
+                 clickOk(tool);
+             }},
+            {"Selective Color",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "colorSelect")->setCurrentIndex(7); // Middle Tone
+                 type(tool, "cyanSlider", "-40");
+                 type(tool, "yellowSlider", "35");
+                 control<QRadioButton>(tool, "absoluteRadio")->click();
+                 clickOk(tool);
+             }},
+            {"Monochrome",
+             [](KelvToolBase *tool) {
+                 type(tool, "hSlider", "40");
+                 type(tool, "lSlider", "-25");
+                 clickOk(tool);
+             }},
+            {"Ruddy Skin Effect",
+             [](KelvToolBase *tool) {
+                 type(tool, "blackSlider", "15");
+                 clickOk(tool);
+             }},
         };
         return all;
     }

@@ -65,7 +65,11 @@ private slots:
         QTest::newRow("black and white") << "Black and White" << "6D00AFED-1F33-47f4-BC2D-3CC5A659ACE0";
         QTest::newRow("lower case") << "bright contrast" << "";
         QTest::newRow("hsl") << "hsl" << "";
-        QTest::newRow("listed, not built yet") << "HSL" << "";
+        QTest::newRow("hue, saturation, lightness") << "HSL" << "78FA90D6-64AA-4FDD-8840-D5C8B4632001";
+        QTest::newRow("monochrome") << "Monochrome" << "78FA90D6-64AA-4FDD-8840-D5C8B4632006";
+        QTest::newRow("selective colour") << "Selective Color" << "78FA90D6-64AA-4FDD-8840-D5C8B4632057";
+        QTest::newRow("ruddy skin, with its letter X") << "Ruddy Skin Effect" << "78FA90D6-64AA-4FDD-8840-D5C8B46320X9";
+        QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("empty") << "" << "";
     }
@@ -168,7 +172,8 @@ private slots:
             names << filter->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"ABColor", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Exposure", "Invert", "Levels"}));
+                                 "Color Balance", "Curves", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
+                                 "Ruddy Skin Effect", "Selective Color"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 
