@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -151,7 +152,11 @@ private slots:
         QVERIFY(window->pictureWallDock()->geometry().top() >= window->getCanvas()->geometry().bottom());
         QVERIFY(window->statusField(KelvUI::CanvasInfoField)->isVisible());
         QVERIFY(window->statusField(KelvUI::CanvasInfoField)->text().startsWith(QStringLiteral("Canvas: 240 x 176")));
-        QCOMPARE(window->statusField(KelvUI::MousePositionField)->text(), QStringLiteral("Mouse Position"));
+        // The tests share one X server: another test's pointer may already stand over the canvas.
+        const QString mouse = window->statusField(KelvUI::MousePositionField)->text();
+        QVERIFY2(mouse == QStringLiteral("Mouse Position")
+                     || QRegularExpression(QStringLiteral("^x: -?\\d+, y: -?\\d+$")).match(mouse).hasMatch(),
+                 qPrintable(mouse));
 
         for (const char *guid : {"6D0CF246-9686-4d15-9918-59DDD994A401", "DA6C755A-D795-4c41-A7AB-35EB1FE70031"})
             KelvActionManager::getInstance()->getAction(QString::fromLatin1(guid))->trigger();

@@ -9,6 +9,7 @@
 #include "KelvFileFilter.h"
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
+#include "KelvImageCommandSupport.h"
 #include "KelvJpegCodec.h"
 #include "KelvKvdFile.h"
 #include "KelvLayer.h"
@@ -47,19 +48,6 @@ bool overLimits(QSize size)
     const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
     return KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
                                            qint64(settings->getImageLimitPixel()) << 20);
-}
-
-// Copies a developed 32-bit picture into a new host picture; null when memory is short.
-KelvPictureHost *hostFromImage(const QImage &image)
-{
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const qint64 rowBytes = qint64(argb.width()) * 4;
-    unsigned char *data = KelvMemory::getInstance()->alloc(rowBytes * argb.height());
-    if (!data)
-        return nullptr;
-    for (int y = 0; y < argb.height(); ++y)
-        memcpy(data + rowBytes * y, argb.constScanLine(y), size_t(rowBytes));
-    return new KelvPictureHost(unsigned(argb.width()), unsigned(argb.height()), data, 4);
 }
 
 } // namespace
@@ -233,7 +221,7 @@ KelvPictureHost *KelvUI::readRawPicture(const QString &fileName)
     const std::unique_ptr<QImage> developed = rawModule->grabConvertedPicture();
     if (!developed)
         return nullptr;
-    KelvPictureHost *host = hostFromImage(*developed);
+    KelvPictureHost *host = KelvImageCommandSupport::hostFromImage(*developed);
     m_canvas->makeCurrent();
     m_canvas->startCanvasTimer(0);
     return host;
