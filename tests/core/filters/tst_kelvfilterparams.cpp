@@ -171,7 +171,7 @@ private slots:
         hand << qint32(2) << quint8(0);
         hand << double(1.0f / 3) << double(-7.25) << double(1e30f);
         hand << double(0.3f) << double(-2) << double(0) << double(1e-8f);
-        // The colour record: spec (1, RGB), then alpha, red, green, blue and a pad, 16 bits each.
+        // The colour record: colour kind (1, RGB), then alpha, red, green, blue and a pad, 16 bits each.
         hand.writeRawData("\x01\x01\x01\xff\xff\x00\x00\x80\x80\x00\x00", 11);
         QCOMPARE(bytesOf(tool).toHex(), expected.toHex());
         QCOMPARE(expected.size(), 8 + 8 + 4 + 12 + 4 + 1 + 24 + 32 + 11);
