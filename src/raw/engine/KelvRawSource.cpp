@@ -22,6 +22,11 @@ const KelvRawSource::Matrix3 kSrgbToXyzD50 = {{{0.4360747, 0.3850649, 0.1430804}
                                                {0.2225045, 0.7168786, 0.0606169},
                                                {0.0139322, 0.0971045, 0.7141733}}};
 
+// XYZ (D50 white) to linear sRGB.
+const KelvRawSource::Matrix3 kXyzD50ToSrgb = {{{3.1338561, -1.6168667, -0.4906146},
+                                               {-0.9787684, 1.9161415, 0.0334540},
+                                               {0.0719453, -0.2289914, 1.4052427}}};
+
 // The one model whose sensor delivers half the rows: they are doubled on output, and the
 // border grows.
 bool isD1xModel(const QByteArray &model)
@@ -241,6 +246,7 @@ bool KelvRawSource::makeMatrices()
         return false;
     }
     m_cameraToXyz = multiply(kSrgbToXyzD50, m_cameraToRgb);
+    m_cameraToSrgb = multiply(kXyzD50ToSrgb, m_cameraToXyz);
     return true;
 }
 

@@ -150,6 +150,8 @@ private:
     Matrix3 m_cameraToRgb{};
     Matrix3 m_rgbToCamera{};
     Matrix3 m_cameraToXyz{};
+    // Camera colours to linear sRGB, through XYZ: the matrix render ends with.
+    Matrix3 m_cameraToSrgb{};
     KelvRawColorTemp m_asShotWhiteBalance;
     QSize m_fullSize;
     QSize m_outputSize;

@@ -18,11 +18,6 @@ namespace {
 
 constexpr float kTopLevel = 65535.0f;
 
-// XYZ (D50 white) to linear sRGB.
-const KelvRawSource::Matrix3 kXyzD50ToSrgb = {{{3.1338561, -1.6168667, -0.4906146},
-                                               {-0.9787684, 1.9161415, 0.0334540},
-                                               {0.0719453, -0.2289914, 1.4052427}}};
-
 // 0 to 65535; a value that is not a number gives 0.
 inline float clipLevel(float v)
 {
@@ -40,37 +35,25 @@ bool isTurned(int rotation)
     return rotation == 90 || rotation == 270;
 }
 
-// Writes pixels of the buffer's three planes.
-struct PlaneWriter
+// An upright frame of rows x cols laid onto the buffer's three planes turned by `rotation`.
+struct TurnedFrame
 {
-    KelvRawRgbBuffer &buffer;
     float *const *planes[3];
-
-    explicit PlaneWriter(KelvRawRgbBuffer &target)
-        : buffer(target)
-        , planes{target.rows(0), target.rows(1), target.rows(2)}
-    {
-    }
-
-    void put(int row, int col, const float *const line[3], int k) const
-    {
-        for (int c = 0; c < 3; ++c)
-            planes[c][row][col] = line[c][k];
-    }
-};
-
-// The rows of an upright doubled-row frame of `rows` x `cols`, laid onto the buffer turned
-// by `rotation`.
-struct D1xFrame
-{
-    const PlaneWriter &writer;
     int rotation;
     int rows;
     int cols;
 
+    TurnedFrame(KelvRawRgbBuffer &buffer, int turn, int frameRows, int frameCols)
+        : planes{buffer.rows(0), buffer.rows(1), buffer.rows(2)}
+        , rotation(turn)
+        , rows(frameRows)
+        , cols(frameCols)
+    {
+    }
+
     float &at(int plane, int y, int x) const
     {
-        float *const *p = writer.planes[plane];
+        float *const *p = planes[plane];
         switch (rotation) {
         case 90:
             return p[x][rows - 1 - y];
@@ -82,11 +65,18 @@ struct D1xFrame
             return p[y][x];
         }
     }
+
+    // Pixel (y, x) of the frame from element k of a line's three colours.
+    void put(int y, int x, const float *const line[3], int k) const
+    {
+        for (int c = 0; c < 3; ++c)
+            at(c, y, x) = line[c][k];
+    }
 };
 
 // Completes the odd rows of a doubled-row frame of `lines` placed lines (even rows), in
 // ascending order of the line that computes them.
-void completeD1xRows(const D1xFrame &frame, int lines)
+void completeD1xRows(const TurnedFrame &frame, int lines)
 {
     const auto average = [&](int target, int a, int b) {
         for (int c = 0; c < 3; ++c)
@@ -501,8 +491,12 @@ void KelvRawSource::renderLines(const SensorLines &lines, int step, const float 
     const int count = lines.count;
     const int length = lines.length;
     const int o = lines.offset;
-    const PlaneWriter writer(buffer);
-    const D1xFrame frame{writer, rotation, 2 * count - 1, length};
+    // The upright frame the lines are placed in: the whole buffer for a diagonal sensor,
+    // doubled rows for a doubled-row one, else the lines as they are.
+    const bool turned = isTurned(rotation);
+    const int rows = m_diagonal ? (turned ? bw : bh) : m_d1x ? 2 * count - 1 : count;
+    const int cols = m_diagonal ? (turned ? bh : bw) : length;
+    const TurnedFrame frame(buffer, rotation, rows, cols);
 #pragma omp parallel
     {
         std::vector<float> storage(size_t(length) * 3);
@@ -510,7 +504,7 @@ void KelvRawSource::renderLines(const SensorLines &lines, int step, const float 
 #pragma omp for schedule(static)
         for (int n = 0; n < count; ++n) {
             if (!m_diagonal && !m_d1x && rotation == 0) {
-                float *const row[3] = {writer.planes[0][n], writer.planes[1][n], writer.planes[2][n]};
+                float *const row[3] = {frame.planes[0][n], frame.planes[1][n], frame.planes[2][n]};
                 readLine(lines, n, step, m, row);
                 continue;
             }
@@ -520,33 +514,13 @@ void KelvRawSource::renderLines(const SensorLines &lines, int step, const float 
                 for (int k = std::abs(o - n); k < end; ++k) {
                     const int y = n + k - o;
                     const int x = o - n + k;
-                    if (isTurned(rotation) ? (x < 0 || x >= bh || y < 0 || y >= bw)
-                                           : (x < 0 || x >= bw || y < 0 || y >= bh))
-                        continue;
-                    if (rotation == 90)
-                        writer.put(x, bw - 1 - y, line, k);
-                    else if (rotation == 180)
-                        writer.put(bh - 1 - y, bw - 1 - x, line, k);
-                    else if (rotation == 270)
-                        writer.put(bh - 1 - x, y, line, k);
-                    else
-                        writer.put(y, x, line, k);
+                    if (x >= 0 && x < cols && y >= 0 && y < rows)
+                        frame.put(y, x, line, k);
                 }
-            } else if (m_d1x) {
-                for (int c = 0; c < 3; ++c)
-                    for (int k = 0; k < length; ++k)
-                        frame.at(c, 2 * n, k) = line[c][k];
             } else {
-                for (int k = 0; k < length; ++k) {
-                    if (rotation == 90)
-                        writer.put(k, count - 1 - n, line, k);
-                    else if (rotation == 180)
-                        writer.put(count - 1 - n, length - 1 - k, line, k);
-                    else if (rotation == 270)
-                        writer.put(length - 1 - k, n, line, k);
-                    else
-                        writer.put(n, k, line, k);
-                }
+                const int y = m_d1x ? 2 * n : n;
+                for (int k = 0; k < length; ++k)
+                    frame.put(y, k, line, k);
             }
         }
     }
@@ -556,11 +530,7 @@ void KelvRawSource::renderLines(const SensorLines &lines, int step, const float 
 
 void KelvRawSource::convertToSrgb(KelvRawRgbBuffer &buffer) const
 {
-    Matrix3 matrix{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                matrix[size_t(i)][size_t(j)] += kXyzD50ToSrgb[size_t(i)][size_t(k)] * m_cameraToXyz[size_t(k)][size_t(j)];
+    const Matrix3 &matrix = m_cameraToSrgb;
     const int width = buffer.width();
 #pragma omp parallel for schedule(static)
     for (int row = 0; row < buffer.height(); ++row) {
