@@ -102,4 +102,19 @@ inline void kelvBenchApplyEntire(benchmark::State &state, KelvToolBase *tool, co
     }
 }
 
+// Applies `tool` with the parameter bytes over the whole layer of a new width x height
+// document of range(0) bytes a pixel, as kelvBenchApplyEntire does, and counts its pixels;
+// skipped with `failure` when there is no tool (its plug-in did not load).
+inline void kelvBenchApplyToLayer(benchmark::State &state, KelvToolBase *tool, const char *failure,
+                                  const QByteArray &bytes, int width, int height)
+{
+    if (!tool) {
+        state.SkipWithError(failure);
+        return;
+    }
+    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(width, height, int(state.range(0)));
+    kelvBenchApplyEntire(state, tool, bytes);
+    state.SetItemsProcessed(state.iterations() * qint64(width) * height);
+}
+
 #endif // KELVBENCH_H

@@ -17,13 +17,7 @@ constexpr int kHeight = 4000;
 void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
 {
     std::unique_ptr<KelvToolBase> tool(kelvBenchFilter(QStringLiteral(KELV_BLURS_PLUGIN), QString::fromLatin1(name)));
-    if (!tool) {
-        state.SkipWithError("the blur plug-in did not load");
-        return;
-    }
-    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
-    kelvBenchApplyEntire(state, tool.get(), bytes);
-    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+    kelvBenchApplyToLayer(state, tool.get(), "the blur plug-in did not load", bytes, kWidth, kHeight);
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include <QVector3D>
 #include <QVector4D>
 #include <QtEndian>
-#include <QtGui/qopengl.h>
 
 #include <cmath>
 #include <cstring>
@@ -79,17 +78,7 @@ QByteArray curvesStep()
 void applyEntire(benchmark::State &state, const char *name, const QByteArray &step)
 {
     std::unique_ptr<KelvToolBase> tool(colorTool(name));
-    if (!tool) {
-        state.SkipWithError("the colour plug-in did not load");
-        return;
-    }
-    std::unique_ptr<KelvContext> context = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
-    tool->readParamBytes(step);
-    for (auto _ : state) {
-        tool->applyEntire(false);
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * qint64(kWidth) * kHeight);
+    kelvBenchApplyToLayer(state, tool.get(), "the colour plug-in did not load", step, kWidth, kHeight);
 }
 
 void registerTool(const char *label, const char *name, const QByteArray &step)

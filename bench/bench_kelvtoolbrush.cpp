@@ -2,23 +2,14 @@
 // 6000 x 4000 layer, through the tool's own stroke and painter as a drag feeds them: the
 // press, a move every 40 pixels along a gentle wave, the release. The undo step and the
 // texture refresh that end the stroke are left out of the time.
-#include "KelvBench.h"
+#include "KelvBenchStroke.h"
 #include "KelvBrush.h"
-#include "KelvHistory.h"
-#include "KelvStroke.h"
 #include "KelvToolBrush.h"
-
-#include <cmath>
 
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
 constexpr int kDiameter = 199;
-
-QPointF wave(double x)
-{
-    return QPointF(x, kHeight / 2 + 600 * std::sin(x / 900));
-}
 
 void BM_ToolStroke(benchmark::State &state)
 {
@@ -27,19 +18,8 @@ void BM_ToolStroke(benchmark::State &state)
     KelvToolBrush tool(nullptr, pencil);
     tool.active(document.get());
     tool.setDiameter(kDiameter);
-    for (auto _ : state) {
-        tool.start(wave(200));
-        for (double x = 240; x < kWidth - 200; x += 40) {
-            tool.forward(wave(x));
-            tool.getStroke()->paint();
-        }
-        tool.getStroke()->paintToEnd(wave(kWidth - 200));
-
-        state.PauseTiming();
-        tool.end();
-        document->getHistory()->clearHistory();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        kelvBenchStroke(tool, document.get(), state, 200, kWidth, kHeight);
     tool.disActive();
 }
 BENCHMARK(BM_ToolStroke)->Arg(0)->Arg(1)->ArgName("pencil")->Unit(benchmark::kMillisecond);
