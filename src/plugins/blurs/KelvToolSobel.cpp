@@ -5,21 +5,10 @@
 #include <QOpenGLShaderProgram>
 
 KelvToolSobel::KelvToolSobel(QObject *parent)
-    : KelvToolBase(parent)
+    : KelvOneShotTool(parent)
 {
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/sobel.glsl_");
-    // Nothing to preview: the view repaints on zoom and scroll without asking the tool.
-    m_supportWheel = false;
-}
-
-void KelvToolSobel::active(KelvContext *context)
-{
-    KelvToolBase::active(context);
-    if (!isActive() || !m_layer)
-        return;
-    applyEntire(false);
-    disActive();
 }
 
 void KelvToolSobel::setToolInfo()
@@ -36,12 +25,4 @@ void KelvToolSobel::passParamsToShader()
         m_program->setUniformValue("x", float(1.0 / host->getWidth()));
         m_program->setUniformValue("y", float(1.0 / host->getHeight()));
     }
-}
-
-void KelvToolSobel::serializeParams(QDataStream &)
-{
-}
-
-void KelvToolSobel::deserializeParams(QDataStream &)
-{
 }

@@ -1,23 +1,20 @@
 #ifndef KELVTOOLSOBEL_H
 #define KELVTOOLSOBEL_H
 
-#include "KelvToolBase.h"
+#include "KelvOneShotTool.h"
 
 // Edge detection with the Sobel operator: each colour channel becomes the strength of
 // its gradient. A one-shot command without panel or parameters: starting it renders
 // the whole layer with its undo step and ends it.
-class KelvToolSobel : public KelvToolBase
+class KelvToolSobel : public KelvOneShotTool<>
 {
     Q_OBJECT
 
 public:
     explicit KelvToolSobel(QObject *parent);
 
-    void active(KelvContext *context) override;
     void setToolInfo() override;
     void passParamsToShader() override;
-    void serializeParams(QDataStream &stream) override;
-    void deserializeParams(QDataStream &stream) override;
 };
 
 #endif // KELVTOOLSOBEL_H

@@ -3,21 +3,10 @@
 #include "KelvDistortGeometry.h"
 
 KelvToolPToR::KelvToolPToR(QObject *parent)
-    : KelvToolBase(parent)
+    : KelvOneShotTool(parent)
 {
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/ptor.glsl_");
-    // Nothing to preview: the view repaints on zoom and scroll without asking the tool.
-    m_supportWheel = false;
-}
-
-void KelvToolPToR::active(KelvContext *context)
-{
-    KelvToolBase::active(context);
-    if (!isActive())
-        return;
-    applyEntire(false);
-    disActive();
 }
 
 void KelvToolPToR::setToolInfo()
@@ -31,12 +20,4 @@ void KelvToolPToR::setToolInfo()
 void KelvToolPToR::passParamsToShader()
 {
     KelvDistortGeometry::setWorkRectangle(*m_program, m_document, m_layer);
-}
-
-void KelvToolPToR::serializeParams(QDataStream &)
-{
-}
-
-void KelvToolPToR::deserializeParams(QDataStream &)
-{
 }

@@ -11,23 +11,11 @@
 
 // The blur plug-in's filters' parameters: their bytes, the uniforms their programs
 // receive (read back from GL) in previews and full renders, and their panels.
-class TestKelvBlurParams : public KelvFilterTestCase
+class TestKelvBlurParams : public KelvProbeTestCase
 {
     Q_OBJECT
 
 private:
-    KelvLayer *openPlain(int width, int height)
-    {
-        QImage picture(width, height, QImage::Format_ARGB32);
-        picture.fill(QColor(90, 140, 200));
-        return m_fixture->open(picture);
-    }
-    template <class Tool>
-    void activate(KelvDistortProbe<Tool> &tool)
-    {
-        tool.active(m_fixture->document());
-        QVERIFY(tool.isActive());
-    }
     static bool near(const QVector<double> &got, const QVector<double> &expected)
     {
         if (got.size() != expected.size())

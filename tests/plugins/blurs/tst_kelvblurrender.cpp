@@ -14,30 +14,10 @@
 
 namespace {
 
-// The result's pixels as an image of the layer's size (raw BGRA bytes of 8 bits).
-QImage asImage(const QByteArray &bytes, int width, int height)
-{
-    return QImage(reinterpret_cast<const uchar *>(bytes.constData()), width, height, QImage::Format_ARGB32).copy();
-}
-
 // The brightness the darken and lighten modes compare.
 double luminance(QRgb pixel)
 {
     return 0.299 * qRed(pixel) + 0.587 * qGreen(pixel) + 0.114 * qBlue(pixel);
-}
-
-// The largest difference of two colour channels of the same pixel.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return worst;
 }
 
 } // namespace
@@ -53,21 +33,12 @@ class TestKelvBlurRender : public KelvFilterTestCase
 private:
     KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
-    // Applies the tool with these bytes as OK does; edge detection by starting it.
-    void applyWith(KelvToolBase *tool, const QByteArray &bytes)
-    {
-        tool->active(m_fixture->document());
-        if (!tool->isActive())
-            return;
-        tool->readParamBytes(bytes);
-        tool->ok();
-    }
     QImage applied(const QString &name, const QImage &picture, const QByteArray &bytes)
     {
         m_fixture->open(picture);
         std::unique_ptr<KelvToolBase> filter = kelvMakeBlurTool(name);
-        applyWith(filter.get(), bytes);
-        return asImage(m_fixture->pixels(), picture.width(), picture.height());
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
+        return kelvLayerImage(m_fixture->pixels(), picture.width(), picture.height());
     }
 
 private slots:
@@ -94,16 +65,7 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = kelvMakeBlurTool(tool);
 
         const auto checkInside = [&](const QImage &result) {
-            int changed = 0;
-            for (int y = 0; y < picture.height(); ++y) {
-                for (int x = 0; x < picture.width(); ++x) {
-                    const bool same = result.pixel(x, y) == picture.pixel(x, y);
-                    if (!selected.contains(x, y) && !same)
-                        return QString("(%1, %2) outside the selection changed").arg(x).arg(y);
-                    changed += same ? 0 : 1;
-                }
-            }
-            return changed > 20 ? QString() : QString("only %1 pixels changed").arg(changed);
+            return kelvChangedOnlyInside(result, picture, selected);
         };
         if (tool != "Detect edge") {
             filter->active(m_fixture->document());
@@ -114,10 +76,10 @@ private slots:
             QCOMPARE(preview().size(), picture.size());
             QCOMPARE(m_fixture->pixels(), before);
         }
-        applyWith(filter.get(), bytes);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         QVERIFY(!filter->isActive());
         QCOMPARE(m_fixture->document()->getCurrentTool(), nullptr);
-        const QString fault = checkInside(asImage(m_fixture->pixels(), 40, 30));
+        const QString fault = checkInside(kelvLayerImage(m_fixture->pixels(), 40, 30));
         QVERIFY2(fault.isEmpty(), qPrintable("applied: " + fault));
 
         QCOMPARE(history()->getMemoCount(), 1);
@@ -167,18 +129,18 @@ private slots:
         KelvToolMotionBlur blur(nullptr);
         QCOMPARE(blur.getBlockSizeX(), 512);
         QCOMPARE(blur.getBlockSizeY(), 512);
-        applyWith(&blur, bytes);
+        kelvApplyWith(m_fixture->document(), &blur, bytes);
         QCOMPARE(blur.getProgressShown(), (QList<int>{50, 100}));
-        const QImage inBlocks = asImage(m_fixture->pixels(), 1200, 700);
-        QVERIFY(largestDifference(inBlocks, picture) > 100);
+        const QImage inBlocks = kelvLayerImage(m_fixture->pixels(), 1200, 700);
+        QVERIFY(KelvGLTest::maxDifference(inBlocks, picture) > 100);
 
         m_fixture->open(picture);
         KelvToolMotionBlur whole(nullptr);
         whole.setBlockSizeX(2048);
         whole.setBlockSizeY(2048);
-        applyWith(&whole, bytes);
+        kelvApplyWith(m_fixture->document(), &whole, bytes);
         QCOMPARE(whole.getProgressShown(), QList<int>{100});
-        QVERIFY(largestDifference(asImage(m_fixture->pixels(), 1200, 700), inBlocks) <= 1);
+        QVERIFY(KelvGLTest::maxDifference(kelvLayerImage(m_fixture->pixels(), 1200, 700), inBlocks) <= 1);
     }
 
     // A crafted radius far beyond the panel's takes no more samples than the longest
@@ -211,11 +173,11 @@ private slots:
             for (int x = 0; x < 40; ++x)
                 cells.setPixel(x, y, result.pixel(x - x % 5, y - y % 5));
         }
-        QVERIFY(largestDifference(result, cells) <= 1);
+        QVERIFY(KelvGLTest::maxDifference(result, cells) <= 1);
         int differing = 0;
         for (int y = 0; y < 30; y += 5) {
             for (int x = 5; x < 40; x += 5)
-                differing += largestDifference(result.copy(x, y, 1, 1), result.copy(x - 5, y, 1, 1)) > 8;
+                differing += KelvGLTest::maxDifference(result.copy(x, y, 1, 1), result.copy(x - 5, y, 1, 1)) > 8;
         }
         QVERIFY(differing > 20);
     }

@@ -8,6 +8,7 @@
 #include "KelvParamBytes.h"
 
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QMap>
 #include <QOpenGLContext>
@@ -102,6 +103,26 @@ public:
         QTRY_VERIFY((probe).idle());                                                         \
     } while (false)
 
+// A filter test case whose tests start probed tools on a plain picture.
+class KelvProbeTestCase : public KelvFilterTestCase
+{
+protected:
+    // Opens a picture of this size in one colour: enough where only sizes matter.
+    KelvLayer *openPlain(int width, int height)
+    {
+        QImage picture(width, height, QImage::Format_ARGB32);
+        picture.fill(QColor(90, 140, 200));
+        return m_fixture->open(picture);
+    }
+    // Starts the tool on the document; it must become active.
+    template <class Tool>
+    void activate(KelvDistortProbe<Tool> &tool)
+    {
+        tool.active(m_fixture->document());
+        QVERIFY(tool.isActive());
+    }
+};
+
 // Selects the rectangle of the document's canvas; the box the tools read is that
 // rectangle (getBoundBox grows the stored box by a pixel each way).
 inline void kelvSelect(KelvContext *document, const QRect &rect)
@@ -155,6 +176,39 @@ inline QString kelvPanelFault(QWidget *panel, const QString &title, const QStrin
     if (!folder.isEmpty() && !window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")))
         return QStringLiteral("screenshot not saved");
     return QString();
+}
+
+// The layer's pixels as the fixture reads them (raw 8-bit BGRA bytes) as an image.
+inline QImage kelvLayerImage(const QByteArray &bytes, int width, int height)
+{
+    return QImage(reinterpret_cast<const uchar *>(bytes.constData()), width, height, QImage::Format_ARGB32).copy();
+}
+
+// What does not hold of a filter's result on `picture` with `selected` chosen (empty
+// when all does): no pixel outside the selection changed, and more than 20 inside did.
+inline QString kelvChangedOnlyInside(const QImage &result, const QImage &picture, const QRect &selected)
+{
+    int changed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool same = result.pixel(x, y) == picture.pixel(x, y);
+            if (!selected.contains(x, y) && !same)
+                return QString("(%1, %2) outside the selection changed").arg(x).arg(y);
+            changed += same ? 0 : 1;
+        }
+    }
+    return changed > 20 ? QString() : QString("only %1 pixels changed").arg(changed);
+}
+
+// Applies the tool to the document with these parameter bytes as OK does; a one-shot
+// tool applies itself when started.
+inline void kelvApplyWith(KelvContext *document, KelvToolBase *tool, const QByteArray &bytes)
+{
+    tool->active(document);
+    if (!tool->isActive())
+        return;
+    tool->readParamBytes(bytes);
+    tool->ok();
 }
 
 // What does not hold of a one-shot filter on the fixture's document (empty when all

@@ -14,24 +14,11 @@
 
 // The distortion filters' parameters: their bytes, the uniforms their programs receive
 // (read back from GL) in previews and full renders, and their panels' refreshes.
-class TestKelvDistortParams : public KelvFilterTestCase
+class TestKelvDistortParams : public KelvProbeTestCase
 {
     Q_OBJECT
 
 private:
-    // A plain picture is enough where only sizes matter.
-    KelvLayer *openPlain(int width, int height)
-    {
-        QImage picture(width, height, QImage::Format_ARGB32);
-        picture.fill(QColor(90, 140, 200));
-        return m_fixture->open(picture);
-    }
-    template <class Tool>
-    void activate(KelvDistortProbe<Tool> &tool)
-    {
-        tool.active(m_fixture->document());
-        QVERIFY(tool.isActive());
-    }
     template <class Tool>
     void refreshOnce(const QByteArray &stored, const QString &control, double shown)
     {

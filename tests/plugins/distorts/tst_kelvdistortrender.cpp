@@ -109,15 +109,6 @@ private:
             return std::make_unique<KelvToolPinch>(nullptr);
         return std::make_unique<KelvToolPToR>(nullptr);
     }
-    // Applies the tool with these bytes as OK does; polar to rectangular by starting it.
-    void applyWith(KelvToolBase *tool, const QByteArray &bytes)
-    {
-        tool->active(m_fixture->document());
-        if (!tool->isActive())
-            return;
-        tool->readParamBytes(bytes);
-        tool->ok();
-    }
     KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
 private slots:
@@ -143,16 +134,7 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = make(tool);
 
         const auto checkInside = [&](const QImage &result) {
-            int changed = 0;
-            for (int y = 0; y < picture.height(); ++y) {
-                for (int x = 0; x < picture.width(); ++x) {
-                    const bool same = result.pixel(x, y) == picture.pixel(x, y);
-                    if (!selected.contains(x, y) && !same)
-                        return QString("(%1, %2) outside the selection changed").arg(x).arg(y);
-                    changed += same ? 0 : 1;
-                }
-            }
-            return changed > 20 ? QString() : QString("only %1 pixels changed").arg(changed);
+            return kelvChangedOnlyInside(result, picture, selected);
         };
         if (tool != "PolarToRectangular") {
             filter->active(m_fixture->document());
@@ -167,12 +149,11 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable("preview: " + fault));
             QCOMPARE(m_fixture->pixels(), before);
         }
-        applyWith(filter.get(), bytes);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         QVERIFY(!filter->isActive());
         QCOMPARE(m_fixture->document()->getCurrentTool(), nullptr);
         const QByteArray after = m_fixture->pixels();
-        const QImage applied(reinterpret_cast<const uchar *>(after.constData()), 40, 30, QImage::Format_ARGB32);
-        const QString fault = checkInside(applied);
+        const QString fault = checkInside(kelvLayerImage(after, 40, 30));
         QVERIFY2(fault.isEmpty(), qPrintable("applied: " + fault));
 
         QCOMPARE(history()->getMemoCount(), 1);
@@ -234,7 +215,7 @@ private slots:
         if (!selected.isEmpty())
             kelvSelect(m_fixture->document(), selected);
         std::unique_ptr<KelvToolBase> filter = make(tool);
-        applyWith(filter.get(), bytes);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         const QByteArray after = m_fixture->pixels();
         const auto *bgra = reinterpret_cast<const uchar *>(after.constData());
         KelvSelection *selection = m_fixture->document()->getSelection();
@@ -293,7 +274,8 @@ private slots:
         const QImage picture = KelvGLTest::patternImage(width, height);
         m_fixture->open(picture);
         KelvToolOffset offset(nullptr);
-        applyWith(&offset, kelvParamBytes(double(dx) / width, double(dy) / height, qint32(mode)));
+        kelvApplyWith(m_fixture->document(), &offset,
+                      kelvParamBytes(double(dx) / width, double(dy) / height, qint32(mode)));
         const QByteArray after = m_fixture->pixels();
         const auto *result = reinterpret_cast<const QRgb *>(after.constData());
         for (int y = 0; y < height; ++y) {
@@ -323,7 +305,7 @@ private slots:
         m_fixture->open(KelvGLTest::patternImage(40, 30), 8);
         const QByteArray before = m_fixture->pixels();
         std::unique_ptr<KelvToolBase> filter = make(tool);
-        applyWith(filter.get(), bytes);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         const QByteArray after = m_fixture->pixels();
         const auto *a = reinterpret_cast<const quint16 *>(before.constData());
         const auto *b = reinterpret_cast<const quint16 *>(after.constData());

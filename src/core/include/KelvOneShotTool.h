@@ -5,7 +5,7 @@
 
 class KelvContext;
 
-// The one-shot kind of colour tool: choosing it applies the filter to the whole active
+// The one-shot kind of filter: choosing it applies the filter to the whole active
 // layer at once, with its undo step, and leaves no tool active. It has no panel, and a
 // zoom of the canvas view shows the plain document (wheel support off). The base's
 // refusals (text layer, mask or selection being edited) apply as to every filter.
