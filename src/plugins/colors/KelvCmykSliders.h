@@ -4,11 +4,13 @@
 #include "KelvFilterWidget.h"
 #include "SliderAndSpinBox.h"
 
+#include <QVector3D>
 #include <QVector4D>
 
 #include <array>
 
-// The four percent sliders of the panels that shift cyan, magenta, yellow and black.
+// The four percent sliders of the panels that shift cyan, magenta, yellow and black,
+// and the amounts as their programs take them.
 namespace KelvCmykSliders {
 
 using Sliders = std::array<SliderAndSpinBox *, 4>;
@@ -43,6 +45,14 @@ void store(Tool *tool, const KelvFilterWidget &panel, int component, double perc
     tool->setParams(p);
     if (panel.isUpdating())
         tool->apply();
+}
+
+// The cyan, magenta and yellow amounts as the programs take them: each with the black
+// amount added.
+inline QVector3D withBlack(const QVector4D &amounts)
+{
+    const float black = amounts.w();
+    return {amounts.x() + black, amounts.y() + black, amounts.z() + black};
 }
 
 } // namespace KelvCmykSliders

@@ -19,7 +19,7 @@ KelvToolMonochromeWidget::KelvToolMonochromeWidget(QWidget *parent)
         slider->setDecimals(0);
         slider->setSingleStep(1);
     }
-    m_ui->colorBtn->setProperty("class", tr("no_image"));
+    m_ui->colorBtn->setProperty("class", QStringLiteral("no_image"));
     refreshButton();
 }
 

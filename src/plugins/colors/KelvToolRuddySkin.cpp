@@ -1,5 +1,7 @@
 #include "KelvToolRuddySkin.h"
 
+#include "KelvCmykSliders.h"
+
 KelvToolRuddySkin::KelvToolRuddySkin(QObject *parent)
     : KelvFilterTool(parent)
 {
@@ -26,6 +28,5 @@ void KelvToolRuddySkin::setToolInfo()
 void KelvToolRuddySkin::passParamsToShader()
 {
     KelvFilterTool::passParamsToShader();
-    const float black = m_amounts.w();
-    m_program->setUniformValue("params", m_amounts.x() + black, m_amounts.y() + black, m_amounts.z() + black);
+    m_program->setUniformValue("params", KelvCmykSliders::withBlack(m_amounts));
 }

@@ -1,5 +1,6 @@
 #include "KelvToolSelectiveColor.h"
 
+#include "KelvCmykSliders.h"
 #include "KelvLog.h"
 
 KelvToolSelectiveColor::KelvToolSelectiveColor(QObject *parent)
@@ -43,8 +44,7 @@ void KelvToolSelectiveColor::setToolInfo()
 void KelvToolSelectiveColor::passParamsToShader()
 {
     KelvFilterTool::passParamsToShader();
-    const QVector4D p = getParams();
-    m_program->setUniformValue("params", p.x() + p.w(), p.y() + p.w(), p.z() + p.w());
+    m_program->setUniformValue("params", KelvCmykSliders::withBlack(getParams()));
 }
 
 void KelvToolSelectiveColor::deserializeParams(QDataStream &stream)

@@ -220,9 +220,7 @@ private slots:
             buttons << window->findChild<QPushButton *>(name)->text();
         QCOMPARE(buttons, (QStringList{"Ok", "Reset", "Cancel"}));
         QVERIFY(tool()->getWidget()->findChild<QWidget *>("brightness")->width() >= 260);
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/brightness-contrast.png"));
+        QVERIFY(KelvColorTools::saveScreenshot(tool(), "brightness-contrast"));
         tool()->cancel();
     }
 };

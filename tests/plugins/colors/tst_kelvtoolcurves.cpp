@@ -18,24 +18,13 @@ using Curve = QList<QPointF>;
 
 // Curves: the curves and their table on the CPU, the stored step, the texture and the
 // render, and the curve editor driven with the mouse.
-class TestKelvToolCurves : public KelvFilterTestCase
+class TestKelvToolCurves : public KelvPanelToolTestCase<KelvToolCurves>
 {
     Q_OBJECT
 
 private:
     static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-    // One tool with its panel for the whole program, as the plug-in keeps it.
-    static KelvToolCurves *tool()
-    {
-        static auto *shared = new KelvToolCurves(nullptr);
-        return shared;
-    }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
     static KelvToolCurvesDisplay *display() { return tool()->panel()->display(); }
     template <class Control>
     static Control *control(const char *name)
@@ -375,7 +364,7 @@ private slots:
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
         layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
-        activate();
+        QVERIFY(activate());
         addPoints(*tool(), 0, {{64, 32}, {192, 224}});
         addPoints(*tool(), 1, {{128, 170}});
         addPoints(*tool(), 2, {{90, 60}, {200, 230}});
@@ -393,7 +382,7 @@ private slots:
     void textureLifecycle()
     {
         GLint unit = 0;
-        activate();
+        QVERIFY(activate());
         const unsigned handle = tool()->mappingTable().textureHandle();
         QVERIFY(handle != 0 && glIsTexture(handle));
         tool()->apply();
@@ -413,12 +402,12 @@ private slots:
     // Every activation starts from the identity curves; the channel list keeps its entry.
     void activationResetsTheCurves()
     {
-        activate();
+        QVERIFY(activate());
         channels()->setCurrentIndex(2);
         addPoints(*tool(), 2, {{70, 90}});
         tool()->buildMappingTable();
         tool()->cancel();
-        activate();
+        QVERIFY(activate());
         QCOMPARE(channels()->currentIndex(), 2);
         QCOMPARE(tool()->getCurrentChannel(), 2);
         for (int c = 0; c < 4; ++c)
@@ -434,7 +423,7 @@ private slots:
     // drag moves it and the table follows.
     void pressNearPointHoldsIt()
     {
-        activate();
+        QVERIFY(activate());
         addPoints(*tool(), 0, {{128, 160}});
         tool()->buildMappingTable();
         QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at(128, 163));
@@ -466,7 +455,7 @@ private slots:
     {
         QFETCH(QPoint, press);
         QFETCH(bool, pressed);
-        activate();
+        QVERIFY(activate());
         addPoints(*tool(), 0, {{128, 128}});
         tool()->buildMappingTable();
         const std::vector<float> table(tool()->getMappingTable(), tool()->getMappingTable() + 1024);
@@ -483,7 +472,7 @@ private slots:
     // takes it in at the first move, and without a move the point stays in the list.
     void pressBelowInsertsThere()
     {
-        activate();
+        QVERIFY(activate());
         QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at(200, 50));
         QCOMPARE(display()->heldIndex(), 1);
         QCOMPARE(*tool()->getKeyPoints(0), withEnds({{200, 50}}));
@@ -502,7 +491,7 @@ private slots:
     // not come back. Past a neighbour the held point stays held.
     void dragging()
     {
-        activate();
+        QVERIFY(activate());
         addPoints(*tool(), 0, {{80, 70}, {160, 170}});
         tool()->buildMappingTable();
         KelvColorTools::drag(display(), {at(80, 70), at(180, 190), at(200, 200)});
@@ -522,7 +511,7 @@ private slots:
     // picture stay as they are.
     void channelSwitchOnlyRepaints()
     {
-        activate();
+        QVERIFY(activate());
         KelvColorTools::drag(display(), {at(128, 128), at(128, 180)});
         endBusyPeriod();
         const QImage before = shown();
@@ -559,7 +548,7 @@ private slots:
     // editor, and no preview.
     void reset()
     {
-        activate();
+        QVERIFY(activate());
         endBusyPeriod();
         const QImage plain = shown();
         KelvColorTools::drag(display(), {at(100, 100), at(100, 150)});
@@ -585,7 +574,7 @@ private slots:
     // The panel as shown; KELV_SCREENSHOT_DIR receives a picture of it.
     void panelAsShown()
     {
-        activate();
+        QVERIFY(activate());
         KelvColorTools::drag(display(), {at(64, 64), at(64, 40)});
         KelvColorTools::drag(display(), {at(190, 150), at(190, 215)});
         QWidget *window = tool()->getWidget()->window();
@@ -602,9 +591,7 @@ private slots:
         QCOMPARE(buttons, (QStringList{"Ok", "Reset", "Cancel"}));
         QCOMPARE(display()->size(), QSize(256, 256));
         QCOMPARE(tool()->getKeyPoints(0)->size(), 4);
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/curves.png"));
+        QVERIFY(KelvColorTools::saveScreenshot(tool(), "curves"));
         const QByteArray before = m_fixture->pixels();
         control<QPushButton>("okButton")->click();
         QVERIFY(!tool()->isActive());

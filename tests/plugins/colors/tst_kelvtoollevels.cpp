@@ -22,22 +22,11 @@ Q_DECLARE_METATYPE(KelvLevelsParameter)
 
 // Levels: its table from the records, the texture that carries it, its stored step,
 // its render against the table, and its panel driven as a user would.
-class TestKelvToolLevels : public KelvFilterTestCase
+class TestKelvToolLevels : public KelvPanelToolTestCase<KelvToolLevels>
 {
     Q_OBJECT
 
 private:
-    // One tool with its panel for the whole program, as the plug-in keeps it.
-    static KelvToolLevels *tool()
-    {
-        static auto *shared = new KelvToolLevels(nullptr);
-        return shared;
-    }
-    void activate()
-    {
-        tool()->active(m_fixture->document());
-        QVERIFY(tool()->isActive());
-    }
     template <class Control>
     static Control *control(const char *name)
     {
@@ -122,7 +111,7 @@ private slots:
         QFETCH(KelvLevelsParameter, changed);
         QFETCH(QVector<QPointF>, entries);
         QFETCH(QVector<QPoint>, bytes);
-        activate(); // the defaults and their table
+        QVERIFY(activate()); // the defaults and their table
         record(column) = changed;
         tool()->buildMappingTable();
         const KelvMappingTable &table = tool()->mappingTable();
@@ -146,7 +135,7 @@ private slots:
     // Four 24-byte records (gamma second, as a double), the channel, 4096 raw bytes.
     void stepBytesAndRoundTrip()
     {
-        activate();
+        QVERIFY(activate());
         for (int r = 0; r < 4; ++r)
             record(r) = KelvLevelsParameter{r + 1, 250 - r, 0.25f * float(r + 1), 10 + r, 240 - r};
         tool()->setCurrentChannel(2);
@@ -229,7 +218,7 @@ private slots:
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
         layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
         const QByteArray before = m_fixture->pixels();
-        activate();
+        QVERIFY(activate());
         std::copy(records.begin(), records.end(), tool()->getParameter());
         tool()->buildMappingTable();
         tool()->ok();
@@ -247,7 +236,7 @@ private slots:
         QVERIFY(!tool()->isActive());
         QCOMPARE(tool()->mappingTable().textureHandle(), 0u);
         m_fixture->document()->exitSelectionEditingMode();
-        activate();
+        QVERIFY(activate());
         const unsigned handle = tool()->mappingTable().textureHandle();
         QVERIFY(handle != 0 && glIsTexture(handle));
         tool()->cancel();
@@ -265,14 +254,14 @@ private slots:
     // Every activation opens on "RGB" with the defaults, whatever the last use left.
     void opensOnRgbWithDefaults()
     {
-        activate();
+        QVERIFY(activate());
         channels()->setCurrentIndex(0);
         spin("inputLowSpin")->setValue(40);
         midSpin()->setValue(3.5);
         QCOMPARE(record(0).inputLow, 40);
         QCOMPARE(tool()->getCurrentChannel(), 1);
         tool()->cancel();
-        activate();
+        QVERIFY(activate());
         QCOMPARE(channels()->currentIndex(), 3);
         QCOMPARE(tool()->getCurrentChannel(), 0);
         QCOMPARE(control<KelvHistogramWidget>("historgram")->mode(), KelvHistogramWidget::Gray);
@@ -310,7 +299,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(int, secondValue);
         QFETCH(int, kept);
-        activate();
+        QVERIFY(activate());
         spin(qPrintable(first))->setValue(firstValue);
         spin(qPrintable(second))->setValue(secondValue);
         QCOMPARE(spin(qPrintable(second))->value(), kept);
@@ -323,7 +312,7 @@ private slots:
 
     void typedInputLowAboveHigh()
     {
-        activate();
+        QVERIFY(activate());
         type(spin("inputHighSpin"), "200");
         type(spin("inputLowSpin"), "250");
         QCOMPARE(record(3).inputLow, 199);
@@ -351,7 +340,7 @@ private slots:
     {
         QFETCH(int, at);
         QFETCH(float, gamma);
-        activate();
+        QVERIFY(activate());
         spin("inputLowSpin")->setValue(55);
         auto *input = control<KelvColorSliderWidget>("inputColorWidget");
         QCOMPARE(input->width(), 264);
@@ -363,7 +352,7 @@ private slots:
 
     void outputBlackDraggedPastWhite()
     {
-        activate();
+        QVERIFY(activate());
         spin("outputHighSpin")->setValue(180);
         auto *output = control<KelvColorSliderWidget>("outputColorWidget");
         drag(output, trackX(0), trackX(230));
@@ -378,7 +367,7 @@ private slots:
     // a value change renders.
     void channelsShowTheirRecords()
     {
-        activate();
+        QVERIFY(activate());
         KelvLayer *layer = m_fixture->layer();
         endBusyPeriod();
         const QImage before = thumb(layer);
@@ -408,7 +397,7 @@ private slots:
     void panelAsShown()
     {
         KelvFilterFixture::canvas()->updateHistogram();
-        activate();
+        QVERIFY(activate());
         spin("inputLowSpin")->setValue(30);
         midSpin()->setValue(1.6);
         spin("outputHighSpin")->setValue(220);
@@ -428,9 +417,7 @@ private slots:
         QCOMPARE(control<QPushButton>("resetBtn"), nullptr);
         QCOMPARE(midSpin()->minimum(), 0.01);
         QCOMPARE(midSpin()->maximum(), 9.99);
-        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            QVERIFY(window->grab().save(folder + "/levels.png"));
+        QVERIFY(KelvColorTools::saveScreenshot(tool(), "levels"));
         control<QPushButton>("okBtn")->click();
         QVERIFY(!tool()->isActive());
     }
