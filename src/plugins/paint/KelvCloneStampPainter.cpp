@@ -39,7 +39,7 @@ void KelvCloneStampPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost
         [&](int t, int i, int j, float selection) -> std::optional<float> {
             const int r = dab.radius;
             const float g = m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy);
-            if (g < 0 || (m_blendMode == Dissolve && dissolves(t)))
+            if (m_blendMode == Dissolve && dissolves(t))
                 return std::nullopt;
             return m_opacity * g * selection;
         },
