@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kFullCoverage = 16384.0f;
 constexpr int kDrawRange = 32767; // Dissolve draws 0 .. kDrawRange
 // Dab centres beyond this are off any picture; it keeps their whole parts in range.
 constexpr double kFarthestCentre = 1e8;
@@ -274,29 +273,18 @@ void KelvBrushPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *hos
     Dab dab;
     if (!prepareDab(map, host, centre, dab))
         return;
-    const int threads = m_threadCount;
-#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
-    for (int t = 0; t < threads; ++t) {
-        for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
-            const int y = dab.py + j;
-            qint16 *cells = dab.coverage + qint64(y) * dab.mapWidth;
-            for (int i = dab.firstColumn; i <= dab.lastColumn; ++i) {
-                const int x = dab.px + i;
-                const float s = selectionWeight(dab, x, y);
-                if (s <= 0)
-                    continue;
-                const float g = m_opacity * tipValue(dab, i, j) * s;
-                if (m_blendMode == Dissolve && dissolves(t))
-                    continue;
-                const bool firstTouch = cells[x] < 0;
-                cells[x] = qint16(g * kFullCoverage);
-                if (firstTouch)
-                    recordPixel(t, dab, x, y);
-                if (g > 0)
-                    paintPixel(dab, x, y, g);
-            }
-        }
-    }
+    forEachDabPixel(
+        dab,
+        [&](int t, int i, int j, float selection) -> std::optional<float> {
+            const float g = m_opacity * tipValue(dab, i, j) * selection;
+            if (m_blendMode == Dissolve && dissolves(t))
+                return std::nullopt;
+            return g;
+        },
+        [&](int x, int y, float g) {
+            if (g > 0)
+                paintPixel(dab, x, y, g);
+        });
     appendPixelLists(picture);
 }
 

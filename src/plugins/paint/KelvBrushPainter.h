@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -123,6 +124,14 @@ protected:
     static bool parallelWorthIt(const Dab &dab);
     // Appends the per-thread lists to the undo picture, in thread order, and empties them.
     void appendPixelLists(KelvSparsePicture *picture);
+    // Walks the dab's pixels, rows dealt round the threads. weigh(thread, i, j, selection)
+    // gives a selected pixel's weight, or nothing to leave it alone; the weight goes into
+    // the coverage map, a pixel's first touch is recorded, then apply(x, y, weight) paints.
+    template <class Weigh, class Apply>
+    void forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply);
+
+    // A coverage cell's value for a full weight.
+    static constexpr float kFullCoverage = 16384.0f;
 
     KelvBrush *m_brush = nullptr;
     float m_opacity = 1.0f;
@@ -144,5 +153,32 @@ protected:
     std::vector<std::minstd_rand> m_generators; // one a thread, for Dissolve
     KelvToolPaintBase *m_tool = nullptr;
 };
+
+template <class Weigh, class Apply>
+void KelvBrushPainter::forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply)
+{
+    const int threads = m_threadCount;
+#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
+    for (int t = 0; t < threads; ++t) {
+        for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
+            const int y = dab.py + j;
+            qint16 *cells = dab.coverage + qint64(y) * dab.mapWidth;
+            for (int i = dab.firstColumn; i <= dab.lastColumn; ++i) {
+                const int x = dab.px + i;
+                const float selection = selectionWeight(dab, x, y);
+                if (selection <= 0)
+                    continue;
+                const std::optional<float> weight = weigh(t, i, j, selection);
+                if (!weight)
+                    continue;
+                const bool firstTouch = cells[x] < 0;
+                cells[x] = qint16(*weight * kFullCoverage);
+                if (firstTouch)
+                    recordPixel(t, dab, x, y);
+                apply(x, y, *weight);
+            }
+        }
+    }
+}
 
 #endif // KELVBRUSHPAINTER_H

@@ -2,15 +2,8 @@
 
 #include "KelvBrush.h"
 #include "KelvPictureHost.h"
-#include "KelvStrokeCoverageMap.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr float kFullCoverage = 16384.0f;
-
-} // namespace
 
 void KelvCloneStampPainter::setSourceOffset(int dx, int dy)
 {
@@ -41,37 +34,24 @@ void KelvCloneStampPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost
         return;
     const unsigned char *source = m_source->getData();
     const int sourceWidth = m_source->getWidth();
-    const int threads = m_threadCount;
-#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
-    for (int t = 0; t < threads; ++t) {
-        for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
-            const int y = dab.py + j;
-            const int sy = std::clamp(y - m_dy, 0, lastY);
-            qint16 *cells = dab.coverage + qint64(y) * dab.mapWidth;
-            for (int i = dab.firstColumn; i <= dab.lastColumn; ++i) {
-                const int x = dab.px + i;
-                const float sel = selectionWeight(dab, x, y);
-                if (sel <= 0)
-                    continue;
-                const int r = dab.radius;
-                const float g = m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy);
-                if (g < 0 || (m_blendMode == Dissolve && dissolves(t)))
-                    continue;
-                const float s = m_opacity * g * sel;
-                const bool firstTouch = cells[x] < 0;
-                cells[x] = qint16(s * kFullCoverage);
-                if (firstTouch)
-                    recordPixel(t, dab, x, y);
-                const int sx = std::clamp(x - m_dx, 0, lastX);
-                const qint64 from = (qint64(sy) * sourceWidth + sx) * m_depth;
-                unsigned char *to = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
-                if (m_depth == 4)
-                    clonePixel(to, source + from, s, 255);
-                else
-                    clonePixel(reinterpret_cast<quint16 *>(to), reinterpret_cast<const quint16 *>(source + from), s,
-                               65535);
-            }
-        }
-    }
+    forEachDabPixel(
+        dab,
+        [&](int t, int i, int j, float selection) -> std::optional<float> {
+            const int r = dab.radius;
+            const float g = m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy);
+            if (m_blendMode == Dissolve && dissolves(t))
+                return std::nullopt;
+            return m_opacity * g * selection;
+        },
+        [&](int x, int y, float s) {
+            const int sx = std::clamp(x - m_dx, 0, lastX), sy = std::clamp(y - m_dy, 0, lastY);
+            const qint64 from = (qint64(sy) * sourceWidth + sx) * m_depth;
+            unsigned char *to = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
+            if (m_depth == 4)
+                clonePixel(to, source + from, s, 255);
+            else
+                clonePixel(reinterpret_cast<quint16 *>(to), reinterpret_cast<const quint16 *>(source + from), s,
+                           65535);
+        });
     appendPixelLists(picture);
 }

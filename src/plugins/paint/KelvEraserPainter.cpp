@@ -2,13 +2,10 @@
 
 #include "KelvBrush.h"
 #include "KelvCanvas.h"
-#include "KelvStrokeCoverageMap.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr float kFullCoverage = 16384.0f;
 
 template <class T>
 void eraseAlpha(T *pixel, float s, int full)
@@ -70,34 +67,20 @@ void KelvEraserPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *ho
     if (!prepareDab(map, host, centre, dab))
         return;
     dab.channelValue = m_secondColor.lightness();
-    const int threads = m_threadCount;
-#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
-    for (int t = 0; t < threads; ++t) {
-        for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
-            const int y = dab.py + j;
-            qint16 *cells = dab.coverage + qint64(y) * dab.mapWidth;
-            for (int i = dab.firstColumn; i <= dab.lastColumn; ++i) {
-                const int x = dab.px + i;
-                const float sel = selectionWeight(dab, x, y);
-                if (sel <= 0)
-                    continue;
-                const float g = eraserTipValue(dab, i, j);
-                if (g < 0)
-                    continue;
-                const float s = m_opacity * g * sel;
-                const bool firstTouch = cells[x] < 0;
-                cells[x] = qint16(s * kFullCoverage);
-                if (firstTouch)
-                    recordPixel(t, dab, x, y);
-                if (m_channelTarget) {
-                    if (x < dab.channelWidth && y < dab.channelHeight)
-                        blendChannelValue(dab.channel + qint64(y) * dab.channelStride + x, dab.channelValue, s);
-                } else {
-                    paintPixel(dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth, s);
-                }
-            }
-        }
-    }
+    forEachDabPixel(
+        dab,
+        [&](int, int i, int j, float selection) -> std::optional<float> {
+            const float g = eraserTipValue(dab, i, j);
+            if (g < 0)
+                return std::nullopt;
+            return m_opacity * g * selection;
+        },
+        [&](int x, int y, float s) {
+            if (!m_channelTarget)
+                paintPixel(dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth, s);
+            else if (x < dab.channelWidth && y < dab.channelHeight)
+                blendChannelValue(dab.channel + qint64(y) * dab.channelStride + x, dab.channelValue, s);
+        });
     appendPixelLists(picture);
 }
 

@@ -292,6 +292,12 @@ private slots:
         m_tool->setDiameter(30);
         KelvBrush *shared = KelvToolPaintBase::getBrushList()[m_imageTip];
         openPopup();
+        // KELV_SCREENSHOT_DIR receives pictures of the bar and the open popup.
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QVERIFY(bar()->grab().save(folder + QStringLiteral("/brush-bar.png")));
+            QVERIFY(selector()->grab().save(folder + QStringLiteral("/brush-selector.png")));
+        }
         QSignalSpy chosen(picker(), &KelvBrushPicker::currentBrushChanged);
         clickTip(m_imageTip);
         QCOMPARE(chosen.size(), 1);

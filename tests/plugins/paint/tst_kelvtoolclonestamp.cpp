@@ -266,7 +266,8 @@ private slots:
         QCOMPARE(pixel(150, 150), before);
     }
 
-    // The clone stamp's bar is the brush bar, bound to it.
+    // The clone stamp's bar is the brush bar, bound to it; KELV_SCREENSHOT_DIR receives
+    // pictures of it and of the eraser's bar.
     void cloneBar()
     {
         m_clone->active(document());
@@ -277,9 +278,10 @@ private slots:
         bar->getDiameterSlider()->setValue(41);
         QCOMPARE(m_clone->getBrush()->getDiameter(), 41);
         QCOMPARE(bar->getDiameterEdit()->text(), QString("41"));
-        if (!qEnvironmentVariableIsEmpty("KELV_SCREENSHOTS")) {
-            bar->grab().save(QStringLiteral("/tmp/clone-bar.png"));
-            m_eraser->getOptionBar()->grab().save(QStringLiteral("/tmp/eraser-bar.png"));
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QVERIFY(bar->grab().save(folder + QStringLiteral("/clone-bar.png")));
+            QVERIFY(m_eraser->getOptionBar()->grab().save(folder + QStringLiteral("/eraser-bar.png")));
         }
     }
 
