@@ -43,13 +43,6 @@ namespace {
 constexpr int kPreviewWidth = 90;
 constexpr int kPreviewHeight = 108;
 
-bool overLimits(QSize size)
-{
-    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
-    return KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
-                                           qint64(settings->getImageLimitPixel()) << 20);
-}
-
 } // namespace
 
 void KelvUI::deactivateCurrentTool()
@@ -155,7 +148,8 @@ KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName)
     KelvJpegCodec::Params params;
     if (!KelvJpegCodec::readParams(fileName, &params))
         return nullptr;
-    if ((params.channels != 1 && params.channels != 3) || overLimits(QSize(params.width, params.height)))
+    if ((params.channels != 1 && params.channels != 3)
+        || KelvImageCommandSupport::isOverImageLimits(QSize(params.width, params.height)))
         return nullptr;
     const int width = params.width, height = params.height;
     const qint64 stride = KelvJpegCodec::rowBytes(width);
@@ -193,7 +187,7 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
     if (!host) {
         // A picture over the limits was refused by the user: nothing to report.
         const QSize size = QImageReader(fileName).size();
-        if (raw || !size.isValid() || !overLimits(size))
+        if (raw || !size.isValid() || !KelvImageCommandSupport::isOverImageLimits(size))
             reportUnreadable(fileName);
         return;
     }
