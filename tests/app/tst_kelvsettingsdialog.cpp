@@ -306,6 +306,8 @@ private slots:
         themes->setCurrentText(QStringLiteral("Dark"));
         QCOMPARE(configValue(QStringLiteral("Style")), QStringLiteral("Dark"));
         QCOMPARE(label->pixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+        dialog.pageList()->setCurrentRow(5);
+        saveShot(dialog.grab().toImage(), QStringLiteral("settings_themes.png"));
     }
 
     void noThemeFolderLeavesStyleAlone()

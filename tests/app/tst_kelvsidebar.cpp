@@ -2,6 +2,7 @@
 // itself, and the tips file reader and floating tips panel.
 
 #include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMessageRecorder.h"
 #include "KelvTipsBuilder.h"
@@ -340,6 +341,7 @@ private slots:
         QCOMPARE(dock.sidebarStack()->count(), 9);
         QVERIFY(qobject_cast<KelvToolTreeWidget *>(dock.sidebarPage(QStringLiteral("Color Effects"))));
         QCOMPARE(dock.sidebarPage(QStringLiteral("Exif"))->objectName(), QStringLiteral("KelvExivWidget"));
+        saveShot(dock.grab().toImage(), QStringLiteral("right-dock.png"));
     }
 
     void dockTabChangedOncePerChange()
@@ -583,6 +585,7 @@ private slots:
         tips.show();
         QCOMPARE(on.count(), 1);
         QVERIFY(box->isChecked());
+        saveShot(tips.grab().toImage(), QStringLiteral("tips.png"));
         QSignalSpy closed(&tips, &KelvTipsWidget::tipsClose);
         tips.findChild<QPushButton *>(QStringLiteral("tB_close"))->click();
         QCOMPARE(closed.count(), 1);

@@ -9,6 +9,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMemoCanvasAndLayersChange.h"
 #include "KelvMemory.h"
+#include "KelvPictureReader.h"
 #include "KelvPictureHost.h"
 
 #include <QAction>
@@ -95,4 +96,11 @@ KelvPictureHost *KelvImageCommandSupport::hostFromImage(const QImage &image)
     for (int y = 0; y < argb.height(); ++y)
         std::memcpy(data + rowBytes * y, argb.constScanLine(y), size_t(rowBytes));
     return new KelvPictureHost(unsigned(argb.width()), unsigned(argb.height()), data, 4);
+}
+
+bool KelvImageCommandSupport::isOverImageLimits(QSize size)
+{
+    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+    return KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
+                                           qint64(settings->getImageLimitPixel()) << 20);
 }

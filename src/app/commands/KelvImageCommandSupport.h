@@ -2,6 +2,7 @@
 #define KELVIMAGECOMMANDSUPPORT_H
 
 #include <QImage>
+#include <QSize>
 
 #include <functional>
 
@@ -34,6 +35,8 @@ public:
     static bool triggerArrow();
     // A new 4-byte host picture with the image's pixels; null when memory is short.
     static KelvPictureHost *hostFromImage(const QImage &image);
+    // True when a picture of this size is over the size or pixel limits of the settings.
+    static bool isOverImageLimits(QSize size);
 };
 
 #endif // KELVIMAGECOMMANDSUPPORT_H

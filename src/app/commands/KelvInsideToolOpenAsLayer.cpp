@@ -4,7 +4,6 @@
 #include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvFileFilter.h"
-#include "KelvGlobalSettings.h"
 #include "KelvImageCommandSupport.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
@@ -95,11 +94,7 @@ KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, co
         KelvPictureHost *host = reader.ReadPictureToHost(path);
         // A picture over the limits whose reduction was declined is not a read failure.
         const QSize size = QImageReader(path).size();
-        const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
-        *unreadable = !host
-                      && !(size.isValid()
-                           && KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
-                                                              qint64(settings->getImageLimitPixel()) << 20));
+        *unreadable = !host && !(size.isValid() && KelvImageCommandSupport::isOverImageLimits(size));
         return host;
     }
     KelvCanvas *canvas = context->getCanvas();

@@ -7,7 +7,6 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
-#include "KelvPictureReader.h"
 #include "KelvSelection.h"
 #include "KelvTextLayer.h"
 
@@ -35,13 +34,6 @@ QPointF pointerOnCanvas(KelvCanvas *canvas)
 {
     const QPoint local = canvas->mapFromGlobal(QCursor::pos());
     return canvas->uiToCanvasCoord(local.x(), local.y(), true);
-}
-
-bool overLimits(QSize size)
-{
-    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
-    return KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
-                                           qint64(settings->getImageLimitPixel()) << 20);
 }
 
 } // namespace
@@ -80,7 +72,7 @@ void KelvInsideToolPaste::pasteImage(KelvContext *context, const QImage &image, 
 {
     if (image.isNull())
         return;
-    if (overLimits(image.size())) {
+    if (KelvImageCommandSupport::isOverImageLimits(image.size())) {
         const QSize limit = KelvGlobalSettings::getInstance()->getImageLimitSize();
         KelvMessageSink::information(text("Error"),
                                      text("The picture on the clipboard is too large: at most %1 x %2 pixels "

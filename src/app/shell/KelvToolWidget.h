@@ -64,7 +64,6 @@ public:
     QStackedWidget *bottomStack() const { return m_bottomStack; }
     QToolBar *sidebarButtons() const { return m_sidebarButtons; }
     QWidget *sidebarPage(const QString &id) const { return m_sidebarPages.value(id); }
-    KelvExivTreeView *exifView() const { return m_exifView; }
 
 signals:
     // A tool of a side-bar page was clicked.

@@ -10,12 +10,10 @@
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
 #include "KelvImageCommandSupport.h"
-#include "KelvJpegCodec.h"
 #include "KelvKvdFile.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
-#include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
@@ -34,21 +32,12 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
-#include <cstring>
 #include <memory>
-#include <new>
 
 namespace {
 
 constexpr int kPreviewWidth = 90;
 constexpr int kPreviewHeight = 108;
-
-bool overLimits(QSize size)
-{
-    const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
-    return KelvPictureReader::isOverLimits(size, settings->getImageLimitSize(),
-                                           qint64(settings->getImageLimitPixel()) << 20);
-}
 
 } // namespace
 
@@ -140,43 +129,10 @@ void KelvUI::loadPicture(QString fileName)
 
 void KelvUI::loadJPEG(QString fileName)
 {
-    if (!prepareToOpen())
-        return;
-    // Anything the codec does not give goes the toolkit's way, which also offers to
-    // shrink a picture over the limits.
-    if (KelvPictureHost *host = decodeJpeg(fileName))
-        installPicture(host, fileName, false);
-    else
-        readAndInstallPicture(fileName);
-}
-
-KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName)
-{
-    KelvJpegCodec::Params params;
-    if (!KelvJpegCodec::readParams(fileName, &params))
-        return nullptr;
-    if ((params.channels != 1 && params.channels != 3) || overLimits(QSize(params.width, params.height)))
-        return nullptr;
-    const int width = params.width, height = params.height;
-    const qint64 stride = KelvJpegCodec::rowBytes(width);
-    std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[size_t(stride * height)]);
-    unsigned char *data = KelvMemory::getInstance()->alloc(qint64(width) * height * 4);
-    if (!rows || !data || !KelvJpegCodec::readWhole(fileName, rows.get(), width, height)) {
-        KelvMemory::getInstance()->release(data);
-        return nullptr;
-    }
-#pragma omp parallel for schedule(static)
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *from = rows.get() + stride * y;
-        unsigned char *to = data + qint64(width) * 4 * y;
-        for (int x = 0; x < width; ++x, from += 3, to += 4) {
-            to[0] = from[0];
-            to[1] = from[1];
-            to[2] = from[2];
-            to[3] = 255;
-        }
-    }
-    return new KelvPictureHost(unsigned(width), unsigned(height), data, 4);
+    // The picture reader decodes a JPEG within the limits straight into a host picture;
+    // anything else goes the toolkit's way, which also offers to shrink a picture over
+    // the limits.
+    loadPicture(fileName);
 }
 
 void KelvUI::readAndInstallPicture(const QString &fileName)
@@ -193,7 +149,7 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
     if (!host) {
         // A picture over the limits was refused by the user: nothing to report.
         const QSize size = QImageReader(fileName).size();
-        if (raw || !size.isValid() || !overLimits(size))
+        if (raw || !size.isValid() || !KelvImageCommandSupport::isOverImageLimits(size))
             reportUnreadable(fileName);
         return;
     }
