@@ -215,6 +215,8 @@ private:
     // Reads a picture or raw file after prepareToOpen and installs it.
     void readAndInstallPicture(const QString &fileName);
     KelvPictureHost *readRawPicture(const QString &fileName);
+    // The picture through the JPEG codec; null when the codec cannot give it.
+    static KelvPictureHost *decodeJpeg(const QString &fileName);
     void reportUnreadable(const QString &fileName);
     void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble);
     void loadDocument(const QString &fileName);

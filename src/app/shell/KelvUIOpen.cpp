@@ -10,10 +10,12 @@
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
 #include "KelvImageCommandSupport.h"
+#include "KelvJpegCodec.h"
 #include "KelvKvdFile.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
+#include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
@@ -32,7 +34,9 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <cstring>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -129,10 +133,44 @@ void KelvUI::loadPicture(QString fileName)
 
 void KelvUI::loadJPEG(QString fileName)
 {
-    // The picture reader decodes a JPEG within the limits straight into a host picture;
-    // anything else goes the toolkit's way, which also offers to shrink a picture over
-    // the limits.
-    loadPicture(fileName);
+    if (!prepareToOpen())
+        return;
+    // Anything the codec does not give goes the toolkit's way, which also offers to
+    // shrink a picture over the limits.
+    if (KelvPictureHost *host = decodeJpeg(fileName))
+        installPicture(host, fileName, false);
+    else
+        readAndInstallPicture(fileName);
+}
+
+KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName)
+{
+    KelvJpegCodec::Params params;
+    if (!KelvJpegCodec::readParams(fileName, &params))
+        return nullptr;
+    if ((params.channels != 1 && params.channels != 3)
+        || KelvImageCommandSupport::isOverImageLimits(QSize(params.width, params.height)))
+        return nullptr;
+    const int width = params.width, height = params.height;
+    const qint64 stride = KelvJpegCodec::rowBytes(width);
+    std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[size_t(stride * height)]);
+    unsigned char *data = KelvMemory::getInstance()->alloc(qint64(width) * height * 4);
+    if (!rows || !data || !KelvJpegCodec::readWhole(fileName, rows.get(), width, height)) {
+        KelvMemory::getInstance()->release(data);
+        return nullptr;
+    }
+#pragma omp parallel for schedule(static)
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *from = rows.get() + stride * y;
+        unsigned char *to = data + qint64(width) * 4 * y;
+        for (int x = 0; x < width; ++x, from += 3, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
+    return new KelvPictureHost(unsigned(width), unsigned(height), data, 4);
 }
 
 void KelvUI::readAndInstallPicture(const QString &fileName)
