@@ -497,13 +497,13 @@ QImage KelvToolGaussianBlurBased::getPresetPreview(KelvLayer *layer, KelvGLTextu
         QRectF(0, 0, canvas->getCanvasWidth(), canvas->getCanvasHeight()));
     KelvSelection *selection = m_document->getSelection();
     const QRectF selectionCoord = selection ? selection->getTexCoord(shown) : QRectF();
+    const QRectF inLayer = shown.translated(-position);
     KelvGLContext::getInstance()->makeCurrent();
     KelvGLTexture2D target(source->getWidth(), source->getHeight(), GL_RGBA8, true);
     if (!m_pyramid)
-        return renderPresetWithSurroundings(layer, &target, shown.translated(-position), selectionCoord);
+        return renderPresetWithSurroundings(layer, &target, inLayer, selectionCoord);
     prepareLevels();
     KelvGLTexture2D *entire = layer->getEntireTexture();
-    const QRectF inLayer = shown.translated(-position);
     const QRectF imageCoord(inLayer.x() / entire->getWidth(), inLayer.y() / entire->getHeight(),
                             inLayer.width() / entire->getWidth(), inLayer.height() / entire->getHeight());
     const QSize size(target.getWidth(), target.getHeight());

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -17,11 +18,6 @@ constexpr qint64 kMaxHeaderBytes = qint64(64) << 20;
 const char kIccMarker[] = "ICC_PROFILE";
 constexpr int kIccMarkerSize = 12; // with its terminating zero
 constexpr uchar kApp2 = 0xE2;
-
-quint32 bigEndian32(const uchar *p)
-{
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-}
 
 // Inflates a zlib stream, giving up past the profile limit.
 QByteArray inflateBounded(const char *data, qint64 size)
@@ -118,7 +114,7 @@ QByteArray KelvEmbeddedProfile::fromPng(const QByteArray &file)
     const qint64 size = file.size();
     qint64 at = 8;
     while (at + 12 <= size) {
-        const qint64 length = bigEndian32(bytes + at);
+        const qint64 length = qFromBigEndian<quint32>(bytes + at);
         const QByteArray type(reinterpret_cast<const char *>(bytes) + at + 4, 4);
         if (length > size - at - 12)
             return {};

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 
-
 namespace {
 
 // Luma sampling factors of each choice; the chroma components stay at 1 x 1.

@@ -100,4 +100,3 @@ bool KelvShaderLoader::build(const QString &resource, QOpenGLShader *&shader, QO
     }
     return true;
 }
-

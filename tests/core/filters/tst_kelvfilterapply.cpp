@@ -6,6 +6,7 @@
 #include "KelvParamMemo.h"
 #include "KelvPictureModifyMemo.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 
 #include <QSignalSpy>
 #include <vector>
@@ -129,14 +130,7 @@ private slots:
     {
         QFETCH(bool, twoLayersFirst);
         KelvLayerManager *layers = m_fixture->document()->getLayerManager();
-        auto addLayer = [layers] {
-            auto *host = new KelvPictureHost(30, 20, 4);
-            for (qint64 i = 0; i < host->byteSize(); ++i)
-                host->getData()[i] = quint8(i * 13 + 5);
-            auto *second = new KelvLayer("second");
-            second->setKelvPictureHost(host);
-            layers->addLayer(second, true);
-        };
+        auto addLayer = [layers] { layers->addLayer(kelvTestRasterLayer("second", 30, 20, 5), true); };
         auto filterLayer = [this, layers](int index, double amount) {
             layers->setActiveLayer(unsigned(index));
             applyWith(amount);
