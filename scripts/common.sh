@@ -48,7 +48,11 @@ kelv_build() {
   command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
   if ! kelv_configured; then
     rm -rf "$KELV_BUILD/CMakeCache.txt" "$KELV_BUILD/CMakeFiles"
-    cmake -S "$KELV_ROOT" -B "$KELV_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" || return 1
+    # Line tables only (-g1): backtraces keep their files and lines, while compiling and
+    # linking the many test programs take much less time and room than with full debug data.
+    cmake -S "$KELV_ROOT" -B "$KELV_BUILD" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+      "${launcher[@]}" || return 1
   fi
   cmake --build "$KELV_BUILD" --parallel "$(nproc)" || return 1
 }

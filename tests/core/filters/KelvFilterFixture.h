@@ -167,11 +167,11 @@ private:
     QStringList m_messages;
 };
 
-// The test case of a filter base, with a fresh fixture for each test function.
+// The test case of a filter base, with a fresh fixture for each test function. It adds
+// no slots, so it has no meta-object of its own: every test program including this header
+// would otherwise compile the same moc output again.
 class KelvFilterTestCase : public KelvFixtureTestCase
 {
-    Q_OBJECT
-
 protected:
     std::unique_ptr<KelvFilterFixture> m_fixture;
 
