@@ -1,5 +1,6 @@
 #include "KelvToolCurves.h"
 
+#include "KelvKeyPointCurve.h"
 #include "KelvLog.h"
 
 #include <QDataStream>
@@ -84,87 +85,30 @@ QList<QPointF> *KelvToolCurves::getKeyPoints(int channel)
 
 int KelvToolCurves::insertKeyPoint(QPointF point, int channel)
 {
-    if (!isCurve(channel) || !isInside(point))
-        return -1;
-    QList<QPointF> &points = m_keyPoints[size_t(channel)];
-    int index = 0;
-    for (; index < points.size() && points[index].x() <= point.x(); ++index) {
-        if (points[index].x() == point.x())
-            return -1;
-    }
-    points.insert(index, point);
-    return index;
+    return isCurve(channel) ? KelvKeyPointCurve::insertKeyPoint(m_keyPoints[size_t(channel)], point) : -1;
 }
 
 bool KelvToolCurves::deleteKeyPoint(int index, int channel)
 {
-    if (!isCurve(channel))
-        return false;
-    QList<QPointF> &points = m_keyPoints[size_t(channel)];
-    if (index >= points.size() || index == 0 || index == points.size() - 1)
-        return false; // the ends stay
-    if (index > 0)
-        points.removeAt(index);
-    return true;
+    return isCurve(channel) && KelvKeyPointCurve::deleteKeyPoint(m_keyPoints[size_t(channel)], index);
 }
 
 int KelvToolCurves::moveKeyPoint(int index, QPointF to, int channel)
 {
-    if (index < 0 || !deleteKeyPoint(index, channel))
+    // Only a held point moves here: without one nothing is inserted either.
+    if (index < 0 || !isCurve(channel))
         return -1;
-    return insertKeyPoint(to, channel);
+    return KelvKeyPointCurve::moveKeyPoint(m_keyPoints[size_t(channel)], index, to);
 }
 
 float KelvToolCurves::interpolate(float x, int channel) const
 {
-    if (!isCurve(channel))
-        return x;
-    const QList<QPointF> &p = m_keyPoints[size_t(channel)];
-    const int n = int(p.size());
-    if (n < 2)
-        return x;
-    if (n == 2) {
-        const double x0 = p[0].x(), y0 = p[0].y(), x1 = p[1].x(), y1 = p[1].y();
-        return float(((x - x1) * y0 - (x - x0) * y1) / (x0 - x1));
-    }
-    int k = n - 1;
-    for (int i = 0; i < n; ++i) {
-        if (p[i].x() > x) {
-            k = i;
-            break;
-        }
-    }
-    k = std::max(k, 1); // a level left of the first point takes the first segment
-    const auto index = [n](int i) { return std::clamp(i, 0, n - 1); };
-    return plotCurves(x, index(k - 2), index(k - 1), index(k), index(k + 1), channel);
+    return isCurve(channel) ? KelvKeyPointCurve::interpolate(m_keyPoints[size_t(channel)], x) : x;
 }
 
 float KelvToolCurves::plotCurves(float x, int i0, int i1, int i2, int i3, int channel) const
 {
-    const QList<QPointF> &p = m_keyPoints[size_t(channel)];
-    const double x0 = p[i0].x(), y0 = p[i0].y(), x1 = p[i1].x(), y1 = p[i1].y();
-    const double x2 = p[i2].x(), y2 = p[i2].y(), x3 = p[i3].x(), y3 = p[i3].y();
-    const double dx = x2 - x1, dy = y2 - y1;
-    const bool first = i0 == i1, last = i2 == i3;
-    // Each inner end's tangent is the slope between its two neighbours; an outer end
-    // takes its control value half-way to the other one.
-    double c1 = 0, c2 = 0;
-    if (first && last) {
-        c1 = y1 + dy / 3;
-        c2 = y1 + 2 * dy / 3;
-    } else if (first) {
-        c2 = y2 - (y3 - y1) / (x3 - x1) * dx / 3;
-        c1 = y1 + (c2 - y1) / 2;
-    } else if (last) {
-        c1 = y1 + (y2 - y0) / (x2 - x0) * dx / 3;
-        c2 = y2 + (c1 - y2) / 2;
-    } else {
-        c1 = y1 + (y2 - y0) / (x2 - x0) * dx / 3;
-        c2 = y2 - (y3 - y1) / (x3 - x1) * dx / 3;
-    }
-    const double t = (double(x) - x1) / dx, u = 1 - t;
-    const double value = y1 * u * u * u + 3 * c1 * u * u * t + 3 * c2 * u * t * t + y2 * t * t * t;
-    return float(std::clamp(value, 0.0, double(kMaxLevel)));
+    return KelvKeyPointCurve::plotCurves(m_keyPoints[size_t(channel)], x, i0, i1, i2, i3);
 }
 
 void KelvToolCurves::buildMappingTable()

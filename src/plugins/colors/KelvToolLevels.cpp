@@ -57,15 +57,7 @@ void KelvToolLevels::initParams()
 
 float KelvToolLevels::interpolate(int x, int column) const
 {
-    const Parameter &r = m_records[size_t(column)];
-    if (x < r.inputLow)
-        return float(r.outputLow);
-    if (x > r.inputHigh)
-        return float(r.outputHigh);
-    const float ratio = float(x - r.inputLow) / float(r.inputHigh - r.inputLow);
-    const float exponent = 1.0f / r.gamma;
-    const float power = float(std::pow(double(ratio), double(exponent)));
-    return float(r.outputLow) + float(r.outputHigh - r.outputLow) * power;
+    return m_records[size_t(column)].interpolate(x);
 }
 
 void KelvToolLevels::buildMappingTable()

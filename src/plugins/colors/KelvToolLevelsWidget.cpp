@@ -1,8 +1,6 @@
 #include "KelvToolLevelsWidget.h"
 
-#include "KelvCanvas.h"
-#include "KelvContext.h"
-#include "KelvContextManager.h"
+#include "KelvCanvasHistogram.h"
 #include "KelvToolLevels.h"
 #include "ui_KelvToolLevelsWidget.h"
 
@@ -14,39 +12,9 @@
 namespace {
 
 constexpr int kRgbPosition = 3;
-constexpr float kMinGamma = 0.01f;
-constexpr float kMaxGamma = 9.99f;
 
 // The tool's channel numbering (0 RGB, 1 red, 2 green, 3 blue) of each list position.
 constexpr int kToolChannel[] = {1, 2, 3, 0};
-
-int level(float value)
-{
-    return int(value * 255);
-}
-
-// The gamma that puts the midtone (output half-way) at `value` between the record's
-// input points, in single precision, on the midtone spin box's two decimals so that the
-// record holds what the panel shows. Left of the black point, or on or right of the
-// white point, gives the lowest gamma; on the black point the highest.
-float midtoneGamma(float value, const KelvLevelsParameter &r)
-{
-    const float lo = float(r.inputLow) / 255.0f;
-    const float hi = float(r.inputHigh) / 255.0f;
-    const float gamma = std::log((value - lo) / (hi - lo)) / std::log(0.5f);
-    if (!(gamma > kMinGamma)) // also not a number
-        return kMinGamma;
-    if (gamma >= kMaxGamma)
-        return kMaxGamma;
-    return std::round(gamma * 100.0f) / 100.0f;
-}
-
-KelvHistogram *canvasHistogram()
-{
-    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    KelvCanvas *canvas = document ? document->getCanvas() : nullptr;
-    return canvas ? canvas->getHistogram() : nullptr;
-}
 
 } // namespace
 
@@ -76,7 +44,7 @@ void KelvToolLevelsWidget::initControls()
     m_ui->outputColorWidget->setPointers({Qt::black, Qt::white});
     m_ui->outputColorWidget->setValues({0.0f, 1.0f});
     m_ui->channelCBox->setCurrentIndex(kRgbPosition);
-    m_ui->historgram->setHistogram(canvasHistogram());
+    m_ui->historgram->setHistogram(KelvCanvasHistogram::current());
     m_ui->historgram->setMode(KelvHistogramWidget::Mode(kRgbPosition + 1));
 }
 
@@ -180,11 +148,11 @@ void KelvToolLevelsWidget::on_inputColorWidget_valueChanged(int pointer, float v
         return;
     KelvLevelsParameter &r = record();
     if (pointer == 0)
-        r.inputLow = std::min(level(value), r.inputHigh - 1);
+        r.inputLow = std::min(KelvLevelsParameter::levelOf(value), r.inputHigh - 1);
     else if (pointer == 1)
-        r.gamma = midtoneGamma(value, r);
+        r.gamma = r.midtoneGamma(value);
     else if (pointer == 2)
-        r.inputHigh = std::max(level(value), r.inputLow + 1);
+        r.inputHigh = std::max(KelvLevelsParameter::levelOf(value), r.inputLow + 1);
     else
         return;
     reloadSpinBoxes();
@@ -197,9 +165,9 @@ void KelvToolLevelsWidget::on_outputColorWidget_valueChanged(int pointer, float 
         return;
     KelvLevelsParameter &r = record();
     if (pointer == 0)
-        r.outputLow = std::min(level(value), r.outputHigh);
+        r.outputLow = std::min(KelvLevelsParameter::levelOf(value), r.outputHigh);
     else if (pointer == 1)
-        r.outputHigh = std::max(level(value), r.outputLow);
+        r.outputHigh = std::max(KelvLevelsParameter::levelOf(value), r.outputLow);
     else
         return;
     reloadSpinBoxes(); // its handlers keep output low below output high
