@@ -6,6 +6,7 @@
 #include "KelvChannelLevelsWidget.h"
 #include "KelvColorSliderWidget.h"
 #include "KelvFilterFixture.h"
+#include "KelvGLTextureLuminance.h"
 #include "KelvHistory.h"
 #include "KelvLayerMask.h"
 #include "KelvPluginEntryPoints.h"
@@ -73,11 +74,12 @@ private:
         return openWithMask([](int x, int y) { return uchar(x * 8 + y); });
     }
     // The mask's visible bytes, row by row without the padding.
-    static QByteArray visible(KelvChannel *mask)
+    static QByteArray visible(KelvChannel *mask, const uchar *bytes = nullptr)
     {
+        const char *rows = reinterpret_cast<const char *>(bytes ? bytes : mask->getData());
         QByteArray out;
         for (int y = 0; y < mask->getHeight(); ++y)
-            out.append(reinterpret_cast<const char *>(mask->getData()) + y * mask->getPaddedWidth(), mask->getWidth());
+            out.append(rows + y * mask->getPaddedWidth(), mask->getWidth());
         return out;
     }
     // Each byte of `in` through the table, truncated toward zero.
@@ -284,6 +286,17 @@ private slots:
         QCOMPARE(editor->heldIndex(), -1);
 
         saveScreenshot(tool.panel(), QStringLiteral("mask-curves"));
+
+        // Reset: the straight curve again and the mask as it was, nothing rendered.
+        tool.actuallyApply();
+        QMetaObject::invokeMethod(tool.panel(), "on_resetButton_clicked");
+        QCOMPARE(points, (QList<QPointF>{{0, 0}, {255, 255}}));
+        QCOMPARE(tool.getMappingTable()[60], 60.0f);
+        KelvLayerMask *mask = m_fixture->layer()->getLayerMask();
+        QByteArray texels(int(mask->byteSize()), 0);
+        mask->getEntireTexture()->write(reinterpret_cast<uchar *>(texels.data()));
+        QCOMPARE(visible(mask, reinterpret_cast<const uchar *>(texels.constData())), visible(mask));
+        QVERIFY(tool.isActive());
         tool.cancel();
     }
 
@@ -359,6 +372,16 @@ private slots:
         // Dragging black past white stops one below it.
         emit input->valueChanged(0, 1.0f);
         QCOMPARE(rgb.inputLow, 199);
+
+        // Output black dragged above output white stops there: the two may be equal.
+        auto *output = panel->findChild<KelvColorSliderWidget *>(QStringLiteral("outputColorWidget"));
+        emit output->valueChanged(1, 0.5f);
+        emit output->valueChanged(0, 0.9f);
+        QCOMPARE(rgb.outputLow, 127);
+        QCOMPARE(rgb.outputHigh, 127);
+        QCOMPARE(edit("outputLowEdit")->text(), QStringLiteral("127"));
+        emit output->valueChanged(0, 0.0f);
+        emit output->valueChanged(1, 1.0f);
 
         // A cleared gray edit reads 0, and the table follows.
         QLineEdit *gray = edit("inputMidEdit");
