@@ -1,0 +1,30 @@
+// The move-layer plug-in's entry points: its translator and the one instance "Move".
+
+#include "KelvPluginEntries.h"
+#include "KelvToolArrow.h"
+#include "KelvToolPlugin.h"
+
+namespace {
+
+KelvPluginEntries &entries()
+{
+    static KelvPluginEntries table{{"Move", KelvPluginEntries::make<KelvToolArrow>}};
+    return table;
+}
+
+} // namespace
+
+QTranslator *setInternational(QString language)
+{
+    return kelvInstallTranslator(QStringLiteral("KelvToolArrow"), language);
+}
+
+QStringList *getInstanceNames()
+{
+    return entries().names();
+}
+
+IKelvTool *getInstance(QObject *parent, QString name)
+{
+    return entries().instance(parent, name);
+}
