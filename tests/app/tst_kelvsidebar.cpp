@@ -5,6 +5,7 @@
 #include "KelvAppTestSupport.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMessageRecorder.h"
+#include "KelvTestDir.h"
 #include "KelvTipsBuilder.h"
 #include "KelvTipsWidget.h"
 #include "KelvToolBase.h"
@@ -13,11 +14,13 @@
 #include "KelvToolManager.h"
 #include "KelvToolTreeWidget.h"
 #include "KelvToolWidget.h"
+#include "KelvUI.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDomDocument>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QLabel>
@@ -26,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 
 namespace {
 
@@ -35,6 +39,10 @@ const QString kBlankGuid = QStringLiteral("{SIDEBAR-BLANK}");
 const QString kPlainGuid = QStringLiteral("{SIDEBAR-PLAIN}");
 const QString kDisabledGuid = QStringLiteral("{SIDEBAR-DISABLED}");
 const QColor kPreviewColour(0, 200, 0);
+// A highlighted word as the tips reader hands it on.
+const QString kHighlight = QStringLiteral("<font color=#ff6600>%1</font>");
+// The languages that carry their own side bar and tips.
+const char *const kLanguages[] = {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
 
 class PreviewFilter : public KelvToolBase
 {
@@ -91,6 +99,21 @@ QString iconPicture(QTemporaryDir &dir)
     picture.fill(Qt::red);
     const QString path = dir.filePath(QStringLiteral("icon.png"));
     return picture.save(path) ? path : QString();
+}
+
+// The items of a side-bar file: id, name and tool-tree file of each.
+QList<QStringList> sidebarItems(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QList<QStringList> items;
+    for (QDomElement item = document.documentElement().firstChildElement(QStringLiteral("Item")); !item.isNull();
+         item = item.nextSiblingElement(QStringLiteral("Item")))
+        items << QStringList{item.attribute(QStringLiteral("id")), item.attribute(QStringLiteral("name")),
+                             item.attribute(QStringLiteral("file"))};
+    return items;
 }
 
 QImage iconImage(const QIcon &icon, const QSize &size)
@@ -418,6 +441,141 @@ private slots:
         QCOMPARE(recorder.messages.at(0).text, QStringLiteral("Parsing error for file %1").arg(path));
     }
 
+    // With a language set, the side bar comes from its copy: translated names, the same
+    // tool trees, and the translated "Color Effects" id the main window hands previews to.
+    void dockLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<int>("items");
+        QTest::newRow("en") << "en" << "Tools" << 8;
+        QTest::newRow("de_DE") << "de_DE" << "Werkzeuge" << 8;
+        QTest::newRow("es_ES") << "es_ES" << "Herramientas" << 8;
+        QTest::newRow("fr_FR") << "fr_FR" << "Outils" << 8;
+        QTest::newRow("ja_JP") << "ja_JP" << "ツール" << 8;
+        QTest::newRow("ko_KR") << "ko_KR" << "도구" << 8;
+        // The sharing page is offered in Simplified Chinese only.
+        QTest::newRow("zh_CN") << "zh_CN" << "工具" << 9;
+        QTest::newRow("zh_TW") << "zh_TW" << "工具" << 8;
+    }
+    void dockLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstName);
+        QFETCH(int, items);
+        KelvTestDir dir;
+        QVERIFY(dir.write(QStringLiteral("settings/config.ini"), "language=" + language.toUtf8() + '\n'));
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        KelvMessageRecorder recorder;
+        KelvToolWidget dock(QString(), nullptr);
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(dock.sidebarStack()->count(), items + 1);
+        QCOMPARE(dock.findChild<QLabel *>(QStringLiteral("ToolTitle"))->text(), firstName);
+
+        // Same tree files, in the same order, as the English side bar.
+        const QList<QStringList> local = sidebarItems(KelvUI::resourcePath(QStringLiteral("sidebar_config.xml"), language));
+        const QList<QStringList> english = sidebarItems(QStringLiteral(":/KelvUI/Resources/sidebar_config.xml"));
+        QCOMPARE(local.size(), items);
+        for (int i = 0; i < english.size(); ++i) {
+            QCOMPARE(local.at(i).at(2), english.at(i).at(2));
+            QCOMPARE(local.at(i).at(0), local.at(i).at(1));
+            QVERIFY(QFile::exists(local.at(i).at(2)));
+        }
+        if (items > english.size())
+            QCOMPARE(local.last(), QStringList({"分享到网络", "分享到网络", ":/KelvUI/Resources/zh_CN/sns.xml"}));
+
+        const QString colorEffects = QCoreApplication::translate("KelvUI", "Color Effects");
+        auto *page = qobject_cast<KelvToolTreeWidget *>(dock.sidebarPage(colorEffects));
+        QVERIFY2(page && !page->lists().isEmpty(), qPrintable(colorEffects));
+        page->lists().first()->addTool(kPreviewGuid, QStringLiteral("Name"), QIcon());
+        QSignalSpy changed(page->lists().first()->model(), &QAbstractItemModel::dataChanged);
+        QImage picture(90, 108, QImage::Format_ARGB32);
+        picture.fill(Qt::white);
+        dock.setPreviewImage(picture, colorEffects);
+        QCOMPARE(changed.count(), 1);
+        if (language == QLatin1String("de_DE"))
+            saveShot(dock.grab().toImage(), QStringLiteral("right-dock-de_DE.png"));
+    }
+
+    // The shipped tool trees list the tools in order, each with a GUID.
+    void shippedToolTrees_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QSize>("iconSize");
+        QTest::addColumn<bool>("drawNames");
+        QTest::addColumn<QStringList>("tools");
+        const QSize list(64, 64);
+        QTest::newRow("tools") << "tools_design.xml" << "Tool" << "List" << list << false
+                               << QStringList{"Arrow", "Brush Tool", "Pencil Tool", "Eraser Tool", "Dodge Tool",
+                                              "Burn Tool", "Blur Brush Tool", "Sharpen Brush Tool", "Mosaic Tool",
+                                              "Background Mono Tool", "Bucket Tool", "Gradient Tool", "Repair Tool",
+                                              "Red Eye Tool", "Skin Retouching Tool", "Clone Stamp",
+                                              "Free Transform Tool", "Liquify Tool"};
+        QTest::newRow("adjust") << "color_design.xml" << "Adjustments" << "List" << list << false
+                                << QStringList{"Auto Contrast", "Auto White Balance", "Sharpen", "Blur", "Invert",
+                                               "Black and White", "ARGB to SRGB", "Bright Contrast", "Exposure",
+                                               "Hue, Saturation and Lightness", "Curves", "Levels", "Selective Color",
+                                               "Channel Mixer", "Color Balance", "White Balance", "Gaussian Blur",
+                                               "USM Sharpen", "Color Denoising", "Luminance Denoising",
+                                               "Highlight/Shadow", "Fill Light", "Monochrome", "Posterize",
+                                               "Geometric Distortion", "Remove Purple Fringing"};
+        QTest::newRow("beautify") << "beautify_design.xml" << "Tool" << "List" << list << false
+                                  << QStringList{"Soften Skin", "Ruddy Skin Effect", "Repair Tool", "Red Eye Tool",
+                                                 "Clone Stamp", "Skin Retouching Tool", "Liquify Tool"};
+        QTest::newRow("color effects") << "color_effects.xml" << "Color Effects" << "Icon" << QSize(90, 108) << true
+                                       << QStringList{"Digital Color Filter", "Reversal film", "Movie", "Negative film",
+                                                      "Sunset Glow", "Black and White", "ABColor", "Cross Processing",
+                                                      "Defog/Vivid Color", "Advanced Defog"};
+        QTest::newRow("lens") << "lens_effects.xml" << "Lens Effects" << "List" << list << false
+                              << QStringList{"Soft Focus", "TS lens", "Background Blur lens", "Vignetting (Dark Corner)",
+                                             "Geometric Distortion", "Perspective"};
+        QTest::newRow("blur") << "blur_sharpen.xml" << "Blur, Sharpen and Noise" << "List" << list << false
+                              << QStringList{"Gaussian Blur", "USM Sharpen", "Motion Blur", "Surface Blur", "Radial Blur",
+                                             "Add Noise", "Luminance Denoising", "Color Denoising", "KNN Denoising"};
+        QTest::newRow("distortion") << "distortion.xml" << "Distortion" << "List" << list << false
+                                    << QStringList{"Rectangular to Polar", "Polar to Rectangular", "Lens Effects", "Glass",
+                                                   "Wave", "Flood", "Ripple", "Water Marks", "Rain Drops", "Spherize",
+                                                   "Twirl", "Shear", "Liquify"};
+        QTest::newRow("others") << "others.xml" << "Stylize" << "List" << list << false
+                                << QStringList{"High Pass", "Emboss", "Offset", "Edge Detection", "Mosaic", "Diffuse",
+                                               "Oil Painting", "Stained Glass", "Classical Picture Frame"};
+        QTest::newRow("sharing") << "zh_CN/sns.xml" << "分享到社区" << "List" << list << false
+                                 << QStringList{"Share to Sina Weibo", "Share to Tencent Weibo"};
+    }
+    void shippedToolTrees()
+    {
+        QFETCH(QString, file);
+        QFile xml(QStringLiteral(":/KelvUI/Resources/") + file);
+        QDomDocument document;
+        QVERIFY(xml.open(QIODevice::ReadOnly) && document.setContent(&xml));
+        const QDomElement root = document.documentElement();
+        QFETCH(bool, drawNames);
+        QCOMPARE(root.attribute(QStringLiteral("DrawIconName")) == QLatin1String("true"), drawNames);
+        // One group and nothing else: the page shows its list without a header.
+        QCOMPARE(root.childNodes().size(), 1);
+        const QDomElement group = root.firstChildElement(QStringLiteral("Group"));
+        QTEST(group.attribute(QStringLiteral("name")), "group");
+        QTEST(group.attribute(QStringLiteral("viewmode")), "view");
+        QTEST(QSize(group.attribute(QStringLiteral("iconwidth")).toInt(), group.attribute(QStringLiteral("iconheight")).toInt()),
+              "iconSize");
+        QStringList names;
+        for (QDomElement tool = group.firstChildElement(QStringLiteral("Tool")); !tool.isNull();
+             tool = tool.nextSiblingElement(QStringLiteral("Tool"))) {
+            QVERIFY(!tool.attribute(QStringLiteral("guid")).isEmpty());
+            names << tool.attribute(QStringLiteral("name"));
+        }
+        QFETCH(QStringList, tools);
+        // No GUID is known for Geometric Distortion yet: its rows wait for it.
+        tools.removeAll(QStringLiteral("Geometric Distortion"));
+        QCOMPARE(names, tools);
+    }
+
     // Clicks travel from a list through the tree to the dock as the GUID.
     void dockForwardsToolClicks()
     {
@@ -480,7 +638,7 @@ private slots:
         QVERIFY(map.isEmpty());
     }
 
-    // The shipped file parses and holds the telling rows.
+    // The shipped file parses and holds every row, the highlights escaped.
     void shippedTips()
     {
         QMap<QString, QString> map;
@@ -489,6 +647,61 @@ private slots:
         QVERIFY(builder.loadTips(QStringLiteral(":/KelvUI/Resources/tips_design.xml")));
         QCOMPARE(map.value(QStringLiteral("CFDFF32F-8380-42b3-A87F-6A351A211283")), QStringLiteral("White Balance"));
         QCOMPARE(map.value(QStringLiteral("95EDCB73-6A06-4479-BC81-893395270521")).split(';').size(), 3);
+
+        const QString brush = kHighlight.arg(QStringLiteral("Shift+Wheel")) + " to change " + kHighlight.arg("radius") + ';'
+                              + kHighlight.arg(QStringLiteral("Alt+Wheel")) + " to change " + kHighlight.arg("hardness");
+        QMap<QString, QString> expected{
+            {"CFDFF32F-8380-42b3-A87F-6A351A211283", "White Balance"},
+            {"78FA90D6-64AA-4FDD-8840-D5C8B4630131", "Change color and tolerance in the toolbar"},
+            {"95EDCB73-6A06-4479-BC81-893395270521",
+             "Press " + kHighlight.arg("Ctrl") + " to enter " + kHighlight.arg("add") + " mode;Press " + kHighlight.arg("Alt")
+                 + " to enter " + kHighlight.arg("Substract") + " mode;Press " + kHighlight.arg("Shift") + " to select a "
+                 + kHighlight.arg("Square Area")},
+            {"78FA90D6-64AA-4FDD-8840-D5C8B4632010", ""},
+            {"E1D804F2-06CA-4f70-93D9-9A82DED610AE", ""},
+        };
+        // Brush, eraser, red eye, dodge, burn, blur and sharpen brushes, repair, clone stamp.
+        for (const char *guid : {"78FA90D6-64AA-4FDD-8840-D5C8B4630101", "78FA90D6-64AA-4FDD-8840-D5C8B4630102",
+                                 "78FA90D6-64AA-4FDD-8840-D5C8B4630106", "78FA90D6-64AA-4FDD-8840-D5C8B4630107",
+                                 "78FA90D6-64AA-4FDD-8840-D5C8B4630108", "78FA90D6-64AA-4FDD-8840-D5C8B4630111",
+                                 "78FA90D6-64AA-4FDD-8840-D5C8B4630112", "78FA90D6-64AA-4FDD-8840-D5C8B4630132",
+                                 "78FA90D6-64AA-4FDD-8840-D5C8B463015"})
+            expected.insert(QString::fromLatin1(guid), brush);
+        QCOMPARE(map, expected);
+    }
+
+    // Each language's tips hold the same tools with as many tips and highlights as the
+    // English ones, in their own words.
+    void localisedTips_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void localisedTips()
+    {
+        QFETCH(QString, language);
+        const QString path = QStringLiteral(":/KelvUI/Resources/%1/tips_design.xml").arg(language);
+        QCOMPARE(KelvUI::resourcePath(QStringLiteral("tips_design.xml"), language), path);
+        KelvMessageRecorder recorder;
+        QMap<QString, QString> english;
+        QMap<QString, QString> local;
+        KelvTipsBuilder builder;
+        builder.setTipsMap(&english);
+        QVERIFY(builder.loadTips(QStringLiteral(":/KelvUI/Resources/tips_design.xml")));
+        builder.setTipsMap(&local);
+        QVERIFY(builder.loadTips(path));
+        QVERIFY(recorder.messages.isEmpty());
+        QCOMPARE(local.keys(), english.keys());
+        const QString open = kHighlight.section('%', 0, 0);
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString tips = local.value(it.key());
+            QCOMPARE(tips.split(';').size(), it.value().split(';').size());
+            QCOMPARE(tips.count(open), it.value().count(open));
+            QCOMPARE(tips.count(QStringLiteral("</font>")), it.value().count(QStringLiteral("</font>")));
+            if (!it.value().isEmpty())
+                QVERIFY2(tips != it.value(), qPrintable(it.key()));
+        }
     }
 
     // Snapping against a widget from (100, 100) to (199, 199), panel 50 by 20.

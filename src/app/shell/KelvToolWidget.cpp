@@ -8,6 +8,7 @@
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
 #include "KelvToolTreeWidget.h"
+#include "KelvUI.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -144,10 +145,7 @@ QWidget *KelvToolWidget::buildSidebarArea()
     m_sidebarButtons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_sidebarMapper = newPageMapper(m_sidebarStack);
 
-    const QString language = KelvShellSettings::language();
-    const QString localised = QStringLiteral(":/KelvUI/Resources/") + language + QStringLiteral("/sidebar_config.xml");
-    const bool useLocalised = language != QLatin1String("en") && !language.isEmpty() && QFile::exists(localised);
-    loadSidebar(useLocalised ? localised : QStringLiteral(":/KelvUI/Resources/sidebar_config.xml"));
+    loadSidebar(KelvUI::resourcePath(QStringLiteral("sidebar_config.xml"), KelvShellSettings::language()));
 
     auto *exifPage = new QWidget;
     exifPage->setObjectName(QStringLiteral("KelvExivWidget"));

@@ -124,6 +124,8 @@ void KelvUI::init()
 
     initTools();
     connect(m_sideBar, &KelvToolWidget::toolClicked, this, &KelvUI::onToolClicked);
+    if (QAction *wizard = wizardAction())
+        connect(wizard, &QAction::triggered, this, &KelvUI::onWizard);
     connect(KelvContextManager::getInstance(), &KelvContextManager::contextChanged, this,
             &KelvUI::onContextChanged);
     m_pictureWall->loadDefaultPath();

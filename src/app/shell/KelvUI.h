@@ -34,6 +34,7 @@ class KelvTipsWidget;
 class KelvToolManager;
 class KelvToolWidget;
 class KelvdragEnterEventEater;
+class QAction;
 class QLabel;
 class QTimer;
 class QToolBar;
@@ -162,6 +163,10 @@ public slots:
     void updatePreviewWallAction();
     void pictureWallClosed();
 
+    // The first-run wizard, run in its own event loop while the window stays usable; its
+    // practice pages complete on the gestures this window reports.
+    void onWizard();
+
 signals:
     void mainWindowHiden();
     void mainWindowShowed();
@@ -190,6 +195,8 @@ private:
     void initPictureWallDock();
     void initToolBars();
     void initBatchDock();
+    // The "Wizard" action of the action list, or null.
+    static QAction *wizardAction();
 
     static KelvContext *currentDocument();
     static void makeCurrentDocument(KelvContext *document);

@@ -135,6 +135,11 @@
 <context>
     <name>KelvUI</name>
     <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="392"/>
+        <source>Color Effects</source>
+        <translation>색상 효과</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>제목 없는 문서</translation>

@@ -135,6 +135,11 @@
 <context>
     <name>KelvUI</name>
     <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="392"/>
+        <source>Color Effects</source>
+        <translation>色彩特效</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvUIServices.cpp" line="57"/>
         <source>Untitled Document</source>
         <translation>未命名文件</translation>
