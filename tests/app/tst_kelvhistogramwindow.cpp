@@ -173,6 +173,12 @@ private slots:
         QCOMPARE(top->widget(0)->objectName(), QStringLiteral("swatchWidget"));
         QCOMPARE(top->widget(1), dock.histogramPanel());
         QCOMPARE(dock.histogramPanel()->objectName(), QStringLiteral("histogramWidget"));
+        dock.resize(260, 600);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        saveShot(dock.grab().toImage(), QStringLiteral("dock-swatches.png"));
+        top->setCurrentIndex(1);
+        saveShot(dock.grab().toImage(), QStringLiteral("dock-histogram.png"));
     }
 };
 
