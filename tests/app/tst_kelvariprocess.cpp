@@ -101,8 +101,11 @@ private slots:
             QTest::qWait(200);
             screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             spots.clear();
+            // The canvas lies left of the right dock, whose swatches hold colours close to
+            // the quadrants'.
+            const QImage canvasSide = screen.copy(0, 0, screen.width() * 2 / 3, screen.height());
             for (const QColor &colour : quadrantColours())
-                spots << findColour(screen, colour);
+                spots << findColour(canvasSide, colour);
         } while (std::any_of(spots.begin(), spots.end(), [](const KelvColourSpot &s) { return s.count < 8000; })
                  && clock.elapsed() < 15000);
         saveShot(screen, QStringLiteral("process-window.png"));

@@ -4,9 +4,12 @@
 #include "KelvConfig.h"
 #include "KelvDockTitleBar.h"
 #include "KelvExivTreeView.h"
+#include "KelvHistogramWidget.h"
+#include "KelvHistogramWindowWidget.h"
 #include "KelvLayersWidget.h"
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
+#include "KelvSwatch.h"
 #include "KelvToolTreeWidget.h"
 #include "KelvUI.h"
 
@@ -120,11 +123,12 @@ KelvToolWidget::KelvToolWidget(const QString &title, QWidget *parent)
 
 QWidget *KelvToolWidget::buildTopArea()
 {
-    // The swatch and histogram panels are empty pages until they are built.
-    m_swatchWidget = new QWidget;
+    m_swatchWidget = new KelvSwatch;
     m_swatchWidget->setObjectName(QStringLiteral("swatchWidget"));
-    auto *histogramWidget = new QWidget;
-    histogramWidget->setObjectName(QStringLiteral("histogramWidget"));
+    m_histogramPanel = new KelvHistogramWindowWidget;
+    m_histogramPanel->setObjectName(QStringLiteral("histogramWidget"));
+    connect(this, &KelvToolWidget::updateHistogram, m_histogramPanel->histogramWidget(),
+            &KelvHistogramWidget::updateHistogram);
     m_topStack = new QStackedWidget;
     m_topStack->setFixedHeight(kTopHeight);
     m_topButtons = newButtonColumn();
@@ -132,7 +136,7 @@ QWidget *KelvToolWidget::buildTopArea()
     addButton(m_topButtons, m_topMapper, m_topStack, skinIcon(QStringLiteral("histogram/swatch.png")),
               tr("Swatch"), m_swatchWidget, &m_topFirst);
     addButton(m_topButtons, m_topMapper, m_topStack, skinIcon(QStringLiteral("histogram/histogram.png")),
-              tr("Histogram"), histogramWidget, nullptr);
+              tr("Histogram"), m_histogramPanel, nullptr);
     return m_topStack;
 }
 
@@ -260,6 +264,12 @@ void KelvToolWidget::loadSidebar(const QString &path)
                        item.attribute(QStringLiteral("icon_checked")), item.attribute(QStringLiteral("name")),
                        item.attribute(QStringLiteral("id")), tree);
     }
+}
+
+void KelvToolWidget::setHistogram(KelvHistogram *histogram)
+{
+    m_histogram = histogram;
+    m_histogramPanel->setHistogram(histogram);
 }
 
 void KelvToolWidget::loadExif(const QString &path)

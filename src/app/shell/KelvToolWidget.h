@@ -11,6 +11,7 @@
 class KelvChannelsWidget;
 class KelvExivTreeView;
 class KelvHistogram;
+class KelvHistogramWindowWidget;
 class KelvLayersWidget;
 class QAbstractButton;
 class QLabel;
@@ -31,9 +32,10 @@ public:
 
     KelvLayersWidget *layersWidget() const { return m_layersWidget; }
     KelvChannelsWidget *channelsWidget() const { return m_channelsWidget; }
+    KelvHistogramWindowWidget *histogramPanel() const { return m_histogramPanel; }
 
     // Hands the histogram to the histogram panel; none hands it nothing.
-    void setHistogram(KelvHistogram *histogram) { m_histogram = histogram; }
+    void setHistogram(KelvHistogram *histogram);
     void clearHistogram() { setHistogram(nullptr); }
     KelvHistogram *histogram() const { return m_histogram; }
     // Let the channels panel refresh its table and the layers panel its list.
@@ -91,6 +93,7 @@ private:
     QSignalMapper *m_topMapper = nullptr;
     QAbstractButton *m_topFirst = nullptr;
     QWidget *m_swatchWidget = nullptr;
+    KelvHistogramWindowWidget *m_histogramPanel = nullptr;
     QStackedWidget *m_sidebarStack = nullptr;
     QToolBar *m_sidebarButtons = nullptr;
     QSignalMapper *m_sidebarMapper = nullptr;

@@ -6,6 +6,7 @@
 #include "KelvActionManager.h"
 #include "KelvCanvas.h"
 #include "KelvChannelsWidget.h"
+#include "KelvColorPicker.h"
 #include "KelvContext.h"
 #include "KelvDockWidget.h"
 #include "KelvGlobalSettings.h"
@@ -298,5 +299,6 @@ void KelvUI::onClipBoardChanged()
 
 void KelvUI::hideFrontWidgets()
 {
-    // The colour dialog, the one front widget, is not built yet.
+    if (KelvColorPicker *picker = KelvColorPicker::existingInstance())
+        picker->hideColorDialog();
 }
