@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -40,6 +41,12 @@ const QString kIconFolder = QStringLiteral("./data/skin/kelvari_replace_style/ic
 enum Column { EyeColumn = 0, NameColumn = 1, MaskColumn = 2 };
 // Combo positions of the separators between groups of blend modes, in insertion order.
 constexpr int kBlendSeparators[] = {2, 10, 14, 22, 25};
+
+// The texts of the panel's form are translated in the form's context.
+QString formText(const char *source)
+{
+    return QCoreApplication::translate("KelvLayersWidgetClass", source);
+}
 
 QIcon layerIcon(const char *file)
 {
@@ -144,7 +151,7 @@ KelvLayersWidget::~KelvLayersWidget()
 void KelvLayersWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvLayersWidgetClass"));
-    setWindowTitle(tr("Layers"));
+    setWindowTitle(formText("Layers"));
     resize(256, 194);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
@@ -152,7 +159,7 @@ void KelvLayersWidget::buildForm()
     auto *opacityLabel = new QLabel;
     opacityLabel->setObjectName(QStringLiteral("label_2"));
     opacityLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/opacity.png")));
-    opacityLabel->setToolTip(tr("Opacity"));
+    opacityLabel->setToolTip(formText("Opacity"));
     m_opacitySpin = new QDoubleSpinBox;
     m_opacitySpin->setObjectName(QStringLiteral("opacitySpin"));
     m_opacitySpin->setDecimals(0);
@@ -161,7 +168,7 @@ void KelvLayersWidget::buildForm()
     auto *blendingLabel = new QLabel;
     blendingLabel->setObjectName(QStringLiteral("label"));
     blendingLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/blending.png")));
-    blendingLabel->setToolTip(tr("Blending"));
+    blendingLabel->setToolTip(formText("Blending"));
     m_blendModeSelect = new QComboBox;
     m_blendModeSelect->setObjectName(QStringLiteral("blendModeSelect"));
     m_blendModeSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -180,7 +187,7 @@ void KelvLayersWidget::buildForm()
 
     m_table = new QTableWidget(0, 3);
     m_table->setObjectName(QStringLiteral("layersTable"));
-    m_table->setHorizontalHeaderLabels({QString(), tr("Name"), tr("Mask")});
+    m_table->setHorizontalHeaderLabels({QString(), formText("Name"), formText("Mask")});
     m_table->horizontalHeader()->setSectionResizeMode(EyeColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(MaskColumn, QHeaderView::ResizeToContents);
