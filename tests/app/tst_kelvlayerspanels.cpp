@@ -99,14 +99,13 @@ QStringList tableNames()
     return result;
 }
 
-// Clicks a cell of a table as the user would, with the modifiers held.
+// Clicks a cell of a table as the user would, with the modifiers held; the click's own
+// events carry them, so a later plain click sees none.
 void clickCell(QTableWidget *table, int row, int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     table->scrollToItem(table->item(row, 1));
     const QRect cell = table->visualRect(table->model()->index(row, column));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
-    // The next plain click must not see the modifiers of this one.
-    QTest::mouseMove(table->viewport(), cell.center());
 }
 
 bool sameIcon(const QIcon &icon, const QString &file)
@@ -369,6 +368,8 @@ private slots:
         QVERIFY(table->item(1, 0)->icon().isNull());
         QCOMPARE(layers()->getActiveLayer()->getLayerName(), QStringLiteral("C"));
         QCOMPARE(selectedNames(), QStringList({"C"}));
+        QVERIFY(table->item(0, 1)->isSelected());
+        QVERIFY(!table->item(1, 1)->isSelected());
         QCOMPARE(memoCount(), memos);
         QCOMPARE(histogram.count(), 1);
 
