@@ -193,15 +193,22 @@ QWidget *KelvToolWidget::buildLayersPage()
     auto *bar = new QToolBar;
     bar->setLayoutDirection(Qt::RightToLeft);
     bar->setIconSize(kLayerIconSize);
-    bar->addAction(skinIcon(QStringLiteral("dock-icons/up.png")), tr("Move Up"));
-    bar->addAction(skinIcon(QStringLiteral("dock-icons/down.png")), tr("Move Down"));
-    bar->addSeparator();
-    bar->addAction(skinIcon(QStringLiteral("dock-icons/createMask.png")), tr("Create Layer Mask"));
-    bar->addSeparator();
-    bar->addAction(skinIcon(QStringLiteral("dock-icons/delete.png")), tr("Delete Layer"));
-    bar->addAction(skinIcon(QStringLiteral("dock-icons/new.png")), tr("New Layer"));
-
     m_layersWidget = new KelvLayersWidget;
+    bar->addAction(skinIcon(QStringLiteral("dock-icons/up.png")), tr("Move Up"), m_layersWidget,
+                   &KelvLayersWidget::moveUpLayer);
+    bar->addAction(skinIcon(QStringLiteral("dock-icons/down.png")), tr("Move Down"), m_layersWidget,
+                   &KelvLayersWidget::moveDownLayer);
+    bar->addSeparator();
+    bar->addAction(skinIcon(QStringLiteral("dock-icons/createMask.png")), tr("Create Layer Mask"), m_layersWidget,
+                   &KelvLayersWidget::createLayerMask);
+    bar->addSeparator();
+    bar->addAction(skinIcon(QStringLiteral("dock-icons/delete.png")), tr("Delete Layer"), m_layersWidget,
+                   &KelvLayersWidget::deleteCurrentLayer);
+    bar->addAction(skinIcon(QStringLiteral("dock-icons/new.png")), tr("New Layer"), m_layersWidget,
+                   &KelvLayersWidget::addLayer);
+    connect(m_layersWidget, &KelvLayersWidget::requestChannelsWidgetUpdate, m_channelsWidget,
+            &KelvChannelsWidget::updateTable);
+
     m_layersWidget->setMinimumHeight(kLayersMinimumHeight);
     auto *container = new QWidget;
     container->setObjectName(QStringLiteral("layersWidget"));
@@ -270,6 +277,16 @@ void KelvToolWidget::setHistogram(KelvHistogram *histogram)
 {
     m_histogram = histogram;
     m_histogramPanel->setHistogram(histogram);
+}
+
+void KelvToolWidget::updateChannels()
+{
+    m_channelsWidget->updateTable();
+}
+
+void KelvToolWidget::refreshLayers()
+{
+    m_layersWidget->connectLayerManager();
 }
 
 void KelvToolWidget::loadExif(const QString &path)

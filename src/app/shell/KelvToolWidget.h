@@ -39,8 +39,8 @@ public:
     void clearHistogram() { setHistogram(nullptr); }
     KelvHistogram *histogram() const { return m_histogram; }
     // Let the channels panel refresh its table and the layers panel its list.
-    void updateChannels() {}
-    void refreshLayers() {}
+    void updateChannels();
+    void refreshLayers();
     // Shows the file's metadata on the Exif page; an empty path empties it.
     void loadExif(const QString &path);
     // Hands the picture to every tool list of the side-bar page with that id, when that
