@@ -3,11 +3,14 @@
 #include "KelvToolManager.h"
 #include "KelvToolPlugin.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -24,6 +27,73 @@ private:
     KelvGetInstanceFunction m_instance = nullptr;
 
     static constexpr const char *kGuid = "78FA90D6-64AA-4FDD-8840-D5C8B4632004";
+
+    // A text the user sees, in its translation context.
+    struct SourceText
+    {
+        QByteArray context;
+        QByteArray source;
+    };
+
+    // Only texts with a letter need a translation: "100 %" and " %" stand as they are.
+    static bool wordy(const QString &text) { return text.contains(QRegularExpression("\\p{L}")); }
+
+    // The translatable texts of a form: the strings of its standard properties and
+    // attributes (dynamic properties carry style names, not words), in the form's class.
+    static QList<SourceText> formTexts(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<SourceText> texts;
+        QByteArray context;
+        bool dynamic = false;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringView name = xml.name();
+            if (name == u"class" && context.isEmpty()) {
+                context = xml.readElementText().toUtf8();
+            } else if (name == u"property" || name == u"attribute") {
+                dynamic = xml.attributes().value("stdset") == u"0";
+            } else if (name == u"string") {
+                const bool untranslated = xml.attributes().value("notr") == u"true";
+                const QString text = xml.readElementText();
+                if (!dynamic && !untranslated && wordy(text))
+                    texts.append({context, text.toUtf8()});
+            }
+        }
+        return texts;
+    }
+
+    // The tr() texts of a source file, in the class the file is named after.
+    static QList<SourceText> codeTexts(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString code = QString::fromUtf8(file.readAll());
+        const QByteArray context = QFileInfo(path).completeBaseName().toUtf8();
+        QList<SourceText> texts;
+        static const QRegularExpression call("\\btr\\(\\s*\"([^\"\\\\]*)\"\\s*\\)");
+        for (const QRegularExpressionMatch &match : call.globalMatch(code)) {
+            if (wordy(match.captured(1)))
+                texts.append({context, match.captured(1).toUtf8()});
+        }
+        return texts;
+    }
+
+    static QList<SourceText> pluginTexts()
+    {
+        QList<SourceText> texts;
+        QDirIterator files(QStringLiteral(KELV_COLORS_SOURCE_DIR), {"*.ui", "*.cpp"}, QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            texts += path.endsWith(".ui") ? formTexts(path) : codeTexts(path);
+        }
+        return texts;
+    }
 
 private slots:
     void initTestCase()
@@ -198,6 +268,29 @@ private slots:
         QCOMPARE(translator != nullptr, info != "Brightness and Contrast adjustment");
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, "Bright Contrast"));
         QCOMPARE(tool->getInfo(), info);
+    }
+
+    // Every text of the plug-in's forms and code reaches each of its languages: a text
+    // added without a translation shows as the missing ones.
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << language;
+    }
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        const QList<SourceText> texts = pluginTexts();
+        QVERIFY(texts.size() > 100);
+        std::unique_ptr<QTranslator> translator(m_setInternational(language));
+        QVERIFY(translator);
+        QStringList missing;
+        for (const SourceText &text : texts) {
+            if (translator->translate(text.context, text.source).isEmpty())
+                missing << QString::fromUtf8(text.context + ": \"" + text.source + '"');
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 };
 

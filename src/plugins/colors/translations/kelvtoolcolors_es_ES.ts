@@ -350,6 +350,80 @@
     </message>
 </context>
 <context>
+    <name>KelvToolHslAdjust</name>
+    <message>
+        <source>Hue, Saturation and Lightness adjustment</source>
+        <translation>Ajuste de tono, saturación y luminosidad</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslWidgetClass</name>
+    <message>
+        <source>HSL Settings</source>
+        <translation>Configuración de tono/saturación</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Tono:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturación:</translation>
+    </message>
+    <message>
+        <source>Lightness:</source>
+        <translation>Luminosidad:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Superposición:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolInvert</name>
     <message>
         <source>Invert the color</source>
@@ -400,6 +474,164 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochrome</name>
+    <message>
+        <source>Monochromize the selection or the current layer</source>
+        <translation>Monocromatizar la selección o la capa actual</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochromeWidgetClass</name>
+    <message>
+        <source>Monochrome Settings</source>
+        <translation>Configuración de monocromo</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Elegir color</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Tono:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturación:</translation>
+    </message>
+    <message>
+        <source>Lightness Gain:</source>
+        <translation>Ganancia de luminosidad:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkin</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>Efecto de piel sonrosada</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkinWidgetClass</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>Efecto de piel sonrosada</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColor</name>
+    <message>
+        <source>Adjust color based on selective color</source>
+        <translation>Ajustar el color mediante corrección selectiva</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColorWidgetClass</name>
+    <message>
+        <source>Selective Color</source>
+        <translation>Corrección selectiva</translation>
+    </message>
+    <message>
+        <source>Choose Target:</source>
+        <translation>Elegir destino:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Middle Tone</source>
+        <translation>Tonos medios</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source> Relative</source>
+        <translation> Relativo</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absoluto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Cancel</source>

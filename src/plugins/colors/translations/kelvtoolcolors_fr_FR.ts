@@ -350,6 +350,80 @@
     </message>
 </context>
 <context>
+    <name>KelvToolHslAdjust</name>
+    <message>
+        <source>Hue, Saturation and Lightness adjustment</source>
+        <translation>Réglage de la teinte, de la saturation et de la luminosité</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslWidgetClass</name>
+    <message>
+        <source>HSL Settings</source>
+        <translation>Paramètres teinte/saturation</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation :</translation>
+    </message>
+    <message>
+        <source>Lightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Chevauchement :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolInvert</name>
     <message>
         <source>Invert the color</source>
@@ -400,6 +474,164 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochrome</name>
+    <message>
+        <source>Monochromize the selection or the current layer</source>
+        <translation>Rendre monochrome la sélection ou le calque actif</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochromeWidgetClass</name>
+    <message>
+        <source>Monochrome Settings</source>
+        <translation>Paramètres monochrome</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>Choisir la couleur</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation :</translation>
+    </message>
+    <message>
+        <source>Lightness Gain:</source>
+        <translation>Gain de luminosité :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkin</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>Effet peau rosée</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkinWidgetClass</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>Effet peau rosée</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColor</name>
+    <message>
+        <source>Adjust color based on selective color</source>
+        <translation>Régler la couleur par correction sélective</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColorWidgetClass</name>
+    <message>
+        <source>Selective Color</source>
+        <translation>Correction sélective</translation>
+    </message>
+    <message>
+        <source>Choose Target:</source>
+        <translation>Choisir la cible :</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Middle Tone</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source> Relative</source>
+        <translation> Relatif</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>Absolu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -350,6 +350,80 @@
     </message>
 </context>
 <context>
+    <name>KelvToolHslAdjust</name>
+    <message>
+        <source>Hue, Saturation and Lightness adjustment</source>
+        <translation>색조, 채도 및 밝기 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslWidgetClass</name>
+    <message>
+        <source>HSL Settings</source>
+        <translation>색조/채도 설정</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>채도:</translation>
+    </message>
+    <message>
+        <source>Lightness:</source>
+        <translation>밝기:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>겹침:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolInvert</name>
     <message>
         <source>Invert the color</source>
@@ -400,6 +474,164 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochrome</name>
+    <message>
+        <source>Monochromize the selection or the current layer</source>
+        <translation>선택 영역 또는 현재 레이어를 단색화</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochromeWidgetClass</name>
+    <message>
+        <source>Monochrome Settings</source>
+        <translation>단색 설정</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>채도:</translation>
+    </message>
+    <message>
+        <source>Lightness Gain:</source>
+        <translation>밝기 게인:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkin</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>혈색 피부 효과</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkinWidgetClass</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>혈색 피부 효과</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColor</name>
+    <message>
+        <source>Adjust color based on selective color</source>
+        <translation>선택 색상으로 색상 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColorWidgetClass</name>
+    <message>
+        <source>Selective Color</source>
+        <translation>선택 색상</translation>
+    </message>
+    <message>
+        <source>Choose Target:</source>
+        <translation>대상 선택:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Middle Tone</source>
+        <translation>중간 톤</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source> Relative</source>
+        <translation> 상대치</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>절대치</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -350,6 +350,80 @@
     </message>
 </context>
 <context>
+    <name>KelvToolHslAdjust</name>
+    <message>
+        <source>Hue, Saturation and Lightness adjustment</source>
+        <translation>色相、饱和度和明度调整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslWidgetClass</name>
+    <message>
+        <source>HSL Settings</source>
+        <translation>色相/饱和度设置</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全图</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋红</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>色相:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>饱和度:</translation>
+    </message>
+    <message>
+        <source>Lightness:</source>
+        <translation>明度:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>重叠:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolInvert</name>
     <message>
         <source>Invert the color</source>
@@ -400,6 +474,164 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochrome</name>
+    <message>
+        <source>Monochromize the selection or the current layer</source>
+        <translation>将选区或当前图层单色化</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochromeWidgetClass</name>
+    <message>
+        <source>Monochrome Settings</source>
+        <translation>单色设置</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>选择颜色</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>色相:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>饱和度:</translation>
+    </message>
+    <message>
+        <source>Lightness Gain:</source>
+        <translation>明度增益:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkin</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>红润肤色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkinWidgetClass</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>红润肤色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColor</name>
+    <message>
+        <source>Adjust color based on selective color</source>
+        <translation>通过可选颜色调整颜色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColorWidgetClass</name>
+    <message>
+        <source>Selective Color</source>
+        <translation>可选颜色</translation>
+    </message>
+    <message>
+        <source>Choose Target:</source>
+        <translation>选择目标:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>洋红</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Middle Tone</source>
+        <translation>中性色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source> Relative</source>
+        <translation> 相对</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>绝对</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Cancel</source>
