@@ -9,6 +9,7 @@
 #include "KelvToolChannelMixer.h"
 #include "KelvToolColorBalance.h"
 #include "KelvToolCurves.h"
+#include "KelvToolDarkCorner.h"
 #include "KelvToolExposure.h"
 #include "KelvToolHslAdjust.h"
 #include "KelvToolInvert.h"
@@ -62,7 +63,7 @@ const Entry kEntries[] = {
     {"Digital Color Filter:Blue outline", nullptr},
     {"Digital Color Filter", nullptr},
     {"Adobe RGB to standard RGB", nullptr},
-    {"Dark Corner", nullptr},
+    {"Dark Corner", make<KelvToolDarkCorner>},
     {"Auto Contrast", make<KelvToolAutoContrast>},
     {"Levels", make<KelvToolLevels>},
     {"Highlight/Shadow", nullptr},

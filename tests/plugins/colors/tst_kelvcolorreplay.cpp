@@ -135,6 +135,12 @@ private:
                  type(tool, "blackSlider", "15");
                  clickOk(tool);
              }},
+            {"Dark Corner",
+             [](KelvToolBase *tool) {
+                 type(tool, "fov", "100");
+                 control<QCheckBox>(tool, "invert")->click();
+                 clickOk(tool);
+             }},
         };
         return all;
     }

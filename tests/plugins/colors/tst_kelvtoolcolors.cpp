@@ -139,6 +139,7 @@ private slots:
         QTest::newRow("monochrome") << "Monochrome" << "78FA90D6-64AA-4FDD-8840-D5C8B4632006";
         QTest::newRow("selective colour") << "Selective Color" << "78FA90D6-64AA-4FDD-8840-D5C8B4632057";
         QTest::newRow("ruddy skin, with its letter X") << "Ruddy Skin Effect" << "78FA90D6-64AA-4FDD-8840-D5C8B46320X9";
+        QTest::newRow("dark corner") << "Dark Corner" << "78FA90D6-64AA-4FDD-8840-D5C8B4632076";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("empty") << "" << "";
@@ -201,6 +202,9 @@ private slots:
                                          << QByteArray("KelvToolBW") << true << 8 << true;
         QTest::newRow("exposure") << "Exposure" << "Exposure adjustment" << QByteArray("KelvToolExposure") << true
                                   << 24 << false;
+        // The angle and the invert flag.
+        QTest::newRow("dark corner") << "Dark Corner" << "Add a dark corner/white corner"
+                                     << QByteArray("KelvToolDarkCorner") << true << 9 << false;
     }
     void toolIdentities()
     {
@@ -242,7 +246,7 @@ private slots:
             names << filter->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"ABColor", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
+                                 "Color Balance", "Curves", "Dark Corner", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
                                  "Ruddy Skin Effect", "Selective Color"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }

@@ -312,6 +312,36 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>Dunkle oder helle Ecken hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>Vignette-Einstellungen</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>Bildwinkel</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Umkehren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

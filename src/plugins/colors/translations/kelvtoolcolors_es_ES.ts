@@ -312,6 +312,36 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>Añadir esquinas oscuras o claras</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>Configuración de viñeta</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>Ángulo de visión</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>Invertir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

@@ -312,6 +312,36 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>周辺を暗く/明るくする</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>周辺光量の設定</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>画角</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

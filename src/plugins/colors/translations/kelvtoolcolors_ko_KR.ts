@@ -312,6 +312,36 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>어두운/밝은 모서리 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>비네팅 설정</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>화각</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

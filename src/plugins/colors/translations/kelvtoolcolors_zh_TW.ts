@@ -312,6 +312,36 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>新增暗角/白角</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>暗角設定</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>視角</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>反轉</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>
