@@ -10,6 +10,8 @@
 #include "KelvToolColorBalance.h"
 #include "KelvToolCurves.h"
 #include "KelvToolDarkCorner.h"
+#include "KelvToolDefog.h"
+#include "KelvToolEnhanceColor.h"
 #include "KelvToolExposure.h"
 #include "KelvToolHslAdjust.h"
 #include "KelvToolInvert.h"
@@ -49,7 +51,7 @@ const Entry kEntries[] = {
     {"Sunset Glow", nullptr},
     {"Curves", make<KelvToolCurves>},
     {"Cross Processing", nullptr},
-    {"Defog Filter", nullptr},
+    {"Defog Filter", make<KelvToolDefog>},
     {"Reversal Film", nullptr},
     {"Negative", nullptr},
     {"Black and White", make<KelvToolBW>},
@@ -62,7 +64,7 @@ const Entry kEntries[] = {
     {"Digital Color Filter:Yellow green", nullptr},
     {"Digital Color Filter:Blue outline", nullptr},
     {"Digital Color Filter", nullptr},
-    {"Adobe RGB to standard RGB", nullptr},
+    {"Adobe RGB to standard RGB", make<KelvToolEnhanceColor>},
     {"Dark Corner", make<KelvToolDarkCorner>},
     {"Auto Contrast", make<KelvToolAutoContrast>},
     {"Levels", make<KelvToolLevels>},

@@ -58,6 +58,8 @@ private:
                  control<QPushButton>(tool, "okButton")->click();
              }},
             {"Auto Contrast", [](KelvToolBase *) {}}, // the activation applied it
+            {"Defog Filter", [](KelvToolBase *) {}},  // the activation applied it
+            {"Adobe RGB to standard RGB", [](KelvToolBase *) {}}, // the activation applied it
             {"Levels",
              [](KelvToolBase *tool) {
                  control<QComboBox>(tool, "channelCBox")->setCurrentIndex(1); // Green

@@ -140,6 +140,9 @@ private slots:
         QTest::newRow("selective colour") << "Selective Color" << "78FA90D6-64AA-4FDD-8840-D5C8B4632057";
         QTest::newRow("ruddy skin, with its letter X") << "Ruddy Skin Effect" << "78FA90D6-64AA-4FDD-8840-D5C8B46320X9";
         QTest::newRow("dark corner") << "Dark Corner" << "78FA90D6-64AA-4FDD-8840-D5C8B4632076";
+        QTest::newRow("defog") << "Defog Filter" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3637";
+        QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB" << "78FA90D6-64AA-4FDD-8840-D5C8B4632011";
+        QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("empty") << "" << "";
@@ -205,6 +208,10 @@ private slots:
         // The angle and the invert flag.
         QTest::newRow("dark corner") << "Dark Corner" << "Add a dark corner/white corner"
                                      << QByteArray("KelvToolDarkCorner") << true << 9 << false;
+        QTest::newRow("defog") << "Defog Filter" << "Defog Filter" << QByteArray("KelvToolDefog") << false << 0 << true;
+        QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
+                                           << "transform from Adobe RGB color space to Standard RGB space"
+                                           << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
     }
     void toolIdentities()
     {
@@ -217,7 +224,7 @@ private slots:
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, name));
         auto *filter = qobject_cast<KelvToolBase *>(tool.get());
         QVERIFY(filter);
-        QCOMPARE(filter->getName(), name);
+        QCOMPARE(filter->getName(), name == "Adobe RGB to standard RGB" ? "Adobe RGB to Standard RGB" : name);
         QCOMPARE(filter->getInfo(), info);
         QCOMPARE(filter->getVersion(), QString("1.1"));
         QCOMPARE(filter->getToolType(), QString("Filter"));
@@ -229,6 +236,16 @@ private slots:
         std::unique_ptr<QImage> icon(filter->getPreview(&picture));
         QCOMPARE(bool(icon), preview);
         QCOMPARE(filter->paramBytes().size(), paramBytes);
+    }
+
+    // The plug-in exports its three entry points and no class: its defog never meets
+    // the sharpen plug-in's tool of the same class name.
+    void onlyTheEntryPointsAreExported()
+    {
+        QVERIFY(m_library.resolve("getInstance"));
+        for (const char *symbol : {"_ZTV13KelvToolDefog", "_ZN13KelvToolDefog11setToolInfoEv",
+                                   "_ZN13KelvToolDefog16staticMetaObjectE"})
+            QVERIFY2(!m_library.resolve(symbol), symbol);
     }
 
     void loadedByTheToolManager()
@@ -245,8 +262,8 @@ private slots:
         for (IKelvTool *filter : manager.getTools("Filter"))
             names << filter->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"ABColor", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Dark Corner", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
+        QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
+                                 "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
                                  "Ruddy Skin Effect", "Selective Color"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }

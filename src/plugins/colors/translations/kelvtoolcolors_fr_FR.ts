@@ -342,6 +342,20 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>Supprimer le voile</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>Convertir de l’espace colorimétrique Adobe RGB vers l’espace RGB standard</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

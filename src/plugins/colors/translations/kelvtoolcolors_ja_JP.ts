@@ -342,6 +342,20 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>かすみの除去</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>Adobe RGB 色空間から標準 RGB 色空間に変換</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

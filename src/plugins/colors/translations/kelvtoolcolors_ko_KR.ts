@@ -342,6 +342,20 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>안개 제거</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>Adobe RGB 색 공간에서 표준 RGB 색 공간으로 변환</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

@@ -342,6 +342,20 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>去雾</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>从 Adobe RGB 颜色空间转换为标准 RGB 空间</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>

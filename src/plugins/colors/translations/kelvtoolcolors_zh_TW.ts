@@ -342,6 +342,20 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>去霧</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>從 Adobe RGB 色彩空間轉換為標準 RGB 空間</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>
