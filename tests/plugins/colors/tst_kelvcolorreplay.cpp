@@ -137,6 +137,14 @@ private:
                  type(tool, "blackSlider", "15");
                  clickOk(tool);
              }},
+            {"Digital Color Filter",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "filterCombo")->setCurrentIndex(2);         // Tricolor
+                 control<QComboBox>(tool, "superpositionCombo")->setCurrentIndex(2); // Filter colors
+                 type(tool, "transparentSlider", "70");
+                 clickOk(tool);
+             }},
+            {"Digital Color Filter:Old photograph", [](KelvToolBase *tool) { clickOk(tool); }},
             {"Dark Corner",
              [](KelvToolBase *tool) {
                  type(tool, "fov", "100");

@@ -145,6 +145,8 @@ private slots:
         QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
+        QTest::newRow("digital colour filter") << "Digital Color Filter" << "42DE8C84-4877-4d44-A45A-4221366981CA";
+        QTest::newRow("a preset of it") << "Digital Color Filter:Salmon pink" << "0B4C3D1D-3AD5-4e65-9E5B-93AF0FF5A4C0";
         QTest::newRow("empty") << "" << "";
     }
     void instancesByExactName()
@@ -209,6 +211,10 @@ private slots:
         QTest::newRow("dark corner") << "Dark Corner" << "Add a dark corner/white corner"
                                      << QByteArray("KelvToolDarkCorner") << true << 9 << false;
         QTest::newRow("defog") << "Defog Filter" << "Defog Filter" << QByteArray("KelvToolDefog") << false << 0 << true;
+        // The transparency, mono, method, type and three colour records.
+        QTest::newRow("digital colour filter")
+            << "Digital Color Filter:Old portrait" << "Digital color filter, select a filter or configure an custom filter"
+            << QByteArray("KelvToolDigitalColorFilter") << true << 50 << true;
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
                                            << "transform from Adobe RGB color space to Standard RGB space"
                                            << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
@@ -263,7 +269,12 @@ private slots:
             names << filter->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
+                                 "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Digital Color Filter",
+                                 "Digital Color Filter:Blue outline", "Digital Color Filter:Buff filter",
+                                 "Digital Color Filter:Green strengthen", "Digital Color Filter:Old photograph",
+                                 "Digital Color Filter:Old portrait", "Digital Color Filter:Salmon pink",
+                                 "Digital Color Filter:Simulated hackers", "Digital Color Filter:Yellow green",
+                                 "Exposure", "HSL", "Invert", "Levels", "Monochrome",
                                  "Ruddy Skin Effect", "Selective Color"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }

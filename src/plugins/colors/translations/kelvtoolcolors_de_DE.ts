@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>Digitaler Farbfilter: einen Filter wählen oder einen eigenen einstellen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Dunkle Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>Einstellungen des digitalen Farbfilters</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>Überlagerungsmethode:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>Farben verstärken</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>Farben einfärben</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>Farben filtern</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>Filtertyp:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>Einfarbig</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>Zweifarbig</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>Dreifarbig</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Dunkle Farbe:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>Mittlere Farbe:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>Helle Farbe:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>Filtro de color digital: elija un filtro o configure uno personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Color oscuro:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>Configuración del filtro de color digital</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>Transparencia:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>Monocromo</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>Método de superposición:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>Intensificar colores</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>Teñir colores</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>Filtrar colores</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>Tipo de filtro:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>Un color</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>Dos colores</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>Tres colores</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Color oscuro:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>Color medio:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>Color claro:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>Filtre couleur numérique : choisissez un filtre ou configurez le vôtre</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Couleur sombre :</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>Paramètres du filtre couleur numérique</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>Transparence :</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>Monochrome</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>Méthode de superposition :</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>Renforcer les couleurs</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>Teinter les couleurs</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>Filtrer les couleurs</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>Type de filtre :</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>Une couleur</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>Deux couleurs</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>Trois couleurs</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>Couleur sombre :</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>Couleur moyenne :</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>Couleur claire :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

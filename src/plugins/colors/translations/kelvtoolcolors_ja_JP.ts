@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>デジタルカラーフィルター: フィルターを選ぶか、カスタムフィルターを設定します</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>カラー:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗い色:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>デジタルカラーフィルターの設定</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>透明度:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>モノクロ</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>重ね方:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>色を濃くする</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>色を染める</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>色をフィルター</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>フィルターの種類:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>2 色</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>3 色</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗い色:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>中間の色:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>明るい色:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

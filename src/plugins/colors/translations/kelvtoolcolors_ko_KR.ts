@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>디지털 색상 필터: 필터를 선택하거나 사용자 지정 필터를 설정합니다</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>어두운 색:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>디지털 색상 필터 설정</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>투명도:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>중첩 방법:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>색상 진하게</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>색상 염색</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>색상 필터</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>필터 유형:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>2색</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>3색</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>어두운 색:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>중간 색:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>밝은 색:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

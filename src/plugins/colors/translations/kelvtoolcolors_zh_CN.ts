@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>数码滤色镜：选择滤镜或自定义滤镜</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗色:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>数码滤色镜设置</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>透明度:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>叠加方式:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>加深颜色</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>染色</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>滤色</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>滤镜类型:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>双色</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>三色</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗色:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>中间色:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>亮色:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>

@@ -349,6 +349,99 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>數位濾色鏡：選擇濾鏡或自訂濾鏡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗色:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>數位濾色鏡設定</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>透明度:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>單色</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>疊加方式:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>加深顏色</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>染色</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>濾色</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>濾鏡類型:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>單色</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>雙色</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>三色</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>暗色:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>中間色:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>亮色:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolEnhanceColor</name>
     <message>
         <source>transform from Adobe RGB color space to Standard RGB space</source>
