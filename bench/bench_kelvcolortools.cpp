@@ -129,6 +129,7 @@ int main(int argc, char **argv)
                      stream << 70.0 << true << 0 << 2 << QColor(20, 60, 200) << QColor(240, 40, 90)
                             << QColor(255, 250, 128);
                  }));
+    registerTool("whiteBalance", "White Balance", stepOf([](QDataStream &stream) { stream << 4300.0 << 1.4; }));
     registerTool("darkCorner", "Dark Corner", stepOf([](QDataStream &stream) { stream << 1.2 << false; }));
     registerTool("defog", "Defog Filter", QByteArray());
     registerTool("adobeRgbToSrgb", "Adobe RGB to standard RGB", QByteArray());

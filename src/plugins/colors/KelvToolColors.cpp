@@ -21,6 +21,7 @@
 #include "KelvToolPlugin.h"
 #include "KelvToolRuddySkin.h"
 #include "KelvToolSelectiveColor.h"
+#include "KelvToolTemptint.h"
 
 #include <iterator>
 
@@ -88,7 +89,7 @@ const Entry kEntries[] = {
     {"New Highlight/Shadow", nullptr},
     {"Selective Color", make<KelvToolSelectiveColor>},
     {"Ruddy Skin Effect", make<KelvToolRuddySkin>},
-    {"White Balance", nullptr},
+    {"White Balance", make<KelvToolTemptint>},
     {"Auto White Balance", nullptr},
     {"HDR/BLOW", nullptr},
     {"Shadow/Highlight", nullptr},

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <memory>
 
@@ -145,6 +146,12 @@ private:
                  clickOk(tool);
              }},
             {"Digital Color Filter:Old photograph", [](KelvToolBase *tool) { clickOk(tool); }},
+            {"White Balance",
+             [](KelvToolBase *tool) {
+                 type(tool, "tempSpin", "4300");
+                 control<QSlider>(tool, "tintSlider")->setValue(30);
+                 clickOk(tool);
+             }},
             {"Dark Corner",
              [](KelvToolBase *tool) {
                  type(tool, "fov", "100");

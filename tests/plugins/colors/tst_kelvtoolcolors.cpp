@@ -143,6 +143,7 @@ private slots:
         QTest::newRow("defog") << "Defog Filter" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3637";
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB" << "78FA90D6-64AA-4FDD-8840-D5C8B4632011";
         QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
+        QTest::newRow("white balance") << "White Balance" << "CFDFF32F-8380-42b3-A87F-6A351A211283";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("digital colour filter") << "Digital Color Filter" << "42DE8C84-4877-4d44-A45A-4221366981CA";
@@ -215,6 +216,9 @@ private slots:
         QTest::newRow("digital colour filter")
             << "Digital Color Filter:Old portrait" << "Digital color filter, select a filter or configure an custom filter"
             << QByteArray("KelvToolDigitalColorFilter") << true << 50 << true;
+        // The temperature and the tint.
+        QTest::newRow("white balance") << "White Balance" << "Temperature/Green Adjust"
+                                       << QByteArray("KelvToolTemptint") << true << 16 << false;
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
                                            << "transform from Adobe RGB color space to Standard RGB space"
                                            << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
@@ -275,7 +279,7 @@ private slots:
                                  "Digital Color Filter:Old portrait", "Digital Color Filter:Salmon pink",
                                  "Digital Color Filter:Simulated hackers", "Digital Color Filter:Yellow green",
                                  "Exposure", "HSL", "Invert", "Levels", "Monochrome",
-                                 "Ruddy Skin Effect", "Selective Color"}));
+                                 "Ruddy Skin Effect", "Selective Color", "White Balance"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

@@ -775,4 +775,46 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Farbtemperatur/Grün anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Weißabgleich-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Weißpunkt aufnehmen</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Farbtemperatur:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Tönung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

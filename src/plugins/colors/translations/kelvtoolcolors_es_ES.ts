@@ -775,4 +775,46 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Ajustar temperatura/verde</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Configuración de balance de blancos</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Balance de blancos por punto</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Matiz:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

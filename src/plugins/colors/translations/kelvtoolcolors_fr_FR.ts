@@ -775,4 +775,46 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Régler la température/le vert</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Paramètres de balance des blancs</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Balance des blancs par point</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -775,4 +775,46 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>色温度/グリーンの調整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>ホワイトバランスの設定</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>スポットでホワイトバランス</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>色温度:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>色かぶり補正:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

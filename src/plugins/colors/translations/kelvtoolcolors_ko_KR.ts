@@ -775,4 +775,46 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>색온도/녹색 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>화이트 밸런스 설정</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>지점 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>색온도:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>
