@@ -130,6 +130,8 @@ int main(int argc, char **argv)
                             << QColor(255, 250, 128);
                  }));
     registerTool("whiteBalance", "White Balance", stepOf([](QDataStream &stream) { stream << 4300.0 << 1.4; }));
+    // Its gains count the canvas histogram on every application.
+    registerTool("autoWhiteBalance", "Auto White Balance", QByteArray());
     registerTool("darkCorner", "Dark Corner", stepOf([](QDataStream &stream) { stream << 1.2 << false; }));
     registerTool("defog", "Defog Filter", QByteArray());
     registerTool("adobeRgbToSrgb", "Adobe RGB to standard RGB", QByteArray());

@@ -22,6 +22,7 @@
 #include "KelvToolRuddySkin.h"
 #include "KelvToolSelectiveColor.h"
 #include "KelvToolTemptint.h"
+#include "KelvToolWhiteBalance.h"
 
 #include <iterator>
 
@@ -90,7 +91,7 @@ const Entry kEntries[] = {
     {"Selective Color", make<KelvToolSelectiveColor>},
     {"Ruddy Skin Effect", make<KelvToolRuddySkin>},
     {"White Balance", make<KelvToolTemptint>},
-    {"Auto White Balance", nullptr},
+    {"Auto White Balance", [](QObject *parent) -> IKelvTool * { return new KelvToolWhiteBalance(parent, true); }},
     {"HDR/BLOW", nullptr},
     {"Shadow/Highlight", nullptr},
     {"HDR/HALO", nullptr},

@@ -60,6 +60,7 @@ private:
              }},
             {"Auto Contrast", [](KelvToolBase *) {}}, // the activation applied it
             {"Defog Filter", [](KelvToolBase *) {}},  // the activation applied it
+            {"Auto White Balance", [](KelvToolBase *) {}}, // the activation applied it
             {"Adobe RGB to standard RGB", [](KelvToolBase *) {}}, // the activation applied it
             {"Levels",
              [](KelvToolBase *tool) {

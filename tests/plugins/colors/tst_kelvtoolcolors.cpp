@@ -144,6 +144,7 @@ private slots:
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB" << "78FA90D6-64AA-4FDD-8840-D5C8B4632011";
         QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
         QTest::newRow("white balance") << "White Balance" << "CFDFF32F-8380-42b3-A87F-6A351A211283";
+        QTest::newRow("auto white balance") << "Auto White Balance" << "69AE7BF2-279A-4765-9892-4CBBF4848017";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("digital colour filter") << "Digital Color Filter" << "42DE8C84-4877-4d44-A45A-4221366981CA";
@@ -219,6 +220,9 @@ private slots:
         // The temperature and the tint.
         QTest::newRow("white balance") << "White Balance" << "Temperature/Green Adjust"
                                        << QByteArray("KelvToolTemptint") << true << 16 << false;
+        // The table block: its length and 4096 bytes.
+        QTest::newRow("auto white balance") << "Auto White Balance" << "Auto White Balance"
+                                            << QByteArray("KelvToolWhiteBalance") << false << 4100 << false;
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
                                            << "transform from Adobe RGB color space to Standard RGB space"
                                            << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
@@ -272,7 +276,7 @@ private slots:
         for (IKelvTool *filter : manager.getTools("Filter"))
             names << filter->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
+        QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Auto White Balance", "Black and White", "Bright Contrast", "Channel Mixer",
                                  "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Digital Color Filter",
                                  "Digital Color Filter:Blue outline", "Digital Color Filter:Buff filter",
                                  "Digital Color Filter:Green strengthen", "Digital Color Filter:Old photograph",

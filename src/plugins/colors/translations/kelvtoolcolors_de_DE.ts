@@ -817,4 +817,15 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>Im Bild wurde kein neutraler Bereich gefunden: Die Farben bleiben erhalten.</translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,15 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>No se encontró ninguna zona neutra en la imagen: se conservan sus colores.</translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,15 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>Aucune zone neutre n’a été trouvée dans l’image : ses couleurs sont conservées.</translation>
+    </message>
+</context>
 </TS>

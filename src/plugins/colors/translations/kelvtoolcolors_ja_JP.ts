@@ -817,4 +817,15 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動ホワイトバランス</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>画像に無彩色の領域が見つかりませんでした。色はそのまま保持されます。</translation>
+    </message>
+</context>
 </TS>

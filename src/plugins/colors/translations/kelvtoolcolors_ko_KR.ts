@@ -817,4 +817,15 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>이미지에서 무채색 영역을 찾지 못했습니다. 색상이 그대로 유지됩니다.</translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,15 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自动白平衡</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>图片中没有找到中性区域：保留原有颜色。</translation>
+    </message>
+</context>
 </TS>

@@ -817,4 +817,15 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>圖片中沒有找到中性區域：保留原有顏色。</translation>
+    </message>
+</context>
 </TS>
