@@ -112,37 +112,44 @@ void KelvToolDigitalColorFilter::initParams()
 {
     const ColorFilterPreset *preset = ownPreset();
     if (!preset) {
-        takeResetValues();
+        // The reset keeps the transparency and the middle colour.
+        Model reset;
+        reset.transparent = m_transparent;
+        reset.middle = m_middle;
+        takeModel(reset);
         if (panel())
             panel()->resetControls();
         return;
     }
-    takePreset(*preset);
+    takeModel(modelOf(*preset));
     if (panel()) {
         panel()->updateWidget();
         apply();
     }
 }
 
-void KelvToolDigitalColorFilter::takePreset(const ColorFilterPreset &preset)
+KelvToolDigitalColorFilter::Model KelvToolDigitalColorFilter::modelOf(const ColorFilterPreset &preset)
 {
-    m_transparent = float(preset.transparent);
-    m_mono = preset.mono;
-    m_method = preset.method;
-    m_type = preset.type;
-    m_dark = preset.c1;
-    m_middle = preset.c2;
-    m_bright = preset.c3;
+    Model model;
+    model.transparent = float(preset.transparent);
+    model.mono = preset.mono;
+    model.method = preset.method;
+    model.type = preset.type;
+    model.dark = preset.c1;
+    model.middle = preset.c2;
+    model.bright = preset.c3;
+    return model;
 }
 
-void KelvToolDigitalColorFilter::takeResetValues()
+void KelvToolDigitalColorFilter::takeModel(const Model &model)
 {
-    const Model reset;
-    m_type = reset.type;
-    m_mono = reset.mono;
-    m_method = reset.method;
-    m_dark = reset.dark;
-    m_bright = reset.bright;
+    m_transparent = model.transparent;
+    m_mono = model.mono;
+    m_method = model.method;
+    m_type = model.type;
+    m_dark = model.dark;
+    m_middle = model.middle;
+    m_bright = model.bright;
 }
 
 void KelvToolDigitalColorFilter::passParamsToShader()
@@ -181,22 +188,15 @@ void KelvToolDigitalColorFilter::filterPixel(const Model &model, double unit, do
             t = s <= 0.5 ? 2 * s * t : 1 - 2 * (1 - t) * (1 - s);
         else if (model.method == 2)
             t = s * t;
-        rgb[i] = model.transparent * t + (1 - model.transparent) * s;
+        const double weight = model.transparent / 100.0;
+        rgb[i] = weight * t + (1 - weight) * s;
     }
 }
 
 QImage *KelvToolDigitalColorFilter::getPreview(QImage *source)
 {
-    Model model;
-    if (const ColorFilterPreset *preset = ownPreset()) {
-        model.transparent = preset->transparent / 100.0f;
-        model.mono = preset->mono;
-        model.method = preset->method;
-        model.type = preset->type;
-        model.dark = preset->c1;
-        model.middle = preset->c2;
-        model.bright = preset->c3;
-    }
+    const ColorFilterPreset *preset = ownPreset();
+    const Model model = preset ? modelOf(*preset) : Model();
     return kelvPixelPreview(source, [&model](const uchar *in, uchar *out) {
         double rgb[3] = {in[2] / 255.0, in[1] / 255.0, in[0] / 255.0};
         filterPixel(model, 255, rgb);

@@ -21,9 +21,10 @@ class KelvToolDigitalColorFilter : public KelvFilterTool<KelvToolDigitalColorFil
     Q_OBJECT
 
 public:
-    // The effect's parameters, colours in fractions of the full level.
+    // The effect's parameters; the defaults are the panel's reset and the icon of the
+    // plain filter.
     struct Model {
-        float transparent = 0.5f; // 0 to 1
+        float transparent = 50.0f; // percent
         bool mono = false;
         int method = 0;
         int type = 1;
@@ -48,6 +49,7 @@ public:
     QString presetName() const { return m_presetName; }
     // The preset this instance is named after; null for the plain filter.
     const ColorFilterPreset *ownPreset() const;
+    static Model modelOf(const ColorFilterPreset &preset);
 
     void setTransparent(float transparent);
     void setMono(bool mono);
@@ -70,9 +72,7 @@ public:
 
 private:
     void loadPresets();
-    void takePreset(const ColorFilterPreset &preset);
-    // The panel's reset values, for a tool that has no panel yet.
-    void takeResetValues();
+    void takeModel(const Model &model);
 
     QList<ColorFilterPreset> m_presets;
     QString m_presetName;

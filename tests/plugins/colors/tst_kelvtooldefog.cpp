@@ -1,6 +1,4 @@
 #include "KelvColorToolFixture.h"
-#include "KelvHistory.h"
-#include "KelvParamMemo.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,7 +11,6 @@ class TestKelvToolDefog : public KelvFilterTestCase
 
 private:
     static KelvToolBase *tool() { return KelvColorTools::tool(QStringLiteral("Defog Filter")); }
-    KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
     static double curve(double x)
     {
@@ -100,31 +97,12 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
-        layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
-        const QByteArray before = m_fixture->pixels();
-        tool()->active(m_fixture->document());
-        QVERIFY(!tool()->isActive());
-        QVERIFY(KelvColorTools::rendersLike(layer, before, m_fixture->pixels(), defogged));
+        const auto [before, after] = KelvColorTools::applyOnce(*m_fixture, tool(), layer);
+        QVERIFY(KelvColorTools::rendersLike(layer, before, after, defogged));
     }
 
     // Each use defogs once more, each its own undo step.
-    void everyUseIsOneStep()
-    {
-        const QByteArray s0 = m_fixture->pixels();
-        tool()->active(m_fixture->document());
-        const QByteArray s1 = m_fixture->pixels();
-        QVERIFY(s1 != s0);
-        auto *pending = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());
-        QVERIFY(pending);
-        QCOMPARE(*pending->getParams(), QByteArray());
-        tool()->active(m_fixture->document());
-        QVERIFY(m_fixture->pixels() != s1);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s1);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s0);
-        QVERIFY(!history()->isUndoAble());
-    }
+    void everyUseIsOneStep() { KelvColorTools::checkEveryUseIsOneStep(*m_fixture, tool()); }
 
     void refusesTextLayer() { KelvColorTools::checkTextLayerRefused(*m_fixture, tool()); }
 };

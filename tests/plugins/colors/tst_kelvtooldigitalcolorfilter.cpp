@@ -43,26 +43,10 @@ private:
     {
         return tool()->getWidget()->findChild<SliderAndSpinBox *>("transparentSlider")->findChild<QDoubleSpinBox *>();
     }
-    // Answers the next colour dialog: moves through `passing`, then picks `chosen`, or
-    // cancels when that is not valid.
-    static void answerDialog(const QList<QColor> &passing, const QColor &chosen)
-    {
-        KelvMessageSink::getInstance()->setDialogHandler([passing, chosen](QDialog *dialog) {
-            auto *chooser = qobject_cast<QColorDialog *>(dialog);
-            if (!chooser)
-                return int(QDialog::Rejected);
-            for (const QColor &colour : passing)
-                chooser->setCurrentColor(colour);
-            if (!chosen.isValid())
-                return int(QDialog::Rejected);
-            chooser->setCurrentColor(chosen);
-            return int(QDialog::Accepted);
-        });
-    }
     static QByteArray stepBytes(const Model &model)
     {
         return KelvColorTools::streamed([&](QDataStream &stream) {
-            stream << double(model.transparent * 100) << model.mono << qint32(model.method) << qint32(model.type)
+            stream << double(model.transparent) << model.mono << qint32(model.method) << qint32(model.type)
                    << model.dark << model.middle << model.bright;
         });
     }
@@ -235,7 +219,7 @@ private slots:
     void bytesRoundTrip()
     {
         Model model;
-        model.transparent = 0.37f;
+        model.transparent = 37;
         model.mono = true;
         model.method = 2;
         model.type = 0;
@@ -282,7 +266,7 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, selectedWidth);
         Model model;
-        model.transparent = 0.7f;
+        model.transparent = 70;
         model.mono = mono;
         model.method = method;
         model.type = type;
@@ -375,7 +359,7 @@ private slots:
         QCOMPARE(button("darkBtn")->styleSheet(), QString("background:#ff8080"));
         QCOMPARE(tool()->uniform("darkcolor"), QVector4D(0.99609375f, 0.5f, 0.5f, 0));
 
-        answerDialog({QColor(9, 9, 9)}, QColor(16, 32, 64));
+        KelvColorTools::answerColorDialog({QColor(9, 9, 9)}, QColor(16, 32, 64));
         button("brightBtn")->click();
         QCOMPARE(tool()->getBrightColor(), QColor(16, 32, 64));
         QCOMPARE(button("brightBtn")->styleSheet(), QString("background:#102040"));

@@ -81,15 +81,12 @@ private slots:
         const Transform cms;
         QVERIFY2(cms.transform, KELV_ADOBE_PROFILE);
         const KelvColorTools::RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
-        layer.open(*m_fixture, KelvColorTools::translucentPattern(layer.width, layer.height));
-        const QByteArray before = m_fixture->pixels();
-        tool()->active(m_fixture->document());
-        QVERIFY(!tool()->isActive());
+        const auto [before, after] = KelvColorTools::applyOnce(*m_fixture, tool(), layer);
         // Within 2 levels of 255 on either depth: near black the sRGB curve is steep, and
         // the program's single precision shows in the low bits of 16-bit levels.
         const int tolerance = layer.wide() ? 2 * 257 : 2;
         QVERIFY(KelvColorTools::rendersLike(
-            layer, before, m_fixture->pixels(), [&cms](KelvColorTools::Rgb c) { return cms.convert(c); }, tolerance));
+            layer, before, after, [&cms](KelvColorTools::Rgb c) { return cms.convert(c); }, tolerance));
     }
 
     // White, black and the greys keep their level; a saturated Adobe green leaves the
@@ -115,20 +112,7 @@ private slots:
     }
 
     // Each use converts once more, each its own undo step.
-    void everyUseIsOneStep()
-    {
-        const QByteArray s0 = m_fixture->pixels();
-        tool()->active(m_fixture->document());
-        const QByteArray s1 = m_fixture->pixels();
-        QVERIFY(s1 != s0);
-        tool()->active(m_fixture->document());
-        QVERIFY(m_fixture->pixels() != s1);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s1);
-        history()->stepBackward();
-        QCOMPARE(m_fixture->pixels(), s0);
-        QVERIFY(!history()->isUndoAble());
-    }
+    void everyUseIsOneStep() { KelvColorTools::checkEveryUseIsOneStep(*m_fixture, tool()); }
 
     // A layer whose mask is being edited is refused: the base's message, no step, the
     // layer as it was.
