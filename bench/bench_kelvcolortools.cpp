@@ -6,6 +6,7 @@
 #include "KelvToolBase.h"
 #include "KelvToolPlugin.h"
 
+#include <QColor>
 #include <QDataStream>
 #include <QIODevice>
 #include <QLibrary>
@@ -124,5 +125,15 @@ int main(int argc, char **argv)
     registerTool("ruddySkin", "Ruddy Skin Effect", stepOf([](QDataStream &stream) {
                      stream << QVector4D(-0.5f, 0.11f, -0.3f, 0.05f);
                  }));
+    registerTool("digitalColorFilter", "Digital Color Filter", stepOf([](QDataStream &stream) {
+                     stream << 70.0 << true << 0 << 2 << QColor(20, 60, 200) << QColor(240, 40, 90)
+                            << QColor(255, 250, 128);
+                 }));
+    registerTool("whiteBalance", "White Balance", stepOf([](QDataStream &stream) { stream << 4300.0 << 1.4; }));
+    // Its gains count the canvas histogram on every application.
+    registerTool("autoWhiteBalance", "Auto White Balance", QByteArray());
+    registerTool("darkCorner", "Dark Corner", stepOf([](QDataStream &stream) { stream << 1.2 << false; }));
+    registerTool("defog", "Defog Filter", QByteArray());
+    registerTool("adobeRgbToSrgb", "Adobe RGB to standard RGB", QByteArray());
     return kelvBenchMain(argc, argv);
 }

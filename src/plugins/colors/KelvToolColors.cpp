@@ -9,6 +9,10 @@
 #include "KelvToolChannelMixer.h"
 #include "KelvToolColorBalance.h"
 #include "KelvToolCurves.h"
+#include "KelvToolDarkCorner.h"
+#include "KelvToolDefog.h"
+#include "KelvToolDigitalColorFilter.h"
+#include "KelvToolEnhanceColor.h"
 #include "KelvToolExposure.h"
 #include "KelvToolHslAdjust.h"
 #include "KelvToolInvert.h"
@@ -17,6 +21,8 @@
 #include "KelvToolPlugin.h"
 #include "KelvToolRuddySkin.h"
 #include "KelvToolSelectiveColor.h"
+#include "KelvToolTemptint.h"
+#include "KelvToolWhiteBalance.h"
 
 #include <iterator>
 
@@ -28,6 +34,20 @@ template <class Tool>
 IKelvTool *make(QObject *parent)
 {
     return new Tool(parent);
+}
+
+// The digital colour filter with the preset of that index, -1 the plain one.
+template <int Preset>
+IKelvTool *makeColorFilter(QObject *parent)
+{
+    if constexpr (Preset < 0) {
+        return new KelvToolDigitalColorFilter(parent);
+    } else {
+        static const char *const presets[] = {"Simulated hackers", "Old photograph", "Old portrait",
+                                              "Green strengthen",  "Buff filter",    "Salmon pink",
+                                              "Yellow green",      "Blue outline"};
+        return new KelvToolDigitalColorFilter(parent, QString::fromLatin1(presets[Preset]));
+    }
 }
 
 struct Entry {
@@ -48,21 +68,21 @@ const Entry kEntries[] = {
     {"Sunset Glow", nullptr},
     {"Curves", make<KelvToolCurves>},
     {"Cross Processing", nullptr},
-    {"Defog Filter", nullptr},
+    {"Defog Filter", make<KelvToolDefog>},
     {"Reversal Film", nullptr},
     {"Negative", nullptr},
     {"Black and White", make<KelvToolBW>},
-    {"Digital Color Filter:Simulated hackers", nullptr},
-    {"Digital Color Filter:Old photograph", nullptr},
-    {"Digital Color Filter:Old portrait", nullptr},
-    {"Digital Color Filter:Green strengthen", nullptr},
-    {"Digital Color Filter:Buff filter", nullptr},
-    {"Digital Color Filter:Salmon pink", nullptr},
-    {"Digital Color Filter:Yellow green", nullptr},
-    {"Digital Color Filter:Blue outline", nullptr},
-    {"Digital Color Filter", nullptr},
-    {"Adobe RGB to standard RGB", nullptr},
-    {"Dark Corner", nullptr},
+    {"Digital Color Filter:Simulated hackers", makeColorFilter<0>},
+    {"Digital Color Filter:Old photograph", makeColorFilter<1>},
+    {"Digital Color Filter:Old portrait", makeColorFilter<2>},
+    {"Digital Color Filter:Green strengthen", makeColorFilter<3>},
+    {"Digital Color Filter:Buff filter", makeColorFilter<4>},
+    {"Digital Color Filter:Salmon pink", makeColorFilter<5>},
+    {"Digital Color Filter:Yellow green", makeColorFilter<6>},
+    {"Digital Color Filter:Blue outline", makeColorFilter<7>},
+    {"Digital Color Filter", makeColorFilter<-1>},
+    {"Adobe RGB to standard RGB", make<KelvToolEnhanceColor>},
+    {"Dark Corner", make<KelvToolDarkCorner>},
     {"Auto Contrast", make<KelvToolAutoContrast>},
     {"Levels", make<KelvToolLevels>},
     {"Highlight/Shadow", nullptr},
@@ -70,8 +90,8 @@ const Entry kEntries[] = {
     {"New Highlight/Shadow", nullptr},
     {"Selective Color", make<KelvToolSelectiveColor>},
     {"Ruddy Skin Effect", make<KelvToolRuddySkin>},
-    {"White Balance", nullptr},
-    {"Auto White Balance", nullptr},
+    {"White Balance", make<KelvToolTemptint>},
+    {"Auto White Balance", [](QObject *parent) -> IKelvTool * { return new KelvToolWhiteBalance(parent, true); }},
     {"HDR/BLOW", nullptr},
     {"Shadow/Highlight", nullptr},
     {"HDR/HALO", nullptr},

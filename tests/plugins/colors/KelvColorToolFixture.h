@@ -5,11 +5,14 @@
 // as the tool manager loads it, on documents of the filter-base tests' fixture.
 #include "KelvFilterFixture.h"
 #include "KelvHistory.h"
+#include "KelvMessageSink.h"
+#include "KelvParamMemo.h"
 #include "KelvTextLayer.h"
 #include "KelvToolPlugin.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QColorDialog>
 #include <QHash>
 #include <QLibrary>
 #include <QMouseEvent>
@@ -220,6 +223,56 @@ inline std::pair<QByteArray, QByteArray> applyStep(KelvFilterFixture &fixture, K
     tool->readParamBytes(step);
     tool->ok();
     return {before, fixture.pixels()};
+}
+
+// Opens `layer` with a translucent pattern and uses the one-shot `tool` once: the
+// layer's pixels before and after.
+inline std::pair<QByteArray, QByteArray> applyOnce(KelvFilterFixture &fixture, KelvToolBase *tool,
+                                                   const RenderCase &layer)
+{
+    layer.open(fixture, translucentPattern(layer.width, layer.height));
+    const QByteArray before = fixture.pixels();
+    tool->active(fixture.document());
+    return {before, fixture.pixels()};
+}
+
+// Uses the one-shot `tool` twice on the fixture's picture: each use changes it and is
+// one undo step with empty parameter bytes, and no tool stays active.
+inline void checkEveryUseIsOneStep(KelvFilterFixture &fixture, KelvToolBase *tool)
+{
+    KelvHistory *history = fixture.document()->getHistory();
+    const QByteArray s0 = fixture.pixels();
+    tool->active(fixture.document());
+    QVERIFY(!tool->isActive());
+    const QByteArray s1 = fixture.pixels();
+    QVERIFY(s1 != s0);
+    auto *step = qobject_cast<KelvParamMemo *>(fixture.document()->getLastMemo());
+    QVERIFY(step);
+    QCOMPARE(*step->getParams(), QByteArray());
+    tool->active(fixture.document());
+    QVERIFY(fixture.pixels() != s1);
+    history->stepBackward();
+    QCOMPARE(fixture.pixels(), s1);
+    history->stepBackward();
+    QCOMPARE(fixture.pixels(), s0);
+    QVERIFY(!history->isUndoAble());
+}
+
+// Answers the next colour dialog: moves through `passing`, then picks `chosen`, or
+// cancels when that is not valid. Clear the handler in the test's cleanup.
+inline void answerColorDialog(const QList<QColor> &passing, const QColor &chosen)
+{
+    KelvMessageSink::getInstance()->setDialogHandler([passing, chosen](QDialog *dialog) {
+        auto *chooser = qobject_cast<QColorDialog *>(dialog);
+        if (!chooser)
+            return int(QDialog::Rejected);
+        for (const QColor &colour : passing)
+            chooser->setCurrentColor(colour);
+        if (!chosen.isValid())
+            return int(QDialog::Rejected);
+        chooser->setCurrentColor(chosen);
+        return int(QDialog::Accepted);
+    });
 }
 
 // Grabs the panel's window into KELV_SCREENSHOT_DIR/`name`.png, when that is set.

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 
 #include <memory>
 
@@ -58,6 +59,9 @@ private:
                  control<QPushButton>(tool, "okButton")->click();
              }},
             {"Auto Contrast", [](KelvToolBase *) {}}, // the activation applied it
+            {"Defog Filter", [](KelvToolBase *) {}},  // the activation applied it
+            {"Auto White Balance", [](KelvToolBase *) {}}, // the activation applied it
+            {"Adobe RGB to standard RGB", [](KelvToolBase *) {}}, // the activation applied it
             {"Levels",
              [](KelvToolBase *tool) {
                  control<QComboBox>(tool, "channelCBox")->setCurrentIndex(1); // Green
@@ -133,6 +137,26 @@ private:
             {"Ruddy Skin Effect",
              [](KelvToolBase *tool) {
                  type(tool, "blackSlider", "15");
+                 clickOk(tool);
+             }},
+            {"Digital Color Filter",
+             [](KelvToolBase *tool) {
+                 control<QComboBox>(tool, "filterCombo")->setCurrentIndex(2);         // Tricolor
+                 control<QComboBox>(tool, "superpositionCombo")->setCurrentIndex(2); // Filter colors
+                 type(tool, "transparentSlider", "70");
+                 clickOk(tool);
+             }},
+            {"Digital Color Filter:Old photograph", [](KelvToolBase *tool) { clickOk(tool); }},
+            {"White Balance",
+             [](KelvToolBase *tool) {
+                 type(tool, "tempSpin", "4300");
+                 control<QSlider>(tool, "tintSlider")->setValue(30);
+                 clickOk(tool);
+             }},
+            {"Dark Corner",
+             [](KelvToolBase *tool) {
+                 type(tool, "fov", "100");
+                 control<QCheckBox>(tool, "invert")->click();
                  clickOk(tool);
              }},
         };

@@ -3,11 +3,14 @@
 #include "KelvToolManager.h"
 #include "KelvToolPlugin.h"
 
+#include <QDirIterator>
 #include <QImage>
 #include <QLibrary>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -24,6 +27,73 @@ private:
     KelvGetInstanceFunction m_instance = nullptr;
 
     static constexpr const char *kGuid = "78FA90D6-64AA-4FDD-8840-D5C8B4632004";
+
+    // A text the user sees, in its translation context.
+    struct SourceText
+    {
+        QByteArray context;
+        QByteArray source;
+    };
+
+    // Only texts with a letter need a translation: "100 %" and " %" stand as they are.
+    static bool wordy(const QString &text) { return text.contains(QRegularExpression("\\p{L}")); }
+
+    // The translatable texts of a form: the strings of its standard properties and
+    // attributes (dynamic properties carry style names, not words), in the form's class.
+    static QList<SourceText> formTexts(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<SourceText> texts;
+        QByteArray context;
+        bool dynamic = false;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QStringView name = xml.name();
+            if (name == u"class" && context.isEmpty()) {
+                context = xml.readElementText().toUtf8();
+            } else if (name == u"property" || name == u"attribute") {
+                dynamic = xml.attributes().value("stdset") == u"0";
+            } else if (name == u"string") {
+                const bool untranslated = xml.attributes().value("notr") == u"true";
+                const QString text = xml.readElementText();
+                if (!dynamic && !untranslated && wordy(text))
+                    texts.append({context, text.toUtf8()});
+            }
+        }
+        return texts;
+    }
+
+    // The tr() texts of a source file, in the class the file is named after.
+    static QList<SourceText> codeTexts(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString code = QString::fromUtf8(file.readAll());
+        const QByteArray context = QFileInfo(path).completeBaseName().toUtf8();
+        QList<SourceText> texts;
+        static const QRegularExpression call("\\btr\\(\\s*\"([^\"\\\\]*)\"\\s*\\)");
+        for (const QRegularExpressionMatch &match : call.globalMatch(code)) {
+            if (wordy(match.captured(1)))
+                texts.append({context, match.captured(1).toUtf8()});
+        }
+        return texts;
+    }
+
+    static QList<SourceText> pluginTexts()
+    {
+        QList<SourceText> texts;
+        QDirIterator files(QStringLiteral(KELV_COLORS_SOURCE_DIR), {"*.ui", "*.cpp"}, QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            texts += path.endsWith(".ui") ? formTexts(path) : codeTexts(path);
+        }
+        return texts;
+    }
 
 private slots:
     void initTestCase()
@@ -69,8 +139,16 @@ private slots:
         QTest::newRow("monochrome") << "Monochrome" << "78FA90D6-64AA-4FDD-8840-D5C8B4632006";
         QTest::newRow("selective colour") << "Selective Color" << "78FA90D6-64AA-4FDD-8840-D5C8B4632057";
         QTest::newRow("ruddy skin, with its letter X") << "Ruddy Skin Effect" << "78FA90D6-64AA-4FDD-8840-D5C8B46320X9";
+        QTest::newRow("dark corner") << "Dark Corner" << "78FA90D6-64AA-4FDD-8840-D5C8B4632076";
+        QTest::newRow("defog") << "Defog Filter" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3637";
+        QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB" << "78FA90D6-64AA-4FDD-8840-D5C8B4632011";
+        QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
+        QTest::newRow("white balance") << "White Balance" << "CFDFF32F-8380-42b3-A87F-6A351A211283";
+        QTest::newRow("auto white balance") << "Auto White Balance" << "69AE7BF2-279A-4765-9892-4CBBF4848017";
         QTest::newRow("listed, not built yet") << "Posterize" << "";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
+        QTest::newRow("digital colour filter") << "Digital Color Filter" << "42DE8C84-4877-4d44-A45A-4221366981CA";
+        QTest::newRow("a preset of it") << "Digital Color Filter:Salmon pink" << "0B4C3D1D-3AD5-4e65-9E5B-93AF0FF5A4C0";
         QTest::newRow("empty") << "" << "";
     }
     void instancesByExactName()
@@ -131,6 +209,23 @@ private slots:
                                          << QByteArray("KelvToolBW") << true << 8 << true;
         QTest::newRow("exposure") << "Exposure" << "Exposure adjustment" << QByteArray("KelvToolExposure") << true
                                   << 24 << false;
+        // The angle and the invert flag.
+        QTest::newRow("dark corner") << "Dark Corner" << "Add a dark corner/white corner"
+                                     << QByteArray("KelvToolDarkCorner") << true << 9 << false;
+        QTest::newRow("defog") << "Defog Filter" << "Defog Filter" << QByteArray("KelvToolDefog") << false << 0 << true;
+        // The transparency, mono, method, type and three colour records.
+        QTest::newRow("digital colour filter")
+            << "Digital Color Filter:Old portrait" << "Digital color filter, select a filter or configure an custom filter"
+            << QByteArray("KelvToolDigitalColorFilter") << true << 50 << true;
+        // The temperature and the tint.
+        QTest::newRow("white balance") << "White Balance" << "Temperature/Green Adjust"
+                                       << QByteArray("KelvToolTemptint") << true << 16 << false;
+        // The table block: its length and 4096 bytes.
+        QTest::newRow("auto white balance") << "Auto White Balance" << "Auto White Balance"
+                                            << QByteArray("KelvToolWhiteBalance") << false << 4100 << false;
+        QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
+                                           << "transform from Adobe RGB color space to Standard RGB space"
+                                           << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
     }
     void toolIdentities()
     {
@@ -143,7 +238,7 @@ private slots:
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, name));
         auto *filter = qobject_cast<KelvToolBase *>(tool.get());
         QVERIFY(filter);
-        QCOMPARE(filter->getName(), name);
+        QCOMPARE(filter->getName(), name == "Adobe RGB to standard RGB" ? "Adobe RGB to Standard RGB" : name);
         QCOMPARE(filter->getInfo(), info);
         QCOMPARE(filter->getVersion(), QString("1.1"));
         QCOMPARE(filter->getToolType(), QString("Filter"));
@@ -155,6 +250,16 @@ private slots:
         std::unique_ptr<QImage> icon(filter->getPreview(&picture));
         QCOMPARE(bool(icon), preview);
         QCOMPARE(filter->paramBytes().size(), paramBytes);
+    }
+
+    // The plug-in exports its three entry points and no class: its defog never meets
+    // the sharpen plug-in's tool of the same class name.
+    void onlyTheEntryPointsAreExported()
+    {
+        QVERIFY(m_library.resolve("getInstance"));
+        for (const char *symbol : {"_ZTV13KelvToolDefog", "_ZN13KelvToolDefog11setToolInfoEv",
+                                   "_ZN13KelvToolDefog16staticMetaObjectE"})
+            QVERIFY2(!m_library.resolve(symbol), symbol);
     }
 
     void loadedByTheToolManager()
@@ -171,9 +276,14 @@ private slots:
         for (IKelvTool *filter : manager.getTools("Filter"))
             names << filter->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"ABColor", "Auto Contrast", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Exposure", "HSL", "Invert", "Levels", "Monochrome",
-                                 "Ruddy Skin Effect", "Selective Color"}));
+        QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Auto White Balance", "Black and White", "Bright Contrast", "Channel Mixer",
+                                 "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Digital Color Filter",
+                                 "Digital Color Filter:Blue outline", "Digital Color Filter:Buff filter",
+                                 "Digital Color Filter:Green strengthen", "Digital Color Filter:Old photograph",
+                                 "Digital Color Filter:Old portrait", "Digital Color Filter:Salmon pink",
+                                 "Digital Color Filter:Simulated hackers", "Digital Color Filter:Yellow green",
+                                 "Exposure", "HSL", "Invert", "Levels", "Monochrome",
+                                 "Ruddy Skin Effect", "Selective Color", "White Balance"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 
@@ -198,6 +308,29 @@ private slots:
         QCOMPARE(translator != nullptr, info != "Brightness and Contrast adjustment");
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, "Bright Contrast"));
         QCOMPARE(tool->getInfo(), info);
+    }
+
+    // Every text of the plug-in's forms and code reaches each of its languages: a text
+    // added without a translation shows as the missing ones.
+    void everyTextIsTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << language;
+    }
+    void everyTextIsTranslated()
+    {
+        QFETCH(QString, language);
+        const QList<SourceText> texts = pluginTexts();
+        QVERIFY(texts.size() > 100);
+        std::unique_ptr<QTranslator> translator(m_setInternational(language));
+        QVERIFY(translator);
+        QStringList missing;
+        for (const SourceText &text : texts) {
+            if (translator->translate(text.context, text.source).isEmpty())
+                missing << QString::fromUtf8(text.context + ": \"" + text.source + '"');
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 };
 

@@ -40,18 +40,6 @@ private:
         return tool()->getWidget()->findChild<SliderAndSpinBox *>(QLatin1String(name));
     }
     static QPushButton *colorButton() { return tool()->getWidget()->findChild<QPushButton *>("colorBtn"); }
-    // Answers the next colour dialog with `colour`, or cancels it when invalid.
-    static void answerDialog(const QColor &colour)
-    {
-        KelvMessageSink::getInstance()->setDialogHandler([colour](QDialog *dialog) {
-            auto *chooser = qobject_cast<QColorDialog *>(dialog);
-            if (!chooser || !colour.isValid())
-                return int(QDialog::Rejected);
-            chooser->setCurrentColor(colour);
-            return int(QDialog::Accepted);
-        });
-    }
-
     static KelvColorTools::Rgb toned(KelvColorTools::Rgb c, double hue, double saturation, double gain)
     {
         double l = (std::max({c.r, c.g, c.b}) + std::min({c.r, c.g, c.b})) / 2;
@@ -149,7 +137,7 @@ private slots:
         };
         const Choice choices[] = {{Qt::red, 0, 100}, {QColor(90, 90, 90), 0, 0}, {QColor::fromHsl(90, 128, 100), 90, 50}};
         for (const Choice &choice : choices) {
-            answerDialog(choice.colour);
+            KelvColorTools::answerColorDialog({}, choice.colour);
             colorButton()->click();
             QCOMPARE(control("hSlider")->value(), choice.hue);
             QCOMPARE(control("sSlider")->value(), choice.saturation);
@@ -160,7 +148,7 @@ private slots:
         // Cancelled: nothing changes and nothing is previewed.
         const QByteArray bytes = tool()->paramBytes();
         const int applies = tool()->applies;
-        answerDialog(QColor());
+        KelvColorTools::answerColorDialog({}, QColor());
         colorButton()->click();
         QCOMPARE(tool()->applies, applies);
         QCOMPARE(tool()->paramBytes(), bytes);

@@ -312,6 +312,143 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDarkCorner</name>
+    <message>
+        <source>Add a dark corner/white corner</source>
+        <translation>어두운/밝은 모서리 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDarkCornerWidgetClass</name>
+    <message>
+        <source>Dark Corner Settings</source>
+        <translation>비네팅 설정</translation>
+    </message>
+    <message>
+        <source>FOV Angle</source>
+        <translation>화각</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Defog Filter</source>
+        <translation>안개 제거</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilter</name>
+    <message>
+        <source>Digital color filter, select a filter or configure an custom filter</source>
+        <translation>디지털 색상 필터: 필터를 선택하거나 사용자 지정 필터를 설정합니다</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidget</name>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>어두운 색:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDigitalColorFilterWidgetClass</name>
+    <message>
+        <source>Digital Color Filter Settings</source>
+        <translation>디지털 색상 필터 설정</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Transparent:</source>
+        <translation>투명도:</translation>
+    </message>
+    <message>
+        <source>Mono color</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Superposition method:</source>
+        <translation>중첩 방법:</translation>
+    </message>
+    <message>
+        <source>Thicken colors</source>
+        <translation>색상 진하게</translation>
+    </message>
+    <message>
+        <source>Dyeing colors</source>
+        <translation>색상 염색</translation>
+    </message>
+    <message>
+        <source>Filter colors</source>
+        <translation>색상 필터</translation>
+    </message>
+    <message>
+        <source>Filter type:</source>
+        <translation>필터 유형:</translation>
+    </message>
+    <message>
+        <source>Monocolor</source>
+        <translation>단색</translation>
+    </message>
+    <message>
+        <source>Bicolor</source>
+        <translation>2색</translation>
+    </message>
+    <message>
+        <source>Tricolor</source>
+        <translation>3색</translation>
+    </message>
+    <message>
+        <source>Dark color:</source>
+        <translation>어두운 색:</translation>
+    </message>
+    <message>
+        <source>Middle color:</source>
+        <translation>중간 색:</translation>
+    </message>
+    <message>
+        <source>Bright color:</source>
+        <translation>밝은 색:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolEnhanceColor</name>
+    <message>
+        <source>transform from Adobe RGB color space to Standard RGB space</source>
+        <translation>Adobe RGB 색 공간에서 표준 RGB 색 공간으로 변환</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>
@@ -335,6 +472,80 @@
     <message>
         <source>Gamma:</source>
         <translation>감마:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslAdjust</name>
+    <message>
+        <source>Hue, Saturation and Lightness adjustment</source>
+        <translation>색조, 채도 및 밝기 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHslWidgetClass</name>
+    <message>
+        <source>HSL Settings</source>
+        <translation>색조/채도 설정</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>채도:</translation>
+    </message>
+    <message>
+        <source>Lightness:</source>
+        <translation>밝기:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>겹침:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -404,6 +615,217 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochrome</name>
+    <message>
+        <source>Monochromize the selection or the current layer</source>
+        <translation>선택 영역 또는 현재 레이어를 단색화</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMonochromeWidgetClass</name>
+    <message>
+        <source>Monochrome Settings</source>
+        <translation>단색 설정</translation>
+    </message>
+    <message>
+        <source>Choose Color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>채도:</translation>
+    </message>
+    <message>
+        <source>Lightness Gain:</source>
+        <translation>밝기 게인:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkin</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>혈색 피부 효과</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRuddySkinWidgetClass</name>
+    <message>
+        <source>Ruddy Skin Effect</source>
+        <translation>혈색 피부 효과</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColor</name>
+    <message>
+        <source>Adjust color based on selective color</source>
+        <translation>선택 색상으로 색상 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectiveColorWidgetClass</name>
+    <message>
+        <source>Selective Color</source>
+        <translation>선택 색상</translation>
+    </message>
+    <message>
+        <source>Choose Target:</source>
+        <translation>대상 선택:</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>녹청</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>마젠타</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <source>Middle Tone</source>
+        <translation>중간 톤</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>검정</translation>
+    </message>
+    <message>
+        <source> Relative</source>
+        <translation> 상대치</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <translation>절대치</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>색온도/녹색 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>화이트 밸런스 설정</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>지점 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>색온도:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>이미지에서 무채색 영역을 찾지 못했습니다. 색상이 그대로 유지됩니다.</translation>
     </message>
 </context>
 </TS>
