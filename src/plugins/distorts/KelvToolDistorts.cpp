@@ -9,23 +9,28 @@
 #include "KelvToolPerspective.h"
 #include "KelvToolPinch.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRToP.h"
+#include "KelvToolRipple.h"
+#include "KelvToolSpherize.h"
+#include "KelvToolTwirl.h"
+#include "KelvToolWave.h"
 
 namespace {
 
 KelvPluginEntries &entries()
 {
     static KelvPluginEntries table{
-        {"Spherize", nullptr},
+        {"Spherize", KelvPluginEntries::make<KelvToolSpherize>},
         {"Offset", KelvPluginEntries::make<KelvToolOffset>},
-        {"Twirl", nullptr},
+        {"Twirl", KelvPluginEntries::make<KelvToolTwirl>},
         {"Pinch", KelvPluginEntries::make<KelvToolPinch>},
         {"PolarToRectangular", KelvPluginEntries::make<KelvToolPToR>},
-        {"RectangularToPolar", nullptr},
+        {"RectangularToPolar", KelvPluginEntries::make<KelvToolRToP>},
         {"Shear", nullptr},
         {"Lens", KelvPluginEntries::make<KelvToolLens>},
         {"Glass", nullptr},
-        {"Wave", nullptr},
-        {"Ripple", nullptr},
+        {"Wave", KelvPluginEntries::make<KelvToolWave>},
+        {"Ripple", KelvPluginEntries::make<KelvToolRipple>},
         {"Water Marks", nullptr},
         {"Rain Drops", nullptr},
         {"Perspective", KelvPluginEntries::make<KelvToolPerspective>},

@@ -4,8 +4,18 @@
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
 #include "KelvHistory.h"
-#include "KelvTextLayer.h"
 #include "KelvParamBytes.h"
+#include "KelvTextLayer.h"
+#include "KelvToolLens.h"
+#include "KelvToolOffset.h"
+#include "KelvToolPToR.h"
+#include "KelvToolPerspective.h"
+#include "KelvToolPinch.h"
+#include "KelvToolRToP.h"
+#include "KelvToolRipple.h"
+#include "KelvToolSpherize.h"
+#include "KelvToolTwirl.h"
+#include "KelvToolWave.h"
 
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -18,7 +28,28 @@
 #include <QTest>
 #include <QVector>
 
+#include <functional>
+#include <memory>
 #include <vector>
+
+// A new distortion tool of this name (its instance name), null for an unknown one.
+inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
+{
+    static const QMap<QString, std::function<KelvToolBase *()>> makers{
+        {"Lens", [] { return new KelvToolLens(nullptr); }},
+        {"Offset", [] { return new KelvToolOffset(nullptr); }},
+        {"Perspective", [] { return new KelvToolPerspective(nullptr); }},
+        {"Pinch", [] { return new KelvToolPinch(nullptr); }},
+        {"PolarToRectangular", [] { return new KelvToolPToR(nullptr); }},
+        {"RectangularToPolar", [] { return new KelvToolRToP(nullptr); }},
+        {"Ripple", [] { return new KelvToolRipple(nullptr); }},
+        {"Spherize", [] { return new KelvToolSpherize(nullptr); }},
+        {"Twirl", [] { return new KelvToolTwirl(nullptr); }},
+        {"Wave", [] { return new KelvToolWave(nullptr); }},
+    };
+    const auto maker = makers.find(name);
+    return std::unique_ptr<KelvToolBase>(maker == makers.end() ? nullptr : maker.value()());
+}
 
 // The values the bound program holds, read back from GL: every active uniform by name,
 // its components as doubles (samplers and ints included).
@@ -82,6 +113,9 @@ public:
     // renders at once.
     bool idle() const { return !this->m_busy && this->m_previewUpToDate; }
     bool busy() const { return this->m_busy; }
+    // The program object now built (0 for none) and the resource it is built from.
+    GLuint programId() const { return this->m_program ? this->m_program->programId() : 0; }
+    QString resource() const { return this->m_shaderResource; }
     KelvFilterWidget *panel() { return qobject_cast<KelvFilterWidget *>(this->getWidget()); }
     QDoubleSpinBox *spinBox(const char *control)
     {

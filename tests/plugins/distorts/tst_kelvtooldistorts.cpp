@@ -51,6 +51,17 @@ private slots:
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << "KelvToolPToR"
                                               << "4B653438-AAA4-4DAB-8749-C77BDD27C14F"
                                               << "polar coordinate system to rectangular coordinate system";
+        QTest::newRow("rectangular to polar") << "RectangularToPolar" << "KelvToolRToP"
+                                              << "204ED03B-FD14-498D-B8E5-7254A9A49B12"
+                                              << "rectangular coordinate system to polar coordinate system";
+        QTest::newRow("ripple") << "Ripple" << "KelvToolRipple" << "D2A41ACD-82F7-48cf-8139-498B98537C1B"
+                                << "Ripple distortion";
+        QTest::newRow("spherize") << "Spherize" << "KelvToolSpherize" << "A3FC755E-DD6D-4ead-A674-CADEA2C63192"
+                                  << "Spherize distortion";
+        QTest::newRow("twirl") << "Twirl" << "KelvToolTwirl" << "F0CEBF9D-1928-4789-919B-18AC287F5AAD"
+                               << "Twirl distortion";
+        QTest::newRow("wave") << "Wave" << "KelvToolWave" << "8C90753A-1851-4829-991C-08DE29F38D56"
+                              << "Wave distortion";
         QTest::newRow("water marks in lower case") << "water marks" << "" << "" << "";
         QTest::newRow("listed, not built yet") << "Water Marks" << "" << "" << "";
         QTest::newRow("lens in lower case") << "lens" << "" << "" << "";
@@ -69,7 +80,7 @@ private slots:
         if (!tool)
             return;
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, name, guid, info,
-                                                      name != "PolarToRectangular");
+                                                      !name.contains("Polar"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -85,7 +96,8 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular"}));
+        QCOMPARE(names, (QStringList{"Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
+                                     "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
         QVERIFY(manager.getTool("Filter", kLensGuid));
     }
 
