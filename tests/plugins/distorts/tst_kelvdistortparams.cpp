@@ -588,6 +588,24 @@ private slots:
         QTest::mouseRelease(picker, Qt::LeftButton, {}, QPoint(160, 0));
         QCOMPARE(ripple.center(), QPointF(1, 0));
         QCOMPARE(picker->marker(), QPoint(160, 0));
+
+        // A double click: its first press moves the marker, the second arrives as a double
+        // click, which toggles the view between the filtered and the unfiltered picture.
+        const auto doubleClick = [picker](QPoint at) {
+            QTest::mouseClick(picker, Qt::LeftButton, {}, at);
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, picker->mapToGlobal(at), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(picker, &second);
+            QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+        };
+        KelvCanvas *canvas = KelvFilterFixture::canvas();
+        QVERIFY(canvas->isShowPreviewWhenApply());
+        doubleClick(QPoint(20, 30));
+        QCOMPARE(ripple.center(), QPointF(0.125, 0.1875));
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        doubleClick(QPoint(100, 90));
+        QVERIFY(canvas->isShowPreviewWhenApply());
+        QCOMPARE(ripple.center(), QPointF(0.625, 0.5625));
         if (!qEnvironmentVariable("KELV_SCREENSHOT_DIR").isEmpty())
             QVERIFY(picker->grab().save(qEnvironmentVariable("KELV_SCREENSHOT_DIR") + "/ripplecenter.png"));
         ripple.cancel();

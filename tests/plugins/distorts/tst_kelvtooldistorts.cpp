@@ -107,15 +107,17 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("info");
-        QTest::newRow("Simplified Chinese") << "zh_CN" << "镜头畸变校正";
-        QTest::newRow("Traditional Chinese") << "zh_TW" << "鏡頭畸變校正";
-        QTest::newRow("German") << "de_DE" << "Korrektur der Objektivverzerrung";
-        QTest::newRow("Spanish") << "es_ES" << "Corrección de la distorsión de la lente";
-        QTest::newRow("French") << "fr_FR" << "Correction de la distorsion de l'objectif";
-        QTest::newRow("Japanese") << "ja_JP" << "レンズのゆがみ補正";
-        QTest::newRow("Korean") << "ko_KR" << "렌즈 왜곡 보정";
-        QTest::newRow("unknown") << "xx_XX" << "Lens distortion adjustment";
-        QTest::newRow("none") << "" << "Lens distortion adjustment";
+        QTest::addColumn<QString>("rippleInfo");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "镜头畸变校正" << "波纹扭曲";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "鏡頭畸變校正" << "波紋扭曲";
+        QTest::newRow("German") << "de_DE" << "Korrektur der Objektivverzerrung" << "Kräuselungsverzerrung";
+        QTest::newRow("Spanish") << "es_ES" << "Corrección de la distorsión de la lente" << "Distorsión de ondulación";
+        QTest::newRow("French") << "fr_FR" << "Correction de la distorsion de l'objectif"
+                                << "Distorsion en ondulations";
+        QTest::newRow("Japanese") << "ja_JP" << "レンズのゆがみ補正" << "波紋のゆがみ";
+        QTest::newRow("Korean") << "ko_KR" << "렌즈 왜곡 보정" << "물결 왜곡";
+        QTest::newRow("unknown") << "xx_XX" << "Lens distortion adjustment" << "Ripple distortion";
+        QTest::newRow("none") << "" << "Lens distortion adjustment" << "Ripple distortion";
     }
     void translations()
     {
@@ -126,8 +128,11 @@ private slots:
         QCOMPARE(QFile::exists(":/kelvtooldistorts_" + language + ".qm"), known && language != "zh_CN");
         std::unique_ptr<QTranslator> translator(m_plugin.setInternational(language));
         QCOMPARE(translator != nullptr, known);
+        QFETCH(QString, rippleInfo);
         std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Lens"));
         QCOMPARE(tool->getInfo(), info);
+        std::unique_ptr<IKelvTool> ripple(m_plugin.instance(nullptr, "Ripple"));
+        QCOMPARE(ripple->getInfo(), rippleInfo);
     }
 };
 

@@ -7,15 +7,5 @@ uniform float amount;
 
 void main()
 {
-    vec2 at = gl_TexCoord[0].st;
-    vec4 original = texture2D(image, at);
-    vec4 warped = original;
-    vec2 box;
-    if (inRectangle(at, center, scale, box)) {
-        float d = 2.0 * box.x - 1.0;
-        float r = abs(d);
-        if (r > 0.0 && r < 1.0)
-            warped = texture2D(image, at + 0.5 * scale * vec2(1.0, 0.0) * d * (sphereSource(r, amount) / r - 1.0));
-    }
-    gl_FragColor = keepUnselected(original, warped);
+    gl_FragColor = spherizedAlong(vec2(1.0, 0.0), center, scale, amount);
 }

@@ -41,3 +41,21 @@ vec4 throughWaves(vec2 at, vec2 pixels, vec2 along, float slope, float shift, ve
     float shade = luminance * (dot(normal, light) - light.z);
     return vec4(clamp(colour.rgb + shade, 0.0, 1.0), colour.a);
 }
+
+// Spherize in one direction ("axis" (1, 0) or (0, 1)) over the work rectangle ("center"
+// and "size" in fractions of the layer), a cylinder across that direction: only the
+// picture's points along the axis move, bulging out for a positive "amount".
+vec4 spherizedAlong(vec2 axis, vec2 center, vec2 size, float amount)
+{
+    vec2 at = gl_TexCoord[0].st;
+    vec4 original = texture2D(image, at);
+    vec4 warped = original;
+    vec2 box;
+    if (inRectangle(at, center, size, box)) {
+        float d = dot(2.0 * box - 1.0, axis);
+        float r = abs(d);
+        if (r > 0.0 && r < 1.0)
+            warped = texture2D(image, at + 0.5 * size * axis * d * (sphereSource(r, amount) / r - 1.0));
+    }
+    return keepUnselected(original, warped);
+}
