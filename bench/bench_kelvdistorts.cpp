@@ -32,6 +32,8 @@ BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", kelvParamBytes(0.6))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Glass, "Glass", kelvParamBytes(qint32(2), 0.8, 0.5, 1.0, 0.8, 0.8, 0.5))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, RectangularToPolar, "RectangularToPolar", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, Ripple, "Ripple", kelvParamBytes(1.0, QPointF(0.4, 0.6), 0.3, 0.2, 2.0, 0.5, 0.8, 0.8,

@@ -6,11 +6,11 @@
 
 #include <QOpenGLShaderProgram>
 
-void KelvDistortLight::declare(KelvFilterParams &params, float *angleXY, float *angleZ, float *luminance)
+void KelvDistortLight::declare(KelvFilterParams &params, float *angleXY, float *angleZ, float *luminance,
+                               float angle)
 {
-    const float quarter = float(radians(45));
-    params.add("angleXY", angleXY, quarter).control("anglexy", degrees, radians);
-    params.add("angleZ", angleZ, quarter).control("anglez", degrees, radians);
+    params.add("angleXY", angleXY, angle).control("anglexy", degrees, radians);
+    params.add("angleZ", angleZ, angle).control("anglez", degrees, radians);
     params.add("luminance", luminance, 0.5f).uniform("luminance").control("luminance");
 }
 

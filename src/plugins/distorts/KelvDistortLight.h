@@ -12,8 +12,10 @@ class QOpenGLShaderProgram;
 class KelvDistortLight
 {
 public:
-    // Declares angleXY, angleZ (both 45 degrees) and luminance (0.5), in that order.
-    static void declare(KelvFilterParams &params, float *angleXY, float *angleZ, float *luminance);
+    // Declares angleXY, angleZ (both `angle`, 45 degrees unless given) and luminance
+    // (0.5), in that order.
+    static void declare(KelvFilterParams &params, float *angleXY, float *angleZ, float *luminance,
+                        float angle = 0.7853982f);
     // The panel's three controls: 0 to 360 and 0 to 90 whole degrees, 0 to 2 in hundredths.
     static void setUpControls(SliderAndSpinBox *angleXY, SliderAndSpinBox *angleZ, SliderAndSpinBox *luminance);
     // The direction of the two angles: (cos z cos xy, cos z sin xy, sin z).

@@ -3,6 +3,7 @@
 // is not part of the plug-in yet is listed all the same and gives no tool.
 
 #include "KelvPluginEntries.h"
+#include "KelvToolGlass.h"
 #include "KelvToolLens.h"
 #include "KelvToolOffset.h"
 #include "KelvToolPToR.h"
@@ -28,7 +29,7 @@ KelvPluginEntries &entries()
         {"RectangularToPolar", KelvPluginEntries::make<KelvToolRToP>},
         {"Shear", nullptr},
         {"Lens", KelvPluginEntries::make<KelvToolLens>},
-        {"Glass", nullptr},
+        {"Glass", KelvPluginEntries::make<KelvToolGlass>},
         {"Wave", KelvPluginEntries::make<KelvToolWave>},
         {"Ripple", KelvPluginEntries::make<KelvToolRipple>},
         {"Water Marks", nullptr},

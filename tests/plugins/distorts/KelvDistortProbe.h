@@ -6,6 +6,7 @@
 #include "KelvHistory.h"
 #include "KelvParamBytes.h"
 #include "KelvTextLayer.h"
+#include "KelvToolGlass.h"
 #include "KelvToolLens.h"
 #include "KelvToolOffset.h"
 #include "KelvToolPToR.h"
@@ -36,6 +37,7 @@
 inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
 {
     static const QMap<QString, std::function<KelvToolBase *()>> makers{
+        {"Glass", [] { return new KelvToolGlass(nullptr); }},
         {"Lens", [] { return new KelvToolLens(nullptr); }},
         {"Offset", [] { return new KelvToolOffset(nullptr); }},
         {"Perspective", [] { return new KelvToolPerspective(nullptr); }},

@@ -1,4 +1,6 @@
 #include "KelvDistortProbe.h"
+#include "KelvGlassRelief.h"
+#include "KelvRandom.h"
 #include "KelvToolRippleCenterWidget.h"
 
 #include <QApplication>
@@ -8,7 +10,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The distortion filters' parameters: their bytes, the uniforms their programs receive
@@ -67,6 +71,14 @@ private slots:
         QTest::newRow("pinch") << "Pinch" << kelvParamBytes(0.0) << kelvParamBytes(0.625);
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << QByteArray() << QByteArray();
         QTest::newRow("rectangular to polar") << "RectangularToPolar" << QByteArray() << QByteArray();
+        const double glassAngle = double(0.7853981f);
+        QTest::newRow("glass") << "Glass"
+                               << kelvParamBytes(qint32(0), double(0.8f), 0.5, 1.0, glassAngle, glassAngle, 0.5)
+                               << kelvParamBytes(qint32(2), 3.25, 0.75, 2.5, 1.0, 0.5, 1.5);
+        QTest::newRow("glass, unknown shape") << "Glass"
+                                              << kelvParamBytes(qint32(0), double(0.8f), 0.5, 1.0, glassAngle,
+                                                                glassAngle, 0.5)
+                                              << kelvParamBytes(qint32(-4), 12.0, 0.75, 2.5, 1.0, 0.5, 1.5);
         const double quarter = double(0.7853982f);
         QTest::newRow("ripple") << "Ripple"
                                 << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 1.0, 0.5, quarter, quarter, 0.5)
@@ -91,7 +103,8 @@ private slots:
         QCOMPARE(filter->paramBytes(), odd);
         const QMap<QString, int> sizes{{"Lens", 24}, {"Offset", 20}, {"Perspective", 32}, {"Pinch", 8},
                                        {"PolarToRectangular", 0}, {"RectangularToPolar", 0},
-                                       {"Ripple", 80}, {"Spherize", 12}, {"Twirl", 8}, {"Wave", 64}};
+                                       {"Ripple", 80}, {"Spherize", 12}, {"Twirl", 8}, {"Wave", 64},
+                                       {"Glass", 52}};
         QCOMPARE(filter->paramBytes().size(), sizes[tool]);
     }
 
@@ -654,6 +667,95 @@ private slots:
         QCOMPARE(spherize.spinBox("amount")->value(), 50.0);
         QCOMPARE(spherize.preview["amount"], QVector<double>{0.5});
         spherize.cancel();
+    }
+
+    // Glass's reliefs: the frosted cloud repeats for one seed and keeps its corner at 128;
+    // squares and circles follow the roughness; the same roughness draws nothing.
+    void glassReliefs()
+    {
+        const int size = KelvHeightMap::kSize;
+        std::vector<unsigned> first(size * size), second(size * size);
+        for (float exponent : {0.0f, 1.84f, 2.0f, 5.0f}) {
+            KelvRandom::srand(7);
+            KelvGlassRelief::drawCloud(first.data(), size, size, exponent);
+            KelvRandom::srand(7);
+            KelvGlassRelief::drawCloud(second.data(), size, size, exponent);
+            QCOMPARE(first, second);
+            QCOMPARE(first[0], 128u);
+            QVERIFY(*std::max_element(first.begin(), first.end()) <= 255);
+        }
+        QVERIFY(std::set<unsigned>(first.begin(), first.end()).size() > 2);
+
+        KelvToolGlass glass(nullptr);
+        const auto height = [&glass](int x, int y) { return glass.heightMap().words()[y * 256 + x]; };
+        glass.setShape(KelvToolGlass::Squares);
+        glass.setRoughness(10);
+        const unsigned *words = glass.heightMap().words();
+        QVERIFY(std::all_of(words, words + size * size, [](unsigned h) { return h == 128; }));
+        glass.setRoughness(0);
+        QCOMPARE(height(0, 15), 138u);
+        QCOMPARE(height(200, 17), 138u);
+        QCOMPARE(height(15, 100), 138u);
+        QCOMPARE(height(0, 16), 128u);
+        QCOMPARE(height(16, 16), 128u);
+        glass.setShape(KelvToolGlass::Circles);
+        QCOMPARE(height(16, 16), 240u);
+        QCOMPARE(height(48, 240), 240u);
+        QCOMPARE(height(0, 0), 128u);
+        glass.setRoughness(0.8f);
+        QCOMPARE(height(16, 16), 231u);
+        glass.setRoughness(10);
+        QCOMPARE(height(16, 16), 128u);
+
+        // No texture yet: stored parameters only redraw the map.
+        glass.readParamBytes(kelvParamBytes(qint32(2), 0.0, 0.5, 1.0, 0.5, 0.5, 0.5));
+        QCOMPARE(height(16, 16), 240u);
+        QCOMPARE(glass.heightMap().texture(), nullptr);
+
+        // The same roughness draws nothing: the sequence is untouched.
+        glass.setShape(KelvToolGlass::Frosted);
+        KelvRandom::srand(9);
+        const int next = KelvRandom::rand();
+        KelvRandom::srand(9);
+        glass.setRoughness(0.0f);
+        QCOMPARE(KelvRandom::rand(), next);
+        KelvRandom::srand(9);
+        glass.setRoughness(1.0f);
+        QVERIFY(KelvRandom::rand() != next);
+    }
+
+    // While the tool is open the texture follows every redraw: a stored step with another
+    // shape shows its relief in the next render; closing drops the texture.
+    void glassTextureFollowsTheMap()
+    {
+        KelvDistortProbe<KelvToolGlass> glass;
+        activate(glass);
+        QVERIFY(glass.heightMap().texture());
+        QCOMPARE(glass.preview["heightimage"], QVector<double>{2});
+        QCOMPARE(glass.preview["width"], QVector<double>{40});
+        QVERIFY(std::abs(glass.preview["lightdirz"].value(0) - 0.7071068) < 1e-6);
+        KELV_SETTLE(glass);
+        glass.readParamBytes(kelvParamBytes(qint32(2), 0.0, 0.5, 2.0, 0.5, 0.5, 0.5));
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(16, 16) & 0xff, 240u);
+        glass.panel()->updateWidget();
+        auto *shape = glass.getWidget()->findChild<QComboBox *>("shapeCombo");
+        QCOMPARE(shape->currentIndex(), 2);
+        QCOMPARE(shape->itemText(0), QString("Frosted"));
+        QCOMPARE(glass.spinBox("roughness")->value(), 0.0);
+        QCOMPARE(glass.preview["scale"], QVector<double>{2});
+
+        KELV_SETTLE(glass);
+        const int previews = glass.previews;
+        shape->setCurrentIndex(1);
+        QCOMPARE(glass.shape(), 1);
+        QCOMPARE(glass.previews, previews + 1);
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(0, 15) & 0xff, 138u);
+        KELV_SETTLE(glass);
+        kelvType(glass.spinBox("roughness"), "10");
+        QCOMPARE(glass.roughness(), 10.0f);
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(0, 15) & 0xff, 128u);
+        glass.cancel();
+        QCOMPARE(glass.heightMap().texture(), nullptr);
     }
 };
 

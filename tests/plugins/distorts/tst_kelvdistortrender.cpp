@@ -235,6 +235,7 @@ private slots:
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << QByteArray();
         const double quarter = double(0.7853982f);
         QTest::newRow("rectangular to polar") << "RectangularToPolar" << QByteArray();
+        QTest::newRow("glass") << "Glass" << kelvParamBytes(qint32(2), 0.0, 1.0, 0.5, quarter, quarter, 1.0);
         QTest::newRow("ripple") << "Ripple"
                                 << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 2.0, 0.5, quarter, quarter, 0.5);
         QTest::newRow("spherize") << "Spherize" << kelvParamBytes(0.8, qint32(0));
@@ -423,6 +424,7 @@ private slots:
         QTest::newRow("spherize 0 %, horizontal") << "Spherize" << kelvParamBytes(0.0, qint32(1));
         QTest::newRow("spherize 0 %, vertical") << "Spherize" << kelvParamBytes(0.0, qint32(2));
         QTest::newRow("twirl 0") << "Twirl" << kelvParamBytes(0.0);
+        QTest::newRow("glass, flat squares") << "Glass" << kelvParamBytes(qint32(1), 10.0, 1.0, 1.0, 0.3, 0.2, 2.0);
         QTest::newRow("wave, amplitude 0") << "Wave" << kelvParamBytes(0.0, 1.0, 0.5, 3.0, 1.0, 2.0, 0.3, 2.0);
     }
     void neutralKeepsThePicture()
@@ -470,6 +472,11 @@ private slots:
         QTest::newRow("pinch") << "Pinch" << "Pinch Settings" << QStringList{"Amount"} << QStringList{"amount"}
                                << QStringList{"OK", "Cancel"};
         const QStringList light{"Angle XY", "Angle Z", "Luminance"};
+        QTest::newRow("glass") << "Glass"
+                               << "Glass Settings"
+                               << QStringList{"Surface Shape", "Roughness", "Refraction", "Scale"} + light
+                               << QStringList{"roughness", "refraction", "scale", "anglexy", "anglez", "luminance"}
+                               << QStringList{"OK", "Cancel"};
         QTest::newRow("ripple") << "Ripple" << "Ripple Settings"
                                 << QStringList{"Amplitude", "Offset", "Density", "Refraction", "Decay"} + light
                                        + QStringList{"Ripple center"}
@@ -708,6 +715,7 @@ private slots:
         QTest::newRow("spherize, vertical") << "Spherize" << kelvParamBytes(0.9, qint32(2));
         QTest::newRow("spherize, unknown pattern") << "Spherize" << kelvParamBytes(0.9, qint32(9));
         QTest::newRow("twirl") << "Twirl" << kelvParamBytes(-400.0);
+        QTest::newRow("glass, circles") << "Glass" << kelvParamBytes(qint32(2), 1.0, 0.8, 0.3, 1.0, 0.6, 1.2);
         QTest::newRow("wave") << "Wave" << kelvParamBytes(0.7, 0.3, 0.1, 2.0, 0.4, 5.0, 0.5, 1.5);
     }
     void replayLikeOk()

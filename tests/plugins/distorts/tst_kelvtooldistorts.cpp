@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << "KelvToolPToR"
                                               << "4B653438-AAA4-4DAB-8749-C77BDD27C14F"
                                               << "polar coordinate system to rectangular coordinate system";
+        QTest::newRow("glass") << "Glass" << "KelvToolGlass" << "8C90753A-1851-4829-991C-08DE29F38C45"
+                               << "Glass distortion style";
         QTest::newRow("rectangular to polar") << "RectangularToPolar" << "KelvToolRToP"
                                               << "204ED03B-FD14-498D-B8E5-7254A9A49B12"
                                               << "rectangular coordinate system to polar coordinate system";
@@ -96,7 +98,7 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
+        QCOMPARE(names, (QStringList{"Glass", "Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
                                      "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
         QVERIFY(manager.getTool("Filter", kLensGuid));
     }

@@ -346,4 +346,73 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>ガラスのゆがみ</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>すりガラス</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>円</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>ガラスの設定</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>表面の形</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>粗さ</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>屈折</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>拡大・縮小</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

@@ -346,4 +346,73 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>유리 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>젖빛</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>원</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>유리 설정</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>표면 모양</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>거칠기</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>
