@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 KelvToolRippleCenterWidget::KelvToolRippleCenterWidget(QWidget *parent)
     : KelvFilterWidget(parent)
@@ -12,7 +13,9 @@ KelvToolRippleCenterWidget::KelvToolRippleCenterWidget(QWidget *parent)
 
 void KelvToolRippleCenterWidget::setPosition(float x, float y)
 {
-    m_marker = QPoint(int(x * kSide), int(y * kSide));
+    // A stored centre off the square (or not a number) shows on its nearest edge.
+    const auto pixel = [](float at) { return std::isnan(at) ? kSide / 2 : int(std::clamp(at, 0.0f, 1.0f) * kSide); };
+    m_marker = QPoint(pixel(x), pixel(y));
     changed();
 }
 

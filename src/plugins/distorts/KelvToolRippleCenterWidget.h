@@ -18,8 +18,8 @@ public:
 
     explicit KelvToolRippleCenterWidget(QWidget *parent = nullptr);
 
-    // Puts the marker on the centre (x, y), truncated to whole pixels of the square, and
-    // sends the centre it now shows.
+    // Puts the marker on the centre (x, y), truncated to whole pixels of the square and
+    // kept on it, and sends the centre it now shows.
     void setPosition(float x, float y);
     QPoint marker() const { return m_marker; }
 

@@ -1,4 +1,4 @@
-#include "KelvDistortProbe.h"
+#include "KelvDistortTools.h"
 #include "KelvGlassRelief.h"
 #include "KelvRandom.h"
 #include "KelvToolRippleCenterWidget.h"
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -567,6 +568,14 @@ private slots:
         QCOMPARE(ripple.preview["center"], (QVector<double>{0.5, 0.5}));
         QCOMPARE(ripple.spinBox("anglexy")->value(), 29.0); // 0.5 radians, whole degrees
         QCOMPARE(ripple.spinBox("density")->value(), 2.0);
+
+        // A stored centre off the square, or not a number, shows on the square.
+        ripple.readParamBytes(kelvParamBytes(0.5, QPointF(1.5, std::nan("")), 0.0, 0.0, 1.0, 0.5, 0.5, 0.5, 0.5));
+        ripple.panel()->updateWidget();
+        QCOMPARE(ripple.center(), QPointF(1, 0.5));
+        ripple.readParamBytes(kelvParamBytes(0.5, QPointF(-3.0, 0.75), 0.0, 0.0, 1.0, 0.5, 0.5, 0.5, 0.5));
+        ripple.panel()->updateWidget();
+        QCOMPARE(ripple.center(), QPointF(0, 0.75));
         ripple.cancel();
     }
 

@@ -1,4 +1,4 @@
-#include "KelvDistortProbe.h"
+#include "KelvDistortTools.h"
 #include "KelvHistory.h"
 #include "KelvTextLayer.h"
 
