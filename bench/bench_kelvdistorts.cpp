@@ -1,9 +1,11 @@
-// The five distortion filters of the distortion plug-in applied to a 6000 x 4000 layer,
+// The distortion filters of the distortion plug-in applied to a 6000 x 4000 layer,
 // end to end as OK does it (undo step, render part by part, reduced copies and
-// thumbnails); polar to rectangular as its one-shot start does. range(0) is the bytes
-// per pixel (4 or 8). Run under an X server (xvfb-run -a).
+// thumbnails); the coordinate mappings as their one-shot starts do. range(0) is the
+// bytes per pixel (4 or 8). Run under an X server (xvfb-run -a).
 #include "KelvBench.h"
 #include "KelvParamBytes.h"
+
+#include <QPointF>
 
 #include <memory>
 
@@ -29,6 +31,19 @@ BENCHMARK_CAPTURE(applyEntire, Perspective, "Perspective", kelvParamBytes(1.2, 0
 BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", kelvParamBytes(0.6))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Glass, "Glass", kelvParamBytes(qint32(2), 0.8, 0.5, 1.0, 0.8, 0.8, 0.5))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, RectangularToPolar, "RectangularToPolar", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Ripple, "Ripple", kelvParamBytes(1.0, QPointF(0.4, 0.6), 0.3, 0.2, 2.0, 0.5, 0.8, 0.8,
+                                                                0.5))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Spherize, "Spherize", kelvParamBytes(0.7, qint32(0)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Twirl, "Twirl", kelvParamBytes(270.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Wave, "Wave", kelvParamBytes(1.0, 0.8, 0.1, 2.0, 0.5, 0.8, 0.8, 0.5))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv)

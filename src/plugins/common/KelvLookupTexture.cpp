@@ -31,8 +31,10 @@ void KelvLookupTexture::upload()
 
 void KelvLookupTexture::bind(int unit)
 {
-    ensureTexture();
+    // The unit first: a texture made here binds itself where it is made, and must not
+    // take the place of the picture or the selection on the units before.
     getGLExtensionFunctions().glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+    ensureTexture();
     glBindTexture(GL_TEXTURE_2D, m_texture->getHandle());
 }
 

@@ -3,29 +3,35 @@
 // is not part of the plug-in yet is listed all the same and gives no tool.
 
 #include "KelvPluginEntries.h"
+#include "KelvToolGlass.h"
 #include "KelvToolLens.h"
 #include "KelvToolOffset.h"
 #include "KelvToolPToR.h"
 #include "KelvToolPerspective.h"
 #include "KelvToolPinch.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRToP.h"
+#include "KelvToolRipple.h"
+#include "KelvToolSpherize.h"
+#include "KelvToolTwirl.h"
+#include "KelvToolWave.h"
 
 namespace {
 
 KelvPluginEntries &entries()
 {
     static KelvPluginEntries table{
-        {"Spherize", nullptr},
+        {"Spherize", KelvPluginEntries::make<KelvToolSpherize>},
         {"Offset", KelvPluginEntries::make<KelvToolOffset>},
-        {"Twirl", nullptr},
+        {"Twirl", KelvPluginEntries::make<KelvToolTwirl>},
         {"Pinch", KelvPluginEntries::make<KelvToolPinch>},
         {"PolarToRectangular", KelvPluginEntries::make<KelvToolPToR>},
-        {"RectangularToPolar", nullptr},
+        {"RectangularToPolar", KelvPluginEntries::make<KelvToolRToP>},
         {"Shear", nullptr},
         {"Lens", KelvPluginEntries::make<KelvToolLens>},
-        {"Glass", nullptr},
-        {"Wave", nullptr},
-        {"Ripple", nullptr},
+        {"Glass", KelvPluginEntries::make<KelvToolGlass>},
+        {"Wave", KelvPluginEntries::make<KelvToolWave>},
+        {"Ripple", KelvPluginEntries::make<KelvToolRipple>},
         {"Water Marks", nullptr},
         {"Rain Drops", nullptr},
         {"Perspective", KelvPluginEntries::make<KelvToolPerspective>},

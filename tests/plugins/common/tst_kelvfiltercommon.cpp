@@ -74,9 +74,12 @@ private slots:
         QVERIFY(!table.texture());
     }
 
-    // bind() creates a missing texture and leaves its unit selected with it bound.
+    // bind() creates a missing texture and leaves its unit selected with it bound; the
+    // texture of the unit selected before stays there.
     void bindSelectsTheUnit()
     {
+        KelvRandomTable before;
+        before.bind(1);
         KelvRandomTable table;
         table.bind(3);
         QVERIFY(table.texture());
@@ -85,6 +88,9 @@ private slots:
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
         QCOMPARE(unit, GLint(GL_TEXTURE3));
         QCOMPARE(GLuint(bound), table.texture()->getHandle());
+        getGLExtensionFunctions().glActiveTexture(GL_TEXTURE1);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        QCOMPARE(GLuint(bound), before.texture()->getHandle());
         getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
     }
 

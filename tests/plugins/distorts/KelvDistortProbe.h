@@ -4,8 +4,8 @@
 #include "KelvFilterFixture.h"
 #include "KelvFilterWidget.h"
 #include "KelvHistory.h"
-#include "KelvTextLayer.h"
 #include "KelvParamBytes.h"
+#include "KelvTextLayer.h"
 
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -82,6 +82,9 @@ public:
     // renders at once.
     bool idle() const { return !this->m_busy && this->m_previewUpToDate; }
     bool busy() const { return this->m_busy; }
+    // The program object now built (0 for none) and the resource it is built from.
+    GLuint programId() const { return this->m_program ? this->m_program->programId() : 0; }
+    QString resource() const { return this->m_shaderResource; }
     KelvFilterWidget *panel() { return qobject_cast<KelvFilterWidget *>(this->getWidget()); }
     QDoubleSpinBox *spinBox(const char *control)
     {

@@ -1,15 +1,19 @@
-#include "KelvDistortProbe.h"
-#include "KelvToolLens.h"
-#include "KelvToolOffset.h"
-#include "KelvToolPToR.h"
-#include "KelvToolPerspective.h"
-#include "KelvToolPinch.h"
+#include "KelvDistortTools.h"
+#include "KelvGlassRelief.h"
+#include "KelvRandom.h"
+#include "KelvToolRippleCenterWidget.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The distortion filters' parameters: their bytes, the uniforms their programs receive
@@ -67,30 +71,41 @@ private slots:
                                      << kelvParamBytes(3.0, -1.5, 0.25, -0.5);
         QTest::newRow("pinch") << "Pinch" << kelvParamBytes(0.0) << kelvParamBytes(0.625);
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << QByteArray() << QByteArray();
+        QTest::newRow("rectangular to polar") << "RectangularToPolar" << QByteArray() << QByteArray();
+        const double glassAngle = double(0.7853981f);
+        QTest::newRow("glass") << "Glass"
+                               << kelvParamBytes(qint32(0), double(0.8f), 0.5, 1.0, glassAngle, glassAngle, 0.5)
+                               << kelvParamBytes(qint32(2), 3.25, 0.75, 2.5, 1.0, 0.5, 1.5);
+        QTest::newRow("glass, unknown shape") << "Glass"
+                                              << kelvParamBytes(qint32(0), double(0.8f), 0.5, 1.0, glassAngle,
+                                                                glassAngle, 0.5)
+                                              << kelvParamBytes(qint32(-4), 12.0, 0.75, 2.5, 1.0, 0.5, 1.5);
+        const double quarter = double(0.7853982f);
+        QTest::newRow("ripple") << "Ripple"
+                                << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 1.0, 0.5, quarter, quarter, 0.5)
+                                << kelvParamBytes(2.5, QPointF(0.503, -0.25), 0.125, 0.75, 12.0, 0.25, 1.0, -0.5, 1.75);
+        QTest::newRow("spherize") << "Spherize" << kelvParamBytes(0.0, qint32(0)) << kelvParamBytes(-0.75, qint32(2));
+        QTest::newRow("spherize, unknown pattern") << "Spherize" << kelvParamBytes(0.0, qint32(0))
+                                                   << kelvParamBytes(0.5, qint32(7));
+        QTest::newRow("twirl") << "Twirl" << kelvParamBytes(0.0) << kelvParamBytes(-90.5);
+        QTest::newRow("wave") << "Wave" << kelvParamBytes(1.0, quarter, 0.0, 1.0, 0.5, quarter, quarter, 0.5)
+                              << kelvParamBytes(0.25, 3.0, 0.5, 0.125, 1.5, 6.0, 0.0, 2.0);
     }
     void bytesAndRoundTrips()
     {
         QFETCH(QString, tool);
         QFETCH(QByteArray, defaults);
         QFETCH(QByteArray, odd);
-        std::unique_ptr<KelvToolBase> filter;
-        if (tool == "Lens")
-            filter = std::make_unique<KelvToolLens>(nullptr);
-        else if (tool == "Offset")
-            filter = std::make_unique<KelvToolOffset>(nullptr);
-        else if (tool == "Perspective")
-            filter = std::make_unique<KelvToolPerspective>(nullptr);
-        else if (tool == "Pinch")
-            filter = std::make_unique<KelvToolPinch>(nullptr);
-        else
-            filter = std::make_unique<KelvToolPToR>(nullptr);
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
         QCOMPARE(filter->getName(), tool);
         QCOMPARE(filter->paramBytes(), defaults);
         // Out of the panels' ranges and not clamped: stored bytes come back as they were.
         filter->readParamBytes(odd);
         QCOMPARE(filter->paramBytes(), odd);
         const QMap<QString, int> sizes{{"Lens", 24}, {"Offset", 20}, {"Perspective", 32}, {"Pinch", 8},
-                                       {"PolarToRectangular", 0}};
+                                       {"PolarToRectangular", 0}, {"RectangularToPolar", 0},
+                                       {"Ripple", 80}, {"Spherize", 12}, {"Twirl", 8}, {"Wave", 64},
+                                       {"Glass", 52}};
         QCOMPARE(filter->paramBytes().size(), sizes[tool]);
     }
 
@@ -247,32 +262,44 @@ private slots:
         QCOMPARE(perspective.full["scale"], QVector<double>{0.5});
     }
 
-    // The work rectangle of pinch and polar to rectangular: the selection's box in the
-    // layer's pixels, cut at the layer's edges, as fractions of the layer.
+    // The work rectangle of the filters placed by the selection: its bounding box in the
+    // layer's pixels, cut at the layer's edges, as fractions of the layer; a box beside
+    // the layer gives a negative size.
     void workRectangle_data()
     {
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("selected"); // empty: nothing selected
         QTest::addColumn<QPoint>("position");
         QTest::addColumn<QVector<double>>("center");
         QTest::addColumn<QVector<double>>("scale");
-        QTest::newRow("layer at the origin") << QRect(100, 50, 400, 300) << QPoint(0, 0)
+        const QSize large(1000, 800);
+        QTest::newRow("layer at the origin") << large << QRect(100, 50, 400, 300) << QPoint(0, 0)
                                              << QVector<double>{0.3, 0.25} << QVector<double>{0.4, 0.375};
-        QTest::newRow("layer moved right") << QRect(100, 50, 400, 300) << QPoint(200, 0)
+        QTest::newRow("layer moved right") << large << QRect(100, 50, 400, 300) << QPoint(200, 0)
                                            << QVector<double>{0.15, 0.25} << QVector<double>{0.3, 0.375};
-        QTest::newRow("past the far edges") << QRect(700, 600, 300, 200) << QPoint(-200, -100)
+        QTest::newRow("past the far edges") << large << QRect(700, 600, 300, 200) << QPoint(-200, -100)
                                             << QVector<double>{0.95, 0.9375} << QVector<double>{0.1, 0.125};
-        QTest::newRow("no selection") << QRect() << QPoint(0, 0) << QVector<double>{0.5, 0.5}
+        QTest::newRow("no selection") << large << QRect() << QPoint(0, 0) << QVector<double>{0.5, 0.5}
                                       << QVector<double>{1, 1};
+        QTest::newRow("inside a square layer") << QSize(400, 400) << QRect(100, 50, 200, 200) << QPoint(0, 0)
+                                               << QVector<double>{0.5, 0.375} << QVector<double>{0.5, 0.5};
+        QTest::newRow("cut at the near edge") << QSize(200, 200) << QRect(0, 0, 150, 100) << QPoint(50, 0)
+                                              << QVector<double>{0.25, 0.25} << QVector<double>{0.5, 0.5};
+        QTest::newRow("placed layer") << QSize(400, 300) << QRect(150, 100, 200, 150) << QPoint(100, 50)
+                                      << QVector<double>{0.375, 0.4166667} << QVector<double>{0.5, 0.5};
+        QTest::newRow("beside the layer") << QSize(400, 300) << QRect(0, 0, 200, 100) << QPoint(300, 0)
+                                          << QVector<double>{-0.125, 1.0 / 6} << QVector<double>{-0.25, 1.0 / 3};
     }
     void workRectangle()
     {
+        QFETCH(QSize, size);
         QFETCH(QRect, selected);
         QFETCH(QPoint, position);
         QFETCH(QVector<double>, center);
         QFETCH(QVector<double>, scale);
-        KelvLayer *layer = openPlain(1000, 800);
+        KelvLayer *layer = openPlain(size.width(), size.height());
         layer->setPosition(position);
-        KelvFilterFixture::canvas()->setWindowSize(QRect(0, 0, 250, 200));
+        KelvFilterFixture::canvas()->setWindowSize(QRect(QPoint(), size / 4));
         KelvFilterFixture::canvas()->moveToCenter(true);
         if (!selected.isEmpty()) {
             kelvSelect(m_fixture->document(), selected);
@@ -281,20 +308,40 @@ private slots:
         const auto near = [](const QVector<double> &got, const QVector<double> &expected) {
             return got.size() == 2 && std::abs(got[0] - expected[0]) < 1e-6 && std::abs(got[1] - expected[1]) < 1e-6;
         };
+        const auto check = [&](const char *tool, const KelvDistortProbe<KelvToolPinch>::Uniforms &uniforms) {
+            const QString shown = QString("%1: center %2, %3 scale %4, %5")
+                                      .arg(tool)
+                                      .arg(uniforms["center"].value(0))
+                                      .arg(uniforms["center"].value(1))
+                                      .arg(uniforms["scale"].value(0))
+                                      .arg(uniforms["scale"].value(1));
+            return near(uniforms["center"], center) && near(uniforms["scale"], scale) ? QString() : shown;
+        };
         KelvDistortProbe<KelvToolPinch> pinch;
         activate(pinch);
         pinch.setAmount(0.5f);
+        KELV_SETTLE(pinch);
         pinch.apply();
-        QVERIFY2(near(pinch.preview["center"], center), qPrintable(QString::number(pinch.preview["center"].value(0))));
-        QVERIFY(near(pinch.preview["scale"], scale));
+        QVERIFY2(check("pinch", pinch.preview).isEmpty(), qPrintable(check("pinch", pinch.preview)));
         QCOMPARE(pinch.preview["amount"], QVector<double>{0.5});
         pinch.cancel();
 
+        KelvDistortProbe<KelvToolTwirl> twirl;
+        activate(twirl);
+        QVERIFY2(check("twirl", twirl.preview).isEmpty(), qPrintable(check("twirl", twirl.preview)));
+        twirl.cancel();
+        KelvDistortProbe<KelvToolSpherize> spherize;
+        activate(spherize);
+        QVERIFY2(check("spherize", spherize.preview).isEmpty(), qPrintable(check("spherize", spherize.preview)));
+        spherize.cancel();
+
         KelvDistortProbe<KelvToolPToR> polar;
         polar.active(m_fixture->document());
-        QVERIFY(near(polar.full["center"], center));
-        QVERIFY(near(polar.full["scale"], scale));
+        QVERIFY2(check("polar", polar.full).isEmpty(), qPrintable(check("polar", polar.full)));
         QCOMPARE(polar.previews, 0);
+        KelvDistortProbe<KelvToolRToP> rectangular;
+        rectangular.active(m_fixture->document());
+        QVERIFY2(check("rectangular", rectangular.full).isEmpty(), qPrintable(check("rectangular", rectangular.full)));
     }
 
     // Pinch's panel only shows the amount: the control's own change previews, so a refresh
@@ -339,6 +386,12 @@ private slots:
         QTest::newRow("lens") << "Lens" << kelvParamBytes(0.3, 1.5, 1.0) << "angleSlider" << 57.3;
         QTest::newRow("offset") << "Offset" << kelvParamBytes(0.2, -0.4, qint32(1)) << "vertical" << -40.0;
         QTest::newRow("perspective") << "Perspective" << kelvParamBytes(1.2, -1.0, 0.3, 0.6) << "horizontalSlider" << 30.0;
+        QTest::newRow("ripple") << "Ripple"
+                                << kelvParamBytes(0.5, QPointF(0.25, 0.125), 0.5, 0.2, 3.0, 0.7, 0.0, 0.2, 1.0)
+                                << "refraction" << 70.0 / 100;
+        QTest::newRow("spherize") << "Spherize" << kelvParamBytes(-0.3, qint32(1)) << "amount" << -30.0;
+        QTest::newRow("twirl") << "Twirl" << kelvParamBytes(90.0) << "angle" << 90.0;
+        QTest::newRow("wave") << "Wave" << kelvParamBytes(0.5, 1.0, 0.2, 3.0, 0.7, 0.0, 0.2, 1.0) << "angle" << 57.0;
     }
     void refreshRendersOnce()
     {
@@ -350,8 +403,368 @@ private slots:
             refreshOnce<KelvToolLens>(stored, control, shown);
         else if (tool == "Offset")
             refreshOnce<KelvToolOffset>(stored, control, shown);
-        else
+        else if (tool == "Perspective")
             refreshOnce<KelvToolPerspective>(stored, control, shown);
+        else if (tool == "Ripple")
+            refreshOnce<KelvToolRipple>(stored, control, shown);
+        else if (tool == "Spherize")
+            refreshOnce<KelvToolSpherize>(stored, control, shown);
+        else if (tool == "Twirl")
+            refreshOnce<KelvToolTwirl>(stored, control, shown);
+        else
+            refreshOnce<KelvToolWave>(stored, control, shown);
+    }
+
+    // The shaded filters' programs at the defaults: every uniform they declare is set
+    // (and used, or GL would not list it), the size is the layer's own picture's.
+    void shadedDefaults_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("ripple") << "Ripple";
+        QTest::newRow("wave") << "Wave";
+    }
+    void shadedDefaults()
+    {
+        QFETCH(QString, tool);
+        KelvLayer *layer = openPlain(600, 400);
+        KelvFilterFixture::canvas()->setWindowSize(QRect(0, 0, 150, 100));
+        KelvFilterFixture::canvas()->moveToCenter(true);
+        QVERIFY(layer->getThumbTexture()->getWidth() < 600);
+        KelvDistortProbe<KelvToolRipple> ripple;
+        KelvDistortProbe<KelvToolWave> wave;
+        const bool isRipple = tool == "Ripple";
+        KelvToolBase *filter = isRipple ? static_cast<KelvToolBase *>(&ripple) : &wave;
+        filter->active(m_fixture->document());
+        QVERIFY(filter->isActive());
+        const auto uniforms = isRipple ? ripple.preview : wave.preview;
+        QStringList expected{"image", "selection", "channelMask", "amplitude", "refraction", "width", "height",
+                             "offset", "density", "lightdirx", "lightdiry", "lightdirz", "luminance"};
+        expected << (isRipple ? QStringList{"decay", "center"} : QStringList{"angle"});
+        QStringList names = uniforms.keys();
+        names.sort();
+        expected.sort();
+        QCOMPARE(names, expected);
+        QCOMPARE(uniforms["amplitude"], QVector<double>{1});
+        QCOMPARE(uniforms["refraction"], QVector<double>{0.5});
+        QCOMPARE(uniforms["offset"], QVector<double>{0});
+        QCOMPARE(uniforms["density"], QVector<double>{1});
+        QCOMPARE(uniforms["luminance"], QVector<double>{0.5});
+        QCOMPARE(uniforms["width"], QVector<double>{600});
+        QCOMPARE(uniforms["height"], QVector<double>{400});
+        const QVector<double> light{uniforms["lightdirx"][0], uniforms["lightdiry"][0], uniforms["lightdirz"][0]};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(std::abs(light[i] - QVector<double>{0.5, 0.5, 0.7071068}[i]) < 1e-6,
+                     qPrintable(QString::number(light[i])));
+        if (isRipple) {
+            QCOMPARE(uniforms["decay"], QVector<double>{0});
+            QCOMPARE(uniforms["center"], (QVector<double>{0.5, 0.5}));
+        } else {
+            QCOMPARE(uniforms["angle"], QVector<double>{double(0.7853982f)});
+            QCOMPARE(filter->getPresetsWidget(), nullptr);
+        }
+        filter->ok();
+        QCOMPARE(isRipple ? ripple.full : wave.full, uniforms);
+    }
+
+    // The light's angles typed in degrees: the stored radians and the direction sent.
+    void lightFromThePanel_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("xy");
+        QTest::addColumn<QString>("z");
+        QTest::addColumn<QVector<double>>("direction");
+        QTest::newRow("ripple flat from the right") << "Ripple" << "0" << "0" << QVector<double>{1, 0, 0};
+        QTest::newRow("ripple from above") << "Ripple" << "200" << "90" << QVector<double>{0, 0, 1};
+        QTest::newRow("wave flat from the right") << "Wave" << "0" << "0" << QVector<double>{1, 0, 0};
+        QTest::newRow("wave flat from below") << "Wave" << "90" << "0" << QVector<double>{0, 1, 0};
+        QTest::newRow("wave at 30 degrees") << "Wave" << "30" << "60"
+                                            << QVector<double>{0.4330127, 0.25, 0.8660254};
+    }
+    void lightFromThePanel()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, xy);
+        QFETCH(QString, z);
+        QFETCH(QVector<double>, direction);
+        KelvDistortProbe<KelvToolRipple> ripple;
+        KelvDistortProbe<KelvToolWave> wave;
+        const bool isRipple = tool == "Ripple";
+        const auto spin = [&](const char *name) { return isRipple ? ripple.spinBox(name) : wave.spinBox(name); };
+        KelvToolBase *filter = isRipple ? static_cast<KelvToolBase *>(&ripple) : &wave;
+        filter->active(m_fixture->document());
+        kelvType(spin("anglexy"), xy);
+        kelvType(spin("anglez"), z);
+        filter->ok();
+        const auto uniforms = isRipple ? ripple.full : wave.full;
+        for (int i = 0; i < 3; ++i) {
+            const double got = uniforms[QStringList{"lightdirx", "lightdiry", "lightdirz"}[i]].value(0);
+            QVERIFY2(std::abs(got - direction[i]) < 1e-6, qPrintable(QString::number(got)));
+        }
+        // The bytes hold radians, angleXY and angleZ just before the luminance.
+        QDataStream stream(filter->paramBytes());
+        stream.setVersion(QDataStream::Qt_4_7);
+        QVector<double> stored(isRipple ? 10 : 8);
+        for (double &value : stored)
+            stream >> value;
+        QCOMPARE(stored[stored.size() - 3], double(float(xy.toDouble() / 180 * 3.14159265358979)));
+        QCOMPARE(stored[stored.size() - 2], double(float(z.toDouble() / 180 * 3.14159265358979)));
+    }
+
+    // Twirl's whole degrees reach the program in radians (2 pi as 6.2831855); the bytes
+    // hold the degrees. Wave's angle goes in radians as it is stored.
+    void anglesInRadians_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("sent");
+        QTest::newRow("twirl 90") << "Twirl" << "90" << 90.0 << double(1.5707964f);
+        QTest::newRow("twirl -180") << "Twirl" << "-180" << -180.0 << double(-3.1415927f);
+        QTest::newRow("twirl 999") << "Twirl" << "999" << 999.0 << double(17.435841f);
+        QTest::newRow("twirl -999") << "Twirl" << "-999" << -999.0 << double(-17.435841f);
+        QTest::newRow("wave 90") << "Wave" << "90" << double(1.5707964f) << double(1.5707964f);
+        QTest::newRow("wave 0") << "Wave" << "0" << 0.0 << 0.0;
+    }
+    void anglesInRadians()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(double, sent);
+        KelvDistortProbe<KelvToolTwirl> twirl;
+        KelvDistortProbe<KelvToolWave> wave;
+        const bool isTwirl = tool == "Twirl";
+        KelvToolBase *filter = isTwirl ? static_cast<KelvToolBase *>(&twirl) : &wave;
+        filter->active(m_fixture->document());
+        kelvType(isTwirl ? twirl.spinBox("angle") : wave.spinBox("angle"), typed);
+        filter->ok();
+        const auto uniforms = isTwirl ? twirl.full : wave.full;
+        QVERIFY2(std::abs(uniforms["angle"].value(0) - sent) < 1e-6,
+                 qPrintable(QString::number(uniforms["angle"].value(0), 'g', 9)));
+        QDataStream stream(filter->paramBytes());
+        stream.setVersion(QDataStream::Qt_4_7);
+        double first = 0, angle = 0;
+        stream >> first;
+        if (!isTwirl)
+            stream >> angle;
+        QCOMPARE(isTwirl ? first : angle, stored);
+    }
+
+    // The ripple's centre: stored bytes load as they are; the panel shows them in 1/160
+    // steps and the tool then holds what the picker shows, with one render.
+    void rippleCenterSteps()
+    {
+        KelvDistortProbe<KelvToolRipple> ripple;
+        activate(ripple);
+        const QByteArray stored = kelvParamBytes(0.5, QPointF(0.503, 0.5), 0.125, 0.25, 2.0, 0.375, 0.5, 1.0, 1.5);
+        ripple.readParamBytes(stored);
+        QCOMPARE(ripple.paramBytes(), stored);
+        QCOMPARE(ripple.center(), QPointF(0.503, 0.5));
+        KELV_SETTLE(ripple);
+        const int before = ripple.previews;
+        ripple.panel()->updateWidget();
+        QCOMPARE(ripple.previews, before + 1);
+        QCOMPARE(ripple.center(), QPointF(0.5, 0.5));
+        QCOMPARE(ripple.preview["center"], (QVector<double>{0.5, 0.5}));
+        QCOMPARE(ripple.spinBox("anglexy")->value(), 29.0); // 0.5 radians, whole degrees
+        QCOMPARE(ripple.spinBox("density")->value(), 2.0);
+
+        // A stored centre off the square, or not a number, shows on the square.
+        ripple.readParamBytes(kelvParamBytes(0.5, QPointF(1.5, std::nan("")), 0.0, 0.0, 1.0, 0.5, 0.5, 0.5, 0.5));
+        ripple.panel()->updateWidget();
+        QCOMPARE(ripple.center(), QPointF(1, 0.5));
+        ripple.readParamBytes(kelvParamBytes(0.5, QPointF(-3.0, 0.75), 0.0, 0.0, 1.0, 0.5, 0.5, 0.5, 0.5));
+        ripple.panel()->updateWidget();
+        QCOMPARE(ripple.center(), QPointF(0, 0.75));
+        ripple.cancel();
+    }
+
+    // The picker: a left click moves the marker and previews, a right click sends the
+    // centre again, a drag beyond the square stops at its edge.
+    void rippleCenterPicker()
+    {
+        KelvDistortProbe<KelvToolRipple> ripple;
+        activate(ripple);
+        auto *picker = ripple.getWidget()->findChild<KelvToolRippleCenterWidget *>("centerWidget");
+        QVERIFY(picker);
+        QVERIFY(picker->width() >= 161 && picker->height() >= 161);
+        QCOMPARE(picker->marker(), QPoint(80, 80));
+        KELV_SETTLE(ripple);
+        int previews = ripple.previews;
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(40, 120));
+        QCOMPARE(ripple.center(), QPointF(0.25, 0.75));
+        QCOMPARE(ripple.previews, previews + 1);
+        QCOMPARE(ripple.preview["center"], (QVector<double>{0.25, 0.75}));
+
+        KELV_SETTLE(ripple);
+        previews = ripple.previews;
+        ripple.setCenter(QPointF(0.9, 0.9));
+        QTest::mouseClick(picker, Qt::RightButton, {}, QPoint(150, 10));
+        QCOMPARE(ripple.center(), QPointF(0.25, 0.75));
+        QCOMPARE(ripple.previews, previews + 1);
+
+        QTest::mousePress(picker, Qt::LeftButton, {}, QPoint(100, 100));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(400, -30), picker->mapToGlobal(QPointF(400, -30)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picker, &drag);
+        QTest::mouseRelease(picker, Qt::LeftButton, {}, QPoint(160, 0));
+        QCOMPARE(ripple.center(), QPointF(1, 0));
+        QCOMPARE(picker->marker(), QPoint(160, 0));
+
+        // A double click: its first press moves the marker, the second arrives as a double
+        // click, which toggles the view between the filtered and the unfiltered picture.
+        const auto doubleClick = [picker](QPoint at) {
+            QTest::mouseClick(picker, Qt::LeftButton, {}, at);
+            QMouseEvent second(QEvent::MouseButtonDblClick, at, picker->mapToGlobal(at), Qt::LeftButton,
+                               Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(picker, &second);
+            QTest::mouseRelease(picker, Qt::LeftButton, {}, at);
+        };
+        KelvCanvas *canvas = KelvFilterFixture::canvas();
+        QVERIFY(canvas->isShowPreviewWhenApply());
+        doubleClick(QPoint(20, 30));
+        QCOMPARE(ripple.center(), QPointF(0.125, 0.1875));
+        QVERIFY(!canvas->isShowPreviewWhenApply());
+        doubleClick(QPoint(100, 90));
+        QVERIFY(canvas->isShowPreviewWhenApply());
+        QCOMPARE(ripple.center(), QPointF(0.625, 0.5625));
+        if (!qEnvironmentVariable("KELV_SCREENSHOT_DIR").isEmpty())
+            QVERIFY(picker->grab().save(qEnvironmentVariable("KELV_SCREENSHOT_DIR") + "/ripplecenter.png"));
+        ripple.cancel();
+    }
+
+    // Spherize builds no program before its first use, its program follows the pattern
+    // (one rebuild and one preview for another pattern, nothing for the same one), and an
+    // unknown stored pattern keeps its number and renders as Normal.
+    void spherizePatterns()
+    {
+        KelvDistortProbe<KelvToolSpherize> spherize;
+        QCOMPARE(spherize.programId(), GLuint(0));
+        spherize.readParamBytes(kelvParamBytes(0.25, qint32(1)));
+        QCOMPARE(spherize.programId(), GLuint(0));
+        QCOMPARE(spherize.resource(), QString(":/Resources/horizental.glsl_"));
+
+        activate(spherize);
+        QCOMPARE(spherize.pattern(), 0);
+        QCOMPARE(spherize.resource(), QString(":/Resources/spherize.glsl_"));
+        auto *box = spherize.getWidget()->findChild<QComboBox *>("patternCBox");
+        QCOMPARE(box->count(), 3);
+        QCOMPARE(box->itemText(1), QString("Horizontal only"));
+        const GLuint normal = spherize.programId();
+        QVERIFY(normal != 0);
+        KELV_SETTLE(spherize);
+        int previews = spherize.previews;
+        box->setCurrentIndex(2);
+        QCOMPARE(spherize.pattern(), 2);
+        QCOMPARE(spherize.resource(), QString(":/Resources/vertical.glsl_"));
+        QVERIFY(spherize.programId() != 0);
+        QCOMPARE(spherize.previews, previews + 1);
+
+        const GLuint vertical = spherize.programId();
+        spherize.readParamBytes(kelvParamBytes(0.5, qint32(2)));
+        QCOMPARE(spherize.programId(), vertical);
+
+        spherize.readParamBytes(kelvParamBytes(0.5, qint32(7)));
+        QCOMPARE(spherize.resource(), QString(":/Resources/spherize.glsl_"));
+        QCOMPARE(spherize.paramBytes(), kelvParamBytes(0.5, qint32(7)));
+        KELV_SETTLE(spherize);
+        previews = spherize.previews;
+        spherize.panel()->updateWidget();
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(spherize.pattern(), 7);
+        QCOMPARE(spherize.previews, previews + 1);
+        QCOMPARE(spherize.spinBox("amount")->value(), 50.0);
+        QCOMPARE(spherize.preview["amount"], QVector<double>{0.5});
+        spherize.cancel();
+    }
+
+    // Glass's reliefs: the frosted cloud repeats for one seed and keeps its corner at 128;
+    // squares and circles follow the roughness; the same roughness draws nothing.
+    void glassReliefs()
+    {
+        const int size = KelvHeightMap::kSize;
+        std::vector<unsigned> first(size * size), second(size * size);
+        for (float exponent : {0.0f, 1.84f, 2.0f, 5.0f}) {
+            KelvRandom::srand(7);
+            KelvGlassRelief::drawCloud(first.data(), size, size, exponent);
+            KelvRandom::srand(7);
+            KelvGlassRelief::drawCloud(second.data(), size, size, exponent);
+            QCOMPARE(first, second);
+            QCOMPARE(first[0], 128u);
+            QVERIFY(*std::max_element(first.begin(), first.end()) <= 255);
+        }
+        QVERIFY(std::set<unsigned>(first.begin(), first.end()).size() > 2);
+
+        KelvToolGlass glass(nullptr);
+        const auto height = [&glass](int x, int y) { return glass.heightMap().words()[y * 256 + x]; };
+        glass.setShape(KelvToolGlass::Squares);
+        glass.setRoughness(10);
+        const unsigned *words = glass.heightMap().words();
+        QVERIFY(std::all_of(words, words + size * size, [](unsigned h) { return h == 128; }));
+        glass.setRoughness(0);
+        QCOMPARE(height(0, 15), 138u);
+        QCOMPARE(height(200, 17), 138u);
+        QCOMPARE(height(15, 100), 138u);
+        QCOMPARE(height(0, 16), 128u);
+        QCOMPARE(height(16, 16), 128u);
+        glass.setShape(KelvToolGlass::Circles);
+        QCOMPARE(height(16, 16), 240u);
+        QCOMPARE(height(48, 240), 240u);
+        QCOMPARE(height(0, 0), 128u);
+        glass.setRoughness(0.8f);
+        QCOMPARE(height(16, 16), 231u);
+        glass.setRoughness(10);
+        QCOMPARE(height(16, 16), 128u);
+
+        // No texture yet: stored parameters only redraw the map.
+        glass.readParamBytes(kelvParamBytes(qint32(2), 0.0, 0.5, 1.0, 0.5, 0.5, 0.5));
+        QCOMPARE(height(16, 16), 240u);
+        QCOMPARE(glass.heightMap().texture(), nullptr);
+
+        // The same roughness draws nothing: the sequence is untouched.
+        glass.setShape(KelvToolGlass::Frosted);
+        KelvRandom::srand(9);
+        const int next = KelvRandom::rand();
+        KelvRandom::srand(9);
+        glass.setRoughness(0.0f);
+        QCOMPARE(KelvRandom::rand(), next);
+        KelvRandom::srand(9);
+        glass.setRoughness(1.0f);
+        QVERIFY(KelvRandom::rand() != next);
+    }
+
+    // While the tool is open the texture follows every redraw: a stored step with another
+    // shape shows its relief in the next render; closing drops the texture.
+    void glassTextureFollowsTheMap()
+    {
+        KelvDistortProbe<KelvToolGlass> glass;
+        activate(glass);
+        QVERIFY(glass.heightMap().texture());
+        QCOMPARE(glass.preview["heightimage"], QVector<double>{2});
+        QCOMPARE(glass.preview["width"], QVector<double>{40});
+        QVERIFY(std::abs(glass.preview["lightdirz"].value(0) - 0.7071068) < 1e-6);
+        KELV_SETTLE(glass);
+        glass.readParamBytes(kelvParamBytes(qint32(2), 0.0, 0.5, 2.0, 0.5, 0.5, 0.5));
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(16, 16) & 0xff, 240u);
+        glass.panel()->updateWidget();
+        auto *shape = glass.getWidget()->findChild<QComboBox *>("shapeCombo");
+        QCOMPARE(shape->currentIndex(), 2);
+        QCOMPARE(shape->itemText(0), QString("Frosted"));
+        QCOMPARE(glass.spinBox("roughness")->value(), 0.0);
+        QCOMPARE(glass.preview["scale"], QVector<double>{2});
+
+        KELV_SETTLE(glass);
+        const int previews = glass.previews;
+        shape->setCurrentIndex(1);
+        QCOMPARE(glass.shape(), 1);
+        QCOMPARE(glass.previews, previews + 1);
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(0, 15) & 0xff, 138u);
+        KELV_SETTLE(glass);
+        kelvType(glass.spinBox("roughness"), "10");
+        QCOMPARE(glass.roughness(), 10.0f);
+        QCOMPARE(glass.heightMap().texture()->toQImage().pixel(0, 15) & 0xff, 128u);
+        glass.cancel();
+        QCOMPARE(glass.heightMap().texture(), nullptr);
     }
 };
 

@@ -1,17 +1,14 @@
-#include "KelvDistortProbe.h"
+#include "KelvDistortTools.h"
 #include "KelvHistory.h"
 #include "KelvTextLayer.h"
-#include "KelvToolLens.h"
-#include "KelvToolOffset.h"
-#include "KelvToolPToR.h"
-#include "KelvToolPerspective.h"
-#include "KelvToolPinch.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -85,9 +82,136 @@ QImage ramps(int width, int height)
     return image;
 }
 
+// What a pixel of a filter's result should be: the picture sampled at (x, y) (fractions
+// of the layer) as the GPU's linear filtering does, brightened by `shade` (a fraction of
+// the full scale). Pixels whose colour turns on a knife edge (a seam, a centre) are not
+// compared.
+struct Expected {
+    double x = 0;
+    double y = 0;
+    double shade = 0;
+    bool stable = true;
+};
+using Reference = std::function<Expected(double x, double y)>;
+
+// Where a point at radius r of a sphere or cylinder takes its colour from.
+double sphereSource(double r, double amount)
+{
+    const double curved = amount > 0 ? 2 / M_PI * std::asin(r) : std::sin(M_PI / 2 * r);
+    return r + (curved - r) * std::abs(amount);
+}
+
+// (x, y) in the work rectangle's ellipse as the unit circle, or false outside the
+// rectangle.
+bool inBox(double x, double y, QPointF center, QSizeF size, double &dx, double &dy)
+{
+    dx = 2 * ((x - center.x()) / size.width());
+    dy = 2 * ((y - center.y()) / size.height());
+    return size.width() > 0 && size.height() > 0 && std::abs(dx) <= 1 && std::abs(dy) <= 1;
+}
+
+Expected twirl(double x, double y, QPointF center, QSizeF size, double angle)
+{
+    double dx = 0, dy = 0;
+    if (!inBox(x, y, center, size, dx, dy) || std::hypot(dx, dy) >= 1)
+        return {x, y};
+    const double r = std::hypot(dx, dy);
+    double fx = dx, fy = dy;
+    turn(angle * (1 - r) * (1 - r), fx, fy);
+    return {x + 0.5 * size.width() * (fx - dx), y + 0.5 * size.height() * (fy - dy)};
+}
+
+// Pattern 0 the ellipse, 1 only across (columns move), 2 only down (rows move).
+Expected spherize(double x, double y, QPointF center, QSizeF size, double amount, int pattern)
+{
+    double dx = 0, dy = 0;
+    if (!inBox(x, y, center, size, dx, dy))
+        return {x, y};
+    if (pattern == 1)
+        dy = 0;
+    if (pattern == 2)
+        dx = 0;
+    const double r = std::hypot(dx, dy);
+    if (r <= 0 || r >= 1)
+        return {x, y};
+    const double factor = sphereSource(r, amount) / r - 1;
+    return {x + 0.5 * size.width() * dx * factor, y + 0.5 * size.height() * dy * factor};
+}
+
+Expected rectangularToPolar(double x, double y, QPointF center, QSizeF size)
+{
+    double dx = 0, dy = 0;
+    if (!inBox(x, y, center, size, dx, dy) || std::hypot(dx, dy) > 1)
+        return {x, y};
+    const double r = std::hypot(dx, dy);
+    double around = std::atan2(dx, -dy) / (2 * M_PI);
+    around -= std::floor(around);
+    const bool stable = r > 0.15 && around > 0.02 && around < 0.98 && r < 0.98;
+    return {center.x() + (around - 0.5) * size.width(), center.y() + (r - 0.5) * size.height(), 0, stable};
+}
+
+// The waves of ripple and wave: the surface rises by `slope` along the unit vector
+// (ax, ay) in pixels; the picture shows displaced against it and lit.
+Expected throughWaves(double x, double y, QSizeF pixels, double ax, double ay, double slope, double shift,
+                      float angleXY, float angleZ, double luminance)
+{
+    const double lx = std::cos(angleZ) * std::cos(angleXY), ly = std::cos(angleZ) * std::sin(angleXY);
+    const double lz = std::sin(angleZ);
+    const double nx = -slope * ax, ny = -slope * ay, length = std::sqrt(nx * nx + ny * ny + 1);
+    const double shade = luminance * ((nx * lx + ny * ly + lz) / length - lz);
+    return {x - ax * shift / pixels.width(), y - ay * shift / pixels.height(), shade};
+}
+
+struct WaveShape {
+    double amplitude, offset, density, refraction;
+    float angleXY, angleZ;
+    double luminance;
+};
+
+Expected ripple(double x, double y, QSizeF pixels, QPointF center, double decay, const WaveShape &w)
+{
+    const double qx = (x - center.x()) * pixels.width(), qy = (y - center.y()) * pixels.height();
+    const double r = std::hypot(qx, qy), side = std::max(pixels.width(), pixels.height());
+    const double wavelength = side / (8 * w.density);
+    const double slope =
+        w.amplitude * std::exp(-4 * decay * r / side) * std::cos(2 * M_PI * (r / wavelength - w.offset));
+    const double ax = r > 0 ? qx / r : 0, ay = r > 0 ? qy / r : 0;
+    return throughWaves(x, y, pixels, ax, ay, slope, w.refraction * slope * wavelength * 0.125, w.angleXY, w.angleZ,
+                        w.luminance);
+}
+
+Expected wave(double x, double y, QSizeF pixels, float angle, const WaveShape &w)
+{
+    const double ax = std::cos(angle), ay = std::sin(angle);
+    const double wavelength = std::max(pixels.width(), pixels.height()) / (8 * w.density);
+    const double along = x * pixels.width() * ax + y * pixels.height() * ay;
+    const double slope = w.amplitude * std::cos(2 * M_PI * (along / wavelength - w.offset));
+    return throughWaves(x, y, pixels, ax, ay, slope, w.refraction * slope * wavelength * 0.125, w.angleXY, w.angleZ,
+                        w.luminance);
+}
+
+// Channel `c` of the layer's raw pixels (BGRA, 8 or 16 bits) at (x, y), in fractions,
+// filtered linearly with the edges clamped.
+double sampleLinear(const QByteArray &pixels, int width, int height, int bytesPerPixel, double x, double y, int c)
+{
+    const auto texel = [&](int tx, int ty) {
+        tx = std::clamp(tx, 0, width - 1);
+        ty = std::clamp(ty, 0, height - 1);
+        const int at = (ty * width + tx) * 4 + c;
+        return bytesPerPixel == 8 ? double(reinterpret_cast<const quint16 *>(pixels.constData())[at])
+                                  : double(uchar(pixels[at]));
+    };
+    const double sx = x * width - 0.5, sy = y * height - 0.5;
+    const int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
+    const double fx = sx - x0, fy = sy - y0;
+    return (texel(x0, y0) * (1 - fx) + texel(x0 + 1, y0) * fx) * (1 - fy)
+           + (texel(x0, y0 + 1) * (1 - fx) + texel(x0 + 1, y0 + 1) * fx) * fy;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Mapping)
+Q_DECLARE_METATYPE(Reference)
 
 // The distortion filters' pixels: previews and full renders only inside the selection
 // with one undo step, the geometry of each against a reference on the CPU, the offset
@@ -97,18 +221,6 @@ class TestKelvDistortRender : public KelvFilterTestCase
     Q_OBJECT
 
 private:
-    static std::unique_ptr<KelvToolBase> make(const QString &name)
-    {
-        if (name == "Lens")
-            return std::make_unique<KelvToolLens>(nullptr);
-        if (name == "Offset")
-            return std::make_unique<KelvToolOffset>(nullptr);
-        if (name == "Perspective")
-            return std::make_unique<KelvToolPerspective>(nullptr);
-        if (name == "Pinch")
-            return std::make_unique<KelvToolPinch>(nullptr);
-        return std::make_unique<KelvToolPToR>(nullptr);
-    }
     KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
 private slots:
@@ -121,6 +233,15 @@ private slots:
         QTest::newRow("perspective") << "Perspective" << kelvParamBytes(1.2, 0.4, 0.5, -0.3);
         QTest::newRow("pinch") << "Pinch" << kelvParamBytes(0.7);
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << QByteArray();
+        const double quarter = double(0.7853982f);
+        QTest::newRow("rectangular to polar") << "RectangularToPolar" << QByteArray();
+        QTest::newRow("glass") << "Glass" << kelvParamBytes(qint32(2), 0.0, 1.0, 0.5, quarter, quarter, 1.0);
+        QTest::newRow("ripple") << "Ripple"
+                                << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 2.0, 0.5, quarter, quarter, 0.5);
+        QTest::newRow("spherize") << "Spherize" << kelvParamBytes(0.8, qint32(0));
+        QTest::newRow("spherize vertical only") << "Spherize" << kelvParamBytes(-0.8, qint32(2));
+        QTest::newRow("twirl") << "Twirl" << kelvParamBytes(180.0);
+        QTest::newRow("wave") << "Wave" << kelvParamBytes(1.0, quarter, 0.0, 2.0, 0.5, quarter, quarter, 0.5);
     }
     void previewAndApplyInsideTheSelection()
     {
@@ -131,12 +252,12 @@ private slots:
         const QRect selected(10, 8, 20, 14);
         kelvSelect(m_fixture->document(), selected);
         const QByteArray before = m_fixture->pixels();
-        std::unique_ptr<KelvToolBase> filter = make(tool);
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
 
         const auto checkInside = [&](const QImage &result) {
             return kelvChangedOnlyInside(result, picture, selected);
         };
-        if (tool != "PolarToRectangular") {
+        if (!tool.contains("Polar")) {
             filter->active(m_fixture->document());
             filter->readParamBytes(bytes);
             filter->apply();
@@ -214,7 +335,7 @@ private slots:
         m_fixture->open(ramps(width, height));
         if (!selected.isEmpty())
             kelvSelect(m_fixture->document(), selected);
-        std::unique_ptr<KelvToolBase> filter = make(tool);
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
         kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         const QByteArray after = m_fixture->pixels();
         const auto *bgra = reinterpret_cast<const uchar *>(after.constData());
@@ -297,6 +418,14 @@ private slots:
         QTest::newRow("offset") << "Offset" << kelvParamBytes(0.0, 0.0, qint32(1));
         QTest::newRow("perspective") << "Perspective" << kelvParamBytes(1.0, 0.0, 0.0, 0.0);
         QTest::newRow("pinch") << "Pinch" << kelvParamBytes(0.0);
+        QTest::newRow("ripple, amplitude 0")
+            << "Ripple" << kelvParamBytes(0.0, QPointF(0.3, 0.6), 0.4, 0.3, 4.0, 1.0, 1.0, 0.2, 2.0);
+        QTest::newRow("spherize 0 %") << "Spherize" << kelvParamBytes(0.0, qint32(0));
+        QTest::newRow("spherize 0 %, horizontal") << "Spherize" << kelvParamBytes(0.0, qint32(1));
+        QTest::newRow("spherize 0 %, vertical") << "Spherize" << kelvParamBytes(0.0, qint32(2));
+        QTest::newRow("twirl 0") << "Twirl" << kelvParamBytes(0.0);
+        QTest::newRow("glass, flat squares") << "Glass" << kelvParamBytes(qint32(1), 10.0, 1.0, 1.0, 0.3, 0.2, 2.0);
+        QTest::newRow("wave, amplitude 0") << "Wave" << kelvParamBytes(0.0, 1.0, 0.5, 3.0, 1.0, 2.0, 0.3, 2.0);
     }
     void neutralKeepsThePicture()
     {
@@ -304,7 +433,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         m_fixture->open(KelvGLTest::patternImage(40, 30), 8);
         const QByteArray before = m_fixture->pixels();
-        std::unique_ptr<KelvToolBase> filter = make(tool);
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
         kelvApplyWith(m_fixture->document(), filter.get(), bytes);
         const QByteArray after = m_fixture->pixels();
         const auto *a = reinterpret_cast<const quint16 *>(before.constData());
@@ -342,6 +471,27 @@ private slots:
                                      << QStringList{"OK", "Cancel"};
         QTest::newRow("pinch") << "Pinch" << "Pinch Settings" << QStringList{"Amount"} << QStringList{"amount"}
                                << QStringList{"OK", "Cancel"};
+        const QStringList light{"Angle XY", "Angle Z", "Luminance"};
+        QTest::newRow("glass") << "Glass"
+                               << "Glass Settings"
+                               << QStringList{"Surface Shape", "Roughness", "Refraction", "Scale"} + light
+                               << QStringList{"roughness", "refraction", "scale", "anglexy", "anglez", "luminance"}
+                               << QStringList{"OK", "Cancel"};
+        QTest::newRow("ripple") << "Ripple" << "Ripple Settings"
+                                << QStringList{"Amplitude", "Offset", "Density", "Refraction", "Decay"} + light
+                                       + QStringList{"Ripple center"}
+                                << QStringList{"amplitude", "offset", "density", "refraction", "decay", "anglexy",
+                                               "anglez", "luminance"}
+                                << QStringList{"OK", "Cancel"};
+        QTest::newRow("spherize") << "Spherize" << "Spherize Settings" << QStringList{"Amount", "Pattern"}
+                                  << QStringList{"amount"} << QStringList{"Ok", "Cancel"};
+        QTest::newRow("twirl") << "Twirl" << "Twirl Settings" << QStringList{"Angle:"} << QStringList{"angle"}
+                               << QStringList{"OK", "Cancel"};
+        QTest::newRow("wave") << "Wave" << "Wave Settings"
+                              << QStringList{"Amplitude", "Angle", "Offset", "Density", "Refraction"} + light
+                              << QStringList{"amplitude", "angle", "offset", "density", "refraction", "anglexy",
+                                             "anglez", "luminance"}
+                              << QStringList{"OK", "Cancel"};
     }
     void panelsAsShown()
     {
@@ -351,7 +501,7 @@ private slots:
         QFETCH(QStringList, controls);
         QFETCH(QStringList, buttons);
         m_fixture->open(KelvGLTest::patternImage(40, 30));
-        std::unique_ptr<KelvToolBase> filter = make(tool);
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
         filter->active(m_fixture->document());
         QWidget *panel = filter->getWidget();
         const QString fault = kelvPanelFault(panel, title, labels, controls, buttons, tool.toLower());
@@ -361,11 +511,273 @@ private slots:
             QCOMPARE(panel->findChild<QRadioButton *>("wrapBtn")->text(), QString("Wrap"));
             QCOMPARE(panel->findChild<QRadioButton *>("clampBtn")->text(), QString("Clamp"));
         }
+        if (tool == "Twirl")
+            QCOMPARE(panel->findChild<QWidget *>("angle")->findChild<QDoubleSpinBox *>()->suffix(), QString("dg"));
         if (tool == "Lens") { // the three spin boxes share the widest one's width
             const int first = panel->findChild<QWidget *>("distortionSlider")->findChild<QDoubleSpinBox *>()->width();
             QCOMPARE(panel->findChild<QWidget *>("scaleSlider")->findChild<QDoubleSpinBox *>()->width(), first);
         }
         filter->cancel();
+    }
+
+    // The filters with their own programs against their formulas on the CPU, on 8- and
+    // 16-bit layers: every compared channel within 2 levels of 8 bits.
+    void likeTheReference_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QRect>("selected"); // empty: nothing selected
+        QTest::addColumn<Reference>("reference");
+        QTest::addColumn<int>("bytesPerPixel");
+        const QSizeF pixels(64, 48);
+        const float quarter = 0.7853982f;
+        const auto box = [&](const QRect &rect) {
+            return std::pair(QPointF((rect.left() + rect.width() / 2.0) / 64, (rect.top() + rect.height() / 2.0) / 48),
+                             QSizeF(rect.width() / 64.0, rect.height() / 48.0));
+        };
+        const QRect selected(8, 4, 40, 36);
+        const auto [middle, size] = box(selected);
+        const WaveShape defaults{1, 0, 1, 0.5, quarter, quarter, 0.5};
+        const WaveShape steep{1.5, 0.3, 2, 0.8, 1.0f, 0.3f, 1.2};
+        for (int depth : {4, 8}) {
+            const QString bits = depth == 4 ? " (8 bits)" : " (16 bits)";
+            const auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(name + bits)); };
+            row("ripple at the defaults")
+                << "Ripple"
+                << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 1.0, 0.5, double(quarter), double(quarter), 0.5)
+                << QRect() << Reference([=](double x, double y) {
+                       return ripple(x, y, pixels, {0.5, 0.5}, 0, defaults);
+                   })
+                << depth;
+            row("ripple off the middle, decaying")
+                << "Ripple" << kelvParamBytes(1.5, QPointF(0.25, 0.75), 0.6, 0.3, 2.0, 0.8, 1.0, double(0.3f), 1.2)
+                << QRect() << Reference([=](double x, double y) {
+                       return ripple(x, y, pixels, {0.25, 0.75}, 0.6, steep);
+                   })
+                << depth;
+            row("wave at the defaults")
+                << "Wave" << kelvParamBytes(1.0, double(quarter), 0.0, 1.0, 0.5, double(quarter), double(quarter), 0.5)
+                << QRect() << Reference([=](double x, double y) { return wave(x, y, pixels, quarter, defaults); })
+                << depth;
+            row("wave steep, lit low")
+                << "Wave" << kelvParamBytes(1.5, 2.5, 0.3, 2.0, 0.8, 1.0, double(0.3f), 1.2) << QRect()
+                << Reference([=](double x, double y) { return wave(x, y, pixels, 2.5f, steep); }) << depth;
+            row("twirl 270 in the selection's box")
+                << "Twirl" << kelvParamBytes(270.0) << selected
+                << Reference([=](double x, double y) { return twirl(x, y, middle, size, 270 / 360.0 * 6.2831855); })
+                << depth;
+            row("twirl -999 over the layer")
+                << "Twirl" << kelvParamBytes(-999.0) << QRect() << Reference([=](double x, double y) {
+                       return twirl(x, y, {0.5, 0.5}, {1, 1}, -999 / 360.0 * 6.2831855);
+                   })
+                << depth;
+            row("spherize 80 % in the selection's box")
+                << "Spherize" << kelvParamBytes(0.8, qint32(0)) << selected
+                << Reference([=](double x, double y) { return spherize(x, y, middle, size, 0.8, 0); }) << depth;
+            row("spherize -100 % over the layer")
+                << "Spherize" << kelvParamBytes(-1.0, qint32(0)) << QRect()
+                << Reference([=](double x, double y) { return spherize(x, y, {0.5, 0.5}, {1, 1}, -1, 0); }) << depth;
+            row("spherize horizontally")
+                << "Spherize" << kelvParamBytes(0.6, qint32(1)) << selected
+                << Reference([=](double x, double y) { return spherize(x, y, middle, size, 0.6, 1); }) << depth;
+            row("spherize vertically")
+                << "Spherize" << kelvParamBytes(-0.7, qint32(2)) << QRect()
+                << Reference([=](double x, double y) { return spherize(x, y, {0.5, 0.5}, {1, 1}, -0.7, 2); }) << depth;
+            row("rectangular to polar in the selection's box")
+                << "RectangularToPolar" << QByteArray() << QRect(16, 8, 40, 32)
+                << Reference([=](double x, double y) {
+                       const auto [c, s] = box(QRect(16, 8, 40, 32));
+                       return rectangularToPolar(x, y, c, s);
+                   })
+                << depth;
+            row("rectangular to polar over the layer")
+                << "RectangularToPolar" << QByteArray() << QRect()
+                << Reference([=](double x, double y) { return rectangularToPolar(x, y, {0.5, 0.5}, {1, 1}); }) << depth;
+        }
+    }
+    void likeTheReference()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QRect, selected);
+        QFETCH(Reference, reference);
+        QFETCH(int, bytesPerPixel);
+        const int width = 64, height = 48;
+        m_fixture->open(ramps(width, height), bytesPerPixel);
+        if (!selected.isEmpty())
+            kelvSelect(m_fixture->document(), selected);
+        const QByteArray before = m_fixture->pixels();
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
+        const QByteArray after = m_fixture->pixels();
+        QVERIFY(after != before);
+        KelvSelection *selection = m_fixture->document()->getSelection();
+        const double full = bytesPerPixel == 8 ? 65535 : 255;
+        int compared = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int selectedBy = selection->getMask()[y * selection->getPaddedWidth() + x];
+                if (selectedBy != 0 && selectedBy != 255)
+                    continue;
+                const double fx = (x + 0.5) / width, fy = (y + 0.5) / height;
+                const Expected e = selectedBy ? reference(fx, fy) : Expected{fx, fy};
+                if (!e.stable)
+                    continue;
+                for (int c = 0; c < 4; ++c) {
+                    double want = sampleLinear(before, width, height, bytesPerPixel, e.x, e.y, c);
+                    if (c < 3)
+                        want = std::clamp(want + e.shade * full, 0.0, full);
+                    const double got = sampleLinear(after, width, height, bytesPerPixel, fx, fy, c);
+                    QVERIFY2(std::abs(got - want) * 255 / full <= 2,
+                             qPrintable(
+                                 QString("(%1, %2) channel %3 is %4, not %5").arg(x).arg(y).arg(c).arg(got).arg(want)));
+                }
+                ++compared;
+            }
+        }
+        QVERIFY2(compared > width * height / 2, qPrintable(QString::number(compared)));
+    }
+
+    // Only the channels chosen change.
+    void channelsChosen_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("channels");
+        const double quarter = double(0.7853982f);
+        QTest::newRow("ripple, green") << "Ripple"
+                                       << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 2.0, 0.5, quarter, quarter,
+                                                         0.5)
+                                       << 2;
+        QTest::newRow("twirl, red and blue") << "Twirl" << kelvParamBytes(300.0) << 5;
+        QTest::newRow("rectangular to polar, blue") << "RectangularToPolar" << QByteArray() << 4;
+    }
+    void channelsChosen()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, channels);
+        const QImage picture = KelvGLTest::patternImage(40, 30);
+        m_fixture->open(picture);
+        m_fixture->document()->setCurrentChannel(channels);
+        const QByteArray before = m_fixture->pixels();
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
+        const QByteArray after = m_fixture->pixels();
+        QVector<int> changed(4, 0);
+        for (int i = 0; i < before.size(); ++i)
+            changed[i % 4] += before[i] != after[i] ? 1 : 0;
+        // BGRA bytes: blue is channel bit 4, green 2, red 1; alpha stays unless all may move.
+        QCOMPARE(changed[0] > 0, bool(channels & 4));
+        QCOMPARE(changed[1] > 0, bool(channels & 2));
+        QCOMPARE(changed[2] > 0, bool(channels & 1));
+        QCOMPARE(changed[3], 0);
+    }
+
+    // A selection box beside the layer, or touching it with no width left, leaves the
+    // layer as it was.
+    void emptyBoxKeepsTheLayer_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QRect>("selected");
+        for (const QRect &rect : {QRect(0, 0, 10, 12), QRect(0, 4, 20, 10)}) {
+            const QString where = rect.width() == 20 ? ", touching" : ", beside";
+            QTest::newRow(qPrintable("twirl" + where)) << "Twirl" << kelvParamBytes(300.0) << rect;
+            QTest::newRow(qPrintable("spherize" + where)) << "Spherize" << kelvParamBytes(-0.9, qint32(0)) << rect;
+            QTest::newRow(qPrintable("spherize horizontally" + where))
+                << "Spherize" << kelvParamBytes(0.9, qint32(1)) << rect;
+            QTest::newRow(qPrintable("rectangular to polar" + where)) << "RectangularToPolar" << QByteArray() << rect;
+        }
+    }
+    void emptyBoxKeepsTheLayer()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QRect, selected);
+        KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(40, 30));
+        layer->setPosition(QPoint(20, 0));
+        kelvSelect(m_fixture->document(), selected);
+        const QByteArray before = m_fixture->pixels();
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
+        QCOMPARE(m_fixture->pixels(), before);
+    }
+
+    // A stored step replays on a tool never started (undo and batch playback) exactly as
+    // OK rendered it.
+    void replayLikeOk_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ripple") << "Ripple"
+                                << kelvParamBytes(1.2, QPointF(0.3, 0.4), 0.2, 0.5, 3.0, 0.6, 2.0, 0.4, 1.0);
+        QTest::newRow("spherize, vertical") << "Spherize" << kelvParamBytes(0.9, qint32(2));
+        QTest::newRow("spherize, unknown pattern") << "Spherize" << kelvParamBytes(0.9, qint32(9));
+        QTest::newRow("twirl") << "Twirl" << kelvParamBytes(-400.0);
+        QTest::newRow("glass, circles") << "Glass" << kelvParamBytes(qint32(2), 1.0, 0.8, 0.3, 1.0, 0.6, 1.2);
+        QTest::newRow("wave") << "Wave" << kelvParamBytes(0.7, 0.3, 0.1, 2.0, 0.4, 5.0, 0.5, 1.5);
+    }
+    void replayLikeOk()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, bytes);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        kelvSelect(m_fixture->document(), QRect(4, 2, 30, 24));
+        const QByteArray before = m_fixture->pixels();
+        std::unique_ptr<KelvToolBase> shown = kelvMakeDistort(tool);
+        kelvApplyWith(m_fixture->document(), shown.get(), bytes);
+        const QByteArray rendered = m_fixture->pixels();
+        QVERIFY(rendered != before);
+        history()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), before);
+
+        std::unique_ptr<KelvToolBase> replayed = kelvMakeDistort(tool);
+        replayed->readParamBytes(bytes);
+        replayed->applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), rendered);
+        if (bytes == kelvParamBytes(0.9, qint32(9))) { // rendered as Normal
+            m_fixture->open(KelvGLTest::patternImage(40, 30));
+            kelvSelect(m_fixture->document(), QRect(4, 2, 30, 24));
+            kelvApplyWith(m_fixture->document(), shown.get(), kelvParamBytes(0.9, qint32(0)));
+            QCOMPARE(m_fixture->pixels(), rendered);
+        }
+    }
+
+    // After a replayed vertical step the next start of the tool shows Normal and renders
+    // it: the program follows the pattern back.
+    void spherizeStartsNormalAfterAReplay()
+    {
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        KelvToolSpherize normal(nullptr);
+        kelvApplyWith(m_fixture->document(), &normal, kelvParamBytes(0.5, qint32(0)));
+        const QByteArray expected = m_fixture->pixels();
+        history()->stepBackward();
+
+        KelvToolSpherize spherize(nullptr);
+        spherize.readParamBytes(kelvParamBytes(0.5, qint32(2)));
+        spherize.applyEntire(true);
+        QVERIFY(m_fixture->pixels() != expected);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        QCOMPARE(m_fixture->pixels(), before);
+
+        spherize.active(m_fixture->document());
+        QVERIFY(spherize.isActive());
+        auto *box = spherize.getWidget()->findChild<QComboBox *>("patternCBox");
+        QCOMPARE(box->currentText(), QString("Normal"));
+        kelvType(spherize.getWidget()->findChild<QWidget *>("amount")->findChild<QDoubleSpinBox *>(), "50");
+        spherize.ok();
+        QCOMPARE(m_fixture->pixels(), expected);
+    }
+
+    void rectangularToPolarIsOneShot()
+    {
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        KelvToolRToP polar(nullptr);
+        const QString fault = kelvOneShotFault(*m_fixture, polar);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!polar.isSupportWheel());
     }
 };
 

@@ -51,6 +51,19 @@ private slots:
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << "KelvToolPToR"
                                               << "4B653438-AAA4-4DAB-8749-C77BDD27C14F"
                                               << "polar coordinate system to rectangular coordinate system";
+        QTest::newRow("glass") << "Glass" << "KelvToolGlass" << "8C90753A-1851-4829-991C-08DE29F38C45"
+                               << "Glass distortion style";
+        QTest::newRow("rectangular to polar") << "RectangularToPolar" << "KelvToolRToP"
+                                              << "204ED03B-FD14-498D-B8E5-7254A9A49B12"
+                                              << "rectangular coordinate system to polar coordinate system";
+        QTest::newRow("ripple") << "Ripple" << "KelvToolRipple" << "D2A41ACD-82F7-48cf-8139-498B98537C1B"
+                                << "Ripple distortion";
+        QTest::newRow("spherize") << "Spherize" << "KelvToolSpherize" << "A3FC755E-DD6D-4ead-A674-CADEA2C63192"
+                                  << "Spherize distortion";
+        QTest::newRow("twirl") << "Twirl" << "KelvToolTwirl" << "F0CEBF9D-1928-4789-919B-18AC287F5AAD"
+                               << "Twirl distortion";
+        QTest::newRow("wave") << "Wave" << "KelvToolWave" << "8C90753A-1851-4829-991C-08DE29F38D56"
+                              << "Wave distortion";
         QTest::newRow("water marks in lower case") << "water marks" << "" << "" << "";
         QTest::newRow("listed, not built yet") << "Water Marks" << "" << "" << "";
         QTest::newRow("lens in lower case") << "lens" << "" << "" << "";
@@ -69,7 +82,7 @@ private slots:
         if (!tool)
             return;
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, name, guid, info,
-                                                      name != "PolarToRectangular");
+                                                      !name.contains("Polar"));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
@@ -85,7 +98,8 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular"}));
+        QCOMPARE(names, (QStringList{"Glass", "Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
+                                     "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
         QVERIFY(manager.getTool("Filter", kLensGuid));
     }
 
@@ -95,15 +109,17 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("info");
-        QTest::newRow("Simplified Chinese") << "zh_CN" << "镜头畸变校正";
-        QTest::newRow("Traditional Chinese") << "zh_TW" << "鏡頭畸變校正";
-        QTest::newRow("German") << "de_DE" << "Korrektur der Objektivverzerrung";
-        QTest::newRow("Spanish") << "es_ES" << "Corrección de la distorsión de la lente";
-        QTest::newRow("French") << "fr_FR" << "Correction de la distorsion de l'objectif";
-        QTest::newRow("Japanese") << "ja_JP" << "レンズのゆがみ補正";
-        QTest::newRow("Korean") << "ko_KR" << "렌즈 왜곡 보정";
-        QTest::newRow("unknown") << "xx_XX" << "Lens distortion adjustment";
-        QTest::newRow("none") << "" << "Lens distortion adjustment";
+        QTest::addColumn<QString>("rippleInfo");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "镜头畸变校正" << "波纹扭曲";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "鏡頭畸變校正" << "波紋扭曲";
+        QTest::newRow("German") << "de_DE" << "Korrektur der Objektivverzerrung" << "Kräuselungsverzerrung";
+        QTest::newRow("Spanish") << "es_ES" << "Corrección de la distorsión de la lente" << "Distorsión de ondulación";
+        QTest::newRow("French") << "fr_FR" << "Correction de la distorsion de l'objectif"
+                                << "Distorsion en ondulations";
+        QTest::newRow("Japanese") << "ja_JP" << "レンズのゆがみ補正" << "波紋のゆがみ";
+        QTest::newRow("Korean") << "ko_KR" << "렌즈 왜곡 보정" << "물결 왜곡";
+        QTest::newRow("unknown") << "xx_XX" << "Lens distortion adjustment" << "Ripple distortion";
+        QTest::newRow("none") << "" << "Lens distortion adjustment" << "Ripple distortion";
     }
     void translations()
     {
@@ -114,8 +130,11 @@ private slots:
         QCOMPARE(QFile::exists(":/kelvtooldistorts_" + language + ".qm"), known && language != "zh_CN");
         std::unique_ptr<QTranslator> translator(m_plugin.setInternational(language));
         QCOMPARE(translator != nullptr, known);
+        QFETCH(QString, rippleInfo);
         std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Lens"));
         QCOMPARE(tool->getInfo(), info);
+        std::unique_ptr<IKelvTool> ripple(m_plugin.instance(nullptr, "Ripple"));
+        QCOMPARE(ripple->getInfo(), rippleInfo);
     }
 };
 

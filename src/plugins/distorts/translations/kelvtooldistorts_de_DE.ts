@@ -144,4 +144,275 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolRToP</name>
+    <message>
+        <source>rectangular coordinate system to polar coordinate system</source>
+        <translation>Kartesische Koordinaten in Polarkoordinaten</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRipple</name>
+    <message>
+        <source>Ripple distortion</source>
+        <translation>Kräuselungsverzerrung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRippleWidgetClass</name>
+    <message>
+        <source>Ripple Settings</source>
+        <translation>Einstellungen für Kräuseln</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Abklingen</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Ripple center</source>
+        <translation>Kräuselungsmitte</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherize</name>
+    <message>
+        <source>Spherize distortion</source>
+        <translation>Kugelverzerrung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherizeWidgetClass</name>
+    <message>
+        <source>Spherize Settings</source>
+        <translation>Einstellungen für Kugel</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Horizontal only</source>
+        <translation>Nur horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical only</source>
+        <translation>Nur vertikal</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirl</name>
+    <message>
+        <source>Twirl distortion</source>
+        <translation>Strudelverzerrung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidget</name>
+    <message>
+        <source>dg</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidgetClass</name>
+    <message>
+        <source>Twirl Settings</source>
+        <translation>Einstellungen für Strudel</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWave</name>
+    <message>
+        <source>Wave distortion</source>
+        <translation>Wellenverzerrung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWaveWidgetClass</name>
+    <message>
+        <source>Wave Settings</source>
+        <translation>Einstellungen für Wellen</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>Glasverzerrung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>Mattiert</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Kreise</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>Einstellungen für Glas</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>Oberfläche</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>Rauheit</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -144,4 +144,275 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolRToP</name>
+    <message>
+        <source>rectangular coordinate system to polar coordinate system</source>
+        <translation>De coordenadas rectangulares a polares</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRipple</name>
+    <message>
+        <source>Ripple distortion</source>
+        <translation>Distorsión de ondulación</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRippleWidgetClass</name>
+    <message>
+        <source>Ripple Settings</source>
+        <translation>Ajustes de ondulación</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Atenuación</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>Ripple center</source>
+        <translation>Centro de la ondulación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherize</name>
+    <message>
+        <source>Spherize distortion</source>
+        <translation>Distorsión esférica</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherizeWidgetClass</name>
+    <message>
+        <source>Spherize Settings</source>
+        <translation>Ajustes de esfera</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Horizontal only</source>
+        <translation>Solo horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical only</source>
+        <translation>Solo vertical</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirl</name>
+    <message>
+        <source>Twirl distortion</source>
+        <translation>Distorsión de remolino</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidget</name>
+    <message>
+        <source>dg</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidgetClass</name>
+    <message>
+        <source>Twirl Settings</source>
+        <translation>Ajustes de remolino</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Ángulo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWave</name>
+    <message>
+        <source>Wave distortion</source>
+        <translation>Distorsión de onda</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWaveWidgetClass</name>
+    <message>
+        <source>Wave Settings</source>
+        <translation>Ajustes de onda</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>Distorsión de vidrio</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>Esmerilado</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Cuadrados</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Círculos</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>Ajustes de vidrio</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>Forma de la superficie</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>Rugosidad</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -144,4 +144,275 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolRToP</name>
+    <message>
+        <source>rectangular coordinate system to polar coordinate system</source>
+        <translation>Coordonnées rectangulaires vers polaires</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRipple</name>
+    <message>
+        <source>Ripple distortion</source>
+        <translation>Distorsion en ondulations</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRippleWidgetClass</name>
+    <message>
+        <source>Ripple Settings</source>
+        <translation>Paramètres d'ondulation</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>Atténuation</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Ripple center</source>
+        <translation>Centre de l'ondulation</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherize</name>
+    <message>
+        <source>Spherize distortion</source>
+        <translation>Distorsion sphérique</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherizeWidgetClass</name>
+    <message>
+        <source>Spherize Settings</source>
+        <translation>Paramètres de sphérisation</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Horizontal only</source>
+        <translation>Horizontal seulement</translation>
+    </message>
+    <message>
+        <source>Vertical only</source>
+        <translation>Vertical seulement</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirl</name>
+    <message>
+        <source>Twirl distortion</source>
+        <translation>Distorsion en tourbillon</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidget</name>
+    <message>
+        <source>dg</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidgetClass</name>
+    <message>
+        <source>Twirl Settings</source>
+        <translation>Paramètres de tourbillon</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWave</name>
+    <message>
+        <source>Wave distortion</source>
+        <translation>Distorsion en vagues</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWaveWidgetClass</name>
+    <message>
+        <source>Wave Settings</source>
+        <translation>Paramètres de vagues</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>Distorsion de verre</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>Dépoli</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cercles</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>Paramètres de verre</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>Forme de surface</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>Rugosité</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

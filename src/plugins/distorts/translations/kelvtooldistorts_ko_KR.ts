@@ -144,4 +144,275 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolRToP</name>
+    <message>
+        <source>rectangular coordinate system to polar coordinate system</source>
+        <translation>직교 좌표에서 극좌표로</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRipple</name>
+    <message>
+        <source>Ripple distortion</source>
+        <translation>물결 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRippleWidgetClass</name>
+    <message>
+        <source>Ripple Settings</source>
+        <translation>물결 설정</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>진폭</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>밀도</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>감쇠</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>Ripple center</source>
+        <translation>물결 중심</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherize</name>
+    <message>
+        <source>Spherize distortion</source>
+        <translation>구형화 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherizeWidgetClass</name>
+    <message>
+        <source>Spherize Settings</source>
+        <translation>구형화 설정</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>양</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Horizontal only</source>
+        <translation>가로만</translation>
+    </message>
+    <message>
+        <source>Vertical only</source>
+        <translation>세로만</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirl</name>
+    <message>
+        <source>Twirl distortion</source>
+        <translation>돌리기 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidget</name>
+    <message>
+        <source>dg</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidgetClass</name>
+    <message>
+        <source>Twirl Settings</source>
+        <translation>돌리기 설정</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>각도:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWave</name>
+    <message>
+        <source>Wave distortion</source>
+        <translation>파형 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWaveWidgetClass</name>
+    <message>
+        <source>Wave Settings</source>
+        <translation>파형 설정</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>진폭</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>밀도</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>유리 왜곡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>젖빛</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>사각형</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>원</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>유리 설정</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>표면 모양</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>거칠기</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

@@ -144,4 +144,275 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolRToP</name>
+    <message>
+        <source>rectangular coordinate system to polar coordinate system</source>
+        <translation>直角座標轉極座標</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRipple</name>
+    <message>
+        <source>Ripple distortion</source>
+        <translation>波紋扭曲</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRippleWidgetClass</name>
+    <message>
+        <source>Ripple Settings</source>
+        <translation>波紋設定</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Decay</source>
+        <translation>衰減</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Ripple center</source>
+        <translation>波紋中心</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherize</name>
+    <message>
+        <source>Spherize distortion</source>
+        <translation>球面化扭曲</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSpherizeWidgetClass</name>
+    <message>
+        <source>Spherize Settings</source>
+        <translation>球面化設定</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Horizontal only</source>
+        <translation>僅水平</translation>
+    </message>
+    <message>
+        <source>Vertical only</source>
+        <translation>僅垂直</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirl</name>
+    <message>
+        <source>Twirl distortion</source>
+        <translation>旋轉扭曲</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidget</name>
+    <message>
+        <source>dg</source>
+        <translation>°</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTwirlWidgetClass</name>
+    <message>
+        <source>Twirl Settings</source>
+        <translation>旋轉設定</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWave</name>
+    <message>
+        <source>Wave distortion</source>
+        <translation>波浪扭曲</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWaveWidgetClass</name>
+    <message>
+        <source>Wave Settings</source>
+        <translation>波浪設定</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlass</name>
+    <message>
+        <source>Glass distortion style</source>
+        <translation>玻璃扭曲</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidget</name>
+    <message>
+        <source>Frosted</source>
+        <translation>磨砂</translation>
+    </message>
+    <message>
+        <source>Squares</source>
+        <translation>方塊</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>圓形</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlassWidgetClass</name>
+    <message>
+        <source>Glass Settings</source>
+        <translation>玻璃設定</translation>
+    </message>
+    <message>
+        <source>Surface Shape</source>
+        <translation>表面形狀</translation>
+    </message>
+    <message>
+        <source>Roughness</source>
+        <translation>粗糙度</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

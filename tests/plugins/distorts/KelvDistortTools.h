@@ -1,0 +1,42 @@
+#ifndef KELVDISTORTTOOLS_H
+#define KELVDISTORTTOOLS_H
+
+#include "KelvDistortProbe.h"
+#include "KelvToolGlass.h"
+#include "KelvToolLens.h"
+#include "KelvToolOffset.h"
+#include "KelvToolPToR.h"
+#include "KelvToolPerspective.h"
+#include "KelvToolPinch.h"
+#include "KelvToolRToP.h"
+#include "KelvToolRipple.h"
+#include "KelvToolSpherize.h"
+#include "KelvToolTwirl.h"
+#include "KelvToolWave.h"
+
+#include <QMap>
+
+#include <functional>
+#include <memory>
+
+// A new distortion tool of this name (its instance name), null for an unknown one.
+inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
+{
+    static const QMap<QString, std::function<KelvToolBase *()>> makers{
+        {"Glass", [] { return new KelvToolGlass(nullptr); }},
+        {"Lens", [] { return new KelvToolLens(nullptr); }},
+        {"Offset", [] { return new KelvToolOffset(nullptr); }},
+        {"Perspective", [] { return new KelvToolPerspective(nullptr); }},
+        {"Pinch", [] { return new KelvToolPinch(nullptr); }},
+        {"PolarToRectangular", [] { return new KelvToolPToR(nullptr); }},
+        {"RectangularToPolar", [] { return new KelvToolRToP(nullptr); }},
+        {"Ripple", [] { return new KelvToolRipple(nullptr); }},
+        {"Spherize", [] { return new KelvToolSpherize(nullptr); }},
+        {"Twirl", [] { return new KelvToolTwirl(nullptr); }},
+        {"Wave", [] { return new KelvToolWave(nullptr); }},
+    };
+    const auto maker = makers.find(name);
+    return std::unique_ptr<KelvToolBase>(maker == makers.end() ? nullptr : maker.value()());
+}
+
+#endif // KELVDISTORTTOOLS_H
