@@ -143,6 +143,8 @@ protected:
     QColor m_secondColor;
     bool m_hardEdge = false;
     int m_threadCount = 1;
+    // Painters whose dab must stay on the calling thread set it.
+    bool m_serialDabs = false;
     int m_currentChannel = 7;
     bool m_writeMask[4] = {true, true, true, true};
     bool m_channelTarget = false;
@@ -158,7 +160,7 @@ template <class Weigh, class Apply>
 void KelvBrushPainter::forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply)
 {
     const int threads = m_threadCount;
-#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
+#pragma omp parallel for schedule(static, 1) if (!m_serialDabs && parallelWorthIt(dab))
     for (int t = 0; t < threads; ++t) {
         for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
             const int y = dab.py + j;
