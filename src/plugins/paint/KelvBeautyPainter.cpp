@@ -185,18 +185,12 @@ void KelvBeautyPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *ho
     Dab dab;
     if (!prepareDab(map, host, centre, dab))
         return;
-    forEachDabPixel(
-        dab,
-        [&](int, int i, int j, float selection) -> std::optional<float> {
-            const int r = dab.radius;
-            return m_paintStrength * m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy) * selection;
-        },
-        [&](int x, int y, float weight) {
-            unsigned char *pixel = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
-            if (m_depth == 4)
-                paintPixel(pixel, x, y, weight, m_grid8);
-            else
-                paintPixel(reinterpret_cast<quint16 *>(pixel), x, y, weight, m_grid16);
-        });
+    forEachSoftDabPixel(dab, m_paintStrength, [&](int x, int y, float weight) {
+        unsigned char *pixel = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
+        if (m_depth == 4)
+            paintPixel(pixel, x, y, weight, m_grid8);
+        else
+            paintPixel(reinterpret_cast<quint16 *>(pixel), x, y, weight, m_grid16);
+    });
     appendPixelLists(picture);
 }

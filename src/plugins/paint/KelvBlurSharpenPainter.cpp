@@ -74,26 +74,20 @@ void KelvBlurSharpenPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHos
     Dab dab;
     if (!prepareDab(map, host, centre, dab))
         return;
-    forEachDabPixel(
-        dab,
-        [&](int, int i, int j, float selection) -> std::optional<float> {
-            const int r = dab.radius;
-            return m_paintStrength * m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy) * selection;
-        },
-        [&](int x, int y, float weight) {
-            if (m_channelTarget) {
-                if (x < dab.channelWidth && y < dab.channelHeight && x < snapshot.width && y < snapshot.height)
-                    filterValue<unsigned char, 1>(dab.channel + qint64(y) * dab.channelStride + x, snapshot.data,
-                                                  snapshot, x, y, weight, 255);
-                return;
-            }
-            unsigned char *pixel = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
-            if (m_depth == 4)
-                filterValue<unsigned char, 4>(pixel, snapshot.data, snapshot, x, y, weight, 255);
-            else
-                filterValue<quint16, 4>(reinterpret_cast<quint16 *>(pixel),
-                                        reinterpret_cast<const quint16 *>(snapshot.data), snapshot, x, y, weight,
-                                        65535);
-        });
+    forEachSoftDabPixel(dab, m_paintStrength, [&](int x, int y, float weight) {
+        if (m_channelTarget) {
+            if (x < dab.channelWidth && y < dab.channelHeight && x < snapshot.width && y < snapshot.height)
+                filterValue<unsigned char, 1>(dab.channel + qint64(y) * dab.channelStride + x, snapshot.data,
+                                              snapshot, x, y, weight, 255);
+            return;
+        }
+        unsigned char *pixel = dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
+        if (m_depth == 4)
+            filterValue<unsigned char, 4>(pixel, snapshot.data, snapshot, x, y, weight, 255);
+        else
+            filterValue<quint16, 4>(reinterpret_cast<quint16 *>(pixel),
+                                    reinterpret_cast<const quint16 *>(snapshot.data), snapshot, x, y, weight,
+                                    65535);
+    });
     appendPixelLists(picture);
 }

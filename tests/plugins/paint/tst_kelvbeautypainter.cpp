@@ -61,11 +61,7 @@ private:
 
     KelvLayer *openDocument(const QImage &image, int depth)
     {
-        m_fixture.open(image.size(), QSize(96, 72));
-        document()->setSelection(new KelvSelection(nullptr, image.width(), image.height()));
-        auto *layer = new KelvLayer(QStringLiteral("smoothed"));
-        layer->setKelvPictureHost(kelvTestHostOf(image, depth));
-        document()->getLayerManager()->addLayer(layer, false);
+        KelvLayer *layer = kelvTestOpenLayer(m_fixture, image, depth);
         m_snapshot = std::make_unique<KelvPictureHost>(layer->getPictureHost());
         m_painter.setSourcePicture(m_snapshot.get());
         m_painter.buildGrid();

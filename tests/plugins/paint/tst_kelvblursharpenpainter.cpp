@@ -48,11 +48,7 @@ private:
 
     KelvLayer *openDocument(const QImage &image, int depth)
     {
-        m_fixture.open(QSize(kWidth, kHeight), QSize(96, 72));
-        document()->setSelection(new KelvSelection(nullptr, kWidth, kHeight));
-        auto *layer = new KelvLayer(QStringLiteral("retouched"));
-        layer->setKelvPictureHost(kelvTestHostOf(image, depth));
-        document()->getLayerManager()->addLayer(layer, false);
+        KelvLayer *layer = kelvTestOpenLayer(m_fixture, image, depth);
         m_snapshot = std::make_unique<KelvPictureHost>(layer->getPictureHost());
         m_painter.setSourcePicture(m_snapshot.get());
         return layer;

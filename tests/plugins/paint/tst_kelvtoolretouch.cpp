@@ -5,6 +5,7 @@
 #include "KelvGLTestContext.h"
 #include "KelvHistory.h"
 #include "KelvMessageRecorder.h"
+#include "KelvPaintTestDrag.h"
 #include "KelvSelection.h"
 #include "KelvSelectionEditHistory.h"
 #include "KelvStroke.h"
@@ -15,7 +16,6 @@
 #include "KelvToolBlurSharpenWidget.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -66,25 +66,8 @@ private:
     KelvLayer *layer() { return qobject_cast<KelvLayer *>(document()->getLayerManager()->getActiveLayer()); }
     QRgb pixel(int x, int y) { return reinterpret_cast<const QRgb *>(layer()->getPictureHost()->getData())[y * kWidth + x]; }
 
-    QPoint viewPoint(QPoint p) { return p - canvas()->uiToCanvasCoord(0, 0, false).toPoint(); }
+    void drag(KelvToolPaintBase *tool, const QVector<QPoint> &path) { kelvTestDrag(tool, path); }
 
-    // Presses at the first point, moves through the others and lets go at the last, each
-    // move after the busy period of the one before.
-    void drag(KelvToolPaintBase *tool, const QVector<QPoint> &path)
-    {
-        const auto at = [&](QPoint p) {
-            const QPoint view = viewPoint(p);
-            QCursor::setPos(canvas()->mapToGlobal(view));
-            return view;
-        };
-        QTest::mousePress(canvas(), Qt::LeftButton, {}, at(path.first()));
-        for (int i = 1; i < path.size(); ++i) {
-            QTRY_VERIFY(!tool->isBusy());
-            QTest::mouseMove(canvas(), at(path[i]));
-        }
-        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, at(path.last()));
-        QTRY_VERIFY(!tool->isBusy());
-    }
     // A stroke through the tool's own calls, a point every pixel, as a drag feeds them
     // but without the view's tick: its dabs are always the same.
     void straightStroke(KelvToolPaintBase *tool, QPointF from, QPointF to)
