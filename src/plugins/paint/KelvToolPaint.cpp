@@ -4,6 +4,7 @@
 #include "KelvToolBeautyBrush.h"
 #include "KelvToolBlurBrush.h"
 #include "KelvToolBrush.h"
+#include "KelvToolBucket.h"
 #include "KelvToolCloneStamp.h"
 #include "KelvToolEraser.h"
 #include "KelvToolPlugin.h"
@@ -50,6 +51,11 @@ IKelvTool *createBeautyBrush(QObject *parent)
     return new KelvToolBeautyBrush(parent);
 }
 
+IKelvTool *createBucket(QObject *parent)
+{
+    return new KelvToolBucket(parent);
+}
+
 IKelvTool *createCloneStamp(QObject *parent)
 {
     return new KelvToolCloneStamp(parent);
@@ -66,7 +72,7 @@ const ToolEntry kTools[] = {
     {"Burn Tool", nullptr},
     {"Blur Brush Tool", createBlurBrush},
     {"Sharpen Brush Tool", createSharpenBrush},
-    {"Bucket Tool", nullptr},
+    {"Bucket Tool", createBucket},
     {"Gradient Tool", nullptr},
     {"Clone Stamp", createCloneStamp},
     {"Repair Tool", nullptr},
