@@ -216,6 +216,11 @@ float KelvBrushPainter::tipValue(const Dab &dab, int i, int j) const
     return value;
 }
 
+float KelvBrushPainter::softTipValue(const Dab &dab, int i, int j) const
+{
+    return m_brush->sampleBilinear(i + dab.radius, j + dab.radius, 1 - dab.fx, 1 - dab.fy);
+}
+
 bool KelvBrushPainter::dissolves(int thread)
 {
     std::uniform_int_distribution<int> draw(0, kDrawRange);

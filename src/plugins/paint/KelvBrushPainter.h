@@ -114,6 +114,8 @@ protected:
     float selectionWeight(const Dab &dab, int x, int y) const;
     // The tip's value for the offset (i, j) from the dab's whole centre.
     float tipValue(const Dab &dab, int i, int j) const;
+    // The tip's bilinear sample there, whatever the hard edge and the axis lock.
+    float softTipValue(const Dab &dab, int i, int j) const;
     // Dissolve's draw for a pixel: true when it is left out.
     bool dissolves(int thread);
     // Appends the pixel's value to the thread's undo list.
@@ -129,6 +131,10 @@ protected:
     // the coverage map, a pixel's first touch is recorded, then apply(x, y, weight) paints.
     template <class Weigh, class Apply>
     void forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply);
+    // The same walk weighing each pixel by the strength, the tip's bilinear sample (no
+    // hard edge, no axis lock) and the selection.
+    template <class Apply>
+    void forEachSoftDabPixel(const Dab &dab, float strength, Apply apply);
 
     // A coverage cell's value for a full weight.
     static constexpr float kFullCoverage = 16384.0f;
@@ -143,6 +149,8 @@ protected:
     QColor m_secondColor;
     bool m_hardEdge = false;
     int m_threadCount = 1;
+    // Painters whose dab must stay on the calling thread set it.
+    bool m_serialDabs = false;
     int m_currentChannel = 7;
     bool m_writeMask[4] = {true, true, true, true};
     bool m_channelTarget = false;
@@ -158,7 +166,7 @@ template <class Weigh, class Apply>
 void KelvBrushPainter::forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply)
 {
     const int threads = m_threadCount;
-#pragma omp parallel for schedule(static, 1) if (parallelWorthIt(dab))
+#pragma omp parallel for schedule(static, 1) if (!m_serialDabs && parallelWorthIt(dab))
     for (int t = 0; t < threads; ++t) {
         for (int j = dab.firstRow + t; j <= dab.lastRow; j += threads) {
             const int y = dab.py + j;
@@ -179,6 +187,17 @@ void KelvBrushPainter::forEachDabPixel(const Dab &dab, Weigh weigh, Apply apply)
             }
         }
     }
+}
+
+template <class Apply>
+void KelvBrushPainter::forEachSoftDabPixel(const Dab &dab, float strength, Apply apply)
+{
+    forEachDabPixel(
+        dab,
+        [&](int, int i, int j, float selection) -> std::optional<float> {
+            return strength * softTipValue(dab, i, j) * selection;
+        },
+        apply);
 }
 
 #endif // KELVBRUSHPAINTER_H

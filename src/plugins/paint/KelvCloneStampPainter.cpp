@@ -37,8 +37,7 @@ void KelvCloneStampPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost
     forEachDabPixel(
         dab,
         [&](int t, int i, int j, float selection) -> std::optional<float> {
-            const int r = dab.radius;
-            const float g = m_brush->sampleBilinear(i + r, j + r, 1 - dab.fx, 1 - dab.fy);
+            const float g = softTipValue(dab, i, j);
             if (m_blendMode == Dissolve && dissolves(t))
                 return std::nullopt;
             return m_opacity * g * selection;

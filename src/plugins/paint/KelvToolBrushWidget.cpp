@@ -90,7 +90,12 @@ void KelvToolBrushWidget::on_modeSelect_currentIndexChanged(int index)
 void KelvToolBrushWidget::on_opacitySelect_currentIndexChanged(int index)
 {
     if (m_tool && index >= 0)
-        m_tool->setOpacity(1.0f - float(index) / kOpacitySteps);
+        applyOpacity(1.0f - float(index) / kOpacitySteps);
+}
+
+void KelvToolBrushWidget::applyOpacity(float value)
+{
+    m_tool->setOpacity(value);
 }
 
 void KelvToolBrushWidget::on_diameterSlider_valueChanged(int value)

@@ -64,6 +64,8 @@ protected:
     // A bar whose mode list holds these names (item data their index). Only the brush
     // modes' "Soft Light" moves the opacity to 30 %.
     KelvToolBrushWidget(const QStringList &modes, bool brushModes, QWidget *parent);
+    // What the chosen percentage (as 0..1) sets on the bound tool: its opacity here.
+    virtual void applyOpacity(float value);
 
 private:
     // Shows the diameter in the edit and the slider without calling the tool.

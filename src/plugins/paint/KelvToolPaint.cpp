@@ -1,7 +1,10 @@
 // The painting plug-in's entry points: the tool manager asks for the tool keys and then
 // for one tool a key.
 
+#include "KelvToolBeautyBrush.h"
+#include "KelvToolBlurBrush.h"
 #include "KelvToolBrush.h"
+#include "KelvToolBucket.h"
 #include "KelvToolCloneStamp.h"
 #include "KelvToolEraser.h"
 #include "KelvToolPlugin.h"
@@ -33,6 +36,26 @@ IKelvTool *createEraser(QObject *parent)
     return new KelvToolEraser(parent);
 }
 
+IKelvTool *createBlurBrush(QObject *parent)
+{
+    return new KelvToolBlurBrush(parent, true);
+}
+
+IKelvTool *createSharpenBrush(QObject *parent)
+{
+    return new KelvToolBlurBrush(parent, false);
+}
+
+IKelvTool *createBeautyBrush(QObject *parent)
+{
+    return new KelvToolBeautyBrush(parent);
+}
+
+IKelvTool *createBucket(QObject *parent)
+{
+    return new KelvToolBucket(parent);
+}
+
 IKelvTool *createCloneStamp(QObject *parent)
 {
     return new KelvToolCloneStamp(parent);
@@ -47,13 +70,13 @@ const ToolEntry kTools[] = {
     {"Pencil Tool", createPencil},
     {"Dodge Tool", nullptr},
     {"Burn Tool", nullptr},
-    {"Blur Brush Tool", nullptr},
-    {"Sharpen Brush Tool", nullptr},
-    {"Bucket Tool", nullptr},
+    {"Blur Brush Tool", createBlurBrush},
+    {"Sharpen Brush Tool", createSharpenBrush},
+    {"Bucket Tool", createBucket},
     {"Gradient Tool", nullptr},
     {"Clone Stamp", createCloneStamp},
     {"Repair Tool", nullptr},
-    {"Beauty Tool", nullptr},
+    {"Beauty Tool", createBeautyBrush},
     {"Liquify Tool", nullptr},
     {"Mosaic Brush Tool", nullptr},
     {"Background Blur Tool", nullptr},

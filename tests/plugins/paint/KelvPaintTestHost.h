@@ -1,7 +1,9 @@
 #ifndef KELVPAINTTESTHOST_H
 #define KELVPAINTTESTHOST_H
 
+#include "KelvCanvasFixture.h"
 #include "KelvPictureHost.h"
+#include "KelvSelection.h"
 
 #include <QImage>
 
@@ -30,6 +32,19 @@ inline int kelvTestComponent(const KelvPictureHost *host, int x, int y, int c)
     if (host->getPixelWidth() == 4)
         return host->getData()[index];
     return reinterpret_cast<const quint16 *>(host->getData())[index];
+}
+
+// A new current document of the image's size, everything selected, with one layer of
+// the image's pixels at 4 or 8 bytes a pixel; the layer is returned.
+inline KelvLayer *kelvTestOpenLayer(KelvCanvasFixture &fixture, const QImage &image, int depth)
+{
+    fixture.open(image.size(), QSize(96, 72));
+    KelvContext *document = fixture.document();
+    document->setSelection(new KelvSelection(nullptr, image.width(), image.height()));
+    auto *layer = new KelvLayer(QStringLiteral("painted"));
+    layer->setKelvPictureHost(kelvTestHostOf(image, depth));
+    document->getLayerManager()->addLayer(layer, false);
+    return layer;
 }
 
 #endif // KELVPAINTTESTHOST_H

@@ -35,11 +35,7 @@ private:
 
     KelvLayer *openDocument(int depth)
     {
-        m_fixture.open(QSize(kWidth, kHeight), QSize(96, 72));
-        document()->setSelection(new KelvSelection(nullptr, kWidth, kHeight));
-        auto *layer = new KelvLayer(QStringLiteral("erased"));
-        layer->setKelvPictureHost(kelvTestHostOf(solidImage(kWidth, kHeight, kLayerColour), depth));
-        document()->getLayerManager()->addLayer(layer, false);
+        KelvLayer *layer = kelvTestOpenLayer(m_fixture, solidImage(kWidth, kHeight, kLayerColour), depth);
         m_fixture.show(1, QPointF());
         return layer;
     }

@@ -6,6 +6,7 @@
 #include "KelvHistory.h"
 #include "KelvHistoryMemo.h"
 #include "KelvMessageRecorder.h"
+#include "KelvPaintTestDrag.h"
 #include "KelvSelection.h"
 #include "KelvCoordPixel.h"
 #include "KelvTestActions.h"
@@ -46,30 +47,9 @@ private:
     KelvHistory *history() { return document()->getHistory(); }
     KelvLayer *layer() { return qobject_cast<KelvLayer *>(document()->getLayerManager()->getActiveLayer()); }
 
-    // The view position that shows a document pixel's centre.
-    QPoint viewPoint(int x, int y)
-    {
-        const QPoint guess(x, y);
-        const QPointF offset = canvas()->uiToCanvasCoord(0, 0, false);
-        return guess - offset.toPoint();
-    }
-
-    // Presses at the first point, moves through the others and lets go at the last,
-    // the X pointer following, each move after the busy period of the one before.
     void drag(KelvToolPaintBase *tool, const QVector<QPoint> &path, Qt::KeyboardModifiers modifiers = {})
     {
-        const auto at = [&](QPoint p) {
-            const QPoint view = viewPoint(p.x(), p.y());
-            QCursor::setPos(canvas()->mapToGlobal(view));
-            return view;
-        };
-        QTest::mousePress(canvas(), Qt::LeftButton, modifiers, at(path.first()));
-        for (int i = 1; i < path.size(); ++i) {
-            QTRY_VERIFY(!tool->isBusy());
-            QTest::mouseMove(canvas(), at(path[i]));
-        }
-        QTest::mouseRelease(canvas(), Qt::LeftButton, modifiers, at(path.last()));
-        QTRY_VERIFY(!tool->isBusy());
+        kelvTestDrag(tool, path, modifiers);
     }
 
     QRgb pixel(int x, int y)

@@ -88,19 +88,25 @@ private slots:
     void tools_data()
     {
         QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("guid");
-        QTest::newRow("brush") << "Brush Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630101";
-        QTest::newRow("pencil") << "Pencil Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630103";
+        QTest::newRow("brush") << "Brush Tool" << "Brush Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630101";
+        QTest::newRow("pencil") << "Pencil Tool" << "Pencil Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630103";
+        QTest::newRow("blur") << "Blur Brush Tool" << "Blur Brush Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630111";
+        QTest::newRow("sharpen") << "Sharpen Brush Tool" << "Sharpen Brush Tool"
+                                 << "78FA90D6-64AA-4FDD-8840-D5C8B4630112";
+        QTest::newRow("beauty") << "Beauty Tool" << "Beauty Brush Tool" << "F3E8A5E7-3784-4113-94BF-802601078BA9";
     }
     void tools()
     {
         QFETCH(QString, key);
+        QFETCH(QString, name);
         QFETCH(QString, guid);
         auto create = entry<KelvGetInstanceFunction>("getInstance");
         QVERIFY(create);
         std::unique_ptr<IKelvTool> tool(create(nullptr, key));
         QVERIFY(tool);
-        QCOMPARE(tool->getName(), key);
+        QCOMPARE(tool->getName(), name);
         QCOMPARE(tool->getGUID(), guid);
         QCOMPARE(tool->getToolType(), QString("Tools"));
         QVERIFY(tool->getWidget());
