@@ -282,7 +282,8 @@ private slots:
     }
 
     // The dialog's name gets the chosen filter's suffix unless it ends in one of the
-    // seven; the document then carries the completed name and the file exists.
+    // seven; the document then carries the completed name, the file exists and the
+    // document reports it saved with its preview.
     void nameCompletion_data()
     {
         QTest::addColumn<QString>("typed");
@@ -302,7 +303,10 @@ private slots:
         m_chosenFile = path(typed);
         m_chosenFilter = filter;
         QSignalSpy savedSignal(document(), &KelvContext::fileSaved);
+        // The window clears the document's tag before a save command runs.
+        document()->setTag(this);
         trigger("Save");
+        QCOMPARE(document()->getTag(), nullptr);
         QCOMPARE(m_saveQueries.size(), 1);
         QCOMPARE(m_saveQueries[0].filter,
                  QStringLiteral("JPEG (*.jpg);; Portable Network Graphics (*.png);; Windows Bitmap (*.bmp);; "

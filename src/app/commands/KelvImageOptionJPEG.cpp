@@ -4,6 +4,7 @@
 #include "KelvDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMessageSink.h"
+#include "KelvNamedWidget.h"
 #include "KelvSaveThread.h"
 
 #include <QCheckBox>
@@ -23,13 +24,6 @@ constexpr int kRetryMs = 100;
 QString text(const char *source)
 {
     return QCoreApplication::translate(kContext, source);
-}
-
-template<typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 } // namespace
@@ -73,23 +67,23 @@ void KelvImageOptionJPEG::buildForm()
     resize(400, 300);
     setMinimumSize(400, 300);
 
-    auto *qualityBox = named(new QGroupBox(text("Quality setting")), "groupBox");
-    m_qualitySlider = named(new QSlider(Qt::Horizontal), "quality");
+    auto *qualityBox = kelvNamed(new QGroupBox(text("Quality setting")), "groupBox");
+    m_qualitySlider = kelvNamed(new QSlider(Qt::Horizontal), "quality");
     m_qualitySlider->setRange(0, 100);
     m_qualitySlider->setValue(100);
     m_qualitySlider->setMinimumWidth(170);
-    m_qualitySpin = named(new KelvClampingSpinBox, "qualitySpin");
+    m_qualitySpin = kelvNamed(new KelvClampingSpinBox, "qualitySpin");
     m_qualitySpin->setRange(0, 100);
     m_qualitySpin->setValue(100);
     m_qualitySpin->setSuffix(QStringLiteral(" %"));
     m_qualitySpin->setMinimumWidth(60);
     auto *sliderRow = new QHBoxLayout;
-    sliderRow->addWidget(named(new QLabel(text("Low/Small")), "label"));
+    sliderRow->addWidget(kelvNamed(new QLabel(text("Low/Small")), "label"));
     sliderRow->addWidget(m_qualitySlider, 1);
-    sliderRow->addWidget(named(new QLabel(text("High/Large")), "label_2"));
+    sliderRow->addWidget(kelvNamed(new QLabel(text("High/Large")), "label_2"));
     sliderRow->addWidget(m_qualitySpin);
-    m_estimateCheck = named(new QCheckBox(text("Calculate file size")), "estimateCheck");
-    m_sizeLabel = named(new QLabel, "sizeLabel");
+    m_estimateCheck = kelvNamed(new QCheckBox(text("Calculate file size")), "estimateCheck");
+    m_sizeLabel = kelvNamed(new QLabel, "sizeLabel");
     auto *estimateRow = new QHBoxLayout;
     estimateRow->addWidget(m_estimateCheck);
     estimateRow->addWidget(m_sizeLabel, 1);
@@ -97,8 +91,8 @@ void KelvImageOptionJPEG::buildForm()
     qualityLayout->addLayout(sliderRow);
     qualityLayout->addLayout(estimateRow);
 
-    auto *backgroundBox = named(new QGroupBox(text("Background")), "groupBox_2");
-    m_bgColorBtn = named(new QPushButton, "bgColorBtn");
+    auto *backgroundBox = kelvNamed(new QGroupBox(text("Background")), "groupBox_2");
+    m_bgColorBtn = kelvNamed(new QPushButton, "bgColorBtn");
     m_bgColorBtn->setMinimumSize(40, 40);
     m_bgColorBtn->setStyleSheet(QStringLiteral("border:1px solid  rgb(0, 0, 0);"));
     m_bgColorBtn->setProperty("class", text("no_image"));
@@ -106,8 +100,8 @@ void KelvImageOptionJPEG::buildForm()
     backgroundLayout->addWidget(m_bgColorBtn);
     backgroundLayout->addStretch();
 
-    auto *ok = named(new QPushButton(text("Ok")), "okBtn");
-    auto *cancel = named(new QPushButton(text("Cancel")), "cancelBtn");
+    auto *ok = kelvNamed(new QPushButton(text("Ok")), "okBtn");
+    auto *cancel = kelvNamed(new QPushButton(text("Cancel")), "cancelBtn");
     ok->setMinimumWidth(80);
     cancel->setMinimumWidth(80);
     ok->setDefault(true);
