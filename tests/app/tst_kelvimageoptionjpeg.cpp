@@ -132,7 +132,8 @@ private slots:
         QCOMPARE(sizeLabel(options)->text(), QStringLiteral("0 k"));
     }
 
-    // Typed numbers beyond the range take the nearest bound; the slider follows.
+    // Typed numbers beyond the range take the nearest bound, also when OK is clicked
+    // while the number is still being typed; the slider follows.
     void qualityTyped_data()
     {
         QTest::addColumn<QString>("typed");
@@ -151,7 +152,6 @@ private slots:
             spin->setFocus();
             spin->selectAll();
             QTest::keyClicks(spin, typed);
-            QTest::keyClick(spin, Qt::Key_Tab);
             QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
         };
         options.execDialog();

@@ -230,6 +230,8 @@ void KelvImageOptionJPEG::onTimeout()
 
 void KelvImageOptionJPEG::on_okBtn_clicked()
 {
+    // A number still being typed counts, as it would once editing ends.
+    m_qualitySpin->interpretText();
     m_quality = m_qualitySlider->value();
     m_accepted = true;
     closeDialog();
