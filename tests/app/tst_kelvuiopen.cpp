@@ -316,21 +316,26 @@ private slots:
     }
 
     // Changes are asked about first: Cancel and an unsuccessful Save keep the document,
-    // Discard opens.
+    // a successful Save and Discard open.
     void savePrompt_data()
     {
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
-        QTest::newRow("save leaves changes") << int(QMessageBox::Save) << false;
-        QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "four.png" << false;
+        // Without a suffix Save asks for a name, and the question is cancelled.
+        QTest::newRow("save leaves changes") << int(QMessageBox::Save) << "four" << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << "saved.png" << true;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << "four.png" << true;
     }
     void savePrompt()
     {
         QFETCH(int, answer);
+        QFETCH(QString, name);
         QFETCH(bool, opens);
         openFresh();
         KelvContext *changed = document();
+        changed->setFileName(path(name));
         changed->setSaveAble(true);
         const QString next = path(QStringLiteral("next.png"));
         QVERIFY(QImage(QSize(5, 5), QImage::Format_ARGB32).save(next));
@@ -340,7 +345,9 @@ private slots:
         QCOMPARE(m_messages[0].title, QStringLiteral("Alert"));
         QCOMPARE(m_messages[0].text, QStringLiteral("This document has been modified. Save it? "));
         QCOMPARE(m_messages[0].defaultButton, QMessageBox::Save);
-        QCOMPARE(document()->getFileName(), opens ? next : path(QStringLiteral("four.png")));
+        QCOMPARE(document()->getFileName(), opens ? next : path(name));
+        if (answer == QMessageBox::Save)
+            QCOMPARE(QFileInfo::exists(path(name)), opens);
         if (!opens)
             QCOMPARE(document(), changed);
         document()->setSaveAble(false);

@@ -36,4 +36,21 @@ inline QByteArray kelvTestCmykJpeg(int width, int height)
     return result;
 }
 
+// The luma sampling factors of a JPEG as 0xHV: 0x11 no chroma subsampling, 0x21 chroma
+// halved across (4:2:2), 0x22 halved both ways (4:2:0); -1 when it is no JPEG.
+inline int kelvTestJpegSampling(const QByteArray &jpeg)
+{
+    if (!jpeg.startsWith("\xFF\xD8"))
+        return -1;
+    jpeg_decompress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(jpeg.constData()), (unsigned long)jpeg.size());
+    const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && info.num_components == 3;
+    const int sampling = read ? info.comp_info[0].h_samp_factor * 16 + info.comp_info[0].v_samp_factor : -1;
+    jpeg_destroy_decompress(&info);
+    return sampling;
+}
+
 #endif // KELVTESTJPEG_H

@@ -3,6 +3,7 @@
 #include "KelvGlobalSettings.h"
 #include "KelvInsideToolImageSize.h"
 #include "KelvMessageSink.h"
+#include "KelvNamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,16 +34,9 @@ QString text(const char *source)
 
 enum Unit { Percent, Inches, Centimetres, Millimetres };
 
-template<typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 QComboBox *comboBox(const char *name, const QStringList &items)
 {
-    auto *box = named(new QComboBox, name);
+    auto *box = kelvNamed(new QComboBox, name);
     box->setView(new QListView(box));
     box->addItems(items);
     return box;
@@ -50,7 +44,7 @@ QComboBox *comboBox(const char *name, const QStringList &items)
 
 QLineEdit *lineEdit(const char *name)
 {
-    return named(new QLineEdit, name);
+    return kelvNamed(new QLineEdit, name);
 }
 
 } // namespace
@@ -74,14 +68,14 @@ void KelvInsideToolImageSizeWidget::buildForm()
     resize(350, 287);
     setMinimumSize(350, 250);
 
-    auto *pixelsBox = named(new QGroupBox(text("Pixel Dimensions")), "groupBox");
+    auto *pixelsBox = kelvNamed(new QGroupBox(text("Pixel Dimensions")), "groupBox");
     auto *pixelGrid = new QGridLayout(pixelsBox);
     m_width.pixels = lineEdit("widthEdit");
     m_height.pixels = lineEdit("heightEdit");
-    m_width.measure = named(new QLabel(text("Px")), "measureLabel1");
-    m_height.measure = named(new QLabel(text("Px")), "measureLabel2");
-    m_pixelRadio = named(new QRadioButton(text("Pixels")), "pixelRadio");
-    m_percentRadio = named(new QRadioButton(text("Percents")), "percentRadio");
+    m_width.measure = kelvNamed(new QLabel(text("Px")), "measureLabel1");
+    m_height.measure = kelvNamed(new QLabel(text("Px")), "measureLabel2");
+    m_pixelRadio = kelvNamed(new QRadioButton(text("Pixels")), "pixelRadio");
+    m_percentRadio = kelvNamed(new QRadioButton(text("Percents")), "percentRadio");
     m_pixelRadio->setChecked(true);
     for (QLineEdit *edit : {m_width.pixels, m_height.pixels})
         edit->setMaximumWidth(60);
@@ -90,11 +84,11 @@ void KelvInsideToolImageSizeWidget::buildForm()
     pixelGrid->addWidget(m_width.measure, 0, 2);
     pixelGrid->addWidget(m_pixelRadio, 0, 3, 2, 1);
     pixelGrid->addWidget(m_percentRadio, 0, 4, 2, 1);
-    pixelGrid->addWidget(named(new QLabel(text("Height:")), "label_2"), 1, 0);
+    pixelGrid->addWidget(kelvNamed(new QLabel(text("Height:")), "label_2"), 1, 0);
     pixelGrid->addWidget(m_height.pixels, 1, 1);
     pixelGrid->addWidget(m_height.measure, 1, 2);
 
-    auto *documentBox = named(new QGroupBox(text("Document Size")), "groupBox_2");
+    auto *documentBox = kelvNamed(new QGroupBox(text("Document Size")), "groupBox_2");
     auto *documentGrid = new QGridLayout(documentBox);
     const QStringList units = {text("percent"), text("inches"), text("cm"), text("mm")};
     m_width.document = lineEdit("sWidthEdit");
@@ -105,13 +99,13 @@ void KelvInsideToolImageSizeWidget::buildForm()
     m_resolutionUnit = comboBox("sResolutionUnit", {text("pixels/inch"), text("pixels/cm")});
     for (QLineEdit *edit : {m_width.document, m_height.document, m_resolutionEdit})
         edit->setMaxLength(10);
-    documentGrid->addWidget(named(new QLabel(text("Width:")), "label_4"), 0, 0);
+    documentGrid->addWidget(kelvNamed(new QLabel(text("Width:")), "label_4"), 0, 0);
     documentGrid->addWidget(m_width.document, 0, 1);
     documentGrid->addWidget(m_width.unit, 0, 2);
-    documentGrid->addWidget(named(new QLabel(text("Height:")), "label_5"), 1, 0);
+    documentGrid->addWidget(kelvNamed(new QLabel(text("Height:")), "label_5"), 1, 0);
     documentGrid->addWidget(m_height.document, 1, 1);
     documentGrid->addWidget(m_height.unit, 1, 2);
-    documentGrid->addWidget(named(new QLabel(text("Resolution:")), "label_7"), 2, 0);
+    documentGrid->addWidget(kelvNamed(new QLabel(text("Resolution:")), "label_7"), 2, 0);
     documentGrid->addWidget(m_resolutionEdit, 2, 1);
     documentGrid->addWidget(m_resolutionUnit, 2, 2);
 
@@ -119,16 +113,16 @@ void KelvInsideToolImageSizeWidget::buildForm()
     m_algorithm = comboBox("algorithmSelect", {text("Nearest"), text("Bilinear"), text("Bicubic"),
                                                text("Catmull-Rom"), text("Lanczos3"), text("Lanczos4")});
     m_algorithm->setMinimumWidth(120);
-    algorithmRow->addWidget(named(new QLabel(text("Resampling Algorithm:")), "label_3"));
+    algorithmRow->addWidget(kelvNamed(new QLabel(text("Resampling Algorithm:")), "label_3"));
     algorithmRow->addWidget(m_algorithm);
     algorithmRow->addStretch();
 
-    m_constrainCheck = named(new QCheckBox(text("Constrain Proportions")), "constrainProportionCheck");
+    m_constrainCheck = kelvNamed(new QCheckBox(text("Constrain Proportions")), "constrainProportionCheck");
     m_constrainCheck->setChecked(true);
 
     auto *buttons = new QHBoxLayout;
-    auto *ok = named(new QPushButton(text("Ok")), "okBtn");
-    auto *cancel = named(new QPushButton(text("Cancel")), "cancelBtn");
+    auto *ok = kelvNamed(new QPushButton(text("Ok")), "okBtn");
+    auto *cancel = kelvNamed(new QPushButton(text("Cancel")), "cancelBtn");
     for (QPushButton *button : {ok, cancel})
         button->setMinimumWidth(80);
     buttons->addStretch();

@@ -1,6 +1,28 @@
 #include "KelvInsideToolSave.h"
 
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvExivManager.h"
+#include "KelvGlobalSettings.h"
+#include "KelvImageOptionJPEG.h"
+#include "KelvKvdFile.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvLog.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureHost.h"
+#include "KelvProgressIndicator.h"
+#include "KelvSaveThread.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+
 namespace {
+
+// One name shared by both commands: the document's name at the last activation, where
+// the save dialog starts.
+QString g_fileName;
 
 KelvInsideToolBase::Identity identityOf(bool saveAs)
 {
@@ -11,10 +33,250 @@ KelvInsideToolBase::Identity identityOf(bool saveAs)
             QStringLiteral("Save the document")};
 }
 
+// Suffixes that let Save write without asking.
+bool isKnownSuffix(const QString &suffix)
+{
+    static const QStringList known = {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("bmp"),
+                                      QStringLiteral("tif"), QStringLiteral("kvd")};
+    return known.contains(suffix);
+}
+
+bool isTiff(const QString &suffix)
+{
+    return suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
+}
+
+// The composite never shares its pixels with a layer: it is flattened in place.
+void detachFromLayers(KelvContext *document, QImage *composite)
+{
+    KelvLayerManager *layers = document->getLayerManager();
+    for (int i = 0; i < layers->getLayerCount(); ++i) {
+        auto *layer = qobject_cast<KelvLayer *>(layers->getLayer(i));
+        KelvPictureHost *host = layer ? layer->getPictureHost() : nullptr;
+        if (host && host->getData() && host->getData() == composite->constBits()) {
+            *composite = composite->copy();
+            return;
+        }
+    }
+}
+
+// Image layers whose newest pixels are on the GPU bring them back to host memory, where
+// the document writer reads them.
+void readBackLayers(KelvContext *document)
+{
+    KelvLayerManager *layers = document->getLayerManager();
+    for (int i = 0; i < layers->getLayerCount(); ++i) {
+        auto *layer = qobject_cast<KelvLayer *>(layers->getLayer(i));
+        if (layer && layer->getPictureHost() && layer->getLatestPlace() == 1)
+            layer->readBackIfNewer();
+    }
+}
+
 } // namespace
 
 KelvInsideToolSave::KelvInsideToolSave(QObject *parent, bool saveAs)
     : KelvInsideToolBase(parent, identityOf(saveAs))
     , m_saveAs(saveAs)
+    , m_jpegOptions(std::make_unique<KelvImageOptionJPEG>())
 {
+    g_fileName.clear();
+}
+
+KelvInsideToolSave::~KelvInsideToolSave()
+{
+    g_fileName.clear();
+}
+
+QStringList KelvInsideToolSave::dialogFilters()
+{
+    return {QStringLiteral("JPEG (*.jpg)"), QStringLiteral("Portable Network Graphics (*.png)"),
+            QStringLiteral("Windows Bitmap (*.bmp)"), QStringLiteral("Tagged Image File Format (*.tif)"),
+            tr("Kelvari Document") + QStringLiteral("(*.kvd)"), QStringLiteral("Windows Icon (*.ico)"),
+            QStringLiteral("X Pixel Map (*.xpm)")};
+}
+
+QStringList KelvInsideToolSave::dialogSuffixes()
+{
+    return {QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("bmp"), QStringLiteral("tif"),
+            QStringLiteral("kvd"), QStringLiteral("ico"), QStringLiteral("xpm")};
+}
+
+QString KelvInsideToolSave::suffixOf(const QString &fileName)
+{
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
+}
+
+void KelvInsideToolSave::active(KelvContext *document, IKelvUIManager *)
+{
+    if (!document || !document->getLayerManager() || document->getLayerManager()->getLayerCount() == 0)
+        return;
+    g_fileName = document->getFileName();
+    QString name = g_fileName;
+    // A name that is all suffix, such as ".jpg", has none.
+    const QString suffix = name.lastIndexOf(QLatin1Char('.')) > 0 ? suffixOf(name) : QString();
+    if (m_saveAs || name.isEmpty() || name == tr("Untitled Document") || !isKnownSuffix(suffix)) {
+        bool cancelled = false;
+        name = chooseFileName(cancelled);
+        if (cancelled)
+            return;
+    }
+    KelvCanvas *canvas = document->getCanvas();
+    if (name.isEmpty() || !canvas)
+        return;
+
+    std::unique_ptr<QImage> composite(canvas->renderToImage(document));
+    if (!composite) {
+        reportFailure(name);
+        return;
+    }
+    detachFromLayers(document, composite.get());
+    if (saveToFile(document, composite.get(), name)) {
+        document->emitFileSaved(name, KelvKvdFile::preview(*composite));
+        document->setFileName(name);
+        document->setSaveAble(false);
+    }
+    composite.reset();
+    canvas->update();
+}
+
+QString KelvInsideToolSave::chooseFileName(bool &cancelled)
+{
+    cancelled = false;
+    const int dot = g_fileName.lastIndexOf(QLatin1Char('.'));
+    const QString start = dot < 0 ? g_fileName : g_fileName.left(dot);
+    const QString suffix = dot < 0 ? g_fileName.toLower() : suffixOf(g_fileName);
+    const QStringList filters = dialogFilters(), suffixes = dialogSuffixes();
+    const int preselected = suffix.isEmpty() ? -1 : int(suffixes.indexOf(suffix));
+    QString selectedFilter = preselected < 0 ? QString() : filters.at(preselected);
+
+    QString name = KelvMessageSink::getSaveFileName(nullptr, tr("Save image"), start, filters.join(QStringLiteral(";; ")),
+                                                    &selectedFilter);
+    if (name.isEmpty() || QFileInfo(name).isDir()) {
+        cancelled = true;
+        return QString();
+    }
+    if (!name.contains(QLatin1Char('.')) || !suffixes.contains(suffixOf(name))) {
+        const int chosen = int(filters.indexOf(selectedFilter));
+        if (chosen >= 0)
+            name += QLatin1Char('.') + suffixes.at(chosen);
+    }
+    return name;
+}
+
+bool KelvInsideToolSave::saveToFile(KelvContext *document, QImage *composite, QString fileName)
+{
+    if (!composite || fileName.isEmpty() || !fileName.contains(QLatin1Char('.')))
+        return false;
+    const QString suffix = suffixOf(fileName);
+    int quality = -1;
+    int compression = 0;
+    if (suffix == QLatin1String("kvd"))
+        readBackLayers(document);
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) {
+        if (!askJpegOptions(composite, &quality))
+            return false;
+        if (KelvCanvas *canvas = document->getCanvas())
+            canvas->repaint();
+    }
+    if (isTiff(suffix) || suffix == QLatin1String("bmp"))
+        flattenOnBackground(composite, QColor(QStringLiteral("#ffffff")));
+    if (isTiff(suffix)) {
+        const QMessageBox::StandardButton answer = KelvMessageSink::question(
+            tr("Compression Option"), tr("Compress this tiff image using LZW (lossless compression method) ? "),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        compression = answer == QMessageBox::Yes ? 1 : 0;
+    }
+    if (suffix == QLatin1String("jpeg")) {
+        if (writeJpegDirect(composite, quality, fileName))
+            return true;
+        reportFailure(fileName);
+        return false;
+    }
+    if (!writeOnWorker(document, composite, fileName, suffix, quality, compression)) {
+        reportFailure(fileName);
+        return false;
+    }
+    if (suffix == QLatin1String("jpg")
+        && !KelvExivManager::getInstance()->save(fileName, composite->size(), KelvKvdFile::preview(*composite)))
+        KelvLog::Instance()->Log("Save: no Exif data written to %s\n", fileName.toLocal8Bit().constData());
+    return true;
+}
+
+bool KelvInsideToolSave::askJpegOptions(QImage *composite, int *quality)
+{
+    m_jpegCanceled = false;
+    m_jpegOptions->setImage(composite);
+    const QMetaObject::Connection canceled =
+        connect(m_jpegOptions.get(), &KelvImageOptionJPEG::onCanceled, this, &KelvInsideToolSave::onJpegSaveCanceled);
+    m_jpegOptions->execDialog();
+    disconnect(canceled);
+    // The estimate must be done with the composite before it is flattened or released.
+    m_jpegOptions->finishEstimate();
+    if (m_jpegCanceled || !m_jpegOptions->isAccepted())
+        return false;
+    *quality = m_jpegOptions->getQuality();
+    flattenOnBackground(composite, m_jpegOptions->getBackgroundColor());
+    return true;
+}
+
+bool KelvInsideToolSave::writeOnWorker(KelvContext *document, QImage *composite, const QString &fileName,
+                                       const QString &suffix, int quality, int compression)
+{
+    KelvProgressIndicator indicator;
+    KelvSaveThread worker;
+    worker.setParams(composite, quality, fileName, suffix, document, &indicator,
+                     KelvGlobalSettings::getInstance()->getKvdVersion());
+    worker.setCompression(compression);
+    indicator.runWorker(&worker);
+    return worker.isSaved();
+}
+
+void KelvInsideToolSave::reportFailure(const QString &fileName)
+{
+    KelvMessageSink::information(tr("Error"), tr("Failed to save %1, please check the folder and the free disk space.")
+                                                  .arg(QDir::toNativeSeparators(fileName)));
+}
+
+void KelvInsideToolSave::flattenOnBackground(QImage *picture, QColor background)
+{
+    if (!picture || picture->isNull())
+        return;
+    if (picture->format() != QImage::Format_ARGB32)
+        *picture = picture->convertToFormat(QImage::Format_ARGB32);
+    const double k[3] = {double(background.blue()), double(background.green()), double(background.red())};
+    const int width = picture->width(), height = picture->height();
+    uchar *bits = picture->bits();
+    const qsizetype stride = picture->bytesPerLine();
+#pragma omp parallel for
+    for (int y = 0; y < height; ++y) {
+        uchar *pixel = bits + stride * y;
+        for (int x = 0; x < width; ++x, pixel += 4) {
+            const QRgb word = reinterpret_cast<const QRgb *>(pixel)[0];
+            const int alpha = qAlpha(word);
+            if (alpha == 255)
+                continue;
+            const double a = alpha / 255.0;
+            const int colour[3] = {qBlue(word), qGreen(word), qRed(word)};
+            int blended[3];
+            for (int c = 0; c < 3; ++c)
+                blended[c] = int(qMin(255.0, colour[c] * a + k[c] * (1 - a)));
+            reinterpret_cast<QRgb *>(pixel)[0] = qRgba(blended[2], blended[1], blended[0], alpha);
+        }
+    }
+}
+
+bool KelvInsideToolSave::writeJpegDirect(QImage *picture, int quality, QString fileName)
+{
+    if (!picture || picture->isNull())
+        return false;
+    QByteArray bytes;
+    if (KelvSaveThread::encodeToMemory(*picture, quality, KelvJpegCodec::Sampling420, &bytes))
+        return KelvSaveThread::writeBytes(fileName, bytes);
+    return KelvSaveThread::writeWithToolkit(*picture, fileName, "jpg", quality, -1);
+}
+
+void KelvInsideToolSave::onJpegSaveCanceled()
+{
+    m_jpegCanceled = true;
 }

@@ -3,7 +3,21 @@
 
 #include "KelvInsideToolBase.h"
 
-// The built-in commands "Save" (saveAs false) and "Save As" (true).
+#include <QColor>
+#include <QStringList>
+
+#include <memory>
+
+class KelvImageOptionJPEG;
+class QImage;
+
+// The built-in commands "Save" (saveAs false) and "Save As" (true): write the current
+// document as a layered document (kvd) or as a flattened picture in JPEG, PNG, BMP,
+// TIFF, icon or X pixmap form, and mark it saved under its new name.
+//
+// Every file is written aside and put in place only when complete, so a failed save
+// keeps the earlier file; the failure is reported and the document keeps its name and
+// its modified mark.
 class KelvInsideToolSave : public KelvInsideToolBase
 {
     Q_OBJECT
@@ -11,11 +25,46 @@ class KelvInsideToolSave : public KelvInsideToolBase
 
 public:
     KelvInsideToolSave(QObject *parent, bool saveAs);
+    ~KelvInsideToolSave() override;
 
     bool isSaveAs() const { return m_saveAs; }
 
+    using KelvInsideToolBase::active;
+    void active(KelvContext *document, IKelvUIManager *ui) override;
+
+    // Asks for the file name, starting from the document's; completes a name without a
+    // known suffix with the chosen filter's. Empty, with `cancelled` set, when the user
+    // cancelled or chose a folder.
+    QString chooseFileName(bool &cancelled);
+    // Prepares the composite for the file's format and writes it. False when nothing was
+    // saved: a bad name, the JPEG options cancelled, or a failed write (reported).
+    bool saveToFile(KelvContext *document, QImage *composite, QString fileName);
+    // Blends every pixel that is not opaque over the background; alpha stays as it was.
+    static void flattenOnBackground(QImage *picture, QColor background);
+    // Writes a JPEG with chroma halved both ways and no metadata, on the calling thread.
+    // False when the file could not be written.
+    static bool writeJpegDirect(QImage *picture, int quality, QString fileName);
+
+    // The save dialog's filters, in order, and the suffix of each.
+    static QStringList dialogFilters();
+    static QStringList dialogSuffixes();
+    // The lower-case text after the last ".", empty without one.
+    static QString suffixOf(const QString &fileName);
+
+    KelvImageOptionJPEG *getJpegOptions() const { return m_jpegOptions.get(); }
+
+public slots:
+    void onJpegSaveCanceled();
+
 private:
+    bool askJpegOptions(QImage *composite, int *quality);
+    bool writeOnWorker(KelvContext *document, QImage *composite, const QString &fileName, const QString &suffix,
+                       int quality, int compression);
+    void reportFailure(const QString &fileName);
+
     bool m_saveAs;
+    std::unique_ptr<KelvImageOptionJPEG> m_jpegOptions;
+    bool m_jpegCanceled = false;
 };
 
 #endif // KELVINSIDETOOLSAVE_H

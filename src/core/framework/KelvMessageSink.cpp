@@ -122,6 +122,7 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         return answer;
     }
     QWidget *parent = query.parent ? query.parent : KelvGlobalSettings::getInstance()->getUI();
+    answer.selectedFilter = query.selectedFilter;
     switch (query.kind) {
     case OpenFile:
         answer.files << QFileDialog::getOpenFileName(parent, query.title, query.directory, query.filter,
@@ -172,6 +173,16 @@ KelvMessageSink::Query chooserQuery(KelvMessageSink::QueryKind kind, QWidget *pa
     return query;
 }
 
+// A file chooser's question that starts on the filter held in `selectedFilter`, when given.
+KelvMessageSink::Query fileQuery(KelvMessageSink::QueryKind kind, QWidget *parent, const QString &title,
+                                 const QString &directory, const QString &filter, const QString *selectedFilter)
+{
+    KelvMessageSink::Query query = chooserQuery(kind, parent, title, directory, filter);
+    if (selectedFilter)
+        query.selectedFilter = *selectedFilter;
+    return query;
+}
+
 // The first chosen file, and the filter chosen with it when asked for; empty when cancelled.
 QString firstFile(const KelvMessageSink::Answer &answer, QString *selectedFilter)
 {
@@ -185,7 +196,8 @@ QString firstFile(const KelvMessageSink::Answer &answer, QString *selectedFilter
 QString KelvMessageSink::getOpenFileName(QWidget *parent, const QString &title, const QString &directory,
                                          const QString &filter, QString *selectedFilter)
 {
-    return firstFile(getInstance()->ask(chooserQuery(OpenFile, parent, title, directory, filter)), selectedFilter);
+    return firstFile(getInstance()->ask(fileQuery(OpenFile, parent, title, directory, filter, selectedFilter)),
+                     selectedFilter);
 }
 
 QStringList KelvMessageSink::getOpenFileNames(QWidget *parent, const QString &title, const QString &directory,
@@ -198,7 +210,8 @@ QStringList KelvMessageSink::getOpenFileNames(QWidget *parent, const QString &ti
 QString KelvMessageSink::getSaveFileName(QWidget *parent, const QString &title, const QString &directory,
                                          const QString &filter, QString *selectedFilter)
 {
-    return firstFile(getInstance()->ask(chooserQuery(SaveFile, parent, title, directory, filter)), selectedFilter);
+    return firstFile(getInstance()->ask(fileQuery(SaveFile, parent, title, directory, filter, selectedFilter)),
+                     selectedFilter);
 }
 
 QString KelvMessageSink::getExistingDirectory(QWidget *parent, const QString &title, const QString &directory)

@@ -1,5 +1,7 @@
 #include "KelvPixelateTextLayerWidget.h"
 
+#include "KelvNamedWidget.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -22,13 +24,6 @@ constexpr int kLargestMargin = 200;
 QString text(const char *source)
 {
     return QCoreApplication::translate(kContext, source);
-}
-
-template <typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 QHBoxLayout *withSpacers(QWidget *middle)
@@ -68,9 +63,9 @@ void KelvPixelateTextLayerWidget::buildForm()
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
     layout->addLayout(withSpacers(
-        named(new QLabel(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Pixelation Options"))), "label_5")));
+        kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Pixelation Options"))), "label_5")));
 
-    auto *group = named(
+    auto *group = kelvNamed(
         new QGroupBox(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Expand the text layer(in pixels)"))),
         "expandGroup");
     auto *grid = new QGridLayout(group);
@@ -86,15 +81,15 @@ void KelvPixelateTextLayerWidget::buildForm()
         {"label", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Top:"), "topEdit", 3, &m_topEdit},
         {"label_4", QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Bottom:"), "bottomEdit", 4, &m_bottomEdit}};
     for (const auto &row : rows) {
-        QLineEdit *edit = named(new QLineEdit(QStringLiteral("20")), row.edit);
+        QLineEdit *edit = kelvNamed(new QLineEdit(QStringLiteral("20")), row.edit);
         edit->setValidator(new QIntValidator(0, kLargestMargin, edit));
-        grid->addWidget(named(new QLabel(text(row.caption)), row.label), row.row, 0);
+        grid->addWidget(kelvNamed(new QLabel(text(row.caption)), row.label), row.row, 0);
         grid->addWidget(edit, row.row, 1);
         *row.field = edit;
     }
     layout->addWidget(group);
 
-    m_expandCanvasCheck = named(
+    m_expandCanvasCheck = kelvNamed(
         new QCheckBox(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Expand to whole canvas"))),
         "expandCanvasCheck");
     layout->addWidget(m_expandCanvasCheck);
@@ -102,9 +97,9 @@ void KelvPixelateTextLayerWidget::buildForm()
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(
-        named(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Confirm to pixelate"))), "okBtn"));
+        kelvNamed(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Confirm to pixelate"))), "okBtn"));
     buttons->addWidget(
-        named(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Cancel"))), "cancelBtn"));
+        kelvNamed(new QPushButton(text(QT_TRANSLATE_NOOP("KelvPixelateTextLayerWidget", "Cancel"))), "cancelBtn"));
     layout->addLayout(buttons);
 }
 

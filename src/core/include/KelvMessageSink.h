@@ -41,8 +41,9 @@ public:
         QString label;
         // File and folder choosers: where they start.
         QString directory;
-        // File choosers: the name filters, ";;" between them.
+        // File choosers: the name filters, ";;" between them, and the one chosen at the start.
         QString filter;
+        QString selectedFilter;
         // Text: the initial text.
         QString text;
         // Number: initial value, range and decimals (0 for whole numbers).
@@ -95,7 +96,8 @@ public:
     Answer ask(const Query &query);
 
     // The toolkit's choosers in the sink's form: an empty result (or a null colour)
-    // when cancelled; `ok` and `selectedFilter` are written when given.
+    // when cancelled; `ok` and `selectedFilter` are written when given. A file chooser
+    // starts on the filter that `selectedFilter` holds.
     static QString getOpenFileName(QWidget *parent, const QString &title, const QString &directory,
                                    const QString &filter, QString *selectedFilter = nullptr);
     static QStringList getOpenFileNames(QWidget *parent, const QString &title, const QString &directory,
