@@ -1,5 +1,8 @@
 // The entry points of the selection tools plug-in.
 #include "KelvToolEllipseSelect.h"
+#include "KelvToolLasso.h"
+#include "KelvToolLassoPolygon.h"
+#include "KelvToolMagicSelection.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRectangularMarquee.h"
 
@@ -24,11 +27,11 @@ struct Entry {
 // In the order getInstanceNames lists them.
 const Entry kTools[] = {
     {"Rectangular Marquee Tool", &create<KelvToolRectangularMarquee>, false},
-    {"Polygonal Lasso Tool", nullptr, false},
-    {"Lasso Tool", nullptr, false},
+    {"Polygonal Lasso Tool", &create<KelvToolLassoPolygon>, false},
+    {"Lasso Tool", &create<KelvToolLasso>, false},
     {"Move Selection", nullptr, false},
     {"Color Range", nullptr, true},
-    {"Magic Select Tool", nullptr, false},
+    {"Magic Select Tool", &create<KelvToolMagicSelection>, false},
     {"Ellipse Select Tool", &create<KelvToolEllipseSelect>, false},
     {"Quick Select Tool", nullptr, false},
 };

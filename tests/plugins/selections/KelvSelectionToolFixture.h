@@ -56,6 +56,14 @@ public:
         canvas()->Render(nullptr);
     }
 
+    // A raster layer from an image above the others; it becomes the active layer.
+    KelvLayer *addLayer(const QImage &image, QPoint position = QPoint())
+    {
+        KelvLayer *layer = m_view.addLayer(image, position);
+        canvas()->Render(nullptr);
+        return layer;
+    }
+
     void close()
     {
         if (document() && document()->getCurrentTool())

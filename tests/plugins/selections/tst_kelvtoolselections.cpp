@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
 #include <QTest>
 #include <QTranslator>
@@ -73,6 +74,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("rectangle") << "95EDCB73-6A06-4479-BC81-893395270521" << "Rectangular Marquee Tool";
         QTest::newRow("ellipse") << "95EDCB73-6A06-4479-BC81-893395270535" << "Ellipse Select Tool";
+        QTest::newRow("polygonal lasso") << "95EDCB73-6A06-4479-BC81-893395270523" << "Polygonal Lasso Tool";
+        QTest::newRow("lasso") << "95EDCB73-6A06-4479-BC81-893395270522" << "Lasso Tool";
+        QTest::newRow("magic wand") << "95EDCB73-6A06-4479-BC81-893395270524" << "Magic Select Tool";
     }
     void theManagerRegistersTheLandedTools()
     {
@@ -84,7 +88,7 @@ private slots:
         QCOMPARE(tool->getVersion(), QStringLiteral("1.0"));
         QCOMPARE(tool->getPath(), m_dir->filePath("plugin/selections"));
         QVERIFY(tool->getWidget());
-        QCOMPARE(m_manager->getTools(QStringLiteral("Selection")).size(), 2);
+        QCOMPARE(m_manager->getTools(QStringLiteral("Selection")).size(), 5);
     }
 
     void namesInTableOrder()
@@ -103,6 +107,9 @@ private slots:
         QTest::addColumn<bool>("made");
         QTest::newRow("rectangle") << "Rectangular Marquee Tool" << true;
         QTest::newRow("ellipse") << "Ellipse Select Tool" << true;
+        QTest::newRow("polygonal lasso") << "Polygonal Lasso Tool" << true;
+        QTest::newRow("lasso") << "Lasso Tool" << true;
+        QTest::newRow("magic wand") << "Magic Select Tool" << true;
         QTest::newRow("unknown") << "Pen Tool" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("other letter case") << "rectangular marquee tool" << false;
@@ -141,6 +148,13 @@ private slots:
         QCOMPARE(bar->findChild<QAbstractButton *>("intersectBtn")->toolTip(), QStringLiteral("Schnittmenge"));
         QCOMPARE(bar->findChild<QAbstractButton *>("newBtn")->property("class").toString(), QStringLiteral("selection"));
         QCOMPARE(bar->findChild<QAbstractButton *>("okBtn")->text(), QStringLiteral("OK"));
+        auto polygon = instance(QStringLiteral("Polygonal Lasso Tool"));
+        QAbstractButton *undo = polygon->getWidget()->findChild<QAbstractButton *>("undoBtn");
+        QCOMPARE(undo->text(), QStringLiteral("Rückgängig"));
+        QVERIFY(polygon->getInfo().startsWith(QStringLiteral("Alt+Z löscht")));
+        auto wand = instance(QStringLiteral("Magic Select Tool"));
+        QWidget *threshold = wand->getWidget()->findChild<QWidget *>("KelvToolMagicSelectWidgetClass");
+        QCOMPARE(threshold->findChild<QLabel *>("label")->text(), QStringLiteral("Schwellenwert:"));
         QCoreApplication::removeTranslator(german);
         delete german;
     }

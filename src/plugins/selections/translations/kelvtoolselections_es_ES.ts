@@ -63,4 +63,49 @@
         <translation>px</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolLassoPolygonWidgetClass</name>
+    <message>
+        <source>Polygon Lasso Window</source>
+        <translation>Ventana de lazo poligonal</translation>
+    </message>
+    <message>
+        <source>Control Points:</source>
+        <translation>Puntos de control:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMagicSelectWidgetClass</name>
+    <message>
+        <source>KelvToolMagicSelectWidget</source>
+        <translation>KelvToolMagicSelectWidget</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Umbral:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
+    <message>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z para eliminar/recuperar el último punto, doble clic para cerrar el trazado</translation>
+    </message>
+</context>
 </TS>

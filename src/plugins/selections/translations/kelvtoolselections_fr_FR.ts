@@ -63,4 +63,49 @@
         <translation>px</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolLassoPolygonWidgetClass</name>
+    <message>
+        <source>Polygon Lasso Window</source>
+        <translation>Fenêtre du lasso polygonal</translation>
+    </message>
+    <message>
+        <source>Control Points:</source>
+        <translation>Points de contrôle :</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMagicSelectWidgetClass</name>
+    <message>
+        <source>KelvToolMagicSelectWidget</source>
+        <translation>KelvToolMagicSelectWidget</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
+    <message>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z pour supprimer/rétablir le dernier point, double-clic pour fermer le tracé</translation>
+    </message>
+</context>
 </TS>

@@ -63,4 +63,49 @@
         <translation>px</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolLassoPolygonWidgetClass</name>
+    <message>
+        <source>Polygon Lasso Window</source>
+        <translation>多角形選択ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Control Points:</source>
+        <translation>コントロールポイント:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMagicSelectWidgetClass</name>
+    <message>
+        <source>KelvToolMagicSelectWidget</source>
+        <translation>KelvToolMagicSelectWidget</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
+    <message>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z で最後の点を削除/復元、ダブルクリックでパスを閉じます</translation>
+    </message>
+</context>
 </TS>

@@ -63,4 +63,49 @@
         <translation>px</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolLassoPolygonWidgetClass</name>
+    <message>
+        <source>Polygon Lasso Window</source>
+        <translation>다각형 올가미 창</translation>
+    </message>
+    <message>
+        <source>Control Points:</source>
+        <translation>제어점:</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMagicSelectWidgetClass</name>
+    <message>
+        <source>KelvToolMagicSelectWidget</source>
+        <translation>KelvToolMagicSelectWidget</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>임계값:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
+    <message>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z로 마지막 점 삭제/복구, 두 번 클릭하여 경로 닫기</translation>
+    </message>
+</context>
 </TS>

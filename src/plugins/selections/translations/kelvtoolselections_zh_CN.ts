@@ -63,4 +63,49 @@
         <translation>像素</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolLassoPolygonWidgetClass</name>
+    <message>
+        <source>Polygon Lasso Window</source>
+        <translation>多边形套索窗口</translation>
+    </message>
+    <message>
+        <source>Control Points:</source>
+        <translation>控制点：</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMagicSelectWidgetClass</name>
+    <message>
+        <source>KelvToolMagicSelectWidget</source>
+        <translation>KelvToolMagicSelectWidget</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
+    <message>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z 删除/恢复最近的点，双击闭合路径</translation>
+    </message>
+</context>
 </TS>
