@@ -7,7 +7,6 @@
 #include "KelvSelectionPath.h"
 #include "KelvToolLassoPolygonWidget.h"
 
-#include <QElapsedTimer>
 #include <QLineF>
 #include <QtGui/qopengl.h>
 
@@ -20,20 +19,11 @@ constexpr qint64 kDoubleClickMs = 500;
 // View pixels around the first point within which a click closes the polygon.
 constexpr float kClosingDistance = 5;
 
-qint64 monotonicMs()
-{
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed();
-}
-
 } // namespace
 
 KelvToolLassoPolygon::KelvToolLassoPolygon(QObject *parent)
     : KelvToolSelectionBase(parent)
-    , m_clock(monotonicMs)
-    , m_lastFinish(m_clock())
+    , m_lastFinish(m_clock.now())
 {
     m_name = QStringLiteral("Polygonal Lasso Tool");
     m_GUID = QStringLiteral("95EDCB73-6A06-4479-BC81-893395270523");
@@ -57,10 +47,10 @@ KelvToolLassoPolygon::~KelvToolLassoPolygon()
         delete m_container; // and the two panels in it
 }
 
-void KelvToolLassoPolygon::setClock(Clock clock)
+void KelvToolLassoPolygon::setClock(KelvToolClock::Source clock)
 {
-    m_clock = clock ? std::move(clock) : Clock(monotonicMs);
-    m_lastFinish = m_clock();
+    m_clock.setSource(std::move(clock));
+    m_lastFinish = m_clock.now();
 }
 
 QWidget *KelvToolLassoPolygon::getWidget()
@@ -165,7 +155,7 @@ void KelvToolLassoPolygon::finishSelection()
         m_path->setType(KelvSelectionPath::Polygon);
         addPathToSelection();
         m_history.clear();
-        m_lastFinish = m_clock();
+        m_lastFinish = m_clock.now();
     } else {
         m_path.reset();
         m_history.clear();
@@ -201,7 +191,7 @@ void KelvToolLassoPolygon::onMouseReleased(int x, int y)
     }
     KelvCanvas *view = canvas();
     KelvSelection *current = selection();
-    if (!view || !current || m_clock() - m_lastFinish < kDoubleClickMs)
+    if (!view || !current || m_clock.now() - m_lastFinish < kDoubleClickMs)
         return;
     const QPointF p = view->uiToCanvasCoord(x, y, true);
     if (m_path) {

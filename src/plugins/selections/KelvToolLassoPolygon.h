@@ -1,12 +1,11 @@
 #ifndef KELVTOOLLASSOPOLYGON_H
 #define KELVTOOLLASSOPOLYGON_H
 
+#include "KelvToolClock.h"
 #include "KelvToolSelectionBase.h"
 
 #include <QPointer>
 #include <QUndoStack>
-
-#include <functional>
 
 class KelvToolLassoPolygonWidget;
 
@@ -21,9 +20,6 @@ class KelvToolLassoPolygon : public KelvToolSelectionBase
     Q_OBJECT
 
 public:
-    // Milliseconds of a monotonic clock.
-    using Clock = std::function<qint64()>;
-
     explicit KelvToolLassoPolygon(QObject *parent);
     ~KelvToolLassoPolygon() override;
 
@@ -54,7 +50,7 @@ public:
     KelvToolLassoPolygonWidget *getPointWidget() const { return m_pointWidget; }
     // Tests replace the clock that times the closing double click; the last finish
     // time restarts on the new clock.
-    void setClock(Clock clock);
+    void setClock(KelvToolClock::Source clock);
 
 public slots:
     void onMousePressed(int x, int y) override;
@@ -71,7 +67,7 @@ private:
     void repaint();
 
     QPointF m_firstPoint{-1, -1};
-    Clock m_clock;
+    KelvToolClock m_clock;
     qint64 m_lastFinish = 0;
     QUndoStack m_history;
     QPointer<QWidget> m_container; // until a tool bar takes it over

@@ -5,6 +5,7 @@
 #include "KelvToolMagicSelection.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRectangularMarquee.h"
+#include "KelvToolSelectionMove.h"
 
 #include <QTranslator>
 
@@ -29,7 +30,7 @@ const Entry kTools[] = {
     {"Rectangular Marquee Tool", &create<KelvToolRectangularMarquee>, false},
     {"Polygonal Lasso Tool", &create<KelvToolLassoPolygon>, false},
     {"Lasso Tool", &create<KelvToolLasso>, false},
-    {"Move Selection", nullptr, false},
+    {"Move Selection", &create<KelvToolSelectionMove>, false},
     {"Color Range", nullptr, true},
     {"Magic Select Tool", &create<KelvToolMagicSelection>, false},
     {"Ellipse Select Tool", &create<KelvToolEllipseSelect>, false},
