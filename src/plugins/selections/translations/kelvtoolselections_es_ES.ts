@@ -108,4 +108,51 @@
         <translation>Alt+Z para eliminar/recuperar el último punto, doble clic para cerrar el trazado</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolSelectionColorRangeWidgetClass</name>
+    <message>
+        <source>Color Range</source>
+        <translation>Gama de colores</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Seleccionar color</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Tolerancia:</translation>
+    </message>
+    <message>
+        <source>Quick View:</source>
+        <translation>Vista rápida:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,51 @@
         <translation>Alt+Z pour supprimer/rétablir le dernier point, double-clic pour fermer le tracé</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolSelectionColorRangeWidgetClass</name>
+    <message>
+        <source>Color Range</source>
+        <translation>Plage de couleurs</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>Sélectionner la couleur</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De :</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>Pipette</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>Tolérance :</translation>
+    </message>
+    <message>
+        <source>Quick View:</source>
+        <translation>Aperçu :</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -108,4 +108,51 @@
         <translation>Alt+Z で最後の点を削除/復元、ダブルクリックでパスを閉じます</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolSelectionColorRangeWidgetClass</name>
+    <message>
+        <source>Color Range</source>
+        <translation>色域指定</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>色の選択</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>選択:</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>スポイト</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>許容値:</translation>
+    </message>
+    <message>
+        <source>Quick View:</source>
+        <translation>プレビュー:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択範囲</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

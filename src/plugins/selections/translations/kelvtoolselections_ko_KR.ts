@@ -108,4 +108,51 @@
         <translation>Alt+Z로 마지막 점 삭제/복구, 두 번 클릭하여 경로 닫기</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolSelectionColorRangeWidgetClass</name>
+    <message>
+        <source>Color Range</source>
+        <translation>색상 범위</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>색상 선택</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>대상:</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>스포이트</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>허용치:</translation>
+    </message>
+    <message>
+        <source>Quick View:</source>
+        <translation>미리 보기:</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>선택 영역</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

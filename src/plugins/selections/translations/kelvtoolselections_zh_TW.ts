@@ -108,4 +108,51 @@
         <translation>Alt+Z 刪除/恢復最近的點，按兩下封閉路徑</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolSelectionColorRangeWidgetClass</name>
+    <message>
+        <source>Color Range</source>
+        <translation>顏色範圍</translation>
+    </message>
+    <message>
+        <source>Select Color</source>
+        <translation>選取顏色</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>來源：</translation>
+    </message>
+    <message>
+        <source>Color Picker</source>
+        <translation>取色器</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式：</translation>
+    </message>
+    <message>
+        <source>Tolerance:</source>
+        <translation>容許度：</translation>
+    </message>
+    <message>
+        <source>Quick View:</source>
+        <translation>快速預覽：</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取範圍</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>
