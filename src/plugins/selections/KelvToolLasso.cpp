@@ -5,7 +5,6 @@
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
 
-#include <QtGui/qopengl.h>
 
 namespace {
 
@@ -91,14 +90,11 @@ void KelvToolLasso::onMouseReleased(int x, int y)
 
 void KelvToolLasso::onDrawFeedback()
 {
-    if (!m_stroking || !m_path)
-        return;
-    glColor4f(1, 1, 1, 1); // the view's blending shows it as the inverse of the picture
-    m_path->draw(false);
+    if (m_stroking)
+        drawPathFeedback(false);
 }
 
 void KelvToolLasso::onMouseEntered()
 {
-    if (KelvCanvas *view = canvas())
-        view->setCursor(m_cursor);
+    showToolCursor();
 }

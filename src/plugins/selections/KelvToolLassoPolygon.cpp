@@ -7,8 +7,6 @@
 #include "KelvSelectionPath.h"
 #include "KelvToolLassoPolygonWidget.h"
 
-#include <QLineF>
-#include <QtGui/qopengl.h>
 
 #include <cmath>
 
@@ -224,14 +222,11 @@ void KelvToolLassoPolygon::onMouseDoubleClicked(int, int)
 
 void KelvToolLassoPolygon::onDrawFeedback()
 {
-    if (!m_drawing || !m_path)
-        return;
-    glColor4f(1, 1, 1, 1); // the view's blending shows it as the inverse of the picture
-    m_path->draw(true);
+    if (m_drawing)
+        drawPathFeedback(true);
 }
 
 void KelvToolLassoPolygon::onMouseEntered()
 {
-    if (KelvCanvas *view = canvas())
-        view->setCursor(m_cursor);
+    showToolCursor();
 }

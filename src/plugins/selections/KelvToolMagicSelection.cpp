@@ -114,6 +114,5 @@ bool KelvToolMagicSelection::selectAt(QPointF p)
 
 void KelvToolMagicSelection::onMouseEntered()
 {
-    if (KelvCanvas *view = canvas())
-        view->setCursor(m_cursor);
+    showToolCursor();
 }

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPixmap>
+#include <QtGui/qopengl.h>
 
 KelvToolSelectionBase::KelvToolSelectionBase(QObject *parent)
     : IKelvTool(parent)
@@ -78,6 +79,20 @@ QCursor KelvToolSelectionBase::cursorFromFile(const QString &fileName)
     if (image.isNull())
         return QCursor(Qt::CrossCursor);
     return QCursor(image); // the hot spot defaults to the centre
+}
+
+void KelvToolSelectionBase::showToolCursor()
+{
+    if (KelvCanvas *view = canvas())
+        view->setCursor(m_cursor);
+}
+
+void KelvToolSelectionBase::drawPathFeedback(bool markPoints)
+{
+    if (!m_path)
+        return;
+    glColor4f(1, 1, 1, 1);
+    m_path->draw(markPoints);
 }
 
 bool KelvToolSelectionBase::event(QEvent *event)

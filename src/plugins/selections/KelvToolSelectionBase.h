@@ -81,6 +81,11 @@ protected:
     // The image of the cursor folder with its hot spot in the centre; the cross when
     // the image cannot be read.
     static QCursor cursorFromFile(const QString &fileName);
+    // The view shows the tool's own cursor.
+    void showToolCursor();
+    // Draws the outline being drawn (with its points marked) in white, which the view's
+    // blending shows as the inverse of the picture beneath.
+    void drawPathFeedback(bool markPoints);
 
     QCursor m_cursor;
     std::unique_ptr<KelvSelectionPath> m_path; // the outline being drawn, until handed over

@@ -4,6 +4,7 @@
 #include "KelvContext.h"
 #include "KelvFilterContainer.h"
 #include "KelvLayerManager.h"
+#include "KelvMemory.h"
 #include "KelvSelection.h"
 #include "KelvToolSelectionColorRangeWidget.h"
 
@@ -95,7 +96,8 @@ void KelvToolSelectionColorRange::makeDialog()
 {
     m_panel = new KelvToolSelectionColorRangeWidget;
     QWidget *mainWindow = KelvDialog::getKelvUI();
-    m_container = new KelvFilterContainer(m_panel.data(), KelvTitleWidget::TitleButtonFlag(0), false, mainWindow, false);
+    const auto noButtons = KelvTitleWidget::TitleButtonFlag(0);
+    m_container = new KelvFilterContainer(m_panel.data(), noButtons, false, mainWindow, false);
     m_panel->setTool(this);
     m_panel->refreshPreview();
 }
@@ -243,19 +245,27 @@ void KelvToolSelectionColorRange::apply()
         const int stride = selection->getPaddedWidth();
         const int rows = qMin(m_picture->height(), selection->getHeight());
         const int columns = qMin(m_picture->width(), selection->getWidth());
+        // When the memory cannot be had the allocator has told the user; the selection
+        // stays as it was.
+        unsigned char *mask = KelvMemory::getInstance()->alloc(selection->byteSize());
+        if (!mask) {
+            disActive();
+            return;
+        }
         // Zeroed, so that the padding of each row and anything beyond the picture is 0.
-        std::unique_ptr<unsigned char[]> mask(new unsigned char[size_t(selection->byteSize())]());
+        KelvMemory::kelvMemset(mask, 0, size_t(selection->byteSize()));
         const QColor foreground = canvas()->getFgColor();
         const int tolerance = m_tolerance;
         const QImage &picture = *m_picture;
 #pragma omp parallel for schedule(static)
         for (int y = 0; y < rows; ++y) {
             const auto *source = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-            unsigned char *target = mask.get() + qint64(y) * stride;
+            unsigned char *target = mask + qint64(y) * stride;
             for (int x = 0; x < columns; ++x)
                 target[x] = static_cast<unsigned char>(colorValue(source[x], foreground, tolerance));
         }
-        selection->copyMask(mask.get());
+        selection->copyMask(mask);
+        KelvMemory::getInstance()->release(mask);
     }
     disActive();
 }

@@ -5,6 +5,7 @@
 #include "KelvToolSelectionColorRangeWidget.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -173,6 +174,27 @@ private slots:
                                          .arg(expected)));
             }
         }
+    }
+
+    // The values come from the whole document as composited, not from the active layer.
+    void okUsesTheComposite()
+    {
+        f().open(kWidth, kHeight, 1, false);
+        f().addLayer(picture(kWidth, kHeight));
+        QImage patch(100, 80, QImage::Format_ARGB32);
+        patch.fill(Qt::red);
+        f().addLayer(patch, QPoint(250, 100));
+        KelvSelectionToolFixture::canvas()->setFgColor(Qt::red);
+        KelvToolSelectionColorRange *range = tool();
+        f().activate(range);
+        QTest::mouseClick(range->getPanel()->okButton(), Qt::LeftButton);
+        QImage composite = picture(kWidth, kHeight);
+        QPainter(&composite).drawImage(250, 100, patch);
+        for (QPoint p : {QPoint(0, 0), QPoint(249, 150), QPoint(250, 100), QPoint(300, 150), QPoint(349, 179),
+                         QPoint(350, 180), QPoint(597, 299)})
+            QCOMPARE(f().maskAt(p.x(), p.y()),
+                     KelvToolSelectionColorRange::colorValue(composite.pixel(p), Qt::red, 40));
+        QCOMPARE(f().maskAt(300, 150), 255);
     }
 
     void cancelChangesNothing()

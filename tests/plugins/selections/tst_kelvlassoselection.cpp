@@ -13,22 +13,6 @@
 
 namespace {
 
-QImage snapshot()
-{
-    return KelvSelectionToolFixture::canvas()->toQimage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of the view that an outline inverted (the picture is dark).
-int brightPixels(const QImage &view)
-{
-    int count = 0;
-    for (int y = 0; y < view.height(); ++y) {
-        for (int x = 0; x < view.width(); ++x)
-            count += qGray(view.pixel(x, y)) > 160 ? 1 : 0;
-    }
-    return count;
-}
-
 QVector<QPointF> pointsOf(KelvSelectionPath *path)
 {
     return path ? path->getData() : QVector<QPointF>();
@@ -91,17 +75,11 @@ private:
         f().activate(tool.get());
         return tool;
     }
-    void click(QPoint at)
-    {
-        f().hover(at);
-        f().press(at);
-        f().release(at);
-    }
     // The events of a double click as the view gets them: press, release, double
     // click, release.
     void doubleClick(QPoint at)
     {
-        click(at);
+        f().click(at);
         QTest::mouseDClick(KelvSelectionToolFixture::canvas(), Qt::LeftButton, Qt::NoModifier, at);
         f().release(at);
     }
@@ -167,7 +145,7 @@ private slots:
     {
         auto tool = openLasso();
         f().selectPixels(QRect(20, 20, 30, 30));
-        click(QPoint(100, 100));
+        f().click(QPoint(100, 100));
         QVERIFY(!f().document()->hasSelection());
         QCOMPARE(f().selection()->getPathCount(), 0);
         QVERIFY(!tool->isStroking());
@@ -283,12 +261,12 @@ private slots:
         };
         QVector<QPointF> triangle;
         for (QPoint p : {A, B, C}) {
-            click(onView(p));
+            f().click(onView(p));
             triangle << onCanvas(onView(p));
         }
         QCOMPARE(points(tool.get()).size(), 3);
         QVERIFY(tool->isDrawing());
-        click(onView(A) + offset);
+        f().click(onView(A) + offset);
         if (!closes) {
             QCOMPARE(points(tool.get()), triangle + QVector<QPointF>{onCanvas(onView(A) + offset)});
             QCOMPARE(f().selection()->getPathCount(), 0);
@@ -310,7 +288,7 @@ private slots:
     {
         auto tool = openPolygon();
         for (QPoint p : {A, B, C})
-            click(p);
+            f().click(p);
         doubleClick(D);
         QCOMPARE(f().selection()->getPathCount(), 1);
         QCOMPARE(pointsOf(f().selection()->getPath(0)),
@@ -319,10 +297,10 @@ private slots:
         QCOMPARE(points(tool.get()), QVector<QPointF>());
 
         m_now += 499;
-        click(QPoint(150, 120));
+        f().click(QPoint(150, 120));
         QVERIFY(!tool->isDrawing());
         m_now += 1;
-        click(QPoint(150, 120));
+        f().click(QPoint(150, 120));
         QVERIFY(tool->isDrawing());
         QCOMPARE(points(tool.get()), QVector<QPointF>{QPointF(150, 120)});
         QCOMPARE(tool->getFirstPoint(), QPointF(150, 120));
@@ -334,14 +312,14 @@ private slots:
     void shortOutlinesAreDropped()
     {
         auto tool = openPolygon();
-        click(A);
-        click(B);
-        click(A + QPoint(1, 1));
+        f().click(A);
+        f().click(B);
+        f().click(A + QPoint(1, 1));
         QVERIFY(!tool->isDrawing());
         QCOMPARE(f().selection()->getPathCount(), 0);
         QVERIFY(!tool->getUndoStack()->canUndo());
 
-        click(A);
+        f().click(A);
         doubleClick(B); // its first click adds B: two points
         QCOMPARE(f().selection()->getPathCount(), 0);
         QVERIFY(tool->isDrawing());
@@ -356,7 +334,7 @@ private slots:
         auto tool = openPolygon();
         checkButtons(tool.get(), false, false);
         for (QPoint p : {A, B, C})
-            click(p);
+            f().click(p);
         checkButtons(tool.get(), true, false);
         tool->toolUndo(); // Alt+Z
         QCOMPARE(points(tool.get()), (QVector<QPointF>{QPointF(A), QPointF(B)}));
@@ -381,7 +359,7 @@ private slots:
     {
         auto tool = openPolygon();
         for (QPoint p : {A, B, C})
-            click(p);
+            f().click(p);
         tool->processEvent(QStringLiteral("DELETE"));
         QCOMPARE(points(tool.get()), (QVector<QPointF>{QPointF(A), QPointF(B)}));
         tool->processEvent(QStringLiteral("delete")); // names count in upper case
@@ -406,7 +384,7 @@ private slots:
         QFETCH(bool, button);
         auto tool = openPolygon();
         for (QPoint p : {A, B, C})
-            click(p);
+            f().click(p);
         auto empty = [&] {
             if (button)
                 QTest::mouseClick(tool->getPointWidget()->clearButton(), Qt::LeftButton);
@@ -423,11 +401,11 @@ private slots:
         QCOMPARE(points(tool.get()), QVector<QPointF>());
 
         // A click elsewhere starts the new outline, still measured from A.
-        click(B);
+        f().click(B);
         QCOMPARE(points(tool.get()), QVector<QPointF>{QPointF(B)});
         QCOMPARE(tool->getFirstPoint(), QPointF(A));
         empty();
-        click(A + QPoint(2, 2));
+        f().click(A + QPoint(2, 2));
         QVERIFY(!tool->isDrawing());
         QCOMPARE(f().selection()->getPathCount(), 0);
     }
@@ -436,8 +414,8 @@ private slots:
     void switchingToolsDiscards()
     {
         auto tool = openPolygon();
-        click(A);
-        click(B);
+        f().click(A);
+        f().click(B);
         tool->disActive();
         QVERIFY(!tool->isDrawing());
         QCOMPARE(points(tool.get()), QVector<QPointF>());
@@ -445,7 +423,7 @@ private slots:
         QVERIFY(tool->getWidget()->isHidden());
         f().activate(tool.get());
         checkButtons(tool.get(), false, false);
-        click(C);
+        f().click(C);
         QCOMPARE(points(tool.get()), QVector<QPointF>{QPointF(C)});
         QCOMPARE(tool->getFirstPoint(), QPointF(C));
     }
@@ -464,11 +442,11 @@ private slots:
         auto tool = openPolygon();
         f().selectPixels(QRect(150, 110, 20, 20));
         tool->getModeWidget()->modeButton(mode)->click();
-        click(A);
+        f().click(A);
         QCOMPARE(f().document()->hasSelection(), mode == KelvSelection::Add);
-        click(B);
-        click(C);
-        click(A);
+        f().click(B);
+        f().click(C);
+        f().click(A);
         QCOMPARE(f().maskAt(70, 50), 255);
         QCOMPARE(f().maskAt(160, 120), mode == KelvSelection::Add ? 255 : 0);
     }
@@ -478,8 +456,8 @@ private slots:
     {
         auto tool = openPolygon();
         const QImage plain = snapshot();
-        click(A);
-        click(B);
+        f().click(A);
+        f().click(B);
         const QImage outlined = snapshot();
         const int bright = brightPixels(outlined);
         QVERIFY2(bright > 90 && bright < 200, qPrintable(QString::number(bright)));
@@ -493,7 +471,7 @@ private slots:
     {
         auto tool = openPolygon();
         f().document()->setColorPickerMode(true);
-        click(A);
+        f().click(A);
         QVERIFY(!tool->isDrawing());
         QVERIFY(!tool->getUndoStack()->canUndo());
     }
@@ -502,7 +480,7 @@ private slots:
     void optionBar()
     {
         auto tool = openPolygon();
-        click(A);
+        f().click(A);
         QWidget *bar = tool->getWidget();
         QVERIFY(!bar->isHidden());
         KelvToolLassoPolygonWidget *panel = tool->getPointWidget();

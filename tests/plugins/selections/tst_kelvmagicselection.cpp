@@ -70,12 +70,6 @@ private:
         f().activate(tool.get());
         return tool;
     }
-    void click(QPoint at)
-    {
-        f().hover(at);
-        f().press(at);
-        f().release(at);
-    }
     static void type(KelvToolMagicSelection *tool, const QString &text)
     {
         QLineEdit *edit = tool->getThresholdWidget()->thresholdEdit();
@@ -142,7 +136,7 @@ private slots:
         auto tool = openWand();
         type(tool.get(), threshold);
         QCOMPARE(tool->getThreshold(), float(threshold.toInt()));
-        click(at);
+        f().click(at);
         checkSelected(area);
     }
 
@@ -191,7 +185,7 @@ private slots:
         QPainter(&halves).fillRect(25, 0, 25, 40, QColor(0, 255, 0));
         KelvLayer *small = f().addLayer(halves, QPoint(100, 60));
         QCOMPARE(f().document()->getLayerManager()->getActiveLayer(), small);
-        click(at);
+        f().click(at);
         checkSelected(QRegion(area));
     }
 
@@ -215,7 +209,7 @@ private slots:
         auto tool = openWand(scale);
         f().selectPixels(QRect(20, 20, 10, 10));
         const QByteArray before = mask();
-        click(at);
+        f().click(at);
         QCOMPARE(mask() != before, selects);
         QCOMPARE(f().selection()->getPathCount(), selects ? 0 : 1);
     }
@@ -225,17 +219,17 @@ private slots:
     {
         auto tool = openWand();
         f().selectPixels(QRect(150, 100, 20, 20));
-        click(QPoint(30, 30));
+        f().click(QPoint(30, 30));
         QCOMPARE(f().selection()->getPathCount(), 0);
         checkSelected(QRegion(kFirst | kStrip));
 
         tool->getModeWidget()->modeButton(KelvSelection::Add)->click();
-        click(QPoint(130, 30));
+        f().click(QPoint(130, 30));
         checkSelected(QRegion(kFirst | kStrip) + QRegion(kSecond));
 
         tool->getModeWidget()->modeButton(KelvSelection::Subtract)->click();
         type(tool.get(), QStringLiteral("0"));
-        click(QPoint(30, 30));
+        f().click(QPoint(30, 30));
         checkSelected(QRegion(kStrip) + QRegion(kSecond));
     }
 
@@ -250,7 +244,7 @@ private slots:
         layer->getEntireTexture()->load(200, 150, reinterpret_cast<unsigned *>(changed.bits()), false);
         layer->setLatestPlace(1);
         type(tool.get(), QStringLiteral("0"));
-        click(QPoint(5, 5));
+        f().click(QPoint(5, 5));
         QCOMPARE(layer->getLatestPlace(), 2);
         checkSelected(QRegion(0, 0, 200, 150) - QRegion(kSecond));
     }
@@ -272,14 +266,14 @@ private slots:
         QFETCH(QPoint, at);
         auto tool = openWand();
         type(tool.get(), threshold);
-        click(at);
+        f().click(at);
         const QByteArray shallow = mask();
         tool->disActive();
 
         f().open(200, 150, 1, false);
         f().document()->getLayerManager()->addLayer(deepLayer(picture()), false);
         f().activate(tool.get());
-        click(at);
+        f().click(at);
         QCOMPARE(mask(), shallow);
     }
 
@@ -295,7 +289,7 @@ private slots:
         const size_t areaSize = 200 * 150;
         KelvMemory::getInstance()->setHeap(
             [areaSize](size_t size) { return size == areaSize ? nullptr : malloc(size); });
-        click(QPoint(100, 100));
+        f().click(QPoint(100, 100));
         KelvMemory::getInstance()->setHeap({});
         KelvExitHook::getInstance()->setHandler({});
         QCOMPARE(exitCode, int(KelvMemory::kOutOfMemoryExitCode));
@@ -308,7 +302,7 @@ private slots:
     {
         auto tool = openWand();
         f().document()->setColorPickerMode(true);
-        click(QPoint(30, 30));
+        f().click(QPoint(30, 30));
         QVERIFY(!f().document()->hasSelection());
         f().document()->setColorPickerMode(false);
         // A press inside the selection drags it: no new area.

@@ -29,12 +29,6 @@ private:
     {
         QTest::keyClick(KelvSelectionToolFixture::canvas(), key, modifiers);
     }
-    void click(QPoint at)
-    {
-        f().hover(at);
-        f().press(at);
-        f().release(at);
-    }
 
 private slots:
     void identity()
@@ -114,7 +108,7 @@ private slots:
         TestKelvSelectionMove::key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f().selection()->getTranslation(), QPointF(moved));
         QCOMPARE(f().selectedBox(), kSelected);
-        click(QPoint(150, 120));
+        f().click(QPoint(150, 120));
         QCOMPARE(f().selectedBox(), kSelected.translated(moved));
     }
 
