@@ -4,8 +4,10 @@
 // merge into the selection with its smoothing, its recorded state and its texture. Run
 // under an X server (xvfb-run -a).
 #include "KelvBench.h"
+#include "KelvBenchEllipsePicture.h"
 #include "KelvToolMagicSelection.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -13,27 +15,12 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A shaded backdrop with a large ellipse of another hue, both with sensor-like noise of
-// a few levels.
+// The ellipse picture as a layer's host picture.
 KelvPictureHost *picture()
 {
+    const QImage image = kelvBenchEllipsePicture(kWidth, kHeight);
     auto *host = new KelvPictureHost(unsigned(kWidth), unsigned(kHeight), 4);
-    quint32 state = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-        unsigned char *row = host->getData() + qint64(y) * kWidth * 4;
-        for (int x = 0; x < kWidth; ++x) {
-            state = state * 1103515245u + 12345u;
-            const int noise = int((state >> 16) % 13) - 6;
-            const double ex = (x - kWidth / 2.0) / (kWidth * 0.3);
-            const double ey = (y - kHeight / 2.0) / (kHeight * 0.35);
-            const bool inside = ex * ex + ey * ey < 1.0;
-            const int shade = 60 + (x + y) * 80 / (kWidth + kHeight);
-            row[x * 4 + 0] = uchar(qBound(0, (inside ? 60 : shade + 40) + noise, 255));
-            row[x * 4 + 1] = uchar(qBound(0, (inside ? 120 : shade + 20) + noise, 255));
-            row[x * 4 + 2] = uchar(qBound(0, (inside ? 200 : shade) + noise, 255));
-            row[x * 4 + 3] = 255;
-        }
-    }
+    memcpy(host->getData(), image.constBits(), size_t(host->byteSize()));
     return host;
 }
 
