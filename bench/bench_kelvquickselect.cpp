@@ -1,6 +1,7 @@
 // The three quick-select phases on a 6000 x 4000 picture, which loading scales down to a
 // 1536 x 1024 working image: mode 0 (regions and graph), mode 1 (cut and smoothing) and
 // mode 2 (alpha matting on the cut's boundary band). No GL is needed.
+#include "KelvBenchEllipsePicture.h"
 #include "KelvQuickSelectCut.h"
 #include "KelvQuickSelectData.h"
 #include "KelvQuickSelectMatting.h"
@@ -18,30 +19,6 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A photo-like picture: a shaded backdrop with a large ellipse of another hue, both with
-// sensor-like noise, so that the over-segmentation finds many small regions.
-QImage picture()
-{
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-    quint32 state = 12345;
-    for (int y = 0; y < kHeight; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < kWidth; ++x) {
-            state = state * 1103515245u + 12345u;
-            const int noise = int((state >> 16) % 13) - 6;
-            const double ex = (x - kWidth / 2.0) / (kWidth * 0.3);
-            const double ey = (y - kHeight / 2.0) / (kHeight * 0.35);
-            const bool inside = ex * ex + ey * ey < 1.0;
-            const int shade = 60 + (x + y) * 80 / (kWidth + kHeight);
-            const int r = inside ? 200 + noise : shade + noise;
-            const int g = inside ? 120 + noise : shade + 20 + noise;
-            const int b = inside ? 60 + noise : shade + 40 + noise;
-            row[x] = qRgb(qBound(0, r, 255), qBound(0, g, 255), qBound(0, b, 255));
-        }
-    }
-    return image;
-}
-
 void markRect(QImage &marks, const QRect &rect, QRgb color)
 {
     for (int y = rect.top(); y <= rect.bottom(); ++y)
@@ -56,7 +33,7 @@ KelvQuickSelectData &loaded()
     static std::unique_ptr<KelvQuickSelectData> data;
     if (!data) {
         data = std::make_unique<KelvQuickSelectData>();
-        data->load(picture());
+        data->load(kelvBenchEllipsePicture(kWidth, kHeight));
         KelvQuickSelectRegions::initRegionGraph(*data);
         markRect(data->marksImage, QRect(600, 400, 300, 200), KelvQuickSelectData::kForegroundMark);
         markRect(data->marksImage, QRect(20, 20, 200, 100), KelvQuickSelectData::kBackgroundMark);

@@ -96,9 +96,5 @@ void KelvToolBoxSelectionBase::apply()
     if (!m_active || !current)
         return;
     m_path = makePath();
-    current->addPath(m_path.release(), m_feather); // the selection owns it now
-    if (KelvCanvas *view = canvas()) {
-        current->render(view->getSelectionView());
-        view->update();
-    }
+    addPathToSelection();
 }

@@ -6,9 +6,7 @@
 #include "KelvLayerManager.h"
 #include "KelvSelectionPath.h"
 #include "KelvToolRectangularMarqueeWidget.h"
-#include "KelvToolSelectionWidget.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtGui/qopengl.h>
@@ -26,21 +24,12 @@ KelvContext *currentDocument()
 
 KelvToolRectangularMarquee::KelvToolRectangularMarquee(QObject *parent)
     : KelvToolBoxSelectionBase(parent)
-    , m_container(new QWidget)
 {
     m_name = QStringLiteral("Rectangular Marquee Tool");
     m_GUID = QStringLiteral("95EDCB73-6A06-4479-BC81-893395270521");
 
-    m_marqueeWidget = new KelvToolRectangularMarqueeWidget(this, m_container);
-    auto *layout = new QHBoxLayout(m_container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    KelvToolSelectionWidget *modes = getModeWidget();
-    modes->layout()->setContentsMargins(0, 0, 0, 0);
-    m_marqueeWidget->layout()->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(modes);
-    layout->addWidget(m_marqueeWidget);
-    layout->addStretch();
-    m_container->hide();
+    m_marqueeWidget = new KelvToolRectangularMarqueeWidget(this);
+    m_container = makeBar(m_marqueeWidget);
 
     for (QLineEdit *edit : {m_marqueeWidget->startXEdit(), m_marqueeWidget->startYEdit(),
                             m_marqueeWidget->widthEdit(), m_marqueeWidget->heightEdit()})

@@ -1,6 +1,7 @@
 #include "KelvToolSelectionBase.h"
 
 #include "KelvCanvas.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
@@ -9,6 +10,9 @@
 #include "KelvToolSelectionWidget.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPixmap>
+#include <QtGui/qopengl.h>
 
 KelvToolSelectionBase::KelvToolSelectionBase(QObject *parent)
     : IKelvTool(parent)
@@ -41,6 +45,54 @@ KelvSelection *KelvToolSelectionBase::selection() const
 bool KelvToolSelectionBase::hasLayers(KelvContext *context) const
 {
     return context && context->getLayerManager()->getLayerCount() > 0;
+}
+
+void KelvToolSelectionBase::addPathToSelection()
+{
+    KelvSelection *current = selection();
+    if (!m_path || !current)
+        return;
+    current->addPath(m_path.release(), m_feather);
+    if (KelvCanvas *view = canvas()) {
+        current->render(view->getSelectionView());
+        view->update();
+    }
+}
+
+QWidget *KelvToolSelectionBase::makeBar(QWidget *panel)
+{
+    auto *bar = new QWidget;
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_modeWidget->layout()->setContentsMargins(0, 0, 0, 0);
+    panel->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_modeWidget);
+    layout->addWidget(panel);
+    layout->addStretch();
+    bar->hide();
+    return bar;
+}
+
+QCursor KelvToolSelectionBase::cursorFromFile(const QString &fileName)
+{
+    const QPixmap image(KelvConfig::getInstance()->getCursorPath() + fileName);
+    if (image.isNull())
+        return QCursor(Qt::CrossCursor);
+    return QCursor(image); // the hot spot defaults to the centre
+}
+
+void KelvToolSelectionBase::showToolCursor()
+{
+    if (KelvCanvas *view = canvas())
+        view->setCursor(m_cursor);
+}
+
+void KelvToolSelectionBase::drawPathFeedback(bool markPoints)
+{
+    if (!m_path)
+        return;
+    glColor4f(1, 1, 1, 1);
+    m_path->draw(markPoints);
 }
 
 bool KelvToolSelectionBase::event(QEvent *event)

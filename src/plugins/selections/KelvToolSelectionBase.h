@@ -72,6 +72,20 @@ protected:
     KelvCanvas *canvas() const;
     KelvSelection *selection() const;
     bool hasLayers(KelvContext *context) const;
+    // Hands the outline to the selection, which combines it by its mode, feathered by
+    // the tool's radius, and owns it from then on; the selection is redrawn.
+    void addPathToSelection();
+    // A new bar with the mode panel, the tool's own panel and a stretch, hidden; the
+    // caller owns it until a tool bar takes it over.
+    QWidget *makeBar(QWidget *panel);
+    // The image of the cursor folder with its hot spot in the centre; the cross when
+    // the image cannot be read.
+    static QCursor cursorFromFile(const QString &fileName);
+    // The view shows the tool's own cursor.
+    void showToolCursor();
+    // Draws the outline being drawn (with its points marked) in white, which the view's
+    // blending shows as the inverse of the picture beneath.
+    void drawPathFeedback(bool markPoints);
 
     QCursor m_cursor;
     std::unique_ptr<KelvSelectionPath> m_path; // the outline being drawn, until handed over

@@ -1,7 +1,12 @@
 // The entry points of the selection tools plug-in.
 #include "KelvToolEllipseSelect.h"
+#include "KelvToolLasso.h"
+#include "KelvToolLassoPolygon.h"
+#include "KelvToolMagicSelection.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRectangularMarquee.h"
+#include "KelvToolSelectionColorRange.h"
+#include "KelvToolSelectionMove.h"
 
 #include <QTranslator>
 
@@ -15,31 +20,27 @@ IKelvTool *create(QObject *parent)
     return new Tool(parent);
 }
 
+IKelvTool *colorRange(QObject *parent)
+{
+    return KelvToolSelectionColorRange::getInstance(parent);
+}
+
 struct Entry {
     const char *name;
     Factory factory; // null while the tool is not part of the plug-in yet
-    bool shared;     // one instance answers every request
 };
 
 // In the order getInstanceNames lists them.
 const Entry kTools[] = {
-    {"Rectangular Marquee Tool", &create<KelvToolRectangularMarquee>, false},
-    {"Polygonal Lasso Tool", nullptr, false},
-    {"Lasso Tool", nullptr, false},
-    {"Move Selection", nullptr, false},
-    {"Color Range", nullptr, true},
-    {"Magic Select Tool", nullptr, false},
-    {"Ellipse Select Tool", &create<KelvToolEllipseSelect>, false},
-    {"Quick Select Tool", nullptr, false},
+    {"Rectangular Marquee Tool", &create<KelvToolRectangularMarquee>},
+    {"Polygonal Lasso Tool", &create<KelvToolLassoPolygon>},
+    {"Lasso Tool", &create<KelvToolLasso>},
+    {"Move Selection", &create<KelvToolSelectionMove>},
+    {"Color Range", &colorRange}, // the one shared instance
+    {"Magic Select Tool", &create<KelvToolMagicSelection>},
+    {"Ellipse Select Tool", &create<KelvToolEllipseSelect>},
+    {"Quick Select Tool", nullptr},
 };
-
-IKelvTool *sharedInstance(const Entry &entry, QObject *parent)
-{
-    static IKelvTool *colorRange = nullptr; // the one shared tool, kept for the process
-    if (!colorRange)
-        colorRange = entry.factory(parent);
-    return colorRange;
-}
 
 } // namespace
 
@@ -62,9 +63,7 @@ IKelvTool *getInstance(QObject *parent, QString name)
     for (const Entry &entry : kTools) {
         if (name != QLatin1String(entry.name))
             continue;
-        if (!entry.factory)
-            return nullptr;
-        return entry.shared ? sharedInstance(entry, parent) : entry.factory(parent);
+        return entry.factory ? entry.factory(parent) : nullptr;
     }
     return nullptr;
 }

@@ -56,6 +56,14 @@ public:
         canvas()->Render(nullptr);
     }
 
+    // A raster layer from an image above the others; it becomes the active layer.
+    KelvLayer *addLayer(const QImage &image, QPoint position = QPoint())
+    {
+        KelvLayer *layer = m_view.addLayer(image, position);
+        canvas()->Render(nullptr);
+        return layer;
+    }
+
     void close()
     {
         if (document() && document()->getCurrentTool())
@@ -98,6 +106,13 @@ public:
     static void release(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QTest::mouseRelease(canvas(), Qt::LeftButton, modifiers, at);
+    }
+    // A press and release without a move between, after the pointer came there.
+    static void click(QPoint at)
+    {
+        hover(at);
+        press(at);
+        release(at);
     }
     static void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -182,6 +197,23 @@ private:
     KelvCanvasFixture m_view;
     QStringList m_messages;
 };
+
+// What the view shows, as an opaque image.
+inline QImage snapshot()
+{
+    return KelvSelectionToolFixture::canvas()->toQimage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the view that a tool's outline inverted (the fixture's picture is dark).
+inline int brightPixels(const QImage &view)
+{
+    int count = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x)
+            count += qGray(view.pixel(x, y)) > 160 ? 1 : 0;
+    }
+    return count;
+}
 
 // The test case of the selection tools, with a fresh fixture for each test function.
 class KelvSelectionToolTestCase : public KelvFixtureTestCase

@@ -30,22 +30,6 @@ QStringList panelTexts(KelvToolRectangularMarquee *tool)
             panel->heightEdit()->text()};
 }
 
-QImage snapshot()
-{
-    return KelvSelectionToolFixture::canvas()->toQimage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Pixels of the view that the tool's outline inverted (the picture is dark).
-int brightPixels(const QImage &view)
-{
-    int count = 0;
-    for (int y = 0; y < view.height(); ++y) {
-        for (int x = 0; x < view.width(); ++x)
-            count += qGray(view.pixel(x, y)) > 160 ? 1 : 0;
-    }
-    return count;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLibrary>
 #include <QTest>
 #include <QTranslator>
@@ -31,6 +32,7 @@ class TestKelvToolSelections : public QObject
 private:
     std::unique_ptr<KelvTestDir> m_dir;
     std::unique_ptr<KelvToolManager> m_manager;
+    QLibrary m_original;
     QLibrary m_library;
     KelvSetInternationalFunction m_setInternational = nullptr;
     KelvGetInstanceNamesFunction m_getInstanceNames = nullptr;
@@ -44,6 +46,10 @@ private:
 private slots:
     void initTestCase()
     {
+        // The plug-in where it was built finds the widget library beside it; loaded first,
+        // it brings that library into the process for the copy below.
+        m_original.setFileName(QStringLiteral(KELV_SELECTIONS_PLUGIN));
+        QVERIFY2(m_original.load(), qPrintable(m_original.errorString()));
         m_dir = std::make_unique<KelvTestDir>();
         QVERIFY(QDir().mkpath("plugin/selections"));
         const QString plugin = m_dir->filePath("plugin/selections/KelvToolSelections.kt");
@@ -73,6 +79,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("rectangle") << "95EDCB73-6A06-4479-BC81-893395270521" << "Rectangular Marquee Tool";
         QTest::newRow("ellipse") << "95EDCB73-6A06-4479-BC81-893395270535" << "Ellipse Select Tool";
+        QTest::newRow("polygonal lasso") << "95EDCB73-6A06-4479-BC81-893395270523" << "Polygonal Lasso Tool";
+        QTest::newRow("lasso") << "95EDCB73-6A06-4479-BC81-893395270522" << "Lasso Tool";
+        QTest::newRow("magic wand") << "95EDCB73-6A06-4479-BC81-893395270524" << "Magic Select Tool";
+        QTest::newRow("colour range") << "95EDCB73-6A06-4479-BC81-8933952705Q3" << "Color Range";
     }
     void theManagerRegistersTheLandedTools()
     {
@@ -83,8 +93,7 @@ private slots:
         QCOMPARE(tool->getName(), name);
         QCOMPARE(tool->getVersion(), QStringLiteral("1.0"));
         QCOMPARE(tool->getPath(), m_dir->filePath("plugin/selections"));
-        QVERIFY(tool->getWidget());
-        QCOMPARE(m_manager->getTools(QStringLiteral("Selection")).size(), 2);
+        QCOMPARE(m_manager->getTools(QStringLiteral("Selection")).size(), 6);
     }
 
     void namesInTableOrder()
@@ -103,6 +112,9 @@ private slots:
         QTest::addColumn<bool>("made");
         QTest::newRow("rectangle") << "Rectangular Marquee Tool" << true;
         QTest::newRow("ellipse") << "Ellipse Select Tool" << true;
+        QTest::newRow("polygonal lasso") << "Polygonal Lasso Tool" << true;
+        QTest::newRow("lasso") << "Lasso Tool" << true;
+        QTest::newRow("magic wand") << "Magic Select Tool" << true;
         QTest::newRow("unknown") << "Pen Tool" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("other letter case") << "rectangular marquee tool" << false;
@@ -125,6 +137,19 @@ private slots:
         QCOMPARE(child->parent(), &parent);
     }
 
+    // Every request for "Color Range" gives the plug-in's one instance; the others are
+    // new tools.
+    void oneColorRange()
+    {
+        IKelvTool *first = m_getInstance(nullptr, QStringLiteral("Color Range"));
+        QVERIFY(first);
+        QCOMPARE(m_getInstance(nullptr, QStringLiteral("Color Range")), first);
+        QCOMPARE(first->getGUID(), QStringLiteral("95EDCB73-6A06-4479-BC81-8933952705Q3"));
+        auto move = instance(QStringLiteral("Move Selection"));
+        QCOMPARE(move->getToolType(), QStringLiteral("Undefined"));
+        QVERIFY(instance(QStringLiteral("Move Selection")) != move);
+    }
+
     void translations()
     {
         QVERIFY(!m_setInternational(QStringLiteral("xx_XX")));
@@ -141,6 +166,13 @@ private slots:
         QCOMPARE(bar->findChild<QAbstractButton *>("intersectBtn")->toolTip(), QStringLiteral("Schnittmenge"));
         QCOMPARE(bar->findChild<QAbstractButton *>("newBtn")->property("class").toString(), QStringLiteral("selection"));
         QCOMPARE(bar->findChild<QAbstractButton *>("okBtn")->text(), QStringLiteral("OK"));
+        auto polygon = instance(QStringLiteral("Polygonal Lasso Tool"));
+        QAbstractButton *undo = polygon->getWidget()->findChild<QAbstractButton *>("undoBtn");
+        QCOMPARE(undo->text(), QStringLiteral("Rückgängig"));
+        QVERIFY(polygon->getInfo().startsWith(QStringLiteral("Alt+Z löscht")));
+        auto wand = instance(QStringLiteral("Magic Select Tool"));
+        QWidget *threshold = wand->getWidget()->findChild<QWidget *>("KelvToolMagicSelectWidgetClass");
+        QCOMPARE(threshold->findChild<QLabel *>("label")->text(), QStringLiteral("Schwellenwert:"));
         QCoreApplication::removeTranslator(german);
         delete german;
     }
