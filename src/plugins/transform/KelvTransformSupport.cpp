@@ -1,0 +1,66 @@
+#include "KelvTransformSupport.h"
+
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGlobalSettings.h"
+#include "KelvHistory.h"
+#include "KelvLog.h"
+#include "KelvMemoCanvasAndLayersChange.h"
+#include "KelvMessageSink.h"
+#include "KelvUIController.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+void KelvTransformSupport::disconnectCanvas(KelvCanvas *view, QObject *tool)
+{
+    if (view)
+        QObject::disconnect(view, nullptr, tool, nullptr);
+}
+
+void KelvTransformSupport::pushPendingMemo(KelvContext *context)
+{
+    if (KelvHistoryMemo *pending = context->getLastMemo()) {
+        context->setLastMemo(nullptr);
+        context->getHistory()->pushNewMemo(pending);
+    }
+}
+
+void KelvTransformSupport::recordCanvasAndLayers(KelvContext *context)
+{
+    KelvLog::Instance()->Log("Full Picgture Memo\n");
+    pushPendingMemo(context);
+    context->getHistory()->pushNewMemo(new KelvMemoCanvasAndLayersChange(context));
+}
+
+bool KelvTransformSupport::askToApply(const QString &text)
+{
+    KelvMessageSink::Message message;
+    message.kind = KelvMessageSink::Question;
+    message.title = QCoreApplication::translate("KelvTransformSupport", "Alert");
+    message.text = text + QStringLiteral("\n") +
+                   QCoreApplication::translate("KelvTransformSupport",
+                                               "Press Yes to apply, or No to cancel this operation");
+    message.buttons = QMessageBox::Yes | QMessageBox::No;
+    message.defaultButton = QMessageBox::Yes;
+    return KelvMessageSink::getInstance()->show(message) == QMessageBox::Yes;
+}
+
+void KelvTransformSupport::refreshView(KelvCanvas *view, KelvContext *context)
+{
+    if (!view)
+        return;
+    view->Render(context);
+    view->update();
+    if (KelvGlobalSettings::getInstance()->isHistogramVisible())
+        view->updateHistogram();
+}
+
+void KelvTransformSupport::leave(QWidget *panel, KelvContext *context)
+{
+    if (panel)
+        panel->hide();
+    KelvUIController::getInstance()->unlockUI();
+    if (context && KelvContextManager::getInstance()->indexOfContext(context) >= 0)
+        context->setCurrentTool(nullptr);
+}
