@@ -3,7 +3,6 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvGLTexture2D.h"
 #include "KelvHistory.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
@@ -18,7 +17,6 @@
 #include <QSlider>
 #include <QtGui/qopengl.h>
 
-#include <cmath>
 
 namespace {
 
@@ -271,22 +269,9 @@ void KelvToolRotate::onDrawFeedback()
     glRotated(double(raster->getRotationAngle()), 0, 0, 1);
     glTranslated(-centre.x(), -centre.y(), 0);
 
-    glEnable(GL_TEXTURE_2D);
-    raster->getEntireTexture()->bind();
-    glColor4f(1, 1, 1, 1);
     const double w = raster->getWidth(), h = raster->getHeight();
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2d(0, 0);
-    glTexCoord2d(1, 0);
-    glVertex2d(w, 0);
-    glTexCoord2d(1, 1);
-    glVertex2d(w, h);
-    glTexCoord2d(0, 1);
-    glVertex2d(0, h);
-    glEnd();
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
+    KelvTransformSupport::drawTexturedQuad(raster->getEntireTexture(),
+                                           QPolygonF({QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)}));
 
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     drawCircle(centre, m_circleRadius * m_view->getScale());
@@ -297,10 +282,7 @@ void KelvToolRotate::drawCircle(QPointF centre, float radius)
 {
     glLineWidth(2);
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_LINE_STRIP);
-    for (double a = 0; a < 6.283185; a += 0.01)
-        glVertex2d(centre.x() + std::sin(a) * radius, centre.y() + std::cos(a) * radius);
-    glEnd();
+    KelvTransformSupport::drawCircle(centre, radius);
     glColor4f(1, 1, 1, 1);
     glLineWidth(1);
 }

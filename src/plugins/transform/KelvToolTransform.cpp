@@ -369,27 +369,21 @@ void KelvToolTransform::onDrawFeedback()
     glLoadIdentity();
     glTranslated(at.x(), at.y(), 0);
 
-    glEnable(GL_TEXTURE_2D);
-    raster->getEntireTexture()->bind();
-    glColor4f(1, 1, 1, 1);
     if (m_tessellated && m_gridPoints.size() == m_tessVertices.size() && m_gridPoints.size() > 3) {
+        glEnable(GL_TEXTURE_2D);
+        raster->getEntireTexture()->bind();
+        glColor4f(1, 1, 1, 1);
         glBegin(GL_TRIANGLE_STRIP);
         for (int i = 0; i < m_gridPoints.size(); ++i) {
             glTexCoord2d(m_gridPoints[i].x(), m_gridPoints[i].y());
             glVertex2d(m_tessVertices[i].x(), m_tessVertices[i].y());
         }
         glEnd();
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDisable(GL_TEXTURE_2D);
     } else {
-        const QPointF texture[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        glBegin(GL_QUADS);
-        for (int i = 0; i < 4; ++i) {
-            glTexCoord2d(texture[i].x(), texture[i].y());
-            glVertex2d(m_quad[i].x(), m_quad[i].y());
-        }
-        glEnd();
+        KelvTransformSupport::drawTexturedQuad(raster->getEntireTexture(), m_quad);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
 
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     const float size = m_handleSize * m_view->getScale();
@@ -423,10 +417,7 @@ void KelvToolTransform::drawSquare(QPointF c, float s)
 void KelvToolTransform::drawCenter(QPointF c, float r)
 {
     glColor4f(1, 1, 1, 1);
-    glBegin(GL_LINE_STRIP);
-    for (double a = 0; a < 6.283185; a += 0.01)
-        glVertex2d(c.x() + std::sin(a) * r, c.y() + std::cos(a) * r);
-    glEnd();
+    KelvTransformSupport::drawCircle(c, r);
     const double arm = 1.5 * double(r);
     glBegin(GL_LINES);
     glVertex2d(c.x() - arm, c.y());

@@ -2,6 +2,7 @@
 
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
 #include "KelvLog.h"
@@ -11,6 +12,9 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <QtGui/qopengl.h>
+
+#include <cmath>
 
 void KelvTransformSupport::disconnectCanvas(KelvCanvas *view, QObject *tool)
 {
@@ -63,4 +67,28 @@ void KelvTransformSupport::leave(QWidget *panel, KelvContext *context)
     KelvUIController::getInstance()->unlockUI();
     if (context && KelvContextManager::getInstance()->indexOfContext(context) >= 0)
         context->setCurrentTool(nullptr);
+}
+
+void KelvTransformSupport::drawTexturedQuad(KelvGLTexture2D *texture, const QPolygonF &corners)
+{
+    static const QPointF texCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glEnable(GL_TEXTURE_2D);
+    texture->bind();
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4 && i < corners.size(); ++i) {
+        glTexCoord2d(texCoords[i].x(), texCoords[i].y());
+        glVertex2d(corners[i].x(), corners[i].y());
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void KelvTransformSupport::drawCircle(QPointF centre, float radius)
+{
+    glBegin(GL_LINE_STRIP);
+    for (double a = 0; a < 6.283185; a += 0.01)
+        glVertex2d(centre.x() + std::sin(a) * double(radius), centre.y() + std::cos(a) * double(radius));
+    glEnd();
 }

@@ -3,9 +3,12 @@
 
 #include "KelvCanvas.h"
 
+#include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 class KelvContext;
+class KelvGLTexture2D;
 class QWidget;
 
 // What the rotate and free transform tools share: the canvas signals they follow while
@@ -36,6 +39,10 @@ public:
     static bool askToApply(const QString &text);
     // Redraws the document and, with the histogram panel shown, its histogram.
     static void refreshView(KelvCanvas *view, KelvContext *context);
+    // Feedback drawing, in the current matrix: the texture on the four corners (texture
+    // corners (0, 0), (1, 0), (1, 1), (0, 1)), and a circle as a line strip.
+    static void drawTexturedQuad(KelvGLTexture2D *texture, const QPolygonF &corners);
+    static void drawCircle(QPointF centre, float radius);
     // Hides the panel, unlocks the main window and clears the document's current tool.
     static void leave(QWidget *panel, KelvContext *context);
 };
