@@ -168,6 +168,58 @@ private slots:
         QCOMPARE(bytesOf(layer), before);
     }
 
+    // A drag outside the outline turns it about the centre; the centre itself can be
+    // moved, which alone is nothing to apply.
+    void rotateAndMoveTheCentre()
+    {
+        answerWith(QMessageBox::No);
+        openWithLayer(60, 40, QPointF(100, 100));
+        KelvToolTransform tool(nullptr);
+        tool.active(document());
+        QCOMPARE(tool.centre(), QPointF(30, 20));
+        drag(tool, QPointF(30, 20), QPointF(40, 25));
+        QCOMPARE(tool.centre(), QPointF(40, 25));
+        QVERIFY(!tool.needApply());
+        QCOMPARE(tool.quad()[0], QPointF(0, 0));
+        // From the right of the centre to below it: a quarter turn about (40, 25).
+        drag(tool, QPointF(110, 25), QPointF(40, 95));
+        const QPolygonF turned = tool.quad();
+        const QPointF expected[4] = {{65, -15}, {65, 45}, {25, 45}, {25, -15}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(QLineF(turned[i], expected[i]).length() < 1e-3, qPrintable(QString::number(i)));
+        QCOMPARE(tool.centre(), QPointF(40, 25)); // moved once, it stays put
+        QVERIFY(tool.needApply());
+        click(tool, "okBtn");
+        QCOMPARE(messages(), QStringList{"Alert: Do you want to apply the transformation?"});
+    }
+
+    // The pointer's shape over the handles, the inside and the outside.
+    void hoverCursor_data()
+    {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("corner 2") << QPointF(60, 40) << int(Qt::SizeFDiagCursor);
+        QTest::newRow("corner 1") << QPointF(60, 0) << int(Qt::SizeBDiagCursor);
+        QTest::newRow("middle of edge 0") << QPointF(30, 0) << int(Qt::SizeVerCursor);
+        QTest::newRow("middle of edge 1") << QPointF(60, 20) << int(Qt::SizeHorCursor);
+        QTest::newRow("centre") << QPointF(30, 20) << int(Qt::SizeAllCursor);
+        QTest::newRow("inside") << QPointF(15, 12) << int(Qt::OpenHandCursor);
+        QTest::newRow("outside, right of the centre") << QPointF(150, 20) << int(Qt::SizeVerCursor);
+    }
+    void hoverCursor()
+    {
+        QFETCH(QPointF, at);
+        QFETCH(int, shape);
+        openWithLayer(60, 40, QPointF(100, 100));
+        KelvToolTransform tool(nullptr);
+        tool.active(document());
+        const QPoint p = view(tool, at);
+        emit canvas()->mouseMove(p.x(), p.y());
+        QCOMPARE(int(canvas()->cursor().shape()), shape);
+        click(tool, "cancelBtn");
+        QCOMPARE(int(canvas()->cursor().shape()), int(Qt::ArrowCursor));
+    }
+
     void textLayerRefused()
     {
         watchLock();
