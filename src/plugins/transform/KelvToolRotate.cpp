@@ -143,6 +143,9 @@ void KelvToolRotate::disActive()
         else if (m_layer->getType() == Text)
             finishText();
     } else if (m_layer) {
+        // The document is no longer current: the turn is dropped as on No.
+        if (m_layer->getType() == Raster)
+            m_layer->setRotationAngle(0);
         m_layer->setSkipRendering(false);
     }
     KelvTransformSupport::disconnectCanvas(m_view, this);
