@@ -1,0 +1,94 @@
+#include "KelvTransformSupport.h"
+
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLTexture2D.h"
+#include "KelvGlobalSettings.h"
+#include "KelvHistory.h"
+#include "KelvLog.h"
+#include "KelvMemoCanvasAndLayersChange.h"
+#include "KelvMessageSink.h"
+#include "KelvUIController.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <QtGui/qopengl.h>
+
+#include <cmath>
+
+void KelvTransformSupport::disconnectCanvas(KelvCanvas *view, QObject *tool)
+{
+    if (view)
+        QObject::disconnect(view, nullptr, tool, nullptr);
+}
+
+void KelvTransformSupport::pushPendingMemo(KelvContext *context)
+{
+    if (KelvHistoryMemo *pending = context->getLastMemo()) {
+        context->setLastMemo(nullptr);
+        context->getHistory()->pushNewMemo(pending);
+    }
+}
+
+void KelvTransformSupport::recordCanvasAndLayers(KelvContext *context)
+{
+    KelvLog::Instance()->Log("Full Picgture Memo\n");
+    pushPendingMemo(context);
+    context->getHistory()->pushNewMemo(new KelvMemoCanvasAndLayersChange(context));
+}
+
+bool KelvTransformSupport::askToApply(const QString &text)
+{
+    KelvMessageSink::Message message;
+    message.kind = KelvMessageSink::Question;
+    message.title = QCoreApplication::translate("KelvTransformSupport", "Alert");
+    message.text = text + QStringLiteral("\n") +
+                   QCoreApplication::translate("KelvTransformSupport",
+                                               "Press Yes to apply, or No to cancel this operation");
+    message.buttons = QMessageBox::Yes | QMessageBox::No;
+    message.defaultButton = QMessageBox::Yes;
+    return KelvMessageSink::getInstance()->show(message) == QMessageBox::Yes;
+}
+
+void KelvTransformSupport::refreshView(KelvCanvas *view, KelvContext *context)
+{
+    if (!view)
+        return;
+    view->Render(context);
+    view->update();
+    if (KelvGlobalSettings::getInstance()->isHistogramVisible())
+        view->updateHistogram();
+}
+
+void KelvTransformSupport::leave(QWidget *panel, KelvContext *context)
+{
+    if (panel)
+        panel->hide();
+    KelvUIController::getInstance()->unlockUI();
+    if (context && KelvContextManager::getInstance()->indexOfContext(context) >= 0)
+        context->setCurrentTool(nullptr);
+}
+
+void KelvTransformSupport::drawTexturedQuad(KelvGLTexture2D *texture, const QPolygonF &corners)
+{
+    static const QPointF texCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    glEnable(GL_TEXTURE_2D);
+    texture->bind();
+    glColor4f(1, 1, 1, 1);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4 && i < corners.size(); ++i) {
+        glTexCoord2d(texCoords[i].x(), texCoords[i].y());
+        glVertex2d(corners[i].x(), corners[i].y());
+    }
+    glEnd();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void KelvTransformSupport::drawCircle(QPointF centre, float radius)
+{
+    glBegin(GL_LINE_STRIP);
+    for (double a = 0; a < 6.283185; a += 0.01)
+        glVertex2d(centre.x() + std::sin(a) * double(radius), centre.y() + std::cos(a) * double(radius));
+    glEnd();
+}
