@@ -3,13 +3,12 @@
 #include "KelvCanvas.h"
 #include "KelvColorPicker.h"
 #include "KelvLayersWidget.h"
-#include "KelvMessageSink.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
+#include "KelvXmlFileReader.h"
 
 #include <QDebug>
 #include <QDomDocument>
-#include <QFile>
 #include <QGuiApplication>
 #include <QShortcut>
 
@@ -26,16 +25,9 @@ KelvHotkeyManager::KelvHotkeyManager(QObject *parent)
 
 bool KelvHotkeyManager::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Cannot open file %1").arg(path));
-        return false;
-    }
     QDomDocument document;
-    if (!document.setContent(&file)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Parsing error for file %1").arg(path));
+    if (!KelvXmlFileReader::read(path, document))
         return false;
-    }
     const QDomElement root = document.documentElement();
     for (QDomElement element = root.firstChildElement(QStringLiteral("object")); !element.isNull();
          element = element.nextSiblingElement(QStringLiteral("object"))) {

@@ -3,11 +3,10 @@
 #include "KelvActionManager.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMenuBar.h"
-#include "KelvMessageSink.h"
+#include "KelvXmlFileReader.h"
 
 #include <QAction>
 #include <QDomDocument>
-#include <QFile>
 #include <QIcon>
 #include <QMenu>
 
@@ -20,16 +19,9 @@ KelvMenuBuilder::KelvMenuBuilder(QObject *parent)
 
 KelvMenuBar *KelvMenuBuilder::buildMenuBar(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Cannot open file %1").arg(path));
-        return nullptr;
-    }
     QDomDocument document;
-    if (!document.setContent(&file, false)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Parsing error for file %1").arg(path));
+    if (!KelvXmlFileReader::read(path, document))
         return nullptr;
-    }
     auto menuBar = std::make_unique<KelvMenuBar>();
     m_menuBar = menuBar.get();
     const QDomElement root = document.documentElement();

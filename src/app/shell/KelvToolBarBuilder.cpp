@@ -2,13 +2,12 @@
 
 #include "KelvActionManager.h"
 #include "KelvConfig.h"
-#include "KelvMessageSink.h"
 #include "KelvRadioToolBar.h"
 #include "KelvToolBarButton.h"
+#include "KelvXmlFileReader.h"
 
 #include <QAction>
 #include <QDomDocument>
-#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QShortcut>
@@ -34,16 +33,9 @@ KelvToolBarBuilder::KelvToolBarBuilder(QWidget *window, QObject *parent)
 
 KelvRadioToolBar *KelvToolBarBuilder::buildToolBar(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Cannot open file %1").arg(path));
-        return nullptr;
-    }
     QDomDocument document;
-    if (!document.setContent(&file)) {
-        KelvMessageSink::critical(tr("Critical Error"), tr("Parsing error for file %1").arg(path));
+    if (!KelvXmlFileReader::read(path, document))
         return nullptr;
-    }
     auto bar = std::make_unique<KelvRadioToolBar>();
     const QDomElement root = document.documentElement();
     bar->setWindowTitle(root.attribute(QStringLiteral("name")));
