@@ -10,7 +10,10 @@
 #include "KelvGLTestContext.h"
 #include "KelvGpuManager.h"
 #include "KelvInsideToolRegistry.h"
+#include "KelvColorPicker.h"
 #include "KelvLastFilterCaller.h"
+#include "KelvMenuBar.h"
+#include "KelvRadioToolBar.h"
 #include "KelvLayerManager.h"
 #include "KelvLayersWidget.h"
 #include "KelvMessageSink.h"
@@ -42,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -69,6 +73,7 @@ const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Action name="Paste" guid="AEF8BDE8-BB8C-49ED-97D8-9F881EAE1988"/>
   <Action name="Picture Wall" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619BD"/>
   <Action name="Show Mosaic When Enlarged" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619X0"/>
+  <Action name="Call Last Filter" guid="7D3CF246-9686-4d15-9918-DKAIEJF89AD3"/>
 </Actions>
 )";
 
@@ -515,6 +520,68 @@ private slots:
         auto *filter = qobject_cast<KelvToolBase *>(tools()->getTool(kFilterA));
         QCOMPARE(window()->lastFilterCaller()->recordedTool(), filter);
         QCOMPARE(window()->lastFilterCaller()->recordedParams(), filter->paramBytes());
+    }
+
+    // The menu bar comes from the shipped menu file, the radio tool bar from the shipped
+    // tool bar file with the colour picker last; both place the shared actions.
+    void menusAndToolBar()
+    {
+        KelvUI *ui = window();
+        // The outer frame shows the window's menu bar in its title bar.
+        auto *bar = m_outer->findChild<KelvMenuBar *>();
+        QVERIFY(bar);
+        QStringList titles;
+        for (QAction *menu : bar->actions()) {
+            if (menu->menu())
+                titles << menu->text();
+        }
+        QCOMPARE(titles.size(), 10);
+        QCOMPARE(titles.first(), QStringLiteral("&File"));
+        auto *radio = qobject_cast<KelvRadioToolBar *>(ui->radioToolBar());
+        QVERIFY(radio);
+        QCOMPARE(radio->windowTitle(), QStringLiteral("Base toolbar"));
+        QCOMPARE(radio->widgetForAction(radio->actions().last()), static_cast<QWidget *>(KelvColorPicker::getInstance()));
+        QCOMPARE(radio->buttons().at(1)->text(), QStringLiteral("Save"));
+        QVERIFY(ui->hotkeyManager());
+        saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-menus-toolbar.png"));
+    }
+
+    // Repeat last filter: nothing before the first application; afterwards the recorded
+    // values, not later panel edits, are applied once per call with the current tool,
+    // a filter too, deactivated first; nothing while a batch is applied.
+    void repeatLastFilter()
+    {
+        QAction *repeat = action(QStringLiteral("7D3CF246-9686-4d15-9918-DKAIEJF89AD3"));
+        QVERIFY(repeat);
+        auto *filterA = tools()->getTool(kFilterA);
+        auto *filterB = tools()->getTool(kFilterB);
+
+        // A fresh caller has nothing to replay.
+        KelvLastFilterCaller empty(nullptr);
+        QVERIFY(!empty.replay());
+
+        resetTools();
+        action(kFilterA)->trigger();
+        QVERIFY(QMetaObject::invokeMethod(filterA, "setParam", Q_ARG(qint32, 7)));
+        document()->emitFilterAppliedEntire();
+        // The panel changes afterwards without being applied.
+        QVERIFY(QMetaObject::invokeMethod(filterA, "setParam", Q_ARG(qint32, 99)));
+        resetTools();
+        action(kFilterB)->trigger();
+
+        repeat->trigger();
+        QCOMPARE(calls(filterB), QStringList({"active", "disActive"}));
+        QCOMPARE(calls(filterA), QStringList({"read(7)", "applyEntire(0, 7)"}));
+        QVERIFY(!document()->getCurrentTool());
+        repeat->trigger();
+        QCOMPARE(calls(filterA), QStringList({"read(7)", "applyEntire(0, 7)", "read(7)", "applyEntire(0, 7)"}));
+
+        resetTools();
+        document()->setApplyingBatch(true);
+        repeat->trigger();
+        document()->setApplyingBatch(false);
+        QVERIFY(calls(filterA).isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(filterA, "setParam", Q_ARG(qint32, 42)));
     }
 
     void statusTexts()

@@ -1,5 +1,7 @@
 #include "KelvLastFilterCaller.h"
 
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvToolBase.h"
 
 KelvLastFilterCaller::KelvLastFilterCaller(QObject *parent)
@@ -18,4 +20,18 @@ void KelvLastFilterCaller::record(KelvToolBase *tool)
 KelvToolBase *KelvLastFilterCaller::recordedTool() const
 {
     return m_tool;
+}
+
+bool KelvLastFilterCaller::replay()
+{
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+    if (!document || !m_tool || m_params.isEmpty())
+        return false;
+    if (IKelvTool *current = document->getCurrentTool()) {
+        current->disActive();
+        document->setCurrentTool(nullptr);
+    }
+    m_tool->readParamBytes(m_params);
+    m_tool->applyEntire(false);
+    return true;
 }

@@ -19,6 +19,11 @@ public:
     // Takes the tool and the bytes its serializeParams writes now; null is ignored.
     void record(KelvToolBase *tool);
     KelvToolBase *recordedTool() const;
+    // Applies the recorded filter with the recorded parameters to the active layer of the
+    // current document, as one undo step. Any current tool, a filter too, is deactivated
+    // first so that no preview stays under the new step. False when there is no document
+    // or nothing recorded; the recording itself is never changed.
+    bool replay();
     QByteArray recordedParams() const { return m_params; }
 
 private:

@@ -10,7 +10,13 @@
 #include "KelvDialog.h"
 #include "KelvDockWidget.h"
 #include "KelvGlobalSettings.h"
+#include "KelvColorPicker.h"
+#include "KelvHotkeyManager.h"
 #include "KelvLastFilterCaller.h"
+#include "KelvMenuBar.h"
+#include "KelvMenuBuilder.h"
+#include "KelvRadioToolBar.h"
+#include "KelvToolBarBuilder.h"
 #include "KelvPictureWall.h"
 #include "KelvSelection.h"
 #include "KelvSettingsDialog.h"
@@ -34,6 +40,7 @@ namespace {
 constexpr int kGpuTimerMs = 1000;
 constexpr int kKvdVersion = 2;
 constexpr int kToolBarHeight = 34;
+const QString kCallLastFilterGuid = QStringLiteral("7D3CF246-9686-4d15-9918-DKAIEJF89AD3");
 
 } // namespace
 
@@ -104,8 +111,7 @@ void KelvUI::init()
     initStatusBar();
     makeCurrentDocument(document);
 
-    // The menu bar stays empty until its builder exists; the outer frame shows it.
-    menuBar();
+    initMenuBar();
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
     initToolBars();
     m_radioToolBar->setFixedHeight(kToolBarHeight);
@@ -126,6 +132,8 @@ void KelvUI::init()
     connect(m_sideBar, &KelvToolWidget::toolClicked, this, &KelvUI::onToolClicked);
     if (QAction *wizard = wizardAction())
         connect(wizard, &QAction::triggered, this, &KelvUI::onWizard);
+    if (QAction *repeat = KelvActionManager::getInstance()->getAction(kCallLastFilterGuid))
+        connect(repeat, &QAction::triggered, this, &KelvUI::callLastFilter);
     connect(KelvContextManager::getInstance(), &KelvContextManager::contextChanged, this,
             &KelvUI::onContextChanged);
     m_pictureWall->loadDefaultPath();
@@ -139,7 +147,7 @@ void KelvUI::init()
     initBatchDock();
     m_layersPanel = m_sideBar->layersWidget();
     m_channelsPanel = m_sideBar->channelsWidget();
-    // Hot keys from ./settings/hotkey.xml are not read yet.
+    initHotkeys();
     connect(m_canvas, &KelvCanvas::dropNewFile, this, &KelvUI::loadFile);
 
     m_gpuTimer = new QTimer(this);
@@ -149,13 +157,43 @@ void KelvUI::init()
 
 void KelvUI::initToolBars()
 {
-    // A plain bar holds the place of the radio tool bar until tools_bar.xml is read.
-    m_radioToolBar = new QToolBar(this);
+    KelvToolBarBuilder builder(this);
+    KelvRadioToolBar *bar = builder.buildToolBar(resourcePath(QStringLiteral("tools_bar.xml")));
+    // Without its file the bar stays empty but still holds the colour picker.
+    if (!bar)
+        bar = new KelvRadioToolBar;
+    bar->setParent(this);
+    m_radioToolBar = bar;
     m_radioToolBar->setObjectName(QStringLiteral("m_radioToolBar"));
+    bar->addButton(KelvColorPicker::getInstance(this));
     addToolBar(Qt::TopToolBarArea, m_radioToolBar);
     m_radioToolBar->setMovable(false);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
     m_toolBar->setMovable(false);
+}
+
+void KelvUI::initMenuBar()
+{
+    // Built before the tool bars and the side bar, which read the texts it gives the
+    // actions. Without a menu file the window goes on with an empty bar; the outer frame
+    // shows whichever bar the window has.
+    KelvMenuBuilder builder;
+    if (KelvMenuBar *bar = builder.buildMenuBar(resourcePath(QStringLiteral("menu_design.xml"))))
+        setMenuBar(bar);
+    else
+        menuBar();
+}
+
+void KelvUI::initHotkeys()
+{
+    m_hotkeyManager = new KelvHotkeyManager(this);
+    // The file is the user's: without it the program simply has no hot keys; a file
+    // that is there but cannot be read or parsed is reported.
+    const QString path = QStringLiteral("./settings/hotkey.xml");
+    if (QFile::exists(path) && !m_hotkeyManager->load(path))
+        return;
+    m_hotkeyManager->setMainWindow(this);
+    m_hotkeyManager->registerShortcuts();
 }
 
 void KelvUI::initBatchDock()

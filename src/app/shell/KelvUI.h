@@ -25,6 +25,7 @@ class KelvChannelsWidget;
 class KelvContext;
 class KelvDialog;
 class KelvDockWidget;
+class KelvHotkeyManager;
 class KelvLastFilterCaller;
 class KelvLayersWidget;
 class KelvPictureHost;
@@ -94,6 +95,7 @@ public:
     KelvDockWidget *batchDock() const { return m_batchDock; }
     KelvTipsWidget *tipsWidget() const { return m_tipsWidget; }
     KelvLastFilterCaller *lastFilterCaller() const { return m_lastFilterCaller; }
+    KelvHotkeyManager *hotkeyManager() const { return m_hotkeyManager; }
     // Tool or command GUID to its tips, ";" between them.
     QMap<QString, QString> &tipsMap() { return m_tipsMap; }
     // Whether the picture wall and the tips panel are meant to be visible.
@@ -141,6 +143,8 @@ public slots:
     void onToolTimeInfoChanged(QString text);
     void onFileNameChanged(QString name);
     void onFilterAppliedEntire();
+    // Repeat last filter: nothing without a document or while a batch is applied.
+    void callLastFilter();
 
     // Tips of the status bar.
     void onTipTimeout();
@@ -195,6 +199,8 @@ private:
     void initPictureWallDock();
     void initToolBars();
     void initBatchDock();
+    void initHotkeys();
+    void initMenuBar();
     // The "Wizard" action of the action list, or null.
     static QAction *wizardAction();
 
@@ -257,6 +263,7 @@ private:
     KelvDockWidget *m_batchDock = nullptr;
     KelvBatchDock *m_batchPanel = nullptr;
     KelvLastFilterCaller *m_lastFilterCaller = nullptr;
+    KelvHotkeyManager *m_hotkeyManager = nullptr; // a child
     KelvdragEnterEventEater *m_dragFilter = nullptr; // a child
     QList<QPointer<QWidget>> m_lockedWidgets;
     bool m_canvasOnly = false;

@@ -172,6 +172,13 @@ void KelvUI::onFilterAppliedEntire()
         m_lastFilterCaller->record(filter);
 }
 
+void KelvUI::callLastFilter()
+{
+    KelvContext *document = currentDocument();
+    if (document && !document->isApplyingBatch())
+        m_lastFilterCaller->replay();
+}
+
 // Tips ---------------------------------------------------------------------------------
 
 QStringList KelvUI::generalTips(const QString &language)

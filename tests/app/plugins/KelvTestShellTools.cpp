@@ -55,10 +55,23 @@ public:
         disActive();
         m_cancelling = false;
     }
-    void serializeParams(QDataStream &stream) override { stream << qint32(42); }
+    void serializeParams(QDataStream &stream) override { stream << m_param; }
+    void deserializeParams(QDataStream &stream) override
+    {
+        stream >> m_param;
+        note(this, QStringLiteral("read(%1)").arg(m_param));
+    }
+    // Records the whole-layer application with the parameter it would use.
+    void applyEntire(bool replay) override
+    {
+        note(this, QStringLiteral("applyEntire(%1, %2)").arg(replay).arg(m_param));
+    }
+    // The panel's value: changing it stands for editing the panel without applying.
+    Q_INVOKABLE void setParam(qint32 value) { m_param = value; }
 
 private:
     bool m_cancelling = false;
+    qint32 m_param = 42;
 };
 
 class KelvTestShellTool : public IKelvTool

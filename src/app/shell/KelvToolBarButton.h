@@ -1,0 +1,19 @@
+#ifndef KELVTOOLBARBUTTON_H
+#define KELVTOOLBARBUTTON_H
+
+#include <QToolButton>
+
+// A button of the radio tool bar: a right press opens its pop-up menu at once, a left
+// press only when held.
+class KelvToolBarButton : public QToolButton
+{
+    Q_OBJECT
+
+public:
+    explicit KelvToolBarButton(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+#endif // KELVTOOLBARBUTTON_H
