@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -428,7 +429,12 @@ private slots:
         canvas()->resize(400, 300);
         m_tool->renderAllTextLayers();
         canvas()->Render(nullptr);
-        canvas()->toQimage().save(folder + QStringLiteral("/typecanvas.png"));
+        QImage editing = canvas()->toQimage();
+        {
+            QPainter painter(&editing); // the edited text and caret, as the view draws them
+            edited()->editRender(&painter);
+        }
+        editing.save(folder + QStringLiteral("/typecanvas.png"));
         m_tool->exitEdit();
         canvas()->toQimage().save(folder + QStringLiteral("/typecanvas-done.png"));
     }
