@@ -1,5 +1,6 @@
 #include "KelvFilterFixture.h"
 #include "KelvHistory.h"
+#include "KelvPluginEntryPoints.h"
 #include "KelvTextControl.h"
 #include "KelvTextLayer.h"
 #include "KelvToolType.h"
@@ -16,6 +17,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -107,13 +109,24 @@ private slots:
         KelvFixtureTestCase::cleanup();
     }
 
-    void identity()
+    void pluginEntryPoints()
     {
-        KelvToolType tool(nullptr);
-        QCOMPARE(tool.getName(), QStringLiteral("Text Tool"));
-        QCOMPARE(tool.getToolType(), QStringLiteral("Text"));
-        QVERIFY(tool.eventRegistered(QStringLiteral("DOUBLE_CLICK")));
-        QVERIFY(tool.getWidget() && tool.getWidget()->isHidden());
+        KelvPluginEntryPoints plugin{QStringLiteral(KELV_TYPE_PLUGIN)};
+        QVERIFY2(plugin.load(), qPrintable(plugin.library.errorString()));
+        QCOMPARE(*plugin.names(), QStringList{"Text Tool"});
+        QObject parent;
+        QVERIFY(!plugin.instance(&parent, QStringLiteral("text tool")));
+        IKelvTool *tool = plugin.instance(&parent, QStringLiteral("Text Tool"));
+        QVERIFY(tool);
+        QCOMPARE((QStringList{tool->getName(), tool->getToolType(), tool->getGUID(), tool->getVersion()}),
+                 (QStringList{"Text Tool", "Text", "013E239C-AEAA-4488-B4A0-3149D55AC6A4", "1.0"}));
+        QVERIFY(tool->eventRegistered(QStringLiteral("DOUBLE_CLICK")));
+        QVERIFY(tool->getWidget() && tool->getWidget()->isHidden());
+        QTranslator *german = plugin.setInternational(QStringLiteral("de_DE"));
+        QVERIFY(german);
+        QCOMPARE(QCoreApplication::translate("KelvToolTypeWidgetClass", "Size:"), QStringLiteral("Größe:"));
+        QCoreApplication::removeTranslator(german);
+        QVERIFY(!plugin.setInternational(QStringLiteral("xx_XX")));
     }
 
     void clickCreatesALayerAtTheTruncatedPoint_data()
@@ -336,6 +349,27 @@ private slots:
         QCOMPARE(first.charFormat().fontPointSize(), 24.0);
         QCOMPARE(canvas()->focusWidget(), canvas());
         QCOMPARE(bar->currentFont().pointSize(), 24);
+    }
+
+    void barFollowsTheCaret()
+    {
+        openDocument();
+        click(QPointF(50, 50));
+        KelvTextLayer *text = edited();
+        type(QStringLiteral("plain "));
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setFontItalic(true);
+        text->getTextControl()->mergeCurrentCharFormat(bold);
+        type(QStringLiteral("bold"));
+        KelvToolTypeWidget *bar = m_tool->panel();
+        QVERIFY(bar->boldButton()->isChecked());
+        QVERIFY(bar->italicButton()->isChecked());
+        QTextCursor cursor(text->getDoc());
+        cursor.setPosition(2);
+        text->getTextControl()->setTextCursor(cursor);
+        QVERIFY(!bar->boldButton()->isChecked());
+        QVERIFY(!bar->italicButton()->isChecked());
     }
 
     void okEndsEditingLikeCtrlReturn()
