@@ -17,6 +17,9 @@ public:
     KelvMemoLayerListChange(KelvContext *context, KelvLayerManager *manager);
 
     KelvHistoryMemo *undo() override;
+    // Leaves a layer out of the kept list, for a layer that is removed for good without
+    // an undo step of its own, so that no later step brings it back.
+    void forgetLayer(KelvLayerBase *layer) { m_layers.removeAll(layer); }
 
 private:
     QVector<KelvLayerBase *> m_layers;
