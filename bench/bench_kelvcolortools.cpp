@@ -135,5 +135,12 @@ int main(int argc, char **argv)
     registerTool("darkCorner", "Dark Corner", stepOf([](QDataStream &stream) { stream << 1.2 << false; }));
     registerTool("defog", "Defog Filter", QByteArray());
     registerTool("adobeRgbToSrgb", "Adobe RGB to standard RGB", QByteArray());
+    registerTool("highlightShadow", "Highlight/Shadow", stepOf([](QDataStream &stream) { stream << 0.6 << 0.3; }));
+    registerTool("newHighlightShadow", "New Highlight/Shadow", stepOf([](QDataStream &stream) { stream << 0.6 << 0.3; }));
+    registerTool("shadowHighlight", "Shadow/Highlight", stepOf([](QDataStream &stream) { stream << 0.25 << 0.25; }));
+    registerTool("fillLight", "Fill Color", stepOf([](QDataStream &stream) { stream << 0.5 << 0.2 << 30.0; }));
+    registerTool("posterize", "Posterize", stepOf([](QDataStream &stream) { stream << qint32(10); }));
+    registerTool("hdrBlow", "HDR/BLOW", stepOf([](QDataStream &stream) { stream << 1.25; }));
+    registerTool("hdrHalo", "HDR/HALO", stepOf([](QDataStream &stream) { stream << 1.25; }));
     return kelvBenchMain(argc, argv);
 }

@@ -14,13 +14,20 @@
 #include "KelvToolDigitalColorFilter.h"
 #include "KelvToolEnhanceColor.h"
 #include "KelvToolExposure.h"
+#include "KelvToolFillLight.h"
+#include "KelvToolHDRBlow.h"
+#include "KelvToolHDRHalo.h"
+#include "KelvToolHighlightdark.h"
 #include "KelvToolHslAdjust.h"
 #include "KelvToolInvert.h"
 #include "KelvToolLevels.h"
 #include "KelvToolMonochrome.h"
+#include "KelvToolNewHighLight.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolPosterize.h"
 #include "KelvToolRuddySkin.h"
 #include "KelvToolSelectiveColor.h"
+#include "KelvToolShadowHighLight.h"
 #include "KelvToolTemptint.h"
 #include "KelvToolWhiteBalance.h"
 
@@ -62,7 +69,7 @@ const Entry kEntries[] = {
     {"Bright Contrast", make<KelvToolBrightnessContrast>},
     {"Exposure", make<KelvToolExposure>},
     {"Monochrome", make<KelvToolMonochrome>},
-    {"Posterize", nullptr},
+    {"Posterize", make<KelvToolPosterize>},
     {"ABColor", make<KelvToolABColor>},
     {"Invert", make<KelvToolInvert>},
     {"Sunset Glow", nullptr},
@@ -85,16 +92,16 @@ const Entry kEntries[] = {
     {"Dark Corner", make<KelvToolDarkCorner>},
     {"Auto Contrast", make<KelvToolAutoContrast>},
     {"Levels", make<KelvToolLevels>},
-    {"Highlight/Shadow", nullptr},
-    {"Fill Color", nullptr},
-    {"New Highlight/Shadow", nullptr},
+    {"Highlight/Shadow", make<KelvToolHighlightdark>},
+    {"Fill Color", make<KelvToolFillLight>},
+    {"New Highlight/Shadow", make<KelvToolNewHighLight>},
     {"Selective Color", make<KelvToolSelectiveColor>},
     {"Ruddy Skin Effect", make<KelvToolRuddySkin>},
     {"White Balance", make<KelvToolTemptint>},
     {"Auto White Balance", [](QObject *parent) -> IKelvTool * { return new KelvToolWhiteBalance(parent, true); }},
-    {"HDR/BLOW", nullptr},
-    {"Shadow/Highlight", nullptr},
-    {"HDR/HALO", nullptr},
+    {"HDR/BLOW", make<KelvToolHDRBlow>},
+    {"Shadow/Highlight", make<KelvToolShadowHighLight>},
+    {"HDR/HALO", make<KelvToolHDRHalo>},
 };
 
 } // namespace

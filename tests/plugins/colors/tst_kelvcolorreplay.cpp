@@ -159,6 +159,44 @@ private:
                  control<QCheckBox>(tool, "invert")->click();
                  clickOk(tool);
              }},
+            {"Highlight/Shadow",
+             [](KelvToolBase *tool) {
+                 type(tool, "highSlider", "40");
+                 type(tool, "lowSlider", "80");
+                 clickOk(tool);
+             }},
+            {"New Highlight/Shadow",
+             [](KelvToolBase *tool) {
+                 type(tool, "highSlider", "60");
+                 control<QPushButton>(tool, "okButton")->click();
+             }},
+            {"Shadow/Highlight",
+             [](KelvToolBase *tool) {
+                 type(tool, "shadow", "45");
+                 type(tool, "highlight", "30");
+                 clickOk(tool);
+             }},
+            {"Fill Color",
+             [](KelvToolBase *tool) {
+                 type(tool, "lowSlider", "90");
+                 type(tool, "radiusSlider", "4.5");
+                 clickOk(tool);
+             }},
+            {"Posterize",
+             [](KelvToolBase *tool) {
+                 type(tool, "levelSlider", "5");
+                 clickOk(tool);
+             }},
+            {"HDR/BLOW",
+             [](KelvToolBase *tool) {
+                 type(tool, "strengthSlider", "70");
+                 clickOk(tool);
+             }},
+            {"HDR/HALO",
+             [](KelvToolBase *tool) {
+                 type(tool, "strengthSlider", "70");
+                 clickOk(tool);
+             }},
         };
         return all;
     }

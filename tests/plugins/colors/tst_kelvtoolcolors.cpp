@@ -145,7 +145,15 @@ private slots:
         QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
         QTest::newRow("white balance") << "White Balance" << "CFDFF32F-8380-42b3-A87F-6A351A211283";
         QTest::newRow("auto white balance") << "Auto White Balance" << "69AE7BF2-279A-4765-9892-4CBBF4848017";
-        QTest::newRow("listed, not built yet") << "Posterize" << "";
+        QTest::newRow("listed, not built yet") << "Sunset Glow" << "";
+        QTest::newRow("posterize") << "Posterize" << "78FA90D6-64AA-4FDD-8840-D5C8B4632007";
+        QTest::newRow("highlight/shadow") << "Highlight/Shadow" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3641";
+        QTest::newRow("new highlight/shadow, with its letter J") << "New Highlight/Shadow"
+                                                                 << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D36J8";
+        QTest::newRow("shadow/highlight") << "Shadow/Highlight" << "1FF6F111-4BA4-4726-AA15-62D4A325C9E2";
+        QTest::newRow("fill colour, with its letter V") << "Fill Color" << "7BDE90D6-87CC-4B88-86ED-E45646VDAF65";
+        QTest::newRow("hdr blow") << "HDR/BLOW" << "78FA91D6-6FAA-43DD-8f4E-D518B6639008";
+        QTest::newRow("hdr halo") << "HDR/HALO" << "1D40E0D6-A322-4069-BE19-DFE126A1BE99";
         QTest::newRow("unknown preset") << "Digital Color Filter:Sepia" << "";
         QTest::newRow("digital colour filter") << "Digital Color Filter" << "42DE8C84-4877-4d44-A45A-4221366981CA";
         QTest::newRow("a preset of it") << "Digital Color Filter:Salmon pink" << "0B4C3D1D-3AD5-4e65-9E5B-93AF0FF5A4C0";
@@ -226,6 +234,21 @@ private slots:
         QTest::newRow("adobe rgb to srgb") << "Adobe RGB to standard RGB"
                                            << "transform from Adobe RGB color space to Standard RGB space"
                                            << QByteArray("KelvToolEnhanceColor") << false << 0 << false;
+        QTest::newRow("posterize") << "Posterize" << "Posterize adjustment" << QByteArray("KelvToolPosterize") << true
+                                   << 4 << false;
+        QTest::newRow("highlight/shadow") << "Highlight/Shadow" << "Highlight/Shadow Enhancement"
+                                          << QByteArray("KelvToolHighlightdark") << true << 16 << false;
+        QTest::newRow("new highlight/shadow") << "New Highlight/Shadow" << "New Highlight/Shadow"
+                                              << QByteArray("KelvToolNewHighLight") << true << 16 << false;
+        QTest::newRow("shadow/highlight") << "Shadow/Highlight" << "Shadow/Highlight"
+                                          << QByteArray("KelvToolShadowHighLight") << true << 16 << true;
+        QTest::newRow("fill colour") << "Fill Color" << "Fill Color" << QByteArray("KelvToolFillLight") << true << 24
+                                     << false;
+        // The unchanged picture is their icon.
+        QTest::newRow("hdr blow") << "HDR/BLOW" << "HDR/BLOW Style" << QByteArray("KelvToolHDRBlow") << true << 8
+                                  << true;
+        QTest::newRow("hdr halo") << "HDR/HALO" << "HDR/HALO Style" << QByteArray("KelvToolHDRHalo") << true << 8
+                                  << true;
     }
     void toolIdentities()
     {
@@ -240,7 +263,7 @@ private slots:
         QVERIFY(filter);
         QCOMPARE(filter->getName(), name == "Adobe RGB to standard RGB" ? "Adobe RGB to Standard RGB" : name);
         QCOMPARE(filter->getInfo(), info);
-        QCOMPARE(filter->getVersion(), QString("1.1"));
+        QCOMPARE(filter->getVersion(), QString(name == "Shadow/Highlight" ? "1.0" : "1.1"));
         QCOMPARE(filter->getToolType(), QString("Filter"));
         QCOMPARE(QByteArray(filter->metaObject()->className()), className);
         QCOMPARE(filter->isSupportWheel(), wheel);
@@ -282,8 +305,9 @@ private slots:
                                  "Digital Color Filter:Green strengthen", "Digital Color Filter:Old photograph",
                                  "Digital Color Filter:Old portrait", "Digital Color Filter:Salmon pink",
                                  "Digital Color Filter:Simulated hackers", "Digital Color Filter:Yellow green",
-                                 "Exposure", "HSL", "Invert", "Levels", "Monochrome",
-                                 "Ruddy Skin Effect", "Selective Color", "White Balance"}));
+                                 "Exposure", "Fill Color", "HDR/BLOW", "HDR/HALO", "HSL", "Highlight/Shadow",
+                                 "Invert", "Levels", "Monochrome", "New Highlight/Shadow", "Posterize",
+                                 "Ruddy Skin Effect", "Selective Color", "Shadow/Highlight", "White Balance"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

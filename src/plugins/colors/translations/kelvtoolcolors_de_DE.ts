@@ -487,6 +487,138 @@
     </message>
 </context>
 <context>
+    <name>KelvToolFillLight</name>
+    <message>
+        <source>Fill Color</source>
+        <translation>Aufhelllicht</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFillLightWidgetClass</name>
+    <message>
+        <source>Fill Light</source>
+        <translation>Aufhelllicht</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Lichterdetails:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Schattendetails:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radius:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlow</name>
+    <message>
+        <source>HDR/BLOW Style</source>
+        <translation>HDR/BLOW-Stil</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlowWidgetClass</name>
+    <message>
+        <source>HDR/Blow Setting</source>
+        <translation>HDR/Blow-Einstellung</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHalo</name>
+    <message>
+        <source>HDR/HALO Style</source>
+        <translation>HDR/HALO-Stil</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHaloWidgetClass</name>
+    <message>
+        <source>HDR/Halo Setting</source>
+        <translation>HDR/Halo-Einstellung</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdark</name>
+    <message>
+        <source>Highlight/Shadow Enhancement</source>
+        <translation>Lichter/Tiefen verbessern</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdarkWidgetClass</name>
+    <message>
+        <source>Highlight/Shadow Settings</source>
+        <translation>Lichter/Tiefen-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Lichterdetails:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Schattendetails:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolHslAdjust</name>
     <message>
         <source>Hue, Saturation and Lightness adjustment</source>
@@ -660,6 +792,70 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNewHighLight</name>
+    <message>
+        <source>New Highlight/Shadow</source>
+        <translation>Neue Lichter/Tiefen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNewHighLightWidgetClass</name>
+    <message>
+        <source>HightLight and Shadow</source>
+        <translation>Lichter und Tiefen</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Lichterdetails:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Schattendetails:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterize</name>
+    <message>
+        <source>Posterize adjustment</source>
+        <translation>Tontrennung</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterizeWidgetClass</name>
+    <message>
+        <source>Posterize Settings</source>
+        <translation>Tontrennung-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Stufen:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolRuddySkin</name>
     <message>
         <source>Ruddy Skin Effect</source>
@@ -769,6 +965,36 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLight</name>
+    <message>
+        <source>Shadow/Highlight</source>
+        <translation>Tiefen/Lichter</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLightWidget</name>
+    <message>
+        <source>KelvToolShadowHighLightWidget</source>
+        <translation>Tiefen/Lichter</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>High Light</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

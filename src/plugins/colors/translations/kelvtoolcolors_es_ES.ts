@@ -487,6 +487,138 @@
     </message>
 </context>
 <context>
+    <name>KelvToolFillLight</name>
+    <message>
+        <source>Fill Color</source>
+        <translation>Luz de relleno</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFillLightWidgetClass</name>
+    <message>
+        <source>Fill Light</source>
+        <translation>Luz de relleno</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Detalles de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Detalles de sombras:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>Radio:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlow</name>
+    <message>
+        <source>HDR/BLOW Style</source>
+        <translation>Estilo HDR/BLOW</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlowWidgetClass</name>
+    <message>
+        <source>HDR/Blow Setting</source>
+        <translation>Ajuste HDR/Blow</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHalo</name>
+    <message>
+        <source>HDR/HALO Style</source>
+        <translation>Estilo HDR/HALO</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHaloWidgetClass</name>
+    <message>
+        <source>HDR/Halo Setting</source>
+        <translation>Ajuste HDR/Halo</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdark</name>
+    <message>
+        <source>Highlight/Shadow Enhancement</source>
+        <translation>Mejora de luces/sombras</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdarkWidgetClass</name>
+    <message>
+        <source>Highlight/Shadow Settings</source>
+        <translation>Ajustes de luces/sombras</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Detalles de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Detalles de sombras:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolHslAdjust</name>
     <message>
         <source>Hue, Saturation and Lightness adjustment</source>
@@ -660,6 +792,70 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNewHighLight</name>
+    <message>
+        <source>New Highlight/Shadow</source>
+        <translation>Nuevas luces/sombras</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNewHighLightWidgetClass</name>
+    <message>
+        <source>HightLight and Shadow</source>
+        <translation>Luces y sombras</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Detalles de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Detalles de sombras:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterize</name>
+    <message>
+        <source>Posterize adjustment</source>
+        <translation>Posterizar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterizeWidgetClass</name>
+    <message>
+        <source>Posterize Settings</source>
+        <translation>Ajustes de posterizar</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Niveles:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolRuddySkin</name>
     <message>
         <source>Ruddy Skin Effect</source>
@@ -769,6 +965,36 @@
     <message>
         <source>Reset</source>
         <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLight</name>
+    <message>
+        <source>Shadow/Highlight</source>
+        <translation>Sombras/Luces</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLightWidget</name>
+    <message>
+        <source>KelvToolShadowHighLightWidget</source>
+        <translation>Sombras/Luces</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>High Light</source>
+        <translation>Luces</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -487,6 +487,138 @@
     </message>
 </context>
 <context>
+    <name>KelvToolFillLight</name>
+    <message>
+        <source>Fill Color</source>
+        <translation>補助光</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFillLightWidgetClass</name>
+    <message>
+        <source>Fill Light</source>
+        <translation>補助光</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>ハイライトの詳細:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>シャドウの詳細:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlow</name>
+    <message>
+        <source>HDR/BLOW Style</source>
+        <translation>HDR/BLOW スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlowWidgetClass</name>
+    <message>
+        <source>HDR/Blow Setting</source>
+        <translation>HDR/Blow 設定</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHalo</name>
+    <message>
+        <source>HDR/HALO Style</source>
+        <translation>HDR/HALO スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHaloWidgetClass</name>
+    <message>
+        <source>HDR/Halo Setting</source>
+        <translation>HDR/Halo 設定</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdark</name>
+    <message>
+        <source>Highlight/Shadow Enhancement</source>
+        <translation>ハイライト/シャドウ補正</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdarkWidgetClass</name>
+    <message>
+        <source>Highlight/Shadow Settings</source>
+        <translation>ハイライト/シャドウ設定</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>ハイライトの詳細:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>シャドウの詳細:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolHslAdjust</name>
     <message>
         <source>Hue, Saturation and Lightness adjustment</source>
@@ -660,6 +792,70 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNewHighLight</name>
+    <message>
+        <source>New Highlight/Shadow</source>
+        <translation>新しいハイライト/シャドウ</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNewHighLightWidgetClass</name>
+    <message>
+        <source>HightLight and Shadow</source>
+        <translation>ハイライトとシャドウ</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>ハイライトの詳細:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>シャドウの詳細:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterize</name>
+    <message>
+        <source>Posterize adjustment</source>
+        <translation>ポスタリゼーション</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterizeWidgetClass</name>
+    <message>
+        <source>Posterize Settings</source>
+        <translation>ポスタリゼーション設定</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>階調数:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolRuddySkin</name>
     <message>
         <source>Ruddy Skin Effect</source>
@@ -769,6 +965,36 @@
     <message>
         <source>Reset</source>
         <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLight</name>
+    <message>
+        <source>Shadow/Highlight</source>
+        <translation>シャドウ/ハイライト</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLightWidget</name>
+    <message>
+        <source>KelvToolShadowHighLightWidget</source>
+        <translation>シャドウ/ハイライト</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>High Light</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -487,6 +487,138 @@
     </message>
 </context>
 <context>
+    <name>KelvToolFillLight</name>
+    <message>
+        <source>Fill Color</source>
+        <translation>보조광</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFillLightWidgetClass</name>
+    <message>
+        <source>Fill Light</source>
+        <translation>보조광</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>밝은 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>어두운 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>반경:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlow</name>
+    <message>
+        <source>HDR/BLOW Style</source>
+        <translation>HDR/BLOW 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlowWidgetClass</name>
+    <message>
+        <source>HDR/Blow Setting</source>
+        <translation>HDR/Blow 설정</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHalo</name>
+    <message>
+        <source>HDR/HALO Style</source>
+        <translation>HDR/HALO 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHaloWidgetClass</name>
+    <message>
+        <source>HDR/Halo Setting</source>
+        <translation>HDR/Halo 설정</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdark</name>
+    <message>
+        <source>Highlight/Shadow Enhancement</source>
+        <translation>밝은/어두운 영역 보정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdarkWidgetClass</name>
+    <message>
+        <source>Highlight/Shadow Settings</source>
+        <translation>밝은/어두운 영역 설정</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>밝은 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>어두운 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolHslAdjust</name>
     <message>
         <source>Hue, Saturation and Lightness adjustment</source>
@@ -660,6 +792,70 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNewHighLight</name>
+    <message>
+        <source>New Highlight/Shadow</source>
+        <translation>새 밝은/어두운 영역</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNewHighLightWidgetClass</name>
+    <message>
+        <source>HightLight and Shadow</source>
+        <translation>밝은 영역과 어두운 영역</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>밝은 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>어두운 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterize</name>
+    <message>
+        <source>Posterize adjustment</source>
+        <translation>포스터화</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterizeWidgetClass</name>
+    <message>
+        <source>Posterize Settings</source>
+        <translation>포스터화 설정</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>단계:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolRuddySkin</name>
     <message>
         <source>Ruddy Skin Effect</source>
@@ -769,6 +965,36 @@
     <message>
         <source>Reset</source>
         <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLight</name>
+    <message>
+        <source>Shadow/Highlight</source>
+        <translation>어두운/밝은 영역</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLightWidget</name>
+    <message>
+        <source>KelvToolShadowHighLightWidget</source>
+        <translation>어두운/밝은 영역</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>어두운 영역</translation>
+    </message>
+    <message>
+        <source>High Light</source>
+        <translation>밝은 영역</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>

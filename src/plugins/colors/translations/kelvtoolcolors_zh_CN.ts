@@ -487,6 +487,138 @@
     </message>
 </context>
 <context>
+    <name>KelvToolFillLight</name>
+    <message>
+        <source>Fill Color</source>
+        <translation>补光</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFillLightWidgetClass</name>
+    <message>
+        <source>Fill Light</source>
+        <translation>补光</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>高光细节:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>阴影细节:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlow</name>
+    <message>
+        <source>HDR/BLOW Style</source>
+        <translation>HDR/BLOW 风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRBlowWidgetClass</name>
+    <message>
+        <source>HDR/Blow Setting</source>
+        <translation>HDR/Blow 设置</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHalo</name>
+    <message>
+        <source>HDR/HALO Style</source>
+        <translation>HDR/HALO 风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHDRHaloWidgetClass</name>
+    <message>
+        <source>HDR/Halo Setting</source>
+        <translation>HDR/Halo 设置</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdark</name>
+    <message>
+        <source>Highlight/Shadow Enhancement</source>
+        <translation>高光/阴影增强</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighlightdarkWidgetClass</name>
+    <message>
+        <source>Highlight/Shadow Settings</source>
+        <translation>高光/阴影设置</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>高光细节:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>阴影细节:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolHslAdjust</name>
     <message>
         <source>Hue, Saturation and Lightness adjustment</source>
@@ -660,6 +792,70 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNewHighLight</name>
+    <message>
+        <source>New Highlight/Shadow</source>
+        <translation>新高光/阴影</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNewHighLightWidgetClass</name>
+    <message>
+        <source>HightLight and Shadow</source>
+        <translation>高光和阴影</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>高光细节:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>阴影细节:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterize</name>
+    <message>
+        <source>Posterize adjustment</source>
+        <translation>色调分离</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPosterizeWidgetClass</name>
+    <message>
+        <source>Posterize Settings</source>
+        <translation>色调分离设置</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>色阶:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolRuddySkin</name>
     <message>
         <source>Ruddy Skin Effect</source>
@@ -769,6 +965,36 @@
     <message>
         <source>Reset</source>
         <translation>重置</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLight</name>
+    <message>
+        <source>Shadow/Highlight</source>
+        <translation>阴影/高光</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShadowHighLightWidget</name>
+    <message>
+        <source>KelvToolShadowHighLightWidget</source>
+        <translation>阴影/高光</translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>High Light</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
