@@ -177,7 +177,10 @@ void KelvToolQuickSelect::apply(const QImage &alpha)
     alphaToMask(alpha, width, height, stride, buffer);
     current->copyMask(buffer);
     current->inverse();
-    if (QAction *action = KelvActionManager::getInstance(QString())->getActionByName(QStringLiteral("Delete"))) {
+    // With everything in the foreground there is no background to delete (and Delete
+    // would complain that nothing is selected).
+    QAction *action = KelvActionManager::getInstance(QString())->getActionByName(QStringLiteral("Delete"));
+    if (action && m_context->hasSelection()) {
         action->trigger();
         checkDeletable();
     }

@@ -207,7 +207,7 @@ void KelvToolQuickSelectWidget::connectSignals()
 
 bool KelvToolQuickSelectWidget::isWorking() const
 {
-    return m_worker->isRunning();
+    return m_working || m_worker->isRunning();
 }
 
 void KelvToolQuickSelectWidget::stopWorker()
@@ -216,12 +216,14 @@ void KelvToolQuickSelectWidget::stopWorker()
         return;
     m_data.stopRequested = true;
     m_worker->wait();
+    onWorkerFinished();
 }
 
 void KelvToolQuickSelectWidget::startPhase(int mode)
 {
-    if (m_worker->isRunning() || m_data.workingImage.isNull())
+    if (isWorking() || m_data.workingImage.isNull())
         return;
+    m_working = true;
     m_data.stopRequested = false;
     // Nothing on this thread writes the data until the worker has ended.
     setControlsEnabled(false);
@@ -234,6 +236,7 @@ void KelvToolQuickSelectWidget::onWorkerFinished()
 {
     if (m_worker->isRunning())
         return;
+    m_working = false;
     setControlsEnabled(true);
     m_imageBox->setPainting(true);
 }
@@ -291,7 +294,7 @@ void KelvToolQuickSelectWidget::load(KelvContext *context)
 
 void KelvToolQuickSelectWidget::reset()
 {
-    if (m_worker->isRunning())
+    if (isWorking())
         return;
     m_data.reset();
     m_showMarkBox->setChecked(true);
@@ -306,7 +309,7 @@ void KelvToolQuickSelectWidget::reset()
 
 void KelvToolQuickSelectWidget::apply()
 {
-    if (m_worker->isRunning() || !m_tool)
+    if (isWorking() || !m_tool)
         return;
     m_tool->apply(m_data.alphaImage);
 }
@@ -327,7 +330,7 @@ QRgb KelvToolQuickSelectWidget::markColor() const
 void KelvToolQuickSelectWidget::line(QPoint p1, QPoint p2, bool inverse)
 {
     const int radius = m_radiusSlider->value();
-    if (!m_viewImageButton->isChecked() || radius <= 0 || m_worker->isRunning() || m_data.marksImage.isNull())
+    if (!m_viewImageButton->isChecked() || radius <= 0 || isWorking() || m_data.marksImage.isNull())
         return;
     QRgb color = markColor();
     if (inverse && color == KelvQuickSelectData::kForegroundMark)

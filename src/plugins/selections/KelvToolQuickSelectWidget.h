@@ -40,6 +40,7 @@ public:
     KelvQuickSelectData &getData() { return m_data; }
     KelvToolQuickSelectImageBox *getImageBox() const { return m_imageBox; }
     Thread *getWorker() const { return m_worker.get(); }
+    // From the start of a phase until the window has heard that the worker ended.
     bool isWorking() const;
     // Asks a running phase to stop and waits for the worker to end.
     void stopWorker();
@@ -92,6 +93,7 @@ private:
     QString m_title;
     KelvQuickSelectData m_data;
     std::unique_ptr<Thread> m_worker;
+    bool m_working = false;
 
     KelvToolQuickSelectImageBox *m_imageBox = nullptr;
     QPushButton *m_markObjButton = nullptr;
