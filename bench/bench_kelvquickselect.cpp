@@ -1,11 +1,14 @@
 // The three quick-select phases on a 6000 x 4000 picture, which loading scales down to a
 // 1536 x 1024 working image: mode 0 (regions and graph), mode 1 (cut and smoothing) and
-// mode 2 (alpha matting on the cut's boundary band). No GL is needed.
+// mode 2 (alpha matting on the cut's boundary band), and the tool's two ends: loading the
+// rendered document into the working image and turning the cut's alpha back into a
+// canvas-sized mask on apply. No GL is needed.
 #include "KelvBenchEllipsePicture.h"
 #include "KelvQuickSelectCut.h"
 #include "KelvQuickSelectData.h"
 #include "KelvQuickSelectMatting.h"
 #include "KelvQuickSelectRegions.h"
+#include "KelvToolQuickSelect.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,8 +75,31 @@ void extractAlpha(benchmark::State &state)
     state.counters["band"] = band;
 }
 
+// The document rendered at full size scaled down and made opaque.
+void loadDocument(benchmark::State &state)
+{
+    const QImage rendered = kelvBenchEllipsePicture(kWidth, kHeight);
+    KelvQuickSelectData data;
+    for (auto _ : state)
+        data.load(rendered);
+    state.counters["working"] = double(data.workingImage.width()) * data.workingImage.height();
+}
+
+// The cut's alpha stretched bilinearly to the 6000 x 4000 canvas mask.
+void applyMask(benchmark::State &state)
+{
+    KelvQuickSelectData &data = loaded();
+    KelvQuickSelectCut::cutRegionGraph(data);
+    const int stride = (kWidth + 3) / 4 * 4;
+    std::vector<unsigned char> mask(size_t(stride) * kHeight);
+    for (auto _ : state)
+        KelvToolQuickSelect::alphaToMask(data.alphaImage, kWidth, kHeight, stride, mask.data());
+}
+
 } // namespace
 
+BENCHMARK(loadDocument)->Name("QuickSelect/Load")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(applyMask)->Name("QuickSelect/ApplyStretch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(initRegionGraph)->Name("QuickSelect/Mode0/Regions")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(cutRegionGraph)->Name("QuickSelect/Mode1/Cut")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(extractAlpha)->Name("QuickSelect/Mode2/Alpha")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 #include "KelvToolLasso.h"
 #include "KelvToolLassoPolygon.h"
 #include "KelvToolMagicSelection.h"
+#include "KelvToolQuickSelect.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRectangularMarquee.h"
 #include "KelvToolSelectionColorRange.h"
@@ -39,7 +40,7 @@ const Entry kTools[] = {
     {"Color Range", &colorRange}, // the one shared instance
     {"Magic Select Tool", &create<KelvToolMagicSelection>},
     {"Ellipse Select Tool", &create<KelvToolEllipseSelect>},
-    {"Quick Select Tool", nullptr},
+    {"Quick Select Tool", &create<KelvToolQuickSelect>},
 };
 
 } // namespace
