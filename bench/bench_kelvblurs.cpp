@@ -1,5 +1,5 @@
-// The first blur and stylise filters of the blur plug-in applied to a 6000 x 4000 layer,
-// end to end as OK does it (undo step, render part by part, reduced copies and
+// The blur, noise, denoise and stylise filters of the blur plug-in applied to a 6000 x
+// 4000 layer, end to end as OK does it (undo step, render part by part, reduced copies and
 // thumbnails); edge detection as its one-shot start does. range(0) is the bytes per
 // pixel (4 or 8). Run under an X server (xvfb-run -a).
 #include "KelvBench.h"
@@ -36,6 +36,18 @@ BENCHMARK_CAPTURE(applyEntire, StainedGlass, "Stained Glass", kelvParamBytes(20.
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_CAPTURE(applyEntire, DetectEdge, "Detect edge", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, AddNoise, "Add Noise", kelvParamBytes(0.3, qint32(1), qint32(0)))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, Median, "Median", kelvParamBytes(qint32(2), qint32(3)))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, KNN, "KNN Denoising", kelvParamBytes(qint32(3), 0.1, 0.2))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, LuminanceDenoise, "Luminance Denoising", kelvParamBytes(qint32(5), qint32(20)))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, NLM, "NLM Denoising", kelvParamBytes(qint32(1), 0.7, 0.2))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(applyEntire, OilPainting, "Oil Painting", kelvParamBytes(16.0, qint32(1)))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {

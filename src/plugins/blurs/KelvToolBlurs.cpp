@@ -6,10 +6,16 @@
 // "Textured Picture Frame"): only the instance names below are looked up here.
 
 #include "KelvPluginEntries.h"
+#include "KelvToolAddNoise.h"
 #include "KelvToolDiffuse.h"
 #include "KelvToolEmboss.h"
+#include "KelvToolKNN.h"
+#include "KelvToolLuminanceDenoise.h"
+#include "KelvToolMedian.h"
 #include "KelvToolMosaic.h"
 #include "KelvToolMotionBlur.h"
+#include "KelvToolNLM.h"
+#include "KelvToolPainting.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolSobel.h"
 #include "KelvToolStainedGlass.h"
@@ -26,12 +32,12 @@ KelvPluginEntries &entries()
         {"Detect edge", KelvPluginEntries::make<KelvToolSobel>},
         {"Diffuse", KelvPluginEntries::make<KelvToolDiffuse>},
         {"Mosaic", KelvPluginEntries::make<KelvToolMosaic>},
-        {"KNN Denoising", nullptr},
-        {"NLM Denoising", nullptr},
-        {"Luminance Denoising", nullptr},
-        {"Add Noise", nullptr},
-        {"Median", nullptr},
-        {"Oil Painting", nullptr},
+        {"KNN Denoising", KelvPluginEntries::make<KelvToolKNN>},
+        {"NLM Denoising", KelvPluginEntries::make<KelvToolNLM>},
+        {"Luminance Denoising", KelvPluginEntries::make<KelvToolLuminanceDenoise>},
+        {"Add Noise", KelvPluginEntries::make<KelvToolAddNoise>},
+        {"Median", KelvPluginEntries::make<KelvToolMedian>},
+        {"Oil Painting", KelvPluginEntries::make<KelvToolPainting>},
         {"Classical Picture Frame", nullptr},
         {"Texture Picture Frame", nullptr},
         {"Stained Glass", KelvPluginEntries::make<KelvToolStainedGlass>},

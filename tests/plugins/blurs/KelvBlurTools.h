@@ -2,10 +2,16 @@
 #define KELVBLURTOOLS_H
 
 #include "KelvDistortProbe.h"
+#include "KelvToolAddNoise.h"
 #include "KelvToolDiffuse.h"
 #include "KelvToolEmboss.h"
+#include "KelvToolKNN.h"
+#include "KelvToolLuminanceDenoise.h"
+#include "KelvToolMedian.h"
 #include "KelvToolMosaic.h"
 #include "KelvToolMotionBlur.h"
+#include "KelvToolNLM.h"
+#include "KelvToolPainting.h"
 #include "KelvToolSobel.h"
 #include "KelvToolStainedGlass.h"
 
@@ -26,6 +32,18 @@ inline std::unique_ptr<KelvToolBase> kelvMakeBlurTool(const QString &name)
         return std::make_unique<KelvToolDiffuse>(nullptr);
     if (name == "Stained Glass")
         return std::make_unique<KelvToolStainedGlass>(nullptr);
+    if (name == "Add Noise")
+        return std::make_unique<KelvToolAddNoise>(nullptr);
+    if (name == "Median")
+        return std::make_unique<KelvToolMedian>(nullptr);
+    if (name == "KNN Denoisng")
+        return std::make_unique<KelvToolKNN>(nullptr);
+    if (name == "Luminance Denoising")
+        return std::make_unique<KelvToolLuminanceDenoise>(nullptr);
+    if (name == "NLM Denoisng")
+        return std::make_unique<KelvToolNLM>(nullptr);
+    if (name == "Oil Painting")
+        return std::make_unique<KelvToolPainting>(nullptr);
     return std::make_unique<KelvToolSobel>(nullptr);
 }
 

@@ -54,6 +54,18 @@ private slots:
         QTest::newRow("stained glass") << "Stained Glass" << kelvParamBytes(5.0, 100.0, 15.0, QColor(255, 255, 255))
                                        << kelvParamBytes(0.5, 150.0, 2.0, QColor(10, 20, 30, 40)) << 35;
         QTest::newRow("detect edge") << "Detect edge" << QByteArray() << QByteArray() << 0;
+        QTest::newRow("add noise") << "Add Noise" << kelvParamBytes(double(0.3f), qint32(0), qint32(0))
+                                   << kelvParamBytes(9.5, qint32(1), qint32(7)) << 16;
+        QTest::newRow("median") << "Median" << kelvParamBytes(qint32(2), qint32(3))
+                                << kelvParamBytes(qint32(40), qint32(1)) << 8;
+        QTest::newRow("knn") << "KNN Denoisng" << kelvParamBytes(qint32(3), double(0.1f), double(0.2f))
+                             << kelvParamBytes(qint32(30), 0.001953125, 0.875) << 20;
+        QTest::newRow("luminance") << "Luminance Denoising" << kelvParamBytes(qint32(5), qint32(20))
+                                   << kelvParamBytes(qint32(1), qint32(999)) << 8;
+        QTest::newRow("nlm") << "NLM Denoisng" << kelvParamBytes(qint32(1), double(0.7f), double(0.2f))
+                             << kelvParamBytes(qint32(9), 0.00390625, 0.5) << 20;
+        QTest::newRow("oil painting") << "Oil Painting" << kelvParamBytes(16.0, qint32(1))
+                                      << kelvParamBytes(250.0, qint32(3)) << 12;
     }
     void bytesAndRoundTrips()
     {

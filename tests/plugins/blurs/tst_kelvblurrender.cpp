@@ -52,6 +52,12 @@ private slots:
         QTest::newRow("diffuse") << "Diffuse" << kelvParamBytes(qint32(1));
         QTest::newRow("stained glass") << "Stained Glass" << kelvParamBytes(6.0, 80.0, 20.0, QColor(255, 0, 0));
         QTest::newRow("detect edge") << "Detect edge" << QByteArray();
+        QTest::newRow("add noise") << "Add Noise" << kelvParamBytes(0.8, qint32(1), qint32(0));
+        QTest::newRow("median") << "Median" << kelvParamBytes(qint32(3), qint32(3));
+        QTest::newRow("knn") << "KNN Denoisng" << kelvParamBytes(qint32(4), 0.2, 0.1);
+        QTest::newRow("luminance") << "Luminance Denoising" << kelvParamBytes(qint32(6), qint32(100));
+        QTest::newRow("nlm") << "NLM Denoisng" << kelvParamBytes(qint32(2), 0.3, 0.1);
+        QTest::newRow("oil painting") << "Oil Painting" << kelvParamBytes(32.0, qint32(2));
     }
     void previewAndApplyInsideTheSelection()
     {
@@ -311,6 +317,18 @@ private slots:
         QTest::newRow("stained glass") << "Stained Glass" << "Stained Glass Settings"
                                        << QStringList{"Unit Size", "Alpha", "Border Thickness", "Border Color"}
                                        << QStringList{"radius", "alpha", "borderThickness"} << "OK";
+        QTest::newRow("add noise") << "Add Noise" << "Add Noise Settings" << QStringList{"Amount", "Distribution"}
+                                   << QStringList{"amount"} << "Ok";
+        QTest::newRow("median") << "Median" << "Median Settings" << QStringList{"Radius"} << QStringList{} << "Ok";
+        QTest::newRow("knn") << "KNN Denoisng" << "KNN Settings" << QStringList{"Radius", "Treshold", "Lerp"}
+                             << QStringList{"radius", "treshold", "lerp"} << "Ok";
+        QTest::newRow("luminance") << "Luminance Denoising" << "Luminance Denoise Settings"
+                                   << QStringList{"Radius:", "Edge Tolerance:"} << QStringList{"radius", "edge"}
+                                   << "Ok";
+        QTest::newRow("nlm") << "NLM Denoisng" << "NLM Settings" << QStringList{"Radius", "Treshold", "Lerp"}
+                             << QStringList{"radius", "treshold", "lerp"} << "Ok";
+        QTest::newRow("oil painting") << "Oil Painting" << "Oil Painting Settings" << QStringList{"Sampling", "Radius"}
+                                      << QStringList{} << "OK";
     }
     void panelsAsShown()
     {

@@ -52,8 +52,20 @@ private slots:
                                        << "753A8C90-1851-4829-991C-38C4508DE290" << "Stained Glass style";
         QTest::newRow("detect edge") << "Detect edge" << "KelvToolSobel" << "8C90753A-1851-4829-991C-08DE29F38C43"
                                      << "Detect edge";
-        // Listed under an instance name unlike the tool's own name, and not built yet.
-        QTest::newRow("KNN denoising, not built yet") << "KNN Denoising" << "" << "" << "";
+        QTest::newRow("add noise") << "Add Noise" << "KelvToolAddNoise" << "F97DC592-67AF-4fba-842C-9065619896A0"
+                                   << "Add gaussian or white noise to a layer";
+        QTest::newRow("median") << "Median" << "KelvToolMedian" << "F97DC592-67AF-4fba-842C-90656198963e"
+                                << "Median filter";
+        QTest::newRow("luminance denoising") << "Luminance Denoising" << "KelvToolLuminanceDenoise"
+                                             << "F97DC592-67AF-4fba-842C-906561989638" << "Luminance Denoising";
+        QTest::newRow("oil painting") << "Oil Painting" << "KelvToolPainting" << "753A8C90-1851-4829-991C-38C4408DE29F"
+                                      << "Oil Painting style";
+        // Listed under instance names unlike the tools' own names.
+        QTest::newRow("KNN denoising") << "KNN Denoising" << "KelvToolKNN" << "F97DC592-67AF-4fba-842C-906561989636"
+                                       << "Apply K-Nearet Neibors denoisng";
+        QTest::newRow("NLM denoising") << "NLM Denoising" << "KelvToolNLM" << "F97DC592-67AF-4fba-842C-906561989637"
+                                       << "Apply Non-Local Mean denoisng";
+        // Not built yet.
         QTest::newRow("texture picture frame, not built yet") << "Texture Picture Frame" << "" << "" << "";
         // The tools' own names are no instance names.
         QTest::newRow("the KNN tool's own name") << "KNN Denoisng" << "" << "" << "";
@@ -73,7 +85,8 @@ private slots:
         QCOMPARE(tool != nullptr, !className.isEmpty());
         if (!tool)
             return;
-        const QString fault = kelvFilterIdentityFault(tool, &parent, className, name, guid, info,
+        const QString own = name == "KNN Denoising" ? "KNN Denoisng" : name == "NLM Denoising" ? "NLM Denoisng" : name;
+        const QString fault = kelvFilterIdentityFault(tool, &parent, className, own, guid, info,
                                                       name != "Detect edge");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
@@ -90,7 +103,9 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Detect edge", "Diffuse", "Emboss", "Mosaic", "MotionBlur", "Stained Glass"}));
+        QCOMPARE(names, (QStringList{"Add Noise", "Detect edge", "Diffuse", "Emboss", "KNN Denoisng",
+                                     "Luminance Denoising", "Median", "Mosaic", "MotionBlur", "NLM Denoisng",
+                                     "Oil Painting", "Stained Glass"}));
         QVERIFY(manager.getTool("Filter", kMotionBlurGuid));
     }
 
