@@ -32,7 +32,12 @@ BENCHMARK_CAPTURE(applyEntire, Pinch, "Pinch", kelvParamBytes(0.6))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, PolarToRectangular, "PolarToRectangular", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+// Flood at quality High (256 samples) over 1 degree: 512-pixel blocks.
+BENCHMARK_CAPTURE(applyEntire, Flood, "Flood", kelvParamBytes(1.0, 0.2, 0.85, 1.0, 1.0, 0.0174533, qint32(256), 0.8, 0.8, 0.5))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK_CAPTURE(applyEntire, Glass, "Glass", kelvParamBytes(qint32(2), 0.8, 0.5, 1.0, 0.8, 0.8, 0.5))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(applyEntire, Raindrops, "Rain Drops", kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, 0.8, 0.8, 0.5))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(applyEntire, RectangularToPolar, "RectangularToPolar", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

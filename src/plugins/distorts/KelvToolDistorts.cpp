@@ -3,6 +3,7 @@
 // is not part of the plug-in yet is listed all the same and gives no tool.
 
 #include "KelvPluginEntries.h"
+#include "KelvToolFlood.h"
 #include "KelvToolGlass.h"
 #include "KelvToolLens.h"
 #include "KelvToolOffset.h"
@@ -11,6 +12,7 @@
 #include "KelvToolPinch.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRToP.h"
+#include "KelvToolRaindrops.h"
 #include "KelvToolRipple.h"
 #include "KelvToolSpherize.h"
 #include "KelvToolTwirl.h"
@@ -33,9 +35,9 @@ KelvPluginEntries &entries()
         {"Wave", KelvPluginEntries::make<KelvToolWave>},
         {"Ripple", KelvPluginEntries::make<KelvToolRipple>},
         {"Water Marks", nullptr},
-        {"Rain Drops", nullptr},
+        {"Rain Drops", KelvPluginEntries::make<KelvToolRaindrops>},
         {"Perspective", KelvPluginEntries::make<KelvToolPerspective>},
-        {"Flood", nullptr},
+        {"Flood", KelvPluginEntries::make<KelvToolFlood>},
     };
     return table;
 }

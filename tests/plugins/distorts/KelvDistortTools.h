@@ -2,6 +2,7 @@
 #define KELVDISTORTTOOLS_H
 
 #include "KelvDistortProbe.h"
+#include "KelvToolFlood.h"
 #include "KelvToolGlass.h"
 #include "KelvToolLens.h"
 #include "KelvToolOffset.h"
@@ -9,6 +10,7 @@
 #include "KelvToolPerspective.h"
 #include "KelvToolPinch.h"
 #include "KelvToolRToP.h"
+#include "KelvToolRaindrops.h"
 #include "KelvToolRipple.h"
 #include "KelvToolSpherize.h"
 #include "KelvToolTwirl.h"
@@ -23,6 +25,7 @@
 inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
 {
     static const QMap<QString, std::function<KelvToolBase *()>> makers{
+        {"Flood", [] { return new KelvToolFlood(nullptr); }},
         {"Glass", [] { return new KelvToolGlass(nullptr); }},
         {"Lens", [] { return new KelvToolLens(nullptr); }},
         {"Offset", [] { return new KelvToolOffset(nullptr); }},
@@ -30,6 +33,7 @@ inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
         {"Pinch", [] { return new KelvToolPinch(nullptr); }},
         {"PolarToRectangular", [] { return new KelvToolPToR(nullptr); }},
         {"RectangularToPolar", [] { return new KelvToolRToP(nullptr); }},
+        {"Rain Drops", [] { return new KelvToolRaindrops(nullptr); }},
         {"Ripple", [] { return new KelvToolRipple(nullptr); }},
         {"Spherize", [] { return new KelvToolSpherize(nullptr); }},
         {"Twirl", [] { return new KelvToolTwirl(nullptr); }},

@@ -1,5 +1,7 @@
 #include "KelvDistortTools.h"
 #include "KelvGlassRelief.h"
+#include "KelvCanvas.h"
+#include "KelvRaindropRelief.h"
 #include "KelvRandom.h"
 #include "KelvToolRippleCenterWidget.h"
 
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -80,6 +83,16 @@ private slots:
                                               << kelvParamBytes(qint32(0), double(0.8f), 0.5, 1.0, glassAngle,
                                                                 glassAngle, 0.5)
                                               << kelvParamBytes(qint32(-4), 12.0, 0.75, 2.5, 1.0, 0.5, 1.5);
+        QTest::newRow("flood") << "Flood"
+                               << kelvParamBytes(0.5, double(0.45f), double(0.85f), 1.0, 1.0, 0.0, qint32(32), glassAngle,
+                                                 glassAngle, 0.5)
+                               << kelvParamBytes(1.25, 0.75, 2.0, 9.0, -1.0, 7.0, qint32(5), 1.0, 2.0, 3.0);
+        QTest::newRow("raindrops") << "Rain Drops"
+                                   << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, glassAngle, glassAngle, 0.5)
+                                   << kelvParamBytes(0.25, 1.5, 0.75, 0.125, 12.0, 3.0, 2.0, 1.75);
+        QTest::newRow("raindrops, absurd amount") << "Rain Drops"
+                                                  << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, glassAngle, glassAngle, 0.5)
+                                                  << kelvParamBytes(double(1e30f), -7.0, 0.5, 0.5, 1.0, 0.5, 0.5, 0.5);
         const double quarter = double(0.7853982f);
         QTest::newRow("ripple") << "Ripple"
                                 << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 1.0, 0.5, quarter, quarter, 0.5)
@@ -105,7 +118,7 @@ private slots:
         const QMap<QString, int> sizes{{"Lens", 24}, {"Offset", 20}, {"Perspective", 32}, {"Pinch", 8},
                                        {"PolarToRectangular", 0}, {"RectangularToPolar", 0},
                                        {"Ripple", 80}, {"Spherize", 12}, {"Twirl", 8}, {"Wave", 64},
-                                       {"Glass", 52}};
+                                       {"Glass", 52}, {"Rain Drops", 64}, {"Flood", 76}};
         QCOMPARE(filter->paramBytes().size(), sizes[tool]);
     }
 
@@ -765,6 +778,225 @@ private slots:
         QCOMPARE(glass.heightMap().texture()->toQImage().pixel(0, 15) & 0xff, 128u);
         glass.cancel();
         QCOMPARE(glass.heightMap().texture(), nullptr);
+    }
+
+    // The drops: seeded drawings repeat; no water leaves the map flat; the attempts follow
+    // the amount up to 768 whatever is stored; streaks cross the map's edges.
+    void raindropReliefs()
+    {
+        const int size = KelvHeightMap::kSize;
+        std::vector<unsigned> first(size * size), second(size * size);
+        float lowest = 0, highest = 0;
+        KelvRandom::srand(3);
+        QCOMPARE(KelvRaindropRelief::draw(first.data(), size, size, 1.0f, lowest, highest), 768);
+        KelvRandom::srand(3);
+        float lowest2 = 0, highest2 = 0;
+        KelvRaindropRelief::draw(second.data(), size, size, 1.0f, lowest2, highest2);
+        QCOMPARE(first, second);
+        QCOMPARE(lowest, float(*std::min_element(first.begin(), first.end())));
+        QCOMPARE(highest, float(*std::max_element(first.begin(), first.end())));
+        QCOMPARE(lowest, 128.0f);
+        QVERIFY(highest > 128 && highest <= 158);
+        // Streaks cross the edges: some drop stands in the first and the last row and column.
+        const auto wet = [&](int x, int y) { return first[y * size + x] > 128; };
+        bool top = false, bottom = false, left = false, right = false;
+        for (int i = 0; i < size; ++i) {
+            top = top || wet(i, 0);
+            bottom = bottom || wet(i, size - 1);
+            left = left || wet(0, i);
+            right = right || wet(size - 1, i);
+        }
+        QVERIFY(top && bottom && left && right);
+
+        const struct {
+            float amount;
+            int attempts;
+        } attempts[] = {{0.0f, 0}, {0.01f, 8}, {0.5f, 384}, {1.0f, 768}, {1e30f, 768}, {-1.0f, 0},
+                        {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 768}};
+        for (const auto &row : attempts)
+            QCOMPARE(KelvRaindropRelief::draw(first.data(), size, size, row.amount, lowest, highest), row.attempts);
+
+        KelvRaindropRelief::draw(first.data(), size, size, 0.0f, lowest, highest);
+        QVERIFY(std::all_of(first.begin(), first.end(), [](unsigned h) { return h == 128; }));
+        QCOMPARE(lowest, 128.0f);
+        QCOMPARE(highest, 128.0f);
+    }
+
+    // The map is drawn once per (size, amount) pair, and the texture takes it every time.
+    void raindropsRedrawForTheirPair()
+    {
+        KelvToolRaindrops drops(nullptr);
+        QCOMPARE(drops.drawings(), 0);
+        drops.setAmount(0.5f);
+        QCOMPARE(drops.drawings(), 1);
+        drops.setAmount(0.5f);
+        drops.setSize(0.5f);
+        QCOMPARE(drops.drawings(), 1);
+        drops.setSize(0.52f);
+        QCOMPARE(drops.drawings(), 2);
+        drops.setAmount(0.0f);
+        QCOMPARE(drops.drawings(), 3);
+        QCOMPARE(drops.maximumHeight(), 128.0f);
+        // No texture yet: stored parameters only redraw the map.
+        drops.readParamBytes(kelvParamBytes(0.75, 0.52, 0.5, 0.5, 1.0, 0.5, 0.5, 0.5));
+        QCOMPARE(drops.drawings(), 4);
+        QCOMPARE(drops.heightMap().texture(), nullptr);
+        QVERIFY(drops.maximumHeight() > 128);
+    }
+
+    // While open: flat heights and the default light reach the program; the same amount
+    // re-uploads the map without drawing; a stored angle Z beyond 90 degrees is shown as 90
+    // and held as a right angle; closing drops the texture.
+    void raindropsTextureAndPanel()
+    {
+        KelvDistortProbe<KelvToolRaindrops> drops;
+        activate(drops);
+        QVERIFY(drops.heightMap().texture());
+        QCOMPARE(drops.preview["heightimage"], QVector<double>{2});
+        QCOMPARE(drops.preview["width"], QVector<double>{40});
+        QCOMPARE(drops.preview["scale"], QVector<double>{2.5});
+        QVERIFY(std::abs(drops.preview["lightdirx"].value(0) - 0.5) < 1e-6);
+        QVERIFY(std::abs(drops.preview["lightdiry"].value(0) - 0.5) < 1e-6);
+        QVERIFY(std::abs(drops.preview["lightdirz"].value(0) - 0.7071068) < 1e-6);
+        QCOMPARE(drops.spinBox("size")->value(), 0.75);
+        QCOMPARE(drops.spinBox("amount")->value(), 0.5);
+        KELV_SETTLE(drops);
+
+        kelvType(drops.spinBox("amount"), "0");
+        QCOMPARE(drops.amount(), 0.0f);
+        QCOMPARE(drops.preview["maxheight"].value(0), double(128.0f / 255));
+        QCOMPARE(drops.preview["minheight"].value(0), double(128.0f / 255));
+        QCOMPARE(drops.heightMap().texture()->toQImage().pixel(7, 9) & 0xff, 128u);
+        KELV_SETTLE(drops);
+        kelvType(drops.spinBox("amount"), "1");
+        const int drawings = drops.drawings();
+        const QImage shown = drops.heightMap().texture()->toQImage();
+        QVERIFY(drops.maximumHeight() > 128);
+        drops.setAmount(1.0f);
+        QCOMPARE(drops.drawings(), drawings);
+        QCOMPARE(drops.heightMap().texture()->toQImage(), shown);
+        KELV_SETTLE(drops);
+        kelvType(drops.spinBox("size"), "0.74");
+        QCOMPARE(drops.size(), 0.52f);
+        QVERIFY(drops.drawings() > drawings);
+
+        KELV_SETTLE(drops);
+        const int typed = drops.drawings();
+        drops.readParamBytes(kelvParamBytes(1.0, double(0.52f), 0.5, 0.5, 1.0, 0.5, 2.0, 0.5));
+        QCOMPARE(drops.drawings(), typed);
+        QCOMPARE(drops.paramBytes().mid(48, 8), kelvParamBytes(2.0));
+        drops.panel()->updateWidget();
+        QCOMPARE(drops.spinBox("anglez")->value(), 90.0);
+        QCOMPARE(drops.paramBytes().mid(48, 8), kelvParamBytes(double(float(3.14159265358979 / 2))));
+        drops.cancel();
+        QCOMPARE(drops.heightMap().texture(), nullptr);
+    }
+
+    // The full render's blocks: a power of two from 64 to 1024, smaller the wider the
+    // samples spread, whatever a stored step holds.
+    void floodBlocks_data()
+    {
+        QTest::addColumn<double>("diffuse");
+        QTest::addColumn<int>("samples");
+        QTest::addColumn<int>("block");
+        const auto degrees = [](double d) { return double(float(d * 3.1415926 / 180)); };
+        QTest::newRow("no diffuse") << 0.0 << 256 << 1024;
+        QTest::newRow("low, 2 degrees") << degrees(2) << 32 << 128;
+        QTest::newRow("high, 1 degree") << degrees(1) << 256 << 512;
+        QTest::newRow("very low, 2 degrees") << degrees(2) << 12 << 64;
+        QTest::newRow("a hair of diffuse") << 1e-30 << 256 << 1024;
+        QTest::newRow("wide diffuse") << 100.0 << 12 << 64;
+        QTest::newRow("infinite diffuse") << double(std::numeric_limits<float>::infinity()) << 12 << 64;
+        QTest::newRow("not a number") << double(std::numeric_limits<float>::quiet_NaN()) << 12 << 1024;
+        QTest::newRow("negative samples") << degrees(2) << -5 << 64;
+        QTest::newRow("huge samples") << degrees(2) << 2147483647 << 1024;
+    }
+    void floodBlocks()
+    {
+        QFETCH(double, diffuse);
+        QFETCH(int, samples);
+        QFETCH(int, block);
+        QCOMPARE(KelvToolFlood::blockSizeFor(float(diffuse), samples), block);
+        // A stored step cuts the same blocks before its parameters go out.
+        KelvToolFlood flood(nullptr);
+        flood.readParamBytes(kelvParamBytes(0.5, 0.45, 0.85, 1.0, 1.0, diffuse, qint32(samples), 0.5, 0.5, 0.5));
+        QCOMPARE(flood.getBlockSizeX(), block);
+        QCOMPARE(flood.getBlockSizeY(), block);
+    }
+
+    // The cloud is drawn once per amplitude and keeps its corner at 128; the preview's
+    // samples follow the picture's height over the window's.
+    void floodCloudAndSamples()
+    {
+        QCOMPARE(KelvToolFlood::previewSampleFactor(32, 4000, 800), 160);
+        QCOMPARE(KelvToolFlood::previewSampleFactor(256, 30, 600), 12);
+        QCOMPARE(KelvToolFlood::previewSampleFactor(32, 4000, 0), 32);
+
+        KelvToolFlood flood(nullptr);
+        QCOMPARE(flood.drawings(), 0);
+        flood.setAmplitude(1.0f);
+        QCOMPARE(flood.drawings(), 1);
+        flood.setAmplitude(1.0f);
+        flood.drawGlassCloud(256, 256, 1.0f);
+        QCOMPARE(flood.drawings(), 1);
+        QCOMPARE(flood.heightMap().words()[0], 128u);
+        flood.setAmplitude(0.0f);
+        QCOMPARE(flood.drawings(), 2);
+        QCOMPARE(flood.heightMap().words()[0], 128u);
+        // A stored step with the amplitude last drawn keeps the cloud.
+        flood.readParamBytes(kelvParamBytes(0.0, 0.45, 0.85, 1.0, 1.0, 0.0, qint32(32), 0.5, 0.5, 0.5));
+        QCOMPARE(flood.drawings(), 2);
+        flood.readParamBytes(kelvParamBytes(1.5, 0.45, 0.85, 1.0, 1.0, 0.0, qint32(32), 0.5, 0.5, 0.5));
+        QCOMPARE(flood.drawings(), 3);
+        QCOMPARE(flood.heightMap().texture(), nullptr);
+    }
+
+    // While open the preview renders again on its own, each time with a new seed and the
+    // samples scaled to the window; the full render has seed 0 and every sample; closing
+    // stops it all.
+    void floodPreviewsAndRenders()
+    {
+        KelvDistortProbe<KelvToolFlood> flood;
+        activate(flood);
+        QVERIFY(flood.ditherTimer());
+        QCOMPARE(flood.ditherTimer()->interval(), 0);
+        QVERIFY(flood.heightMap().texture());
+        QVERIFY(flood.randomTable().texture());
+        QCOMPARE(flood.preview["heightimage"], QVector<double>{2});
+        QCOMPARE(flood.preview["randtable"], QVector<double>{3});
+        QCOMPARE(flood.preview["amplitude"], QVector<double>{1.5});
+        QCOMPARE(flood.preview["height"], QVector<double>{30});
+        QVERIFY(std::abs(flood.preview["lightdiry"].value(0) - 0.7071068) < 1e-6);
+        QVERIFY(std::abs(flood.preview["lightdirx"].value(0) - 0.5) < 1e-6);
+        QCOMPARE(flood.getWidget()->findChild<QComboBox *>("quality")->currentText(), QString("Low"));
+        QCOMPARE(flood.spinBox("amplitude")->value(), 1.5);
+
+        const int previews = flood.previews;
+        QTRY_VERIFY(flood.previews > previews + 2);
+        std::set<double> seeds;
+        for (int i = 0; i < 4; ++i) {
+            flood.dither();
+            seeds.insert(flood.preview["randseed"].value(0));
+        }
+        QVERIFY(seeds.size() > 1);
+        const KelvCanvas *canvas = m_fixture->document()->getCanvas();
+        const int window = canvas ? canvas->getWindowHeight() : 0;
+        QCOMPARE(flood.preview["sample_factor"].value(0), double(KelvToolFlood::previewSampleFactor(32, 30, window)));
+
+        const int drawings = flood.drawings();
+        kelvType(flood.spinBox("amplitude"), "1");
+        QCOMPARE(flood.amplitude(), 1.0f);
+        QCOMPARE(flood.drawings(), drawings + 1);
+        flood.getWidget()->findChild<QComboBox *>("quality")->setCurrentIndex(0);
+        QCOMPARE(flood.sampleFactor(), 256);
+
+        flood.ok();
+        QVERIFY(!flood.isActive());
+        QCOMPARE(flood.full["randseed"], QVector<double>{0});
+        QCOMPARE(flood.full["sample_factor"], QVector<double>{256});
+        QCOMPARE(flood.ditherTimer(), nullptr);
+        QCOMPARE(flood.heightMap().texture(), nullptr);
+        QCOMPARE(flood.randomTable().texture(), nullptr);
     }
 };
 

@@ -236,6 +236,8 @@ private slots:
         const double quarter = double(0.7853982f);
         QTest::newRow("rectangular to polar") << "RectangularToPolar" << QByteArray();
         QTest::newRow("glass") << "Glass" << kelvParamBytes(qint32(2), 0.0, 1.0, 0.5, quarter, quarter, 1.0);
+        QTest::newRow("raindrops") << "Rain Drops" << kelvParamBytes(1.0, 0.5, 1.0, 1.0, 0.2, quarter, quarter, 1.0);
+        QTest::newRow("flood") << "Flood" << kelvParamBytes(1.0, 0.1, 0.9, 1.0, 0.2, 0.05, qint32(12), quarter, quarter, 0.5);
         QTest::newRow("ripple") << "Ripple"
                                 << kelvParamBytes(1.0, QPointF(0.5, 0.5), 0.0, 0.0, 2.0, 0.5, quarter, quarter, 0.5);
         QTest::newRow("spherize") << "Spherize" << kelvParamBytes(0.8, qint32(0));
@@ -425,6 +427,7 @@ private slots:
         QTest::newRow("spherize 0 %, vertical") << "Spherize" << kelvParamBytes(0.0, qint32(2));
         QTest::newRow("twirl 0") << "Twirl" << kelvParamBytes(0.0);
         QTest::newRow("glass, flat squares") << "Glass" << kelvParamBytes(qint32(1), 10.0, 1.0, 1.0, 0.3, 0.2, 2.0);
+        QTest::newRow("raindrops, no water") << "Rain Drops" << kelvParamBytes(0.0, 0.5, 1.0, 1.0, 0.3, 0.3, 0.2, 2.0);
         QTest::newRow("wave, amplitude 0") << "Wave" << kelvParamBytes(0.0, 1.0, 0.5, 3.0, 1.0, 2.0, 0.3, 2.0);
     }
     void neutralKeepsThePicture()
@@ -477,6 +480,17 @@ private slots:
                                << QStringList{"Surface Shape", "Roughness", "Refraction", "Scale"} + light
                                << QStringList{"roughness", "refraction", "scale", "anglexy", "anglez", "luminance"}
                                << QStringList{"OK", "Cancel"};
+        QTest::newRow("flood") << "Flood" << "Flood Settings"
+                               << QStringList{"Amplitude", "Offset", "Reflection", "Distance", "Scale", "Diffuse",
+                                              "Diffuse Quality"} + light
+                               << QStringList{"amplitude", "offset", "reflection", "distance", "scale", "diffuse",
+                                              "anglexy", "anglez", "luminance"}
+                               << QStringList{"OK", "Cancel"};
+        QTest::newRow("raindrops") << "Rain Drops" << "Raindrops Settings"
+                                   << QStringList{"Water Amount", "Size Spread", "Thickness", "Refraction", "Scale"} + light
+                                   << QStringList{"amount", "size", "thickness", "refraction", "scale", "anglexy",
+                                                  "anglez", "luminance"}
+                                   << QStringList{"OK", "Cancel"};
         QTest::newRow("ripple") << "Ripple" << "Ripple Settings"
                                 << QStringList{"Amplitude", "Offset", "Density", "Refraction", "Decay"} + light
                                        + QStringList{"Ripple center"}

@@ -51,11 +51,14 @@ private slots:
         QTest::newRow("polar to rectangular") << "PolarToRectangular" << "KelvToolPToR"
                                               << "4B653438-AAA4-4DAB-8749-C77BDD27C14F"
                                               << "polar coordinate system to rectangular coordinate system";
+        QTest::newRow("flood") << "Flood" << "KelvToolFlood" << "8C90753A-1851-4829-991C-08DE29F38D57" << "Flood effect";
         QTest::newRow("glass") << "Glass" << "KelvToolGlass" << "8C90753A-1851-4829-991C-08DE29F38C45"
                                << "Glass distortion style";
         QTest::newRow("rectangular to polar") << "RectangularToPolar" << "KelvToolRToP"
                                               << "204ED03B-FD14-498D-B8E5-7254A9A49B12"
                                               << "rectangular coordinate system to polar coordinate system";
+        QTest::newRow("raindrops") << "Rain Drops" << "KelvToolRaindrops" << "8C90753A-1851-4829-991C-08DE29F38C90"
+                                   << "Add rain drops";
         QTest::newRow("ripple") << "Ripple" << "KelvToolRipple" << "D2A41ACD-82F7-48cf-8139-498B98537C1B"
                                 << "Ripple distortion";
         QTest::newRow("spherize") << "Spherize" << "KelvToolSpherize" << "A3FC755E-DD6D-4ead-A674-CADEA2C63192"
@@ -98,8 +101,8 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Glass", "Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
-                                     "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
+        QCOMPARE(names, (QStringList{"Flood", "Glass", "Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
+                                     "Rain Drops", "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
         QVERIFY(manager.getTool("Filter", kLensGuid));
     }
 
