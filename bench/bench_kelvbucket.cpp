@@ -1,14 +1,10 @@
 // A bucket fill of a whole 6000 x 4000 layer of one colour, as a click on the canvas view
 // starts it: the region grow, the undo copy of the work rectangle and the fill loop.
 // Successive fills alternate two colours, so that every pixel changes each time.
-#include "KelvBench.h"
+#include "KelvBenchWhiteDocument.h"
 #include "KelvCanvas.h"
 #include "KelvHistory.h"
-#include "KelvLayer.h"
-#include "KelvLayerManager.h"
 #include "KelvToolBucket.h"
-
-#include <cstring>
 
 namespace {
 
@@ -16,14 +12,10 @@ constexpr int kWidth = 6000, kHeight = 4000;
 
 void BM_BucketFill(benchmark::State &state)
 {
-    std::unique_ptr<KelvContext> document = kelvBenchDocumentWithLayer(kWidth, kHeight, int(state.range(0)));
-    auto *layer = qobject_cast<KelvLayer *>(document->getLayerManager()->getActiveLayer());
-    KelvPictureHost *host = layer->getPictureHost();
-    std::memset(host->getData(), 0xff, size_t(host->byteSize()));
+    QPoint corner;
+    std::unique_ptr<KelvContext> document = kelvBenchWhiteDocument(kWidth, kHeight, int(state.range(0)), &corner);
     KelvCanvas *canvas = document->getCanvas();
-    canvas->setScale(1, false);
-    canvas->setOrigin(QPointF(), true);
-    const QPoint click = QPoint(10, 10) - canvas->uiToCanvasCoord(0, 0, false).toPoint();
+    const QPoint click = corner + QPoint(10, 10);
     KelvToolBucket tool(nullptr);
     tool.active(document.get());
     bool black = true;

@@ -1,16 +1,14 @@
 #include "KelvToolBucket.h"
 
 #include "KelvAlgorithmGrow.h"
-#include "KelvBlockedSparsePicture.h"
 #include "KelvCanvas.h"
+#include "KelvCompositeOver.h"
 #include "KelvConfig.h"
 #include "KelvContext.h"
-#include "KelvHistory.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
-#include "KelvSparseModifyMemo.h"
 #include "KelvToolBucketWidget.h"
 
 #include <QPixmap>
@@ -22,9 +20,6 @@
 namespace {
 
 constexpr int kFillPeriod = 20;
-// Below this many pixels a work rectangle is not undoable where the history cannot hold
-// it (a 32-bit process).
-constexpr qint64 kLargestUndoableFill = qint64(1) << 24;
 
 } // namespace
 
@@ -176,14 +171,7 @@ bool KelvToolBucket::fill(KelvLayer *layer, QPoint seed)
     const QRect rect = QRect(int(box.left() - origin.x()), int(box.top() - origin.y()), int(box.width()),
                              int(box.height()))
                        & QRect(0, 0, width, height);
-    if (!IsWow64() && qint64(rect.width()) * rect.height() >= kLargestUndoableFill) {
-        m_context->getHistory()->clearHistory();
-    } else if (!rect.isEmpty()) {
-        auto *memo = new KelvSparseModifyMemo(m_context, new KelvBlockedSparsePicture(rect, host),
-                                              layer->getPermanentIndex());
-        m_memo = memo;
-        m_context->getHistory()->pushNewMemo(memo);
-    }
+    saveRectForUndo(layer, rect);
 
     const int channels = m_context->getCurrentChannel();
     m_writeMask[0] = channels & 4;
@@ -230,17 +218,7 @@ void KelvToolBucket::fillRows(KelvPictureHost *host, const unsigned char *region
             if (sx < 0 || sy < 0 || sx >= canvasWidth || sy >= canvasHeight)
                 continue;
             const float s = selected[qint64(sy) * stride + sx] / 255.0f;
-            const float c = opacity * s;
-            if (c <= 0)
-                continue;
-            const float g = pixel[3];
-            const float h = (1 - c) * g / top;
-            const float w = h / (c + h);
-            for (int i = 0; i < 3; ++i) {
-                if (m_writeMask[i])
-                    pixel[i] = T(std::min(top, (1 - w) * colour[i] + w * pixel[i]));
-            }
-            pixel[3] = T(std::min(top, g + (top - g) * opacity * s));
+            kelvCompositeOver(pixel, colour, opacity * s, top, m_writeMask);
         }
     }
 }

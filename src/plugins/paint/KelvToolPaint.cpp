@@ -7,6 +7,7 @@
 #include "KelvToolBucket.h"
 #include "KelvToolCloneStamp.h"
 #include "KelvToolEraser.h"
+#include "KelvToolGradient.h"
 #include "KelvToolPlugin.h"
 
 #include <QObject>
@@ -56,6 +57,11 @@ IKelvTool *createBucket(QObject *parent)
     return new KelvToolBucket(parent);
 }
 
+IKelvTool *createGradient(QObject *parent)
+{
+    return new KelvToolGradient(parent);
+}
+
 IKelvTool *createCloneStamp(QObject *parent)
 {
     return new KelvToolCloneStamp(parent);
@@ -73,7 +79,7 @@ const ToolEntry kTools[] = {
     {"Blur Brush Tool", createBlurBrush},
     {"Sharpen Brush Tool", createSharpenBrush},
     {"Bucket Tool", createBucket},
-    {"Gradient Tool", nullptr},
+    {"Gradient Tool", createGradient},
     {"Clone Stamp", createCloneStamp},
     {"Repair Tool", nullptr},
     {"Beauty Tool", createBeautyBrush},

@@ -1,5 +1,6 @@
 #include "KelvToolPaintBase.h"
 
+#include "KelvBlockedSparsePicture.h"
 #include "KelvBrush.h"
 #include "KelvBrushPainter.h"
 #include "KelvCanvas.h"
@@ -645,4 +646,22 @@ void KelvToolPaintBase::onDrawFeedback()
         glVertex2f(cx + r * std::sin(a), cy + r * std::cos(a));
     glEnd();
     glColor4f(1, 1, 1, 1);
+}
+
+// A rectangle this large is not undoable where the history cannot hold it (a 32-bit
+// process).
+static constexpr qint64 kLargestUndoableRect = qint64(1) << 24;
+
+void KelvToolPaintBase::saveRectForUndo(KelvLayer *layer, QRect rect)
+{
+    if (!IsWow64() && qint64(rect.width()) * rect.height() >= kLargestUndoableRect) {
+        m_context->getHistory()->clearHistory();
+        return;
+    }
+    if (rect.isEmpty())
+        return;
+    auto *memo = new KelvSparseModifyMemo(m_context, new KelvBlockedSparsePicture(rect, layer->getPictureHost()),
+                                          layer->getPermanentIndex());
+    m_memo = memo;
+    m_context->getHistory()->pushNewMemo(memo);
 }

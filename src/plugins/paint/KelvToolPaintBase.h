@@ -140,6 +140,10 @@ protected:
     bool strokeFits(int target);
     KelvStroke *newStroke(int target);
     void recordUndo(KelvHistoryMemo *memo);
+    // Saves the layer's pixels in the rectangle (layer coordinates) as one undo step before
+    // a whole-area change; where the history cannot hold a rectangle that large it is
+    // cleared instead.
+    void saveRectForUndo(KelvLayer *layer, QRect rect);
 
     KelvLayer *m_layer = nullptr;
     std::unique_ptr<KelvStroke> m_stroke;

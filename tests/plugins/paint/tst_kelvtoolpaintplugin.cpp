@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("blur") << "Blur Brush Tool" << "Blur Brush Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630111";
         QTest::newRow("sharpen") << "Sharpen Brush Tool" << "Sharpen Brush Tool"
                                  << "78FA90D6-64AA-4FDD-8840-D5C8B4630112";
+        QTest::newRow("gradient") << "Gradient Tool" << "Gradient Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B463N9A";
         QTest::newRow("beauty") << "Beauty Tool" << "Beauty Brush Tool" << "F3E8A5E7-3784-4113-94BF-802601078BA9";
     }
     void tools()
