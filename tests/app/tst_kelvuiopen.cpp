@@ -407,17 +407,19 @@ private slots:
     void openDialog()
     {
         openFresh();
-        KelvContext *current = document();
+        QPointer<KelvContext> current = document();
         m_chosenFile = path(QStringLiteral("four.png"));
         window()->open();
         QCOMPARE(m_fileQueries, 1);
-        QCOMPARE(document(), current);
+        QCOMPARE(document(), current.data());
 
         m_chosenFile = path(QStringLiteral("other.png"));
         QVERIFY(QImage(QSize(6, 6), QImage::Format_ARGB32).save(m_chosenFile));
         window()->open();
         QCOMPARE(document()->getFileName(), m_chosenFile);
-        QVERIFY(document() != current);
+        // The old document is gone, or at least no longer the current one (a new one may
+        // be built where the old one was, so its address alone proves nothing).
+        QVERIFY(current.isNull() || document() != current.data());
     }
 
     // Reload asks only about a changed document, and opens it again on OK.
