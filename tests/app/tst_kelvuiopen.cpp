@@ -426,22 +426,23 @@ private slots:
     void reload()
     {
         openFresh();
-        KelvContext *current = document();
+        QPointer<KelvContext> current = document();
         window()->reload();
-        QCOMPARE(document(), current);
+        QCOMPARE(document(), current.data());
         QVERIFY(m_messages.isEmpty());
 
         current->setSaveAble(true);
         m_answer = QMessageBox::Cancel;
         window()->reload();
-        QCOMPARE(document(), current);
+        QCOMPARE(document(), current.data());
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].title, QStringLiteral("Alert"));
         QCOMPARE(m_messages[0].text, QStringLiteral("Reload this file? \n") + path(QStringLiteral("four.png")));
 
         m_answer = QMessageBox::Ok;
         window()->reload();
-        QVERIFY(document() != current);
+        // A new document may take a freed one's address: gone or different counts as new.
+        QVERIFY(current.isNull() || document() != current.data());
         QCOMPARE(document()->getFileName(), path(QStringLiteral("four.png")));
         QVERIFY(!document()->isSaveAble());
         QCOMPARE(m_messages.size(), 2); // no save prompt: the flag was cleared first
