@@ -129,15 +129,18 @@ private slots:
 
     // Keys without an action: window-wide ones fire only in the window, application-wide
     // ones in any window of the program; a system-wide one is a hot key held by the
-    // window; a key whose slot is missing is not created.
+    // window; a key whose slot is missing is not created, nor one an action carries.
     void fixedKeys()
     {
         Receiver window;
+        action("g-case")->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
         Wiring::createKeys({{"F11", Wiring::WindowWide, "first()"},
                             {"F12", Wiring::ApplicationWide, "second()"},
                             {"Ctrl+Shift+F8", Wiring::SystemWide, "third()"},
-                            {"F10", Wiring::WindowWide, "missing()"}},
+                            {"F10", Wiring::WindowWide, "missing()"},
+                            {"Ctrl+Shift+F9", Wiring::ApplicationWide, "third()"}},
                            &window);
+        action("g-case")->setShortcut(QKeySequence());
         QCOMPARE(keysOf(window), QStringList({"F11", "F12"}));
         const QList<QShortcut *> shortcuts = window.findChildren<QShortcut *>();
         QCOMPARE(shortcuts.at(0)->context(), Qt::WindowShortcut);

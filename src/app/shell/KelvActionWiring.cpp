@@ -4,7 +4,10 @@
 #include "KelvGlobalShortcut.h"
 #include "KelvLog.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QKeySequence>
 #include <QMetaMethod>
 #include <QShortcut>
 #include <QWidget>
@@ -113,6 +116,13 @@ int KelvActionWiring::wire(const QList<Row> &rows, const QList<QObject *> &recei
     return wired;
 }
 
+bool KelvActionWiring::isActionKey(const QKeySequence &sequence)
+{
+    const QList<QAction *> actions = KelvActionManager::getInstance()->findChildren<QAction *>();
+    return std::any_of(actions.cbegin(), actions.cend(),
+                       [&](const QAction *action) { return action->shortcuts().contains(sequence); });
+}
+
 void KelvActionWiring::createKeys(const QList<FixedKey> &keys, QWidget *window)
 {
     for (const FixedKey &key : keys) {
@@ -122,6 +132,10 @@ void KelvActionWiring::createKeys(const QList<FixedKey> &keys, QWidget *window)
             continue;
         }
         const QKeySequence sequence(key.key);
+        if (key.scope != SystemWide && isActionKey(sequence)) {
+            KelvLog::Instance()->Log("Action wiring: key %s belongs to an action\n", key.key.toLatin1().constData());
+            continue;
+        }
         if (key.scope == SystemWide) {
             // Another program may hold the key: the hot key then stays silent.
             auto *shortcut = new KelvGlobalShortcut(sequence, window);

@@ -6,13 +6,16 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QObject;
 class QWidget;
 
 // Connects actions of the action list and fixed keys to slots named by their signatures.
 // A row whose action the list lacks is skipped whole, its extra key included; a slot the
 // receiver does not have is logged and left unconnected, and a key whose slot is missing
-// is not created, so that it takes no key press away from anyone.
+// is not created, so that it takes no key press away from anyone. Nor is a key of the
+// window that an action of the list already carries: two shortcuts of one key silence
+// each other, and the action's key is the one its menu shows.
 class KelvActionWiring
 {
 public:
@@ -53,6 +56,7 @@ public:
 
 private:
     static QAction *actionOf(const Row &row);
+    static bool isActionKey(const QKeySequence &sequence);
     static void applyState(QAction *action, StateChange state, const QIcon &tick);
 };
 
