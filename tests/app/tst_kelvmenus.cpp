@@ -7,6 +7,10 @@
 #include "KelvUI.h"
 
 #include <QAction>
+#include <QDomDocument>
+#include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSignalSpy>
@@ -64,6 +68,40 @@ QStringList texts(const QList<QAction *> &actions)
 QAction *action(const char *guid)
 {
     return KelvActionManager::getInstance()->getAction(QString::fromLatin1(guid));
+}
+
+// The GUIDs of the elements of that name anywhere in a shipped XML resource.
+QSet<QString> shippedGuids(const QString &path, const char *element)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QSet<QString> guids;
+    const QDomNodeList nodes = document.elementsByTagName(QString::fromLatin1(element));
+    for (int i = 0; i < nodes.size(); ++i)
+        guids << nodes.at(i).toElement().attribute(QStringLiteral("guid"));
+    return guids;
+}
+
+// GUID to the key attribute of its last item ("NULL" items keep the earlier key; a
+// missing attribute reads as empty).
+QMap<QString, QString> itemKeys(const QString &path)
+{
+    QFile file(path);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return {};
+    QMap<QString, QString> keys;
+    const QDomNodeList items = document.elementsByTagName(QStringLiteral("Item"));
+    for (int i = 0; i < items.size(); ++i) {
+        const QDomElement item = items.at(i).toElement();
+        const QString key = item.attribute(QStringLiteral("shortcutkey"));
+        const QString guid = item.attribute(QStringLiteral("guid"));
+        if (key != QLatin1String("NULL") || !keys.contains(guid))
+            keys[guid] = key;
+    }
+    return keys;
 }
 
 } // namespace
@@ -196,8 +234,10 @@ private slots:
     void shippedFileAndFallback()
     {
         const QString english = QStringLiteral(":/KelvUI/Resources/menu_design.xml");
-        for (const char *language : {"", "en", "xx_XX", "de_DE"})
+        for (const char *language : {"", "en", "xx_XX"})
             QCOMPARE(KelvUI::resourcePath(QStringLiteral("menu_design.xml"), QString::fromLatin1(language)), english);
+        QCOMPARE(KelvUI::resourcePath(QStringLiteral("menu_design.xml"), QStringLiteral("de_DE")),
+                 QStringLiteral(":/KelvUI/Resources/de_DE/menu_design.xml"));
         KelvMessageRecorder recorder;
         KelvMenuBuilder builder;
         std::unique_ptr<KelvMenuBar> bar(builder.buildMenuBar(english));
@@ -210,6 +250,48 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Image", "&Select", "&Adjust", "&Mask", "Fil&ters",
                                       "Tool&", "&View", "&Help"}));
+    }
+
+    // Every shipped menu file, English and each language copy, and the tool bar file
+    // place only actions of the shipped action list; the menu files have ten menus; the copies hold the English items under the same
+    // keys, German without Update.
+    void shippedCopiesMatchTheActionList()
+    {
+        const QSet<QString> guids = shippedGuids(QStringLiteral(":/KelvUI/Resources/action_design.xml"), "Action");
+        QVERIFY(guids.size() > 150);
+        for (const QString &guid : shippedGuids(QStringLiteral(":/KelvUI/Resources/tools_bar.xml"), "Action"))
+            QVERIFY2(guids.contains(guid), qPrintable(QStringLiteral("tools_bar.xml ") + guid));
+        const QMap<QString, QString> englishKeys = itemKeys(QStringLiteral(":/KelvUI/Resources/menu_design.xml"));
+        QVERIFY(englishKeys.contains(QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8")));
+        const QStringList languages{"", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"};
+        for (const QString &language : languages) {
+            const QString path = language.isEmpty() ? QStringLiteral(":/KelvUI/Resources/menu_design.xml")
+                                                    : QStringLiteral(":/KelvUI/Resources/%1/menu_design.xml").arg(language);
+            const QSet<QString> placed = shippedGuids(path, "Item");
+            for (const QString &guid : placed)
+                QVERIFY2(guids.contains(guid), qPrintable(path + QLatin1Char(' ') + guid));
+            QDomDocument document;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly) && document.setContent(&file));
+            int topLevel = 0;
+            for (QDomElement menu = document.documentElement().firstChildElement(QStringLiteral("Menu")); !menu.isNull();
+                 menu = menu.nextSiblingElement(QStringLiteral("Menu")))
+                ++topLevel;
+            QCOMPARE(topLevel, 10);
+            const QMap<QString, QString> keys = itemKeys(path);
+            for (auto it = englishKeys.cbegin(); it != englishKeys.cend(); ++it) {
+                const bool update = it.key() == QLatin1String("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8");
+                const bool del = it.key() == QLatin1String("AEF8BDE8-BB8C-49ED-97D8-9F881EAE1987");
+                if (language == QLatin1String("de_DE") && update) {
+                    QVERIFY(!keys.contains(it.key()));
+                } else if (!language.isEmpty() && language != QLatin1String("de_DE") && del) {
+                    QCOMPARE(keys.value(it.key()), QString());
+                } else {
+                    QVERIFY2(keys.contains(it.key()), qPrintable(path + QLatin1Char(' ') + it.key()));
+                    QCOMPARE(keys.value(it.key()), it.value());
+                }
+            }
+        }
     }
 
 private:

@@ -571,8 +571,6 @@ private slots:
             names << tool.attribute(QStringLiteral("name"));
         }
         QFETCH(QStringList, tools);
-        // No GUID is known for Geometric Distortion yet: its rows wait for it.
-        tools.removeAll(QStringLiteral("Geometric Distortion"));
         QCOMPARE(names, tools);
     }
 

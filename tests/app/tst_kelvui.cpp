@@ -28,6 +28,7 @@
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvUIController.h"
+#include "KelvUpdateChecker.h"
 #include "KelvWidget.h"
 
 #include <QAction>
@@ -56,6 +57,7 @@ const QString kRefusing = QStringLiteral("{SHELL-REFUSING}");
 const QString kAbout = QStringLiteral("6D0CF246-9686-4d15-9918-59DDD994A401");
 const QString kRotateCw = QStringLiteral("DA6C755A-D795-4c41-A7AB-35EB1FE70031");
 const QString kSave = QStringLiteral("3D4282B6-32E0-425a-A358-56653768C1C2");
+const QString kHelp = QStringLiteral("C362A911-76BF-44c6-9D2B-1350EDCE19D8");
 
 // The action list of the tests: the test plug-in's tools, a few commands and the actions
 // the window itself looks up by name.
@@ -74,6 +76,15 @@ const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Action name="Picture Wall" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619BD"/>
   <Action name="Show Mosaic When Enlarged" guid="3A1AC53B-679F-4cdd-9A76-D94AAE3619X0"/>
   <Action name="Call Last Filter" guid="7D3CF246-9686-4d15-9918-DKAIEJF89AD3"/>
+  <Action name="New" guid="39709A72-FCA3-4fd3-A800-162DE03F5835"/>
+  <Action name="Open" guid="AEF8BDE8-BB8C-49ed-97D8-9F881EAE77EF"/>
+  <Action name="Clip" guid="D2F51350-F3D7-4421-9797-FCDA373C7432"/>
+  <Action name="Help" guid="C362A911-76BF-44c6-9D2B-1350EDCE19D8"/>
+  <Action name="Update" guid="CCA830B4-B10D-41d3-AD85-C05B7A57F5B8"/>
+  <Action name="Community" guid="E12DB610-B0C0-48e2-BC2B-1F63D4B9490B"/>
+  <Action name="Tool Undo" guid="4X0CF246-9686-4d15-9918-59DDD9943501"/>
+  <Action name="Show Menu" guid="F2E8B044-0994-4d70-9EC7-5967FC397508"/>
+  <Action name="Tips" guid="5A1A887C-063C-4F74-B184-D39540D56290"/>
 </Actions>
 )";
 
@@ -120,6 +131,11 @@ private:
     static KelvContext *document() { return KelvContextManager::getInstance()->getCurrentContext(); }
     static QAction *action(const QString &guid) { return KelvActionManager::getInstance()->getAction(guid); }
     QString text(KelvUI::StatusField field) const { return window()->statusField(field)->text(); }
+    void activateFrame()
+    {
+        m_outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_outer));
+    }
 
     // Leaves no tool current and forgets what the test tools were told.
     void resetTools()
@@ -150,7 +166,7 @@ private slots:
 
         KelvUI *window = KelvUI::getInstance();
         // Like the main window, the frame lives until the process ends.
-        m_outer = new KelvWidget(window, window->menuBar(), KelvTitleWidget::TitleButtonFlag(15));
+        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
         m_outer->resize(1280, 800);
         m_outer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
@@ -197,6 +213,8 @@ private slots:
         // The view's zoom, set as it was laid out, is already written in the first field.
         QVERIFY(text(KelvUI::CanvasInfoField).startsWith(QStringLiteral("Canvas: 1 x 1, Scale: ")));
         QCOMPARE(text(KelvUI::MousePositionField), QStringLiteral("Mouse Position"));
+        // Clip waits for a picture.
+        QVERIFY(!KelvActionManager::getInstance()->getActionByName(QStringLiteral("Clip"))->isEnabled());
 
         saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-window.png"));
     }
@@ -357,7 +375,7 @@ private slots:
         KelvUI *ui = window();
         const QMap<QString, QWidget *> parts{{"layers", ui->sideBar()->layersWidget()},
                                              {"channels", ui->sideBar()->channelsWidget()},
-                                             {"menu", ui->menuBar()},
+                                             {"menu", ui->mainMenuBar()},
                                              {"radio", ui->radioToolBar()},
                                              {"options", ui->optionToolBar()},
                                              {"wall", ui->pictureWallDock()},
@@ -702,6 +720,173 @@ private slots:
         QTRY_VERIFY(paste->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("words"));
         QTRY_VERIFY(!paste->isEnabled());
+    }
+
+    // The manual Help opens: by language, and for Chinese and English by the files in the
+    // program folder.
+    void helpTarget_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("target");
+        const QString cn = QStringLiteral("/data/doc/kelvari_manual_cn.pdf");
+        const QString en = QStringLiteral("/data/doc/kelvari_manual_en.pdf");
+        const QString guide = QStringLiteral("/data/doc/Kelvari Quickstart Guide 1.0.html");
+        QTest::newRow("German, nothing there") << "de_DE" << QStringList() << en;
+        QTest::newRow("no language") << "" << QStringList{cn} << en;
+        QTest::newRow("Traditional Chinese without its manual") << "zh_TW" << QStringList{en} << guide;
+        QTest::newRow("Simplified Chinese in other letters") << "ZH_cn" << QStringList{cn} << cn;
+        QTest::newRow("English with its manual") << "en" << QStringList{en} << en;
+        QTest::newRow("English without") << "en" << QStringList{cn} << guide;
+    }
+
+    void helpTarget()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, present);
+        QFETCH(QString, target);
+        for (const QString &file : present)
+            QVERIFY(m_dir->write(file.mid(1), "manual"));
+        const QString chosen = KelvUI::helpTarget(language);
+        for (const QString &file : present)
+            QVERIFY(QFile::remove(m_dir->filePath(file.mid(1))));
+        QCOMPARE(chosen, target);
+    }
+
+    // Help, on its action and on F1, and the forum open their pages through the desktop;
+    // the forum page is a setting.
+    void helpAndForumOpenPages()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"),
+                             "language=en\nStyle=Metro\n[Server]\nForum_Page=http://127.0.0.1:9/forum.php\n"));
+        QList<QUrl> opened;
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            opened << query.url;
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::Url;
+            return answer;
+        });
+        activateFrame();
+        action(kHelp)->trigger();
+        QTest::keyClick(m_outer, Qt::Key_F1);
+        action(QStringLiteral("E12DB610-B0C0-48e2-BC2B-1F63D4B9490B"))->trigger();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        const QUrl guide = QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("data/doc/Kelvari Quickstart Guide 1.0.html")));
+        QCOMPARE(opened, QList<QUrl>({guide, guide, QUrl(QStringLiteral("http://127.0.0.1:9/forum.php"))}));
+    }
+
+    // Update asks the server until an answer said this version is the newest; then it
+    // only says so.
+    void updateAsksUntilNewest()
+    {
+        QList<KelvMessageSink::Message> messages;
+        KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            messages << message;
+            return QMessageBox::Ok;
+        });
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        QAction *update = action(QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8"));
+        const int checks = checker->checkCount();
+        update->trigger();
+        QCOMPARE(checker->checkCount(), checks + 1);
+        QVERIFY(messages.isEmpty());
+        checker->setNewest(true);
+        update->trigger();
+        checker->setNewest(false);
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QCOMPARE(checker->checkCount(), checks + 1);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("Update Checker"));
+        QCOMPARE(messages[0].text, QStringLiteral("Current version is already the newest one!"));
+    }
+
+    // Tool Undo and Alt+Z reach the current tool; without one nothing happens.
+    void toolUndoReachesTheCurrentTool()
+    {
+        resetTools();
+        QAction *toolUndo = action(QStringLiteral("4X0CF246-9686-4d15-9918-59DDD9943501"));
+        toolUndo->trigger();
+        action(kBrush)->trigger();
+        activateFrame();
+        toolUndo->trigger();
+        QTest::keyClick(m_outer, Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(calls(tools()->getTool(kBrush)), QStringList({"active", "toolUndo", "toolUndo"}));
+        resetTools();
+    }
+
+    // F6 hides and shows the menu bar of the frame, not while a mouse button is held.
+    void showMenuToggles()
+    {
+        QMenuBar *bar = window()->mainMenuBar();
+        QVERIFY(bar->isVisible());
+        activateFrame();
+        QTest::keyClick(m_outer, Qt::Key_F6);
+        QVERIFY(!bar->isVisible());
+        QWindow *frame = m_outer->windowHandle();
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QTest::keyClick(m_outer, Qt::Key_F6);
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QVERIFY(!bar->isVisible());
+        QTest::keyClick(m_outer, Qt::Key_F6);
+        QVERIFY(bar->isVisible());
+    }
+
+    // Tips hides and shows the tips panel and remembers which.
+    void tipsToggle()
+    {
+        KelvUI *ui = window();
+        QAction *tips = action(QStringLiteral("5A1A887C-063C-4F74-B184-D39540D56290"));
+        const bool shown = ui->tipsWidget()->isVisible();
+        tips->trigger();
+        QCOMPARE(ui->tipsWidget()->isVisible(), !shown);
+        QCOMPARE(ui->isTipsShown(), !shown);
+        tips->trigger();
+        QCOMPARE(ui->tipsWidget()->isVisible(), shown);
+        QCOMPARE(ui->isTipsShown(), shown);
+    }
+
+    // Leaving batch mode brings back what it hid, except a picture wall and a tips panel
+    // the user had closed, starts an empty document and sets the action states.
+    void batchFinishedRestores()
+    {
+        KelvUI *ui = window();
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        auto *titleBar = qobject_cast<KelvDockTitleBar *>(ui->pictureWallDock()->titleBarWidget());
+        titleBar->on_closeBtn_clicked();
+        if (ui->tipsWidget()->isVisible())
+            action(QStringLiteral("5A1A887C-063C-4F74-B184-D39540D56290"))->trigger();
+        QList<QWidget *> hidden{ui->sideBar(), ui->radioToolBar(), ui->optionToolBar(), ui->mainMenuBar()};
+        for (QWidget *widget : hidden)
+            widget->hide();
+        ui->batchDock()->show();
+        for (const char *name : {"Save", "Clip"})
+            actions->setEnabled(QString::fromLatin1(name), true);
+        for (const char *name : {"New", "Open"})
+            actions->setEnabled(QString::fromLatin1(name), false);
+        document()->setSaveAble(false);
+        // Documents may reuse an address: the old one is told apart by a mark.
+        document()->setProperty("beforeBatchEnd", true);
+
+        ui->batchFinished();
+        QVERIFY(ui->batchDock()->isHidden());
+        for (QWidget *widget : hidden)
+            QVERIFY(widget->isVisible());
+        QVERIFY(!ui->pictureWallDock()->isVisible());
+        QVERIFY(!ui->tipsWidget()->isVisible());
+        QVERIFY(document() && !document()->property("beforeBatchEnd").isValid());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QVERIFY(!actions->getActionByName(QStringLiteral("Save"))->isEnabled());
+        QVERIFY(!actions->getActionByName(QStringLiteral("Clip"))->isEnabled());
+        QVERIFY(actions->getActionByName(QStringLiteral("New"))->isEnabled());
+        QVERIFY(actions->getActionByName(QStringLiteral("Open"))->isEnabled());
+
+        ui->showPreviewWall();
+        QVERIFY(ui->pictureWallDock()->isVisible());
+        // Without a running demo, ending it changes nothing.
+        document()->setProperty("beforeDemoEnd", true);
+        ui->quitRealProcDemo();
+        QVERIFY(document()->property("beforeDemoEnd").isValid());
     }
 
 private:

@@ -143,7 +143,7 @@ private slots:
             return answer;
         });
         KelvUI *ui = window();
-        m_outer = new KelvWidget(ui, ui->menuBar(), KelvTitleWidget::TitleButtonFlag(15));
+        m_outer = new KelvWidget(ui, ui->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
         m_outer->resize(1024, 700);
         m_outer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));

@@ -74,7 +74,7 @@ private slots:
         QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
         // The shipped action list, which holds the "Wizard" action.
         KelvUI *window = KelvUI::getInstance();
-        m_outer = new KelvWidget(window, window->menuBar(), KelvTitleWidget::TitleButtonFlag(15));
+        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
         m_outer->resize(1280, 800);
         m_outer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));

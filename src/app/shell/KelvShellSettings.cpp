@@ -48,6 +48,11 @@ QString KelvShellSettings::forumAddress()
     return read("Forum_Address", "https://forum.kelvari.invalid");
 }
 
+QString KelvShellSettings::forumPage()
+{
+    return read("Forum_Page", "https://forum.kelvari.invalid/forum.php");
+}
+
 QString KelvShellSettings::qqGroup()
 {
     return read("QQ_Group", "qq-group.kelvari.invalid");

@@ -22,6 +22,8 @@ public:
     static QString organizationDomain();
     // The address of the users' forum, shown and linked in the tips.
     static QString forumAddress();
+    // The forum's start page, which Help > Forum opens.
+    static QString forumPage();
     // The users' group on the QQ messaging service, named in the tips in Simplified Chinese.
     static QString qqGroup();
 

@@ -189,7 +189,7 @@ int KelvStartup::run(const QStringList &arguments)
     mainWindow->loadFile(fileName);
     logTime("After loadFile:%d ms\n");
 
-    m_outerWindow = new KelvWidget(mainWindow, mainWindow->menuBar(),
+    m_outerWindow = new KelvWidget(mainWindow, mainWindow->mainMenuBar(),
                                    KelvTitleWidget::TitleButtonFlag(kAllTitleButtons), nullptr);
     // A file opened above named the main window before the frame existed.
     if (!mainWindow->windowTitle().isEmpty())

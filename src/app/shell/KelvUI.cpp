@@ -40,7 +40,6 @@ namespace {
 constexpr int kGpuTimerMs = 1000;
 constexpr int kKvdVersion = 2;
 constexpr int kToolBarHeight = 34;
-const QString kCallLastFilterGuid = QStringLiteral("7D3CF246-9686-4d15-9918-DKAIEJF89AD3");
 
 } // namespace
 
@@ -130,10 +129,6 @@ void KelvUI::init()
 
     initTools();
     connect(m_sideBar, &KelvToolWidget::toolClicked, this, &KelvUI::onToolClicked);
-    if (QAction *wizard = wizardAction())
-        connect(wizard, &QAction::triggered, this, &KelvUI::onWizard);
-    if (QAction *repeat = KelvActionManager::getInstance()->getAction(kCallLastFilterGuid))
-        connect(repeat, &QAction::triggered, this, &KelvUI::callLastFilter);
     connect(KelvContextManager::getInstance(), &KelvContextManager::contextChanged, this,
             &KelvUI::onContextChanged);
     m_pictureWall->loadDefaultPath();
@@ -180,8 +175,7 @@ void KelvUI::initMenuBar()
     KelvMenuBuilder builder;
     if (KelvMenuBar *bar = builder.buildMenuBar(resourcePath(QStringLiteral("menu_design.xml"))))
         setMenuBar(bar);
-    else
-        menuBar();
+    m_menuBar = menuBar();
 }
 
 void KelvUI::initHotkeys()

@@ -30,6 +30,7 @@ class KelvLastFilterCaller;
 class KelvLayersWidget;
 class KelvPictureHost;
 class KelvPictureWall;
+class KelvRealProcDemo;
 class KelvSettingsDialog;
 class KelvTipsWidget;
 class KelvToolManager;
@@ -37,6 +38,7 @@ class KelvToolWidget;
 class KelvdragEnterEventEater;
 class QAction;
 class QLabel;
+class QMenuBar;
 class QTimer;
 class QToolBar;
 
@@ -84,10 +86,17 @@ public:
     // The fixed tips of the status bar for a language: the forum, the mouse and the
     // picture wall, led by the QQ group for Simplified Chinese.
     static QStringList generalTips(const QString &language);
+    // The manual that Help opens for a language, relative to the program folder (the
+    // current folder): the Chinese or English manual when it is there, else the
+    // quick-start page; for any other language the English manual, present or not.
+    static QString helpTarget(const QString &language);
 
     // Parts of the window.
     QLabel *statusField(StatusField field) const { return m_statusFields[field]; }
     QToolBar *optionToolBar() const { return m_toolBar; }
+    // The menu bar built from the menu file. The outer frame shows it in its title bar;
+    // once it sits there, QMainWindow::menuBar() would make a new, empty bar.
+    QMenuBar *mainMenuBar() const { return m_menuBar; }
     QToolBar *radioToolBar() const { return m_radioToolBar; }
     KelvToolWidget *sideBar() const { return m_sideBar; }
     KelvDockWidget *pictureWallDock() const { return m_pictureWallDock; }
@@ -171,6 +180,28 @@ public slots:
     // practice pages complete on the gestures this window reports.
     void onWizard();
 
+    // Slots of the window's own actions.
+    // The local manual for the configured language (see helpTarget).
+    void help();
+    // The forum page of the settings, through the translator so that a language may
+    // have a page of its own.
+    void onCeckedForum();
+    // Says so when the last answer of the update server named this version the newest,
+    // else asks the server.
+    void checkUpdate();
+    // Steps the current tool's own history back.
+    void toolUndo();
+    // Shows or hides the tips panel.
+    void showTipsWidget();
+    // Shows or hides the menu bar; not while a mouse button is held.
+    void showMenu();
+    // Back from batch mode to an empty document with the panels it hid.
+    void batchFinished();
+    // Empties the Exif page.
+    void cleanExif();
+    // Ends a running real-time demo and starts an empty document.
+    void quitRealProcDemo();
+
 signals:
     void mainWindowHiden();
     void mainWindowShowed();
@@ -201,6 +232,9 @@ private:
     void initBatchDock();
     void initHotkeys();
     void initMenuBar();
+    // The window's own actions and keys; the tool and command actions are bound by
+    // initTools.
+    void initActions();
     // The "Wizard" action of the action list, or null.
     static QAction *wizardAction();
 
@@ -244,6 +278,7 @@ private:
     KelvCanvas *m_canvas = nullptr;
     KelvToolManager *m_toolManager = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QMenuBar *m_menuBar = nullptr;
     QToolBar *m_radioToolBar = nullptr;
     KelvToolWidget *m_sideBar = nullptr;
     KelvLayersWidget *m_layersPanel = nullptr;
@@ -264,6 +299,7 @@ private:
     KelvBatchDock *m_batchPanel = nullptr;
     KelvLastFilterCaller *m_lastFilterCaller = nullptr;
     KelvHotkeyManager *m_hotkeyManager = nullptr; // a child
+    KelvRealProcDemo *m_realProcDemo = nullptr; // a child while a demo runs
     KelvdragEnterEventEater *m_dragFilter = nullptr; // a child
     QList<QPointer<QWidget>> m_lockedWidgets;
     bool m_canvasOnly = false;

@@ -93,6 +93,8 @@ void KelvUI::initTools()
     connect(controller, &KelvUIController::lockUISignal, this, &KelvUI::onControllerLockUI);
     connect(controller, &KelvUIController::unlockUISignal, this, &KelvUI::onControllerLockUnlockUI);
     connect(controller, &KelvUIController::notice, this, &KelvUI::onControllerNotified);
+    connect(controller, &KelvUIController::cleanExif, this, &KelvUI::cleanExif);
+    initActions();
 }
 
 void KelvUI::bindAction(IKelvTool *tool, void (KelvUI::*slot)())
@@ -269,7 +271,7 @@ void KelvUI::onControllerLockUI(QString type, QString)
         lockWidget(m_layersPanel);
         lockWidget(m_channelsPanel);
     } else if (type == QLatin1String("Color Picker")) {
-        lockWidget(menuBar());
+        lockWidget(m_menuBar);
         lockWidget(m_toolBar);
         lockWidget(m_radioToolBar);
         lockWidget(m_pictureWallDock);

@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>KelvMenuBuilder</name>
+    <message>
+        <location filename="../shell/KelvMenuBuilder.cpp" line="76"/>
+        <source>Open Recent Files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+</context>
+<context>
     <name>KelvPictureWall</name>
     <message>
         <location filename="../standin/KelvPictureWall.cpp" line="29"/>
@@ -122,6 +130,14 @@
         <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
         <source>Tips</source>
         <translation>Tipps</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBarBuilder</name>
+    <message>
+        <location filename="../shell/KelvToolBarBuilder.cpp" line="140"/>
+        <source>Hot Key: </source>
+        <translation>Tastenkürzel: </translation>
     </message>
 </context>
 <context>
@@ -244,6 +260,16 @@
         <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
         <source>Tips: </source>
         <translation>Tipp: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <source>Update Checker</source>
+        <translation>Aktualisierungsprüfung</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <source>Current version is already the newest one!</source>
+        <translation>Die aktuelle Version ist bereits die neueste!</translation>
     </message>
 </context>
 <context>

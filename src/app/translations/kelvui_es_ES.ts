@@ -96,6 +96,14 @@
     </message>
 </context>
 <context>
+    <name>KelvMenuBuilder</name>
+    <message>
+        <location filename="../shell/KelvMenuBuilder.cpp" line="76"/>
+        <source>Open Recent Files</source>
+        <translation>Abrir archivos recientes</translation>
+    </message>
+</context>
+<context>
     <name>KelvPictureWall</name>
     <message>
         <location filename="../standin/KelvPictureWall.cpp" line="29"/>
@@ -122,6 +130,14 @@
         <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
         <source>Tips</source>
         <translation>Consejos</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBarBuilder</name>
+    <message>
+        <location filename="../shell/KelvToolBarBuilder.cpp" line="140"/>
+        <source>Hot Key: </source>
+        <translation>Tecla de acceso rápido: </translation>
     </message>
 </context>
 <context>
@@ -244,6 +260,16 @@
         <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
         <source>Tips: </source>
         <translation>Consejo: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <source>Update Checker</source>
+        <translation>Comprobador de actualizaciones</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <source>Current version is already the newest one!</source>
+        <translation>¡La versión actual ya es la más reciente!</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,7 @@ public:
     void init() override {}
     void release() override {}
     QWidget *getWidget() override { return m_widget; }
+    void toolUndo() override { note(this, QStringLiteral("toolUndo")); }
 
 private:
     bool m_refuses;
