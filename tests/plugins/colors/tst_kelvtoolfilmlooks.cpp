@@ -392,6 +392,21 @@ private slots:
         QVERIFY(!tool->isActive());
     }
 
+    void panelsWithoutTool()
+    {
+        // Not updating before the first reset; without a tool a slider moves alone.
+        KelvToolNegativeWidget negativePanel;
+        QVERIFY(!negativePanel.isPanelUpdating());
+        KelvColorTools::type(negativePanel.findChild<SliderAndSpinBox *>("highSlider")->findChild<QDoubleSpinBox *>(),
+                             "20");
+        negativePanel.resetSliders();
+        QVERIFY(negativePanel.isPanelUpdating());
+        KelvToolReversalFilmWidget reversalPanel;
+        KelvColorTools::type(
+            reversalPanel.findChild<SliderAndSpinBox *>("strengthSlider")->findChild<QDoubleSpinBox *>(), "20");
+        reversalPanel.updateWidget();
+    }
+
     void reversalFilmPanel()
     {
         ReversalProbe *tool = reversal();
