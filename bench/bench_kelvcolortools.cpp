@@ -142,5 +142,9 @@ int main(int argc, char **argv)
     registerTool("posterize", "Posterize", stepOf([](QDataStream &stream) { stream << qint32(10); }));
     registerTool("hdrBlow", "HDR/BLOW", stepOf([](QDataStream &stream) { stream << 1.25; }));
     registerTool("hdrHalo", "HDR/HALO", stepOf([](QDataStream &stream) { stream << 1.25; }));
+    registerTool("negative", "Negative", stepOf([](QDataStream &stream) { stream << 0.3 << 0.6; }));
+    registerTool("reversalFilm", "Reversal Film", stepOf([](QDataStream &stream) { stream << 0.8; }));
+    registerTool("crossProcessing", "Cross Processing", stepOf([](QDataStream &stream) { stream << 0.8 << 0.9; }));
+    registerTool("sunsetGlow", "Sunset Glow", stepOf([](QDataStream &stream) { stream << 0.6 << 0.4 << 0.45; }));
     return kelvBenchMain(argc, argv);
 }

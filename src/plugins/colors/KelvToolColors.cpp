@@ -1,6 +1,5 @@
 // The colour plug-in's entry points: its translator and the 39 instance names of its
-// tools, in the order the tool manager registers them. A name whose tool class is not
-// part of the plug-in yet is listed all the same and gives no tool.
+// tools, in the order the tool manager registers them.
 
 #include "KelvToolABColor.h"
 #include "KelvToolAutoContrast.h"
@@ -22,12 +21,16 @@
 #include "KelvToolInvert.h"
 #include "KelvToolLevels.h"
 #include "KelvToolMonochrome.h"
+#include "KelvToolNegative.h"
 #include "KelvToolNewHighLight.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolPosterize.h"
+#include "KelvToolReversalFilm.h"
 #include "KelvToolRuddySkin.h"
 #include "KelvToolSelectiveColor.h"
 #include "KelvToolShadowHighLight.h"
+#include "KelvToolSlideToNegative.h"
+#include "KelvToolSunsetGlow.h"
 #include "KelvToolTemptint.h"
 #include "KelvToolWhiteBalance.h"
 
@@ -72,12 +75,12 @@ const Entry kEntries[] = {
     {"Posterize", make<KelvToolPosterize>},
     {"ABColor", make<KelvToolABColor>},
     {"Invert", make<KelvToolInvert>},
-    {"Sunset Glow", nullptr},
+    {"Sunset Glow", make<KelvToolSunsetGlow>},
     {"Curves", make<KelvToolCurves>},
-    {"Cross Processing", nullptr},
+    {"Cross Processing", make<KelvToolSlideToNegative>},
     {"Defog Filter", make<KelvToolDefog>},
-    {"Reversal Film", nullptr},
-    {"Negative", nullptr},
+    {"Reversal Film", make<KelvToolReversalFilm>},
+    {"Negative", make<KelvToolNegative>},
     {"Black and White", make<KelvToolBW>},
     {"Digital Color Filter:Simulated hackers", makeColorFilter<0>},
     {"Digital Color Filter:Old photograph", makeColorFilter<1>},

@@ -197,6 +197,30 @@ private:
                  type(tool, "strengthSlider", "70");
                  clickOk(tool);
              }},
+            {"Negative",
+             [](KelvToolBase *tool) {
+                 type(tool, "highSlider", "80");
+                 type(tool, "lowSlider", "15");
+                 clickOk(tool);
+             }},
+            {"Reversal Film",
+             [](KelvToolBase *tool) {
+                 type(tool, "strengthSlider", "60");
+                 clickOk(tool);
+             }},
+            {"Cross Processing",
+             [](KelvToolBase *tool) {
+                 type(tool, "greenSlider", "30");
+                 type(tool, "redSlider", "55");
+                 clickOk(tool);
+             }},
+            {"Sunset Glow",
+             [](KelvToolBase *tool) {
+                 type(tool, "treshold", "90");
+                 type(tool, "transition", "20");
+                 type(tool, "strength", "85");
+                 clickOk(tool);
+             }},
         };
         return all;
     }

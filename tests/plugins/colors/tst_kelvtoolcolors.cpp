@@ -4,6 +4,7 @@
 #include "KelvToolPlugin.h"
 
 #include <QDirIterator>
+#include <QHash>
 #include <QImage>
 #include <QLibrary>
 #include <QRegularExpression>
@@ -145,7 +146,11 @@ private slots:
         QTest::newRow("the tool's name is no key") << "Adobe RGB to Standard RGB" << "";
         QTest::newRow("white balance") << "White Balance" << "CFDFF32F-8380-42b3-A87F-6A351A211283";
         QTest::newRow("auto white balance") << "Auto White Balance" << "69AE7BF2-279A-4765-9892-4CBBF4848017";
-        QTest::newRow("listed, not built yet") << "Sunset Glow" << "";
+        QTest::newRow("sunset glow, whose tool name differs") << "Sunset Glow" << "78FA90D6-64AA-4FDD-8840-D5C8B4632012";
+        QTest::newRow("the tool's name is no key either") << "SunsetGlow" << "";
+        QTest::newRow("negative") << "Negative" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3639";
+        QTest::newRow("reversal film") << "Reversal Film" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3635";
+        QTest::newRow("cross processing") << "Cross Processing" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3636";
         QTest::newRow("posterize") << "Posterize" << "78FA90D6-64AA-4FDD-8840-D5C8B4632007";
         QTest::newRow("highlight/shadow") << "Highlight/Shadow" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3641";
         QTest::newRow("new highlight/shadow, with its letter J") << "New Highlight/Shadow"
@@ -249,6 +254,15 @@ private slots:
                                   << true;
         QTest::newRow("hdr halo") << "HDR/HALO" << "HDR/HALO Style" << QByteArray("KelvToolHDRHalo") << true << 8
                                   << true;
+        // The film and style looks: their floats as doubles, and their icons.
+        QTest::newRow("negative") << "Negative" << "Negative style" << QByteArray("KelvToolNegative") << true << 16
+                                  << true;
+        QTest::newRow("reversal film") << "Reversal Film" << "Reversal Film style" << QByteArray("KelvToolReversalFilm")
+                                       << true << 8 << true;
+        QTest::newRow("cross processing") << "Cross Processing" << "Postive Film Cross Processing Style"
+                                          << QByteArray("KelvToolSlideToNegative") << true << 16 << true;
+        QTest::newRow("sunset glow") << "Sunset Glow" << "Sunset glow Style" << QByteArray("KelvToolSunsetGlow") << true
+                                     << 24 << true;
     }
     void toolIdentities()
     {
@@ -261,7 +275,9 @@ private slots:
         std::unique_ptr<IKelvTool> tool(m_instance(nullptr, name));
         auto *filter = qobject_cast<KelvToolBase *>(tool.get());
         QVERIFY(filter);
-        QCOMPARE(filter->getName(), name == "Adobe RGB to standard RGB" ? "Adobe RGB to Standard RGB" : name);
+        const QHash<QString, QString> toolNames{{"Adobe RGB to standard RGB", "Adobe RGB to Standard RGB"},
+                                               {"Sunset Glow", "SunsetGlow"}};
+        QCOMPARE(filter->getName(), toolNames.value(name, name));
         QCOMPARE(filter->getInfo(), info);
         QCOMPARE(filter->getVersion(), QString(name == "Shadow/Highlight" ? "1.0" : "1.1"));
         QCOMPARE(filter->getToolType(), QString("Filter"));
@@ -300,14 +316,15 @@ private slots:
             names << filter->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"ABColor", "Adobe RGB to Standard RGB", "Auto Contrast", "Auto White Balance", "Black and White", "Bright Contrast", "Channel Mixer",
-                                 "Color Balance", "Curves", "Dark Corner", "Defog Filter", "Digital Color Filter",
+                                 "Color Balance", "Cross Processing", "Curves", "Dark Corner", "Defog Filter", "Digital Color Filter",
                                  "Digital Color Filter:Blue outline", "Digital Color Filter:Buff filter",
                                  "Digital Color Filter:Green strengthen", "Digital Color Filter:Old photograph",
                                  "Digital Color Filter:Old portrait", "Digital Color Filter:Salmon pink",
                                  "Digital Color Filter:Simulated hackers", "Digital Color Filter:Yellow green",
                                  "Exposure", "Fill Color", "HDR/BLOW", "HDR/HALO", "HSL", "Highlight/Shadow",
-                                 "Invert", "Levels", "Monochrome", "New Highlight/Shadow", "Posterize",
-                                 "Ruddy Skin Effect", "Selective Color", "Shadow/Highlight", "White Balance"}));
+                                 "Invert", "Levels", "Monochrome", "Negative", "New Highlight/Shadow", "Posterize",
+                                 "Reversal Film", "Ruddy Skin Effect", "Selective Color", "Shadow/Highlight",
+                                 "SunsetGlow", "White Balance"}));
         QCOMPARE(tool->getPath(), QFileInfo("plugin/colors").absoluteFilePath());
     }
 

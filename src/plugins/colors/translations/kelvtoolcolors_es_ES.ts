@@ -1054,4 +1054,132 @@
         <translation>No se encontró ninguna zona neutra en la imagen: se conservan sus colores.</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>Estilo negativo</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>Ajustes de negativo</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Detalles de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Detalles de sombras:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>Estilo película reversible</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>Ajustes de película reversible</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegative</name>
+    <message>
+        <source>Postive Film Cross Processing Style</source>
+        <translation>Estilo de proceso cruzado de película positiva</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegativeWidgetClass</name>
+    <message>
+        <source>Slide To Negative Settings</source>
+        <translation>Ajustes de diapositiva a negativo</translation>
+    </message>
+    <message>
+        <source>Dark details:</source>
+        <translation>Detalles oscuros:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlow</name>
+    <message>
+        <source>Sunset glow Style</source>
+        <translation>Estilo resplandor de atardecer</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlowWidgetClass</name>
+    <message>
+        <source>Sunset Glow Settings</source>
+        <translation>Ajustes de resplandor de atardecer</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transición</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

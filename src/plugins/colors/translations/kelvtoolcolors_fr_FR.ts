@@ -1054,4 +1054,132 @@
         <translation>Aucune zone neutre n’a été trouvée dans l’image : ses couleurs sont conservées.</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>Style négatif</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>Paramètres du négatif</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Détails des hautes lumières :</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Détails des ombres :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>Style film inversible</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>Paramètres du film inversible</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegative</name>
+    <message>
+        <source>Postive Film Cross Processing Style</source>
+        <translation>Style traitement croisé de film positif</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegativeWidgetClass</name>
+    <message>
+        <source>Slide To Negative Settings</source>
+        <translation>Paramètres diapositive en négatif</translation>
+    </message>
+    <message>
+        <source>Dark details:</source>
+        <translation>Détails sombres :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlow</name>
+    <message>
+        <source>Sunset glow Style</source>
+        <translation>Style lueur du couchant</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlowWidgetClass</name>
+    <message>
+        <source>Sunset Glow Settings</source>
+        <translation>Paramètres de la lueur du couchant</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

@@ -1054,4 +1054,132 @@
         <translation>画像に無彩色の領域が見つかりませんでした。色はそのまま保持されます。</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>ネガ スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>ネガの設定</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>ハイライトの詳細:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>シャドウの詳細:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>リバーサルフィルム スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>リバーサルフィルムの設定</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegative</name>
+    <message>
+        <source>Postive Film Cross Processing Style</source>
+        <translation>ポジフィルム クロスプロセス スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegativeWidgetClass</name>
+    <message>
+        <source>Slide To Negative Settings</source>
+        <translation>スライドからネガへの設定</translation>
+    </message>
+    <message>
+        <source>Dark details:</source>
+        <translation>暗部の詳細:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>カラー:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlow</name>
+    <message>
+        <source>Sunset glow Style</source>
+        <translation>夕焼け スタイル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlowWidgetClass</name>
+    <message>
+        <source>Sunset Glow Settings</source>
+        <translation>夕焼けの設定</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>遷移</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

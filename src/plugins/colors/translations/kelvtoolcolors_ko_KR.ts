@@ -1054,4 +1054,132 @@
         <translation>이미지에서 무채색 영역을 찾지 못했습니다. 색상이 그대로 유지됩니다.</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>네거티브 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>네거티브 설정</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>밝은 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>어두운 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>리버설 필름 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>리버설 필름 설정</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegative</name>
+    <message>
+        <source>Postive Film Cross Processing Style</source>
+        <translation>포지티브 필름 크로스 프로세싱 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegativeWidgetClass</name>
+    <message>
+        <source>Slide To Negative Settings</source>
+        <translation>슬라이드를 네거티브로 설정</translation>
+    </message>
+    <message>
+        <source>Dark details:</source>
+        <translation>어두운 세부:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlow</name>
+    <message>
+        <source>Sunset glow Style</source>
+        <translation>저녁노을 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlowWidgetClass</name>
+    <message>
+        <source>Sunset Glow Settings</source>
+        <translation>저녁노을 설정</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>전환</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

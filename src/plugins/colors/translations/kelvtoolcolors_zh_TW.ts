@@ -1054,4 +1054,132 @@
         <translation>圖片中沒有找到中性區域：保留原有顏色。</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>負片風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>負片設定</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>亮部細節:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>暗部細節:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>反轉片風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>反轉片設定</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegative</name>
+    <message>
+        <source>Postive Film Cross Processing Style</source>
+        <translation>正片負沖風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSlideToNegativeWidgetClass</name>
+    <message>
+        <source>Slide To Negative Settings</source>
+        <translation>正片負沖設定</translation>
+    </message>
+    <message>
+        <source>Dark details:</source>
+        <translation>暗部細節:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlow</name>
+    <message>
+        <source>Sunset glow Style</source>
+        <translation>夕陽餘暉風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSunsetGlowWidgetClass</name>
+    <message>
+        <source>Sunset Glow Settings</source>
+        <translation>夕陽餘暉設定</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>過渡</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>
