@@ -1,6 +1,5 @@
 // The distortion plug-in's entry points: its translator and the fifteen instance names
-// of its filters, in the order the tool manager registers them. A name whose tool class
-// is not part of the plug-in yet is listed all the same and gives no tool.
+// of its filters, in the order the tool manager registers them.
 
 #include "KelvPluginEntries.h"
 #include "KelvToolFlood.h"
@@ -14,8 +13,10 @@
 #include "KelvToolRToP.h"
 #include "KelvToolRaindrops.h"
 #include "KelvToolRipple.h"
+#include "KelvToolShear.h"
 #include "KelvToolSpherize.h"
 #include "KelvToolTwirl.h"
+#include "KelvToolWatermarks.h"
 #include "KelvToolWave.h"
 
 namespace {
@@ -29,12 +30,12 @@ KelvPluginEntries &entries()
         {"Pinch", KelvPluginEntries::make<KelvToolPinch>},
         {"PolarToRectangular", KelvPluginEntries::make<KelvToolPToR>},
         {"RectangularToPolar", KelvPluginEntries::make<KelvToolRToP>},
-        {"Shear", nullptr},
+        {"Shear", KelvPluginEntries::make<KelvToolShear>},
         {"Lens", KelvPluginEntries::make<KelvToolLens>},
         {"Glass", KelvPluginEntries::make<KelvToolGlass>},
         {"Wave", KelvPluginEntries::make<KelvToolWave>},
         {"Ripple", KelvPluginEntries::make<KelvToolRipple>},
-        {"Water Marks", nullptr},
+        {"Water Marks", KelvPluginEntries::make<KelvToolWatermarks>},
         {"Rain Drops", KelvPluginEntries::make<KelvToolRaindrops>},
         {"Perspective", KelvPluginEntries::make<KelvToolPerspective>},
         {"Flood", KelvPluginEntries::make<KelvToolFlood>},

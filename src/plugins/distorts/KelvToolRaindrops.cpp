@@ -1,7 +1,7 @@
 #include "KelvToolRaindrops.h"
 
 #include "KelvDistortLight.h"
-#include "KelvPictureHost.h"
+#include "KelvDistortRelief.h"
 #include "KelvRaindropRelief.h"
 
 namespace {
@@ -94,16 +94,7 @@ void KelvToolRaindrops::passTextures()
 void KelvToolRaindrops::passParamsToShader()
 {
     KelvFilterTool::passParamsToShader();
-    m_program->setUniformValue("maxheight", m_maximum / 255);
-    m_program->setUniformValue("minheight", m_minimum / 255);
-    m_program->setUniformValue(KelvHeightMap::kUniform, KelvHeightMap::kUnit);
-    // The drops are laid over the layer's own pixels, so a reduced preview shows them as
-    // the full render does.
-    if (KelvPictureHost *picture = m_layer ? m_layer->getPictureHost() : nullptr) {
-        m_program->setUniformValue("width", GLint(picture->getWidth()));
-        m_program->setUniformValue("height", GLint(picture->getHeight()));
-    }
-    KelvDistortLight::upload(*m_program, m_angleXY, m_angleZ);
+    KelvDistortRelief::upload(*m_program, m_layer, m_minimum, m_maximum, m_angleXY, m_angleZ);
 }
 
 void KelvToolRaindrops::deserializeParams(QDataStream &stream)

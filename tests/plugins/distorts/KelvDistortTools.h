@@ -12,8 +12,10 @@
 #include "KelvToolRToP.h"
 #include "KelvToolRaindrops.h"
 #include "KelvToolRipple.h"
+#include "KelvToolShear.h"
 #include "KelvToolSpherize.h"
 #include "KelvToolTwirl.h"
+#include "KelvToolWatermarks.h"
 #include "KelvToolWave.h"
 
 #include <QMap>
@@ -35,12 +37,25 @@ inline std::unique_ptr<KelvToolBase> kelvMakeDistort(const QString &name)
         {"RectangularToPolar", [] { return new KelvToolRToP(nullptr); }},
         {"Rain Drops", [] { return new KelvToolRaindrops(nullptr); }},
         {"Ripple", [] { return new KelvToolRipple(nullptr); }},
+        {"Shear", [] { return new KelvToolShear(nullptr); }},
         {"Spherize", [] { return new KelvToolSpherize(nullptr); }},
         {"Twirl", [] { return new KelvToolTwirl(nullptr); }},
+        {"Water Marks", [] { return new KelvToolWatermarks(nullptr); }},
         {"Wave", [] { return new KelvToolWave(nullptr); }},
     };
     const auto maker = makers.find(name);
     return std::unique_ptr<KelvToolBase>(maker == makers.end() ? nullptr : maker.value()());
+}
+
+// The shear's parameter bytes for a curve through these key points (its table built
+// from them) and a type.
+inline QByteArray kelvShearBytes(const QList<QPointF> &points, int type)
+{
+    KelvToolShear shear(nullptr);
+    *shear.getKeyPoints() = points;
+    shear.buildMappingTable();
+    shear.setShearType(type);
+    return shear.paramBytes();
 }
 
 #endif // KELVDISTORTTOOLS_H

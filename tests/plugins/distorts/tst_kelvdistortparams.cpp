@@ -3,11 +3,16 @@
 #include "KelvCanvas.h"
 #include "KelvRaindropRelief.h"
 #include "KelvRandom.h"
+#include "KelvShearTable.h"
+#include "KelvToolShearCurveWidget.h"
+#include "KelvWatermarkRelief.h"
 #include "KelvToolRippleCenterWidget.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QOpenGLFunctions>
+#include <QtEndian>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -103,6 +108,14 @@ private slots:
         QTest::newRow("twirl") << "Twirl" << kelvParamBytes(0.0) << kelvParamBytes(-90.5);
         QTest::newRow("wave") << "Wave" << kelvParamBytes(1.0, quarter, 0.0, 1.0, 0.5, quarter, quarter, 0.5)
                               << kelvParamBytes(0.25, 3.0, 0.5, 0.125, 1.5, 6.0, 0.0, 2.0);
+        QTest::newRow("water marks") << "Water Marks"
+                                     << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, glassAngle, glassAngle, 0.5)
+                                     << kelvParamBytes(0.25, 2.5, 0.75, 0.125, 12.0, 3.0, 2.0, 1.75);
+        QTest::newRow("water marks, absurd chaos")
+            << "Water Marks" << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, glassAngle, glassAngle, 0.5)
+            << kelvParamBytes(0.5, std::numeric_limits<double>::quiet_NaN(), 0.5, 0.5, 1.0, 0.5, 0.5, 0.5);
+        QTest::newRow("shear") << "Shear" << kelvShearBytes({QPointF(0, 128), QPointF(255, 128)}, 0)
+                               << kelvShearBytes({QPointF(0, 0), QPointF(17.5, 254.5), QPointF(200, 1), QPointF(255, 255)}, 7);
     }
     void bytesAndRoundTrips()
     {
@@ -118,8 +131,9 @@ private slots:
         const QMap<QString, int> sizes{{"Lens", 24}, {"Offset", 20}, {"Perspective", 32}, {"Pinch", 8},
                                        {"PolarToRectangular", 0}, {"RectangularToPolar", 0},
                                        {"Ripple", 80}, {"Spherize", 12}, {"Twirl", 8}, {"Wave", 64},
-                                       {"Glass", 52}, {"Rain Drops", 64}, {"Flood", 76}};
-        QCOMPARE(filter->paramBytes().size(), sizes[tool]);
+                                       {"Glass", 52}, {"Rain Drops", 64}, {"Flood", 76},
+                                       {"Water Marks", 64}, {"Shear", 1064}};
+        QCOMPARE(defaults.size(), sizes[tool]);
     }
 
     // The picture's proportions come from the full-size picture, in a reduced preview as
@@ -997,6 +1011,365 @@ private slots:
         QCOMPARE(flood.ditherTimer(), nullptr);
         QCOMPARE(flood.heightMap().texture(), nullptr);
         QCOMPARE(flood.randomTable().texture(), nullptr);
+    }
+
+    // The shear's texels: the flat curve gives no shift, the straight table runs from
+    // high in band 0 (the table's end) to low in band 7, a full table shrinks by the
+    // smoothing's gain, a jump overshoots and is held at the texels' range.
+    void shearTexels_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::newRow("flat") << "flat";
+        QTest::newRow("straight") << "straight";
+        QTest::newRow("full") << "full";
+        QTest::newRow("jump from 0 to 254") << "jump";
+    }
+    void shearTexels()
+    {
+        QFETCH(QString, table);
+        KelvShearTable::Table entries{};
+        for (int k = 0; k < KelvShearTable::kEntries; ++k) {
+            entries[size_t(k)] = table == "flat" ? 128.0f
+                               : table == "straight" ? float(k)
+                               : table == "full"     ? 255.0f
+                                                     : (k < 128 ? 0.0f : 254.0f);
+        }
+        auto texels = std::make_unique<KelvShearTable::Texels>();
+        KelvShearTable().build(entries, *texels);
+        const auto at = [&](int column, int row) { return int((*texels)[size_t(row * KelvShearTable::kColumns + column)]); };
+        // Each band fills four equal rows.
+        for (int row = 0; row < KelvShearTable::kRows; ++row)
+            QCOMPARE(at(517, row), at(517, row / 4 * 4));
+        const auto [low, high] = std::minmax_element(texels->begin(), texels->end());
+        if (table == "flat") {
+            QCOMPARE(int(*low), 32768);
+            QCOMPARE(int(*high), 32768);
+        } else if (table == "straight") {
+            QVERIFY2(at(0, 0) > 60000 && at(1023, 31) < 5500, qPrintable(QString("%1 %2").arg(at(0, 0)).arg(at(1023, 31))));
+            for (int band = 1; band < 8; ++band)
+                QVERIFY(at(512, band * 4) < at(512, band * 4 - 4));
+            QVERIFY(std::abs(at(0, 16) - 32768) < 300); // the table's middle
+        } else if (table == "full") {
+            QVERIFY2(std::abs(int(*low) - 60427) <= 1 && std::abs(int(*high) - 60427) <= 1, qPrintable(QString::number(*low)));
+        } else {
+            QCOMPARE(int(*low), 0);
+            QCOMPARE(int(*high), 65535);
+            QVERIFY(at(1023, 31) < 6000 && at(0, 0) > 59000); // the levels away from the jump
+        }
+    }
+
+    // The editing rules of the key points and the curve through them.
+    void shearKeyPoints()
+    {
+        KelvToolShear shear(nullptr);
+        QCOMPARE(*shear.getKeyPoints(), (QList<QPointF>{{0, 128}, {255, 128}}));
+        QCOMPARE(shear.insertKeyPoint({100, 200}), 1);
+        for (const QPointF &refused : {QPointF(100, 50), QPointF(0, 50), QPointF(255, 50), QPointF(100, 0),
+                                       QPointF(100, 255), QPointF(std::nan(""), 50)})
+            QCOMPARE(shear.insertKeyPoint(refused), -1);
+        QCOMPARE(shear.insertKeyPoint({40, 60}), 1);
+        shear.buildMappingTable();
+        // The curve goes through its points, in double precision.
+        for (const QPointF &point : *shear.getKeyPoints())
+            QVERIFY(std::abs(shear.getMappingTable()[int(point.x())] - point.y()) < 1e-3);
+        for (int k = 0; k < 256; ++k)
+            QVERIFY(shear.getMappingTable()[k] >= 0 && shear.getMappingTable()[k] <= 255);
+
+        // An end takes only the new value, any value of the square.
+        QCOMPARE(shear.moveKeyPoint(0, {30, 255}), 0);
+        QCOMPARE(shear.getKeyPoints()->first(), QPointF(0, 255));
+        QCOMPARE(shear.moveKeyPoint(3, {200, 0}), 3);
+        QCOMPARE(shear.getKeyPoints()->last(), QPointF(255, 0));
+        // An inner point moved past its neighbour is re-sorted; onto an edge or another
+        // point's row it is gone.
+        QCOMPARE(shear.moveKeyPoint(1, {150, 90}), 2);
+        QCOMPARE(shear.moveKeyPoint(1, {120, 90}), 1);
+        QCOMPARE(shear.getKeyPoints()->size(), 4);
+        for (const QPointF &gone :
+             {QPointF(150, 10), QPointF(0, 90), QPointF(255, 90), QPointF(120, 255), QPointF(120, 0)}) {
+            shear.initKeyPoints();
+            shear.insertKeyPoint({120, 90});
+            shear.insertKeyPoint({150, 90});
+            QCOMPARE(shear.moveKeyPoint(1, gone), -1);
+            QCOMPARE(*shear.getKeyPoints(), (QList<QPointF>{{0, 128}, {150, 90}, {255, 128}}));
+        }
+        QCOMPARE(shear.moveKeyPoint(3, {50, 50}), -1); // no such point
+        QVERIFY(!shear.deleteKeyPoint(0));
+        QVERIFY(!shear.deleteKeyPoint(5));
+
+        // The ends dragged to (0, 0) and (255, 255) give the straight table.
+        shear.initKeyPoints();
+        shear.moveKeyPoint(0, {0, 0});
+        shear.moveKeyPoint(1, {255, 255});
+        shear.buildMappingTable();
+        for (int k = 0; k < 256; ++k)
+            QVERIFY(std::abs(shear.getMappingTable()[k] - float(k)) < 1e-3);
+    }
+
+    // Stored shear bytes are not trusted: a damaged stream is refused with a message and
+    // the parameters stay as they were.
+    void shearRefusesDamagedBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const auto table = [](float value, int entries = 256) {
+            QByteArray raw;
+            for (int k = 0; k < entries; ++k) {
+                char le[4];
+                qToLittleEndian(value, le);
+                raw.append(le, 4);
+            }
+            return raw;
+        };
+        const QByteArray flat = table(128);
+        QTest::newRow("no points") << kelvParamBytes(quint32(0), qint32(0)) + flat;
+        QTest::newRow("one point") << kelvParamBytes(quint32(1), 0.0, 128.0, qint32(0)) + flat;
+        QByteArray many = kelvParamBytes(quint32(300));
+        for (int i = 0; i < 300; ++i)
+            many += kelvParamBytes(i * 255 / 299.0, 128.0);
+        QTest::newRow("300 points") << many + kelvParamBytes(qint32(0)) + flat;
+        QTest::newRow("a count beyond the points") << kelvParamBytes(quint32(4000000000u), 0.0, 128.0, 255.0, 128.0);
+        QTest::newRow("equal x") << kelvParamBytes(quint32(3), 0.0, 128.0, 90.0, 20.0, 90.0, 30.0, 255.0, 128.0,
+                                                   qint32(0)) + flat;
+        QTest::newRow("not sorted") << kelvParamBytes(quint32(4), 0.0, 128.0, 90.0, 20.0, 60.0, 30.0, 255.0, 128.0,
+                                                      qint32(0)) + flat;
+        QTest::newRow("first x not 0") << kelvParamBytes(quint32(2), 1.0, 128.0, 255.0, 128.0, qint32(0)) + flat;
+        QTest::newRow("last x not 255") << kelvParamBytes(quint32(2), 0.0, 128.0, 250.0, 128.0, qint32(0)) + flat;
+        QTest::newRow("value out of range") << kelvParamBytes(quint32(2), 0.0, 300.0, 255.0, 128.0, qint32(0)) + flat;
+        QTest::newRow("inner point on the edge") << kelvParamBytes(quint32(3), 0.0, 128.0, 50.0, 255.0, 255.0, 128.0,
+                                                                   qint32(0)) + flat;
+        QTest::newRow("value not a number") << kelvParamBytes(quint32(2), 0.0, std::nan(""), 255.0, 128.0, qint32(0))
+                                                   + flat;
+        QTest::newRow("table not a number") << kelvParamBytes(quint32(2), 0.0, 128.0, 255.0, 128.0, qint32(0))
+                                                   + table(std::numeric_limits<float>::quiet_NaN());
+        QTest::newRow("table out of range") << kelvParamBytes(quint32(2), 0.0, 128.0, 255.0, 128.0, qint32(0))
+                                                   + table(-3);
+        QTest::newRow("table cut short") << kelvParamBytes(quint32(2), 0.0, 128.0, 255.0, 128.0, qint32(0))
+                                                + table(128, 255);
+        QTest::newRow("no type") << kelvParamBytes(quint32(2), 0.0, 128.0, 255.0, 128.0);
+        QTest::newRow("points cut short") << kelvParamBytes(quint32(2), 0.0, 128.0, 255.0);
+        QTest::newRow("empty") << QByteArray();
+    }
+    void shearRefusesDamagedBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        KelvToolShear shear(nullptr);
+        const QByteArray kept = kelvShearBytes({QPointF(0, 40), QPointF(70, 200), QPointF(255, 90)}, 1);
+        shear.readParamBytes(kept);
+        QVERIFY(m_fixture->messages().isEmpty());
+        shear.readParamBytes(bytes);
+        QCOMPARE(shear.paramBytes(), kept);
+        QCOMPARE(m_fixture->messages().size(), 1);
+        QVERIFY2(m_fixture->messages().first().startsWith("Shear: The shear step was not used"),
+                 qPrintable(m_fixture->messages().first()));
+        QCOMPARE(shear.textureName(), 0u); // nothing of GL for stored bytes
+    }
+
+    // A stored table is used as it stands until the curve is edited.
+    void shearKeepsAStoredTable()
+    {
+        QByteArray bytes = kelvShearBytes({QPointF(0, 128), QPointF(255, 128)}, 0);
+        const QByteArray straight = kelvShearBytes({QPointF(0, 0), QPointF(255, 255)}, 0);
+        bytes.replace(bytes.size() - 1024, 1024, straight.right(1024));
+        KelvToolShear shear(nullptr);
+        shear.readParamBytes(bytes);
+        QCOMPARE(shear.paramBytes(), bytes);
+        QCOMPARE(shear.getMappingTable()[200], 200.0f);
+        shear.insertKeyPoint({30, 100});
+        shear.buildMappingTable();
+        QVERIFY(shear.getMappingTable()[200] > 110);
+    }
+
+    // While open: the table texture on unit 2 holds the texels of the table, read back
+    // from GL; the editor adds, drags and removes points; Defaults shows the layer
+    // without a preview; the fill type reaches "wrap"; closing drops the texture.
+    void shearEditorAndPanel()
+    {
+        KelvDistortProbe<KelvToolShear> shear;
+        activate(shear);
+        QVERIFY(shear.textureName() != 0);
+        QCOMPARE(shear.preview["table"], QVector<double>{2});
+        QCOMPARE(shear.preview["wrap"], QVector<double>{0});
+        QCOMPARE(shear.previews, 1);
+        KELV_SETTLE(shear);
+        auto *editor = shear.getWidget()->findChild<KelvToolShearCurveWidget *>("widget");
+        QVERIFY(editor);
+        QVERIFY(editor->width() >= 255 && editor->height() >= 255);
+
+        // Left of the curve by more than 2: nothing; on it: a point, dragged out to 200.
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(120, 100));
+        QCOMPARE(shear.getKeyPoints()->size(), 2);
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(120, 100));
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(127, 100));
+        QCOMPARE(*shear.getKeyPoints(), (QList<QPointF>{{0, 128}, {100, 128}, {255, 128}}));
+        QTest::mouseMove(editor, QPoint(55, 100));
+        QTRY_COMPARE(shear.getKeyPoints()->at(1), QPointF(100, 200));
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(55, 100));
+        QVERIFY(std::abs(shear.getMappingTable()[100] - 200) < 1e-3);
+        KELV_SETTLE(shear);
+        QVERIFY(shear.previews >= 2);
+
+        // The texture holds what the CPU built from the table.
+        QOpenGLFunctions *gl = QOpenGLContext::currentContext()->functions();
+        std::vector<quint16> read(size_t(KelvShearTable::kTexels));
+        gl->glActiveTexture(GL_TEXTURE0 + 2);
+        gl->glBindTexture(GL_TEXTURE_2D, shear.textureName());
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 2);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_LUMINANCE, GL_UNSIGNED_SHORT, read.data());
+        gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        gl->glActiveTexture(GL_TEXTURE0);
+        auto expected = std::make_unique<KelvShearTable::Texels>();
+        KelvShearTable::Table table{};
+        std::copy(shear.getMappingTable(), shear.getMappingTable() + 256, table.begin());
+        KelvShearTable().build(table, *expected);
+        QVERIFY(std::equal(read.begin(), read.end(), expected->begin()));
+        QVERIFY(*std::max_element(read.begin(), read.end()) > 34000); // the curve swings to 200
+
+        // A second point, then the first dragged onto its row: gone, and the drag moves
+        // nothing more.
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(127, 180));
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(127, 180));
+        QCOMPARE(shear.getKeyPoints()->size(), 4);
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(55, 100));
+        QCOMPARE(editor->draggedIndex(), 1);
+        QTest::mouseMove(editor, QPoint(90, 180));
+        QTRY_COMPARE(editor->draggedIndex(), -1);
+        QCOMPARE(*shear.getKeyPoints(), (QList<QPointF>{{0, 128}, {180, 128}, {255, 128}}));
+        QTest::mouseMove(editor, QPoint(90, 60));
+        QTRY_COMPARE(shear.getKeyPoints()->size(), 3);
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(90, 60));
+
+        // Repeat Edge Pixels: "wrap" 1.
+        KELV_SETTLE(shear);
+        shear.getWidget()->findChild<QRadioButton *>("repeatBtn")->click();
+        QCOMPARE(shear.shearType(), 1);
+        KELV_SETTLE(shear);
+        QCOMPARE(shear.preview["wrap"], QVector<double>{1});
+
+        // Defaults: the flat curve, the layer unfiltered, no preview.
+        QTest::mousePress(editor, Qt::LeftButton, {}, QPoint(127, 60));
+        QTest::mouseMove(editor, QPoint(20, 60));
+        QTest::mouseRelease(editor, Qt::LeftButton, {}, QPoint(20, 60));
+        KELV_SETTLE(shear);
+        const int previews = shear.previews;
+        shear.getWidget()->findChild<QPushButton *>("defaultBtn")->click();
+        QCOMPARE(*shear.getKeyPoints(), (QList<QPointF>{{0, 128}, {255, 128}}));
+        QCOMPARE(shear.previews, previews);
+        QVERIFY(!shear.previewPending());
+        QVERIFY(editor->grab().toImage().pixelColor(127, 30).value() < 128); // the flat curve drawn
+        if (!qEnvironmentVariableIsEmpty("KELV_SCREENSHOT_DIR"))
+            QVERIFY(shear.getWidget()->window()->grab().save(qEnvironmentVariable("KELV_SCREENSHOT_DIR")
+                                                              + "/shear-defaults.png"));
+
+        shear.cancel();
+        QCOMPARE(shear.textureName(), 0u);
+        KELV_SETTLE(shear);
+        activate(shear);
+        QVERIFY(shear.getWidget()->findChild<QRadioButton *>("wrapBtn")->isChecked());
+        QCOMPARE(shear.preview["wrap"], QVector<double>{0});
+        shear.cancel();
+    }
+
+    // One chaos gives one relief whatever was drawn before, and draws nothing from the
+    // process's shared generator; heights and extremes stay in 0 to 255 whatever the
+    // chaos; the relief tiles without a seam.
+    void watermarkReliefs_data()
+    {
+        QTest::addColumn<float>("chaos");
+        QTest::newRow("0, full noise everywhere") << 0.0f;
+        QTest::newRow("0.5, the default") << 0.5f;
+        QTest::newRow("2, the smoothest") << 2.0f;
+        QTest::newRow("negative") << -40.0f;
+        QTest::newRow("huge") << 1e30f;
+        QTest::newRow("not a number") << std::numeric_limits<float>::quiet_NaN();
+    }
+    void watermarkReliefs()
+    {
+        QFETCH(float, chaos);
+        const int size = 256;
+        std::vector<unsigned> first(size * size), other(size * size), second(size * size);
+        float low = 0, high = 0, low2 = 0, high2 = 0;
+        KelvRandom::srand(11);
+        const int shared = KelvRandom::rand();
+        KelvRandom::srand(11);
+        KelvWatermarkRelief::draw(first.data(), size, size, chaos, low, high);
+        QCOMPARE(KelvRandom::rand(), shared);
+        KelvWatermarkRelief::draw(other.data(), size, size, 1.25f, low2, high2);
+        KelvWatermarkRelief::draw(second.data(), size, size, chaos, low2, high2);
+        QVERIFY(first == second);
+        QVERIFY(first != other);
+        QCOMPARE(low2, low);
+        QCOMPARE(high2, high);
+        const auto [lowest, highest] = std::minmax_element(first.begin(), first.end());
+        QCOMPARE(double(low), double(*lowest));
+        QCOMPARE(double(high), double(*highest));
+        QVERIFY(0 <= low && low <= high && high <= 255);
+
+        // Across the wrap the heights change no more than between inner neighbours.
+        const auto at = [&](int x, int y) { return double(first[size_t(y * size + x)]); };
+        double inner = 0, acrossX = 0, acrossY = 0;
+        for (int i = 0; i < size; ++i) {
+            inner += std::abs(at(127, i) - at(128, i)) + std::abs(at(i, 127) - at(i, 128));
+            acrossX += std::abs(at(255, i) - at(0, i));
+            acrossY += std::abs(at(i, 255) - at(i, 0));
+        }
+        QVERIFY2(acrossX <= inner + size && acrossY <= inner + size,
+                 qPrintable(QString("%1 %2 %3").arg(acrossX).arg(acrossY).arg(inner)));
+        if (chaos == 0.5f) // rough enough to show marks
+            QVERIFY(high - low > 40);
+    }
+
+    // The tool draws only for a new chaos; stored bytes draw nothing and make no texture;
+    // a render finds the relief of the tool's chaos; the panel shows 1 - chaos / 2.
+    void watermarksRedrawForTheirChaos()
+    {
+        KelvToolWatermarks marks(nullptr);
+        QCOMPARE(marks.drawings(), 0);
+        marks.setChaos(0.5f);
+        marks.setChaos(0.5f);
+        QCOMPARE(marks.drawings(), 1);
+        marks.readParamBytes(kelvParamBytes(0.5, 1.5, 0.5, 0.5, 1.0, 0.5, 0.5, 0.5));
+        QCOMPARE(marks.drawings(), 1);
+        QCOMPARE(marks.heightMap().texture(), nullptr);
+        QCOMPARE(marks.chaos(), 1.5f);
+
+        KelvDistortProbe<KelvToolWatermarks> probe;
+        activate(probe);
+        QCOMPARE(probe.spinBox("chaos")->value(), 0.75);
+        QCOMPARE(probe.spinBox("anglez")->decimals(), 1);
+        QCOMPARE(probe.spinBox("anglexy")->decimals(), 0);
+        QCOMPARE(probe.drawings(), 1);
+        QVERIFY(probe.heightMap().texture());
+        QCOMPARE(probe.preview["heightimage"], QVector<double>{2});
+        QCOMPARE(probe.preview["width"], QVector<double>{40});
+        QCOMPARE(probe.preview["height"], QVector<double>{30});
+        QCOMPARE(probe.preview["scale"], QVector<double>{1});
+        QCOMPARE(probe.preview["minheight"].value(0), double(probe.minimumHeight() / 255));
+        QCOMPARE(probe.preview["maxheight"].value(0), double(probe.maximumHeight() / 255));
+        for (int i = 0; i < 3; ++i) {
+            const double got = probe.preview[QStringList{"lightdirx", "lightdiry", "lightdirz"}[i]].value(0);
+            QVERIFY(std::abs(got - QVector<double>{0.5, 0.5, 0.7071068}[i]) < 1e-6);
+        }
+        KELV_SETTLE(probe);
+        const QImage drawn = probe.heightMap().texture()->toQImage();
+        for (const auto &[shown, chaos] : {std::pair{"1", 0.0f}, {"0", 2.0f}, {"0.75", 0.5f}}) {
+            kelvType(probe.spinBox("chaos"), shown);
+            QCOMPARE(probe.chaos(), chaos);
+            KELV_SETTLE(probe);
+        }
+        const int typed = probe.drawings();
+        QVERIFY(typed >= 4);
+        QCOMPARE(probe.heightMap().texture()->toQImage(), drawn); // the same marks again
+        QCOMPARE(drawn.pixel(3, 5) & 0xffffff00u, 0u); // the height in blue alone
+
+        // Stored bytes of another chaos: the next render draws them.
+        probe.readParamBytes(kelvParamBytes(0.5, 0.0, 0.5, 0.5, 1.0, 0.5, 0.5, 0.5));
+        QCOMPARE(probe.drawings(), typed);
+        probe.apply();
+        KELV_SETTLE(probe);
+        QCOMPARE(probe.drawings(), typed + 1);
+        QVERIFY(probe.heightMap().texture()->toQImage() != drawn);
+        probe.cancel();
+        QCOMPARE(probe.heightMap().texture(), nullptr);
     }
 };
 

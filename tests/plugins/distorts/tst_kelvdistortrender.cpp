@@ -1,8 +1,11 @@
 #include "KelvDistortTools.h"
 #include "KelvHistory.h"
+#include "KelvShearTable.h"
 #include "KelvTextLayer.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -91,6 +95,7 @@ struct Expected {
     double y = 0;
     double shade = 0;
     bool stable = true;
+    double factor = 1; // the colour's share kept after the shade
 };
 using Reference = std::function<Expected(double x, double y)>;
 
@@ -190,6 +195,50 @@ Expected wave(double x, double y, QSizeF pixels, float angle, const WaveShape &w
                         w.luminance);
 }
 
+// The shear: each row's pixels come from the point shifted by the displacement of the
+// texels (8 bands of 1024 samples in 4 rows each, sample 0 at the bottom), interpolated
+// between samples; the shift wraps around (type 0) or stops at the edges.
+Expected shear(double x, double y, const KelvShearTable::Texels &texels, int type, int width)
+{
+    const auto displacement = [&](int sample) {
+        return texels[size_t((sample / 1024) * 4 * 1024 + sample % 1024)] / 65536.0 - 0.5;
+    };
+    const double position = std::clamp((1 - y) * 8192 - 0.5, 0.0, 8191.0);
+    const int first = int(position);
+    const double f = position - first;
+    double sx = x + displacement(first) * (1 - f) + displacement(std::min(first + 1, 8191)) * f;
+    sx = type == 0 ? sx - std::floor(sx) : std::clamp(sx, 0.0, 1.0);
+    const bool stable = type != 0 || (sx * width > 1 && sx * width < width - 1); // not across the seam
+    return {sx, y, 0, stable};
+}
+
+// The water marks over a layer whose pixels fall on the relief's texel centres (a scale
+// of 1): under the water line the relief's slopes displace, light and darken the picture.
+struct MarksShape {
+    double amount, thickness, refraction;
+    float angleXY, angleZ;
+    double luminance;
+};
+
+Expected watermarks(double x, double y, QSizeF pixels, const std::vector<unsigned> &relief, double lowest,
+                    double highest, const MarksShape &m)
+{
+    const int tx = int(x * pixels.width()), ty = int(y * pixels.height());
+    const auto height = [&](int hx, int hy) { return (relief[size_t(((hy + 256) % 256) * 256 + (hx + 256) % 256)] & 0xff) / 255.0; };
+    const double level = (height(tx, ty) - lowest / 255) / std::max((highest - lowest) / 255, 1 / 255.0);
+    const double water = m.amount > 0 ? (level - (1 - m.amount)) / m.amount : -1;
+    if (water <= 0)
+        return {x, y, 0, water < -0.02};
+    const double gx = (height(tx + 1, ty) - height(tx - 1, ty)) * 255 / 16;
+    const double gy = (height(tx, ty + 1) - height(tx, ty - 1)) * 255 / 16;
+    const double slope = std::hypot(gx, gy);
+    const double ax = slope > 0 ? gx / slope : 0, ay = slope > 0 ? gy / slope : 0;
+    Expected e = throughWaves(x, y, pixels, ax, ay, slope, m.refraction * slope * 8, m.angleXY, m.angleZ, m.luminance);
+    e.factor = 1 - 0.25 * m.thickness * (1 - std::min(water, 1.0));
+    e.stable = water > 0.02;
+    return e;
+}
+
 // Channel `c` of the layer's raw pixels (BGRA, 8 or 16 bits) at (x, y), in fractions,
 // filtered linearly with the edges clamped.
 double sampleLinear(const QByteArray &pixels, int width, int height, int bytesPerPixel, double x, double y, int c)
@@ -244,6 +293,8 @@ private slots:
         QTest::newRow("spherize vertical only") << "Spherize" << kelvParamBytes(-0.8, qint32(2));
         QTest::newRow("twirl") << "Twirl" << kelvParamBytes(180.0);
         QTest::newRow("wave") << "Wave" << kelvParamBytes(1.0, quarter, 0.0, 2.0, 0.5, quarter, quarter, 0.5);
+        QTest::newRow("shear") << "Shear" << kelvShearBytes({QPointF(0, 30), QPointF(120, 220), QPointF(255, 60)}, 0);
+        QTest::newRow("water marks") << "Water Marks" << kelvParamBytes(1.0, 0.0, 1.0, 1.0, 0.2, quarter, quarter, 1.0);
     }
     void previewAndApplyInsideTheSelection()
     {
@@ -429,6 +480,9 @@ private slots:
         QTest::newRow("glass, flat squares") << "Glass" << kelvParamBytes(qint32(1), 10.0, 1.0, 1.0, 0.3, 0.2, 2.0);
         QTest::newRow("raindrops, no water") << "Rain Drops" << kelvParamBytes(0.0, 0.5, 1.0, 1.0, 0.3, 0.3, 0.2, 2.0);
         QTest::newRow("wave, amplitude 0") << "Wave" << kelvParamBytes(0.0, 1.0, 0.5, 3.0, 1.0, 2.0, 0.3, 2.0);
+        QTest::newRow("shear, flat, wrapping") << "Shear" << kelvShearBytes({QPointF(0, 128), QPointF(255, 128)}, 0);
+        QTest::newRow("shear, flat, repeating") << "Shear" << kelvShearBytes({QPointF(0, 128), QPointF(255, 128)}, 1);
+        QTest::newRow("water marks, no water") << "Water Marks" << kelvParamBytes(0.0, 0.0, 1.0, 1.0, 0.3, 0.3, 0.2, 2.0);
     }
     void neutralKeepsThePicture()
     {
@@ -506,6 +560,13 @@ private slots:
                               << QStringList{"amplitude", "angle", "offset", "density", "refraction", "anglexy",
                                              "anglez", "luminance"}
                               << QStringList{"OK", "Cancel"};
+        QTest::newRow("shear") << "Shear" << "Shear Settings" << QStringList{} << QStringList{}
+                               << QStringList{"OK", "Cancel"};
+        QTest::newRow("water marks") << "Water Marks" << "Watermarks Settings"
+                                     << QStringList{"Water Amount", "Chaos", "Thickness", "Refraction", "Scale"} + light
+                                     << QStringList{"amount", "chaos", "thickness", "refraction", "scale", "anglexy",
+                                                    "anglez", "luminance"}
+                                     << QStringList{"OK", "Cancel"};
     }
     void panelsAsShown()
     {
@@ -518,12 +579,22 @@ private slots:
         std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
         filter->active(m_fixture->document());
         QWidget *panel = filter->getWidget();
-        const QString fault = kelvPanelFault(panel, title, labels, controls, buttons, tool.toLower());
+        const QString fault = kelvPanelFault(panel, title, labels, controls, buttons, tool.toLower().remove(' '));
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(panel->findChild<QPushButton *>("resetBtn"), nullptr);
         if (tool == "Offset") {
             QCOMPARE(panel->findChild<QRadioButton *>("wrapBtn")->text(), QString("Wrap"));
             QCOMPARE(panel->findChild<QRadioButton *>("clampBtn")->text(), QString("Clamp"));
+        }
+        if (tool == "Shear") {
+            QVERIFY(panel->findChild<QRadioButton *>("wrapBtn")->isChecked());
+            QCOMPARE(panel->findChild<QRadioButton *>("wrapBtn")->text(), QString("Wrap Around"));
+            QCOMPARE(panel->findChild<QRadioButton *>("repeatBtn")->text(), QString("Repeat Edge Pixels"));
+            QCOMPARE(panel->findChild<QGroupBox *>("groupBox")->title(), QString("Undefined Areas:"));
+            auto *defaults = panel->findChild<QPushButton *>("defaultBtn");
+            QCOMPARE(defaults->text(), QString("Defaults"));
+            QVERIFY(defaults->width() >= 80);
+            QVERIFY(panel->width() >= 358 && panel->height() >= 356);
         }
         if (tool == "Twirl")
             QCOMPARE(panel->findChild<QWidget *>("angle")->findChild<QDoubleSpinBox *>()->suffix(), QString("dg"));
@@ -604,6 +675,36 @@ private slots:
                        return rectangularToPolar(x, y, c, s);
                    })
                 << depth;
+            for (const auto &[name, points, type] :
+                 {std::tuple{"shear wrapping around", QList<QPointF>{{0, 60}, {128, 200}, {255, 100}}, 0},
+                  std::tuple{"shear repeating the edges", QList<QPointF>{{0, 0}, {90, 30}, {200, 240}, {255, 255}}, 1}}) {
+                const QByteArray bytes = kelvShearBytes(points, type);
+                KelvToolShear reader(nullptr);
+                reader.readParamBytes(bytes);
+                KelvShearTable::Table table{};
+                std::copy(reader.getMappingTable(), reader.getMappingTable() + 256, table.begin());
+                auto texels = std::make_shared<KelvShearTable::Texels>();
+                KelvShearTable().build(table, *texels);
+                row(name) << "Shear" << bytes << (type == 1 ? selected : QRect())
+                          << Reference([=, t = type](double x, double y) { return shear(x, y, *texels, t, 64); })
+                          << depth;
+            }
+            for (const auto &[name, chaos, shape] :
+                 {std::tuple{"water marks at the defaults", 0.5f, MarksShape{0.5, 0.5, 0.5, quarter, quarter, 0.5}},
+                  std::tuple{"water marks everywhere, rough", 0.0f, MarksShape{1, 1, 1, 1.0f, 0.3f, 1.2}}}) {
+                KelvToolWatermarks drawer(nullptr);
+                drawer.drawWatermarksCloud(256, 256, chaos);
+                auto relief = std::make_shared<std::vector<unsigned>>(drawer.heightMap().words(),
+                                                                      drawer.heightMap().words() + 256 * 256);
+                const double lowest = drawer.minimumHeight(), highest = drawer.maximumHeight();
+                row(name) << "Water Marks"
+                          << kelvParamBytes(shape.amount, double(chaos), shape.thickness, shape.refraction, 1.0,
+                                            double(shape.angleXY), double(shape.angleZ), shape.luminance)
+                          << QRect() << Reference([=, m = shape](double x, double y) {
+                                 return watermarks(x, y, pixels, *relief, lowest, highest, m);
+                             })
+                          << depth;
+            }
             row("rectangular to polar over the layer")
                 << "RectangularToPolar" << QByteArray() << QRect()
                 << Reference([=](double x, double y) { return rectangularToPolar(x, y, {0.5, 0.5}, {1, 1}); }) << depth;
@@ -640,7 +741,7 @@ private slots:
                 for (int c = 0; c < 4; ++c) {
                     double want = sampleLinear(before, width, height, bytesPerPixel, e.x, e.y, c);
                     if (c < 3)
-                        want = std::clamp(want + e.shade * full, 0.0, full);
+                        want = std::clamp(want + e.shade * full, 0.0, full) * e.factor;
                     const double got = sampleLinear(after, width, height, bytesPerPixel, fx, fy, c);
                     QVERIFY2(std::abs(got - want) * 255 / full <= 2,
                              qPrintable(
@@ -731,6 +832,8 @@ private slots:
         QTest::newRow("twirl") << "Twirl" << kelvParamBytes(-400.0);
         QTest::newRow("glass, circles") << "Glass" << kelvParamBytes(qint32(2), 1.0, 0.8, 0.3, 1.0, 0.6, 1.2);
         QTest::newRow("wave") << "Wave" << kelvParamBytes(0.7, 0.3, 0.1, 2.0, 0.4, 5.0, 0.5, 1.5);
+        QTest::newRow("shear") << "Shear" << kelvShearBytes({QPointF(0, 90), QPointF(60, 20), QPointF(255, 180)}, 1);
+        QTest::newRow("water marks") << "Water Marks" << kelvParamBytes(0.8, 0.3, 0.6, 0.9, 0.15, 2.0, 0.6, 1.1);
     }
     void replayLikeOk()
     {
@@ -792,6 +895,70 @@ private slots:
         const QString fault = kelvOneShotFault(*m_fixture, polar);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!polar.isSupportWheel());
+    }
+
+    // The filters drawn from a relief or a curve as a person sees them, on a picture with
+    // soft and hard edges: the picture changes, stays opaque and keeps its mean colour
+    // near; KELV_SCREENSHOT_DIR receives each result beside the picture.
+    void reliefsAsRendered_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("bytes");
+        const double quarter = double(0.7853982f);
+        QTest::newRow("flood") << "Flood" << kelvParamBytes(0.5, 0.2, 0.85, 1.0, 1.0, 0.0, qint32(64), quarter, quarter, 0.5);
+        QTest::newRow("glass") << "Glass" << kelvParamBytes(qint32(0), 0.8, 0.5, 1.0, quarter, quarter, 0.5);
+        QTest::newRow("raindrops") << "Rain Drops" << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, quarter, quarter, 0.5);
+        QTest::newRow("watermarks") << "Water Marks" << kelvParamBytes(0.5, 0.5, 0.5, 0.5, 1.0, quarter, quarter, 0.5);
+        QTest::newRow("shear") << "Shear" << kelvShearBytes({QPointF(0, 128), QPointF(80, 190), QPointF(170, 70), QPointF(255, 128)}, 0);
+    }
+    void reliefsAsRendered()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, bytes);
+        QImage picture(320, 240, QImage::Format_ARGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, 240);
+        sky.setColorAt(0, QColor(70, 130, 220));
+        sky.setColorAt(1, QColor(240, 220, 170));
+        painter.fillRect(picture.rect(), sky);
+        painter.setBrush(QColor(250, 200, 40));
+        painter.drawEllipse(QPoint(230, 70), 40, 40);
+        for (int x = 0; x < 320; x += 40)
+            painter.fillRect(x, 170, 20, 70, QColor(40, 90, 50));
+        painter.end();
+        m_fixture->open(picture);
+        const QByteArray before = m_fixture->pixels();
+        std::unique_ptr<KelvToolBase> filter = kelvMakeDistort(tool);
+        kelvApplyWith(m_fixture->document(), filter.get(), bytes);
+        const QImage result = kelvLayerImage(m_fixture->pixels(), 320, 240);
+        QVERIFY(m_fixture->pixels() != before);
+        double shift = 0;
+        for (int y = 0; y < 240; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const QRgb a = picture.pixel(x, y), b = result.pixel(x, y);
+                QCOMPARE(qAlpha(b), 255);
+                shift += qGray(b) - qGray(a);
+            }
+        }
+        shift /= 320 * 240;
+        QVERIFY2(std::abs(shift) < 40, qPrintable(QString::number(shift)));
+        if (tool == "Flood") { // the water lies below the waterline, 0.3 of the height above the bottom
+            for (int y = 0; y < 240; ++y) {
+                int changed = 0;
+                for (int x = 0; x < 320; ++x)
+                    changed += result.pixel(x, y) != picture.pixel(x, y) ? 1 : 0;
+                QVERIFY2(y < 168 ? changed == 0 : (y < 170 || changed > 0), qPrintable(QString("row %1").arg(y)));
+            }
+        }
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            QImage both(640, 240, QImage::Format_ARGB32);
+            QPainter side(&both);
+            side.drawImage(0, 0, picture);
+            side.drawImage(320, 0, result);
+            side.end();
+            QVERIFY(both.save(folder + "/rendered-" + tool.toLower().remove(' ') + ".png"));
+        }
     }
 };
 

@@ -68,7 +68,10 @@ private slots:
         QTest::newRow("wave") << "Wave" << "KelvToolWave" << "8C90753A-1851-4829-991C-08DE29F38D56"
                               << "Wave distortion";
         QTest::newRow("water marks in lower case") << "water marks" << "" << "" << "";
-        QTest::newRow("listed, not built yet") << "Water Marks" << "" << "" << "";
+        QTest::newRow("shear") << "Shear" << "KelvToolShear" << "F52FE9B7-E323-42FC-B508-67C3708A5F85"
+                               << "Shear distortion";
+        QTest::newRow("water marks") << "Water Marks" << "KelvToolWatermarks" << "8C90753A-1851-4829-991C-08DE29F38C80"
+                                     << "Add Water Marks";
         QTest::newRow("lens in lower case") << "lens" << "" << "" << "";
         QTest::newRow("not listed") << "Liquify" << "" << "" << "";
         QTest::newRow("empty") << "" << "" << "" << "";
@@ -102,7 +105,8 @@ private slots:
             names << tool->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"Flood", "Glass", "Lens", "Offset", "Perspective", "Pinch", "PolarToRectangular",
-                                     "Rain Drops", "RectangularToPolar", "Ripple", "Spherize", "Twirl", "Wave"}));
+                                     "Rain Drops", "RectangularToPolar", "Ripple", "Shear", "Spherize", "Twirl",
+                                     "Water Marks", "Wave"}));
         QVERIFY(manager.getTool("Filter", kLensGuid));
     }
 
@@ -138,6 +142,24 @@ private slots:
         QCOMPARE(tool->getInfo(), info);
         std::unique_ptr<IKelvTool> ripple(m_plugin.instance(nullptr, "Ripple"));
         QCOMPARE(ripple->getInfo(), rippleInfo);
+        // Every panel's texts are translated, the tools' descriptions too.
+        const QList<std::pair<const char *, QStringList>> texts{
+            {"KelvToolFloodWidgetClass", {"Flood Settings", "Reflection", "Diffuse Quality", "Very Low"}},
+            {"KelvToolRaindropsWidgetClass", {"Raindrops Settings", "Water Amount", "Size Spread", "Thickness"}},
+            {"KelvToolShearWidgetClass", {"Shear Settings", "Undefined Areas:", "Wrap Around", "Repeat Edge Pixels",
+                                          "Defaults"}},
+            {"KelvToolWatermarksWidgetClass", {"Watermarks Settings", "Water Amount", "Chaos", "Light System"}},
+            {"KelvToolFlood", {"Flood effect"}},
+            {"KelvToolRaindrops", {"Add rain drops"}},
+            {"KelvToolShear", {"Shear distortion", "The shear step was not used: %1."}},
+            {"KelvToolWatermarks", {"Add Water Marks"}}};
+        for (const auto &[context, sources] : texts) {
+            for (const QString &source : sources) {
+                const QString translated = QCoreApplication::translate(context, qPrintable(source));
+                QVERIFY2(known ? translated != source || source == "Chaos" : translated == source,
+                         qPrintable(QString(context) + ": " + source));
+            }
+        }
     }
 };
 

@@ -1,5 +1,6 @@
-// Flood: water fills the picture below its waterline (texture row 0.5 - "offset") and
-// mirrors the picture above it. The water's surface is the relief of "heightimage"
+// Flood: water fills the picture below its waterline, (0.5 - "offset") of the height
+// above the bottom edge (the layer's rows run down from its top edge at 0), and mirrors
+// the picture above it. The water's surface is the relief of "heightimage"
 // (256 x 256 texels, the height in blue, 128 / 255 flat) laid over the layer ("width" by
 // "height" pixels) in tiles of 256 x "scale" pixels, squeezed in depth by "distance"
 // towards the waterline; its slopes, times "amplitude", bend the mirrored point and are
@@ -43,10 +44,10 @@ void main()
     vec2 at = gl_TexCoord[0].st;
     vec4 original = texture2D(image, at);
     vec2 pixels = vec2(float(width), float(height));
-    float waterline = 0.5 - offset;
+    float waterline = 0.5 + offset;
     vec4 seen = original;
-    if (at.t < waterline) {
-        float depth = (waterline - at.t) * pixels.y;
+    if (at.t > waterline) {
+        float depth = (at.t - waterline) * pixels.y;
         vec2 map = vec2(at.s * pixels.x, depth * distance) / (256.0 * scale);
         const float texel = 1.0 / 256.0;
         vec2 gradient = vec2(surface(map + vec2(texel, 0.0)) - surface(map - vec2(texel, 0.0)),

@@ -415,4 +415,260 @@
         <translation>Abbrechen</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>Überflutungseffekt</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>Einstellungen für Überflutung</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Versatz</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Spiegelung</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>Streuung</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>Streuqualität</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>Regentropfen hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>Einstellungen für Regentropfen</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Wassermenge</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>Größenstreuung</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>Scherung</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Scherung</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>Der Scherungsschritt wurde nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>die gespeicherte Scherkurve ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>die gespeicherte Scherkurve hat %1 Stützpunkte in falscher Reihenfolge oder außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>die gespeicherte Schertabelle enthält einen Wert außerhalb des Bereichs</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>Einstellungen für Scherung</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>Undefinierte Bereiche:</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>Durch verschobenen Teil ersetzen</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>Kantenpixel wiederholen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>Wasserflecken hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>Einstellungen für Wasserflecken</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Wassermenge</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>Chaos</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Dicke</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Brechung</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Beleuchtung</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Winkel XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Winkel Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

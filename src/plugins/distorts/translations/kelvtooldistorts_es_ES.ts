@@ -415,4 +415,260 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>Efecto de inundación</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>Ajustes de inundación</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Reflexión</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>Difusión</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>Calidad de difusión</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Muy baja</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>Añadir gotas de lluvia</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>Ajustes de gotas de lluvia</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Cantidad de agua</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>Dispersión de tamaño</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>Distorsión por cizalla</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Cizalla</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>No se usó el paso de cizalla: %1.</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>la curva de cizalla guardada está incompleta</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>la curva de cizalla guardada tiene %1 puntos clave desordenados o fuera de rango</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>la tabla de cizalla guardada contiene un valor fuera de rango</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>Ajustes de cizalla</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>Áreas no definidas:</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>Dar la vuelta</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>Repetir píxeles del borde</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>Añadir marcas de agua</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>Ajustes de marcas de agua</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Cantidad de agua</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>Caos</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Grosor</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Refracción</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escala</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Iluminación</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Ángulo XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Ángulo Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminancia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

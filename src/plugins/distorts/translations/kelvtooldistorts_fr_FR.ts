@@ -415,4 +415,260 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>Effet d'inondation</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>Paramètres d'inondation</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>Diffusion</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>Qualité de diffusion</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>Très basse</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>Ajouter des gouttes de pluie</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>Paramètres des gouttes de pluie</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Quantité d'eau</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>Dispersion de taille</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>Distorsion par cisaillement</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>L'étape de cisaillement n'a pas été utilisée : %1.</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>la courbe de cisaillement enregistrée est tronquée</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>la courbe de cisaillement enregistrée a %1 points clés dans le désordre ou hors plage</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>la table de cisaillement enregistrée contient une valeur hors plage</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>Paramètres de cisaillement</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>Zones non définies :</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>Enrouler</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>Répéter les pixels du bord</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>Ajouter des traces d'eau</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>Paramètres des traces d'eau</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>Quantité d'eau</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>Chaos</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>Réfraction</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>Éclairage</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>Angle XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>Angle Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
 </TS>

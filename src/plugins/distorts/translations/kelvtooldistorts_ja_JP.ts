@@ -415,4 +415,260 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>洪水効果</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>洪水の設定</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>拡散</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>拡散の品質</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>最低</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>雨粒を追加</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>雨粒の設定</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>水の量</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>サイズのばらつき</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚さ</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>屈折</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>シアー変形</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>シアー</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>シアーの手順は使用されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>保存されたシアー曲線が途中で切れています</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>保存されたシアー曲線の %1 個のキーポイントが順序外または範囲外です</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>保存されたシアー表に範囲外の値があります</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>シアーの設定</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>未定義領域:</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>折り返す</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>端のピクセルを繰り返す</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>水跡を追加</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>水跡の設定</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>水の量</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>混沌</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚さ</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>屈折</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>スケール</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>ライト</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>輝度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
 </TS>

@@ -415,4 +415,260 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>홍수 효과</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>홍수 설정</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>진폭</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>오프셋</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>반사</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>비율</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>확산</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>확산 품질</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>매우 낮음</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>빗방울 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>빗방울 설정</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>물의 양</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>크기 분산</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>두께</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>비율</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>기울이기 왜곡</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>기울이기</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>기울이기 단계를 사용하지 않았습니다: %1.</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>저장된 기울이기 곡선이 잘려 있습니다</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>저장된 기울이기 곡선의 키 포인트 %1개가 순서가 틀리거나 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>저장된 기울이기 표에 범위를 벗어난 값이 있습니다</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>기울이기 설정</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>정의되지 않은 영역:</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>둘러싸기</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>가장자리 픽셀 반복</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>물 자국 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>물 자국 설정</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>물의 양</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>혼돈</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>두께</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>굴절</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>비율</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>조명</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>각도 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>각도 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>휘도</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

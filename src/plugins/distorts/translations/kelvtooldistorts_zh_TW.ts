@@ -415,4 +415,260 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolFlood</name>
+    <message>
+        <source>Flood effect</source>
+        <translation>洪水效果</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolFloodWidgetClass</name>
+    <message>
+        <source>Flood Settings</source>
+        <translation>洪水設定</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>振幅</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Diffuse</source>
+        <translation>擴散</translation>
+    </message>
+    <message>
+        <source>Diffuse Quality</source>
+        <translation>擴散品質</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Very Low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindrops</name>
+    <message>
+        <source>Add rain drops</source>
+        <translation>添加雨滴</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRaindropsWidgetClass</name>
+    <message>
+        <source>Raindrops Settings</source>
+        <translation>雨滴設定</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>水量</translation>
+    </message>
+    <message>
+        <source>Size Spread</source>
+        <translation>大小分佈</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShear</name>
+    <message>
+        <source>Shear distortion</source>
+        <translation>切變扭曲</translation>
+    </message>
+    <message>
+        <source>Shear</source>
+        <translation>切變</translation>
+    </message>
+    <message>
+        <source>The shear step was not used: %1.</source>
+        <translation>未使用切變步驟：%1。</translation>
+    </message>
+    <message>
+        <source>the stored shear curve is cut short</source>
+        <translation>儲存的切變曲線不完整</translation>
+    </message>
+    <message>
+        <source>the stored shear curve has %1 key points out of order or out of range</source>
+        <translation>儲存的切變曲線有 %1 個關鍵點順序錯誤或超出範圍</translation>
+    </message>
+    <message>
+        <source>the stored shear table holds a value out of range</source>
+        <translation>儲存的切變表含有超出範圍的值</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolShearWidgetClass</name>
+    <message>
+        <source>Shear Settings</source>
+        <translation>切變設定</translation>
+    </message>
+    <message>
+        <source>Undefined Areas:</source>
+        <translation>未定義區域:</translation>
+    </message>
+    <message>
+        <source>Wrap Around</source>
+        <translation>折回</translation>
+    </message>
+    <message>
+        <source>Repeat Edge Pixels</source>
+        <translation>重複邊緣像素</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarks</name>
+    <message>
+        <source>Add Water Marks</source>
+        <translation>添加水漬</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWatermarksWidgetClass</name>
+    <message>
+        <source>Watermarks Settings</source>
+        <translation>水漬設定</translation>
+    </message>
+    <message>
+        <source>Water Amount</source>
+        <translation>水量</translation>
+    </message>
+    <message>
+        <source>Chaos</source>
+        <translation>混亂度</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>厚度</translation>
+    </message>
+    <message>
+        <source>Refraction</source>
+        <translation>折射</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Light System</source>
+        <translation>光照</translation>
+    </message>
+    <message>
+        <source>Angle XY</source>
+        <translation>角度 XY</translation>
+    </message>
+    <message>
+        <source>Angle Z</source>
+        <translation>角度 Z</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>
