@@ -12,8 +12,12 @@
 #include "KelvToolMotionBlur.h"
 #include "KelvToolNLM.h"
 #include "KelvToolPainting.h"
+#include "KelvToolPictureFrame.h"
+#include "KelvToolRadialBlur.h"
 #include "KelvToolSobel.h"
 #include "KelvToolStainedGlass.h"
+#include "KelvToolSurfaceBlur.h"
+#include "KelvToolTexturePictureFrame.h"
 
 #include <QTest>
 
@@ -44,6 +48,14 @@ inline std::unique_ptr<KelvToolBase> kelvMakeBlurTool(const QString &name)
         return std::make_unique<KelvToolNLM>(nullptr);
     if (name == "Oil Painting")
         return std::make_unique<KelvToolPainting>(nullptr);
+    if (name == "Classical Picture Frame")
+        return std::make_unique<KelvToolPictureFrame>(nullptr);
+    if (name == "RadialBlur")
+        return std::make_unique<KelvToolRadialBlur>(nullptr);
+    if (name == "SurfaceBlur")
+        return std::make_unique<KelvToolSurfaceBlur>(nullptr);
+    if (name == "Textured Picture Frame")
+        return std::make_unique<KelvToolTexturePictureFrame>(nullptr);
     return std::make_unique<KelvToolSobel>(nullptr);
 }
 
