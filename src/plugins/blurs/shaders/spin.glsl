@@ -23,8 +23,7 @@ void main()
     vec2 offset = at * size - center;
     float sweep = radians(100.0 * amount);
     float arc = length(offset) * abs(sweep);
-    float spacing = max(quality, 1.0) * max(scale, 1.0);
-    float steps = clamp(floor(arc / spacing), 1.0, float(kMostSamples));
+    float steps = stepsOver(arc, quality, scale, float(kMostSamples));
     vec4 sum = vec4(0.0);
     float taken = 0.0;
     for (int k = 0; k <= kMostSamples; ++k) {
@@ -35,9 +34,9 @@ void main()
         float s = sin(angle);
         vec2 turned = vec2(c * offset.x - s * offset.y, s * offset.x + c * offset.y);
         vec4 colour = layerAt((center + turned) / size);
-        sum += vec4(colour.rgb * colour.a, colour.a);
+        sum += alphaWeighted(colour);
         taken += 1.0;
     }
-    vec4 blurred = sum.a > 0.0 ? vec4(sum.rgb / sum.a, sum.a / taken) : vec4(original.rgb, 0.0);
+    vec4 blurred = alphaAverage(sum, taken, original);
     gl_FragColor = keepUnselected(original, blurred);
 }

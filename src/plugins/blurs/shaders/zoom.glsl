@@ -23,8 +23,7 @@ void main()
     vec2 center = vec2(center_x, center_y) * size;
     vec2 offset = at * size - center;
     float reach = length(offset) * abs(amount);
-    float spacing = max(quality, 1.0) * max(scale, 1.0);
-    float steps = clamp(floor(reach / spacing), 1.0, float(kMostSamples));
+    float steps = stepsOver(reach, quality, scale, float(kMostSamples));
     vec4 sum = vec4(0.0);
     float taken = 0.0;
     for (int k = 0; k <= kMostSamples; ++k) {
@@ -32,9 +31,9 @@ void main()
             break;
         float factor = 1.0 + amount * (1.0 / 3.0 - float(k) / steps);
         vec4 colour = layerAt((center + offset * factor) / size);
-        sum += vec4(colour.rgb * colour.a, colour.a);
+        sum += alphaWeighted(colour);
         taken += 1.0;
     }
-    vec4 blurred = sum.a > 0.0 ? vec4(sum.rgb / sum.a, sum.a / taken) : vec4(original.rgb, 0.0);
+    vec4 blurred = alphaAverage(sum, taken, original);
     gl_FragColor = keepUnselected(original, blurred);
 }
