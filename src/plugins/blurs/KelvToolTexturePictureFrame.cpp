@@ -43,10 +43,22 @@ KelvToolTexturePictureFrame::KelvToolTexturePictureFrame(QObject *parent)
 
 KelvToolTexturePictureFrame::~KelvToolTexturePictureFrame()
 {
-    if (m_gpuTexture) {
-        KelvGLContext::getInstance()->makeCurrent();
-        m_gpuTexture.reset();
-    }
+    releaseFrameTexture();
+}
+
+void KelvToolTexturePictureFrame::disActive()
+{
+    releaseFrameTexture();
+    KelvFilterTool::disActive();
+}
+
+void KelvToolTexturePictureFrame::releaseFrameTexture()
+{
+    if (!m_gpuTexture)
+        return;
+    KelvGLContext::getInstance()->makeCurrent();
+    m_gpuTexture.reset();
+    m_gpuTextureKey = 0;
 }
 
 void KelvToolTexturePictureFrame::setToolInfo()
@@ -111,15 +123,20 @@ void KelvToolTexturePictureFrame::deserializeParams(QDataStream &stream)
 
 KelvGLTexture2D *KelvToolTexturePictureFrame::frameTexture()
 {
-    // No texture frames with a clear one: the picture shows through.
-    QImage image = m_texture.isNull() ? QImage(1, 1, QImage::Format_ARGB32) : m_texture;
-    if (m_texture.isNull())
-        image.fill(Qt::transparent);
     const qint64 key = m_texture.isNull() ? 0 : m_texture.cacheKey();
-    if (!m_gpuTexture || key != m_gpuTextureKey) {
-        m_gpuTexture = std::make_unique<KelvGLTexture2D>(image.convertToFormat(QImage::Format_ARGB32), GL_RGBA8, true);
-        m_gpuTextureKey = key;
+    if (m_gpuTexture && key == m_gpuTextureKey)
+        return m_gpuTexture.get();
+    m_gpuTextureKey = key;
+    if (!m_texture.isNull()) {
+        m_gpuTexture = std::make_unique<KelvGLTexture2D>(m_texture.convertToFormat(QImage::Format_ARGB32), GL_RGBA8, true);
+        if (!m_gpuTexture->failed())
+            return m_gpuTexture.get();
     }
+    // No texture (or one the GPU could not hold) frames with a clear one: the picture
+    // shows through.
+    QImage clear(1, 1, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    m_gpuTexture = std::make_unique<KelvGLTexture2D>(clear, GL_RGBA8, true);
     return m_gpuTexture.get();
 }
 

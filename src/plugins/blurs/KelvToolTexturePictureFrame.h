@@ -25,6 +25,8 @@ public:
 
     // Sets nothing: the frame keeps what it had.
     void initParams() override;
+    // Also lets the texture go from the GPU.
+    void disActive() override;
     void setToolInfo() override;
     void passTextures() override;
     void passParamsToShader() override;
@@ -43,6 +45,7 @@ private:
     bool readTexture(QDataStream &stream, QImage &texture);
     // The texture on the GPU, made again when the image changed.
     KelvGLTexture2D *frameTexture();
+    void releaseFrameTexture();
 
     QVector4D m_borders{0, 0, 0, 0};
     QImage m_texture;

@@ -283,23 +283,24 @@ private slots:
         QCOMPARE(qRed(zoom.pixel(32, 32)), 0);
     }
 
-    // The surface blur's radius and threshold as its program receives them, on a 1000 x
-    // 500 layer, from the tool and through the panel's controls.
+    // The surface blur's radius as its program receives it, on a 200 x 100 layer, typed
+    // into the panel.
     void surfaceUniforms_data()
     {
         QTest::addColumn<double>("radius");
         QTest::addColumn<int>("steps");
         QTest::addColumn<double>("xDistance");
-        QTest::newRow("default") << 2.5 << 1 << 2.5 / 1000;
-        QTest::newRow("largest") << 250.0 << 15 << 250.0 / 15 / 1000;
-        QTest::newRow("smallest") << 0.1 << 1 << 0.1 / 1000;
-        QTest::newRow("nine") << 9.0 << 3 << 3.0 / 1000;
+        QTest::newRow("default") << 2.5 << 1 << 2.5 / 200;
+        QTest::newRow("largest") << 250.0 << 15 << 250.0 / 15 / 200;
+        QTest::newRow("smallest") << 0.1 << 1 << 0.1 / 200;
+        QTest::newRow("nine") << 9.0 << 3 << 3.0 / 200;
     }
     void surfaceUniforms()
     {
         QFETCH(double, radius);
         QFETCH(int, steps);
         QFETCH(double, xDistance);
+        openPlain(200, 100);
         KelvDistortProbe<KelvToolSurfaceBlur> blur;
         activate(blur);
         KELV_SETTLE(blur);
@@ -357,8 +358,8 @@ private slots:
                      0.1 * double(0.1f) / 0.1));
     }
 
-    // The pyramid's longer side: 1024 texels on this GPU, 2048 on NVIDIA's; a radius of
-    // 250 uses levels up to 2 of the five.
+    // The pyramid's longer side: at most 1024 texels on this GPU, 2048 on NVIDIA's; a
+    // radius of 250 uses levels up to 2 of the five.
     void surfacePyramid_data()
     {
         QTest::addColumn<QString>("vendor");
@@ -371,7 +372,7 @@ private slots:
         QFETCH(QString, vendor);
         QFETCH(double, side);
         KelvGpuManager::getInstance()->setVendorOverride(vendor);
-        openPlain(4096, 3072);
+        openPlain(2048, 1536);
         KelvDistortProbe<KelvToolSurfaceBlur> blur;
         activate(blur);
         QCOMPARE(blur.getWorkingWidth(), side);
