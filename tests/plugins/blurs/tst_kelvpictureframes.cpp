@@ -26,20 +26,6 @@ class TestKelvPictureFrames : public KelvProbeTestCase
     Q_OBJECT
 
 private:
-    static bool near(const QVector<double> &got, const QVector<double> &expected)
-    {
-        if (got.size() != expected.size())
-            return false;
-        for (int i = 0; i < got.size(); ++i) {
-            if (std::abs(got[i] - expected[i]) > 1e-9 + 1e-6 * std::abs(expected[i]))
-                return false;
-        }
-        return true;
-    }
-#define KELV_NEAR(got, ...)                                                                  \
-    QVERIFY2(near((got), QVector<double>{__VA_ARGS__}),                                      \
-             qPrintable(QString::number((got).value(0), 'g', 9) + " " + QString::number((got).value(1), 'g', 9)))
-
     KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
     // A picture in one colour.

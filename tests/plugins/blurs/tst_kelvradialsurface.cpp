@@ -20,14 +20,6 @@ class TestKelvRadialSurface : public KelvProbeTestCase
     Q_OBJECT
 
 private:
-    static bool near(double got, double expected)
-    {
-        return std::abs(got - expected) <= 1e-9 + 1e-6 * std::abs(expected);
-    }
-#define KELV_NEAR1(got, expected)                                                            \
-    QVERIFY2(near((got).value(0, NAN), (expected)),                                          \
-             qPrintable(QString::number((got).value(0, NAN), 'g', 9) + " != " + QString::number((expected), 'g', 9)))
-
     KelvHistory *history() const { return m_fixture->document()->getHistory(); }
 
     static QRadioButton *radio(KelvToolBase &tool, const char *name)
@@ -65,12 +57,12 @@ private slots:
         QVERIFY(radio(blur, "goodBtn")->isChecked());
         QCOMPARE(centerOf(blur)->center(), QPoint(80, 80));
         KELV_SETTLE(blur);
-        KELV_NEAR1(blur.preview["amount"], double(10.0f * 0.01f));
-        KELV_NEAR1(blur.preview["wvh"], 2.0);
-        KELV_NEAR1(blur.preview["quality"], 2.0);
-        KELV_NEAR1(blur.preview["height"], 500.0);
-        KELV_NEAR1(blur.preview["center_x"], 0.5);
-        KELV_NEAR1(blur.preview["center_y"], 0.5);
+        KELV_NEAR(blur.preview["amount"], double(10.0f * 0.01f));
+        KELV_NEAR(blur.preview["wvh"], 2.0);
+        KELV_NEAR(blur.preview["quality"], 2.0);
+        KELV_NEAR(blur.preview["height"], 500.0);
+        KELV_NEAR(blur.preview["center_x"], 0.5);
+        KELV_NEAR(blur.preview["center_y"], 0.5);
         QCOMPARE(blur.paramBytes(), kelvParamBytes(10.0, qint32(0), qint32(2), 0.5, 0.5));
         QCOMPARE(blur.paramBytes().size(), 32);
 
@@ -112,7 +104,7 @@ private slots:
             QVERIFY(blur.programId() != 0);
             KELV_SETTLE(blur);
             QVERIFY2(blur.previews > before, step.button);
-            KELV_NEAR1(blur.preview["quality"], double(step.quality));
+            KELV_NEAR(blur.preview["quality"], double(step.quality));
         }
         // The amount, by contrast, only stores while the flag is clear.
         const int before = blur.previews;
@@ -146,8 +138,8 @@ private slots:
         QCOMPARE(replayed.getWidget(), nullptr);
         replayed.applyEntire(true);
         QCOMPARE(m_fixture->pixels(), rendered);
-        KELV_NEAR1(replayed.full["center_x"], 0.25);
-        KELV_NEAR1(replayed.full["center_y"], 0.75);
+        KELV_NEAR(replayed.full["center_x"], 0.25);
+        KELV_NEAR(replayed.full["center_y"], 0.75);
 
         // The spin program gives another picture from the same values.
         m_fixture->open(picture);
@@ -176,9 +168,9 @@ private slots:
         KELV_SETTLE(blur);
         blur.apply();
         KELV_SETTLE(blur);
-        KELV_NEAR1(blur.preview["scale"], preview);
+        KELV_NEAR(blur.preview["scale"], preview);
         blur.ok();
-        KELV_NEAR1(blur.full["scale"], 1.0);
+        KELV_NEAR(blur.full["scale"], 1.0);
     }
 
     // The centre square: a press goes where it is, a drag stays on the square, and the
@@ -215,7 +207,7 @@ private slots:
         QCOMPARE(sent.last().first().toPointF(), QPointF(159.0 / 160, 159.0 / 160));
         QTest::mouseRelease(square, Qt::RightButton, {}, QPoint(10, 10));
         KELV_SETTLE(blur);
-        KELV_NEAR1(blur.preview["center_x"], double(float(159.0 / 160)));
+        KELV_NEAR(blur.preview["center_x"], double(float(159.0 / 160)));
         blur.cancel();
     }
 
@@ -306,14 +298,14 @@ private slots:
         KELV_SETTLE(blur);
         kelvType(blur.spinBox("radius"), QString::number(radius));
         QCOMPARE(blur.radius(), float(radius));
-        QVERIFY(near(blur.getBlurRadius(), std::sqrt(radius)));
+        QVERIFY(kelvNear({blur.getBlurRadius()}, {std::sqrt(radius)}));
         KELV_SETTLE(blur);
         QCOMPARE(blur.preview["radius"], QVector<double>{double(steps)});
-        KELV_NEAR1(blur.preview["x_distance"], double(float(xDistance)));
-        KELV_NEAR1(blur.preview["y_distance"], double(float(xDistance * 2)));
+        KELV_NEAR(blur.preview["x_distance"], double(float(xDistance)));
+        KELV_NEAR(blur.preview["y_distance"], double(float(xDistance * 2)));
         blur.ok();
         QCOMPARE(blur.full["radius"], QVector<double>{double(steps)});
-        KELV_NEAR1(blur.full["x_distance"], double(float(xDistance)));
+        KELV_NEAR(blur.full["x_distance"], double(float(xDistance)));
     }
 
     void surfaceThreshold()
@@ -331,7 +323,7 @@ private slots:
             KELV_SETTLE(blur);
             kelvType(blur.spinBox("treshold"), c.typed);
             KELV_SETTLE(blur);
-            KELV_NEAR1(blur.preview["treshold_inv"], double(float(c.sent)));
+            KELV_NEAR(blur.preview["treshold_inv"], double(float(c.sent)));
         }
         QVERIFY(std::abs(blur.preview["treshold_inv"].value(0) - 5.0) < 1e-6);
         blur.cancel();
@@ -343,7 +335,7 @@ private slots:
     {
         KelvToolSurfaceBlur blur(nullptr);
         blur.readParamBytes(kelvParamBytes(250.0, 2.0));
-        QVERIFY(near(blur.getBlurRadius(), std::sqrt(250.0)));
+        QVERIFY(kelvNear({blur.getBlurRadius()}, {std::sqrt(250.0)}));
         QCOMPARE(blur.tresholdInv(), 2.0f);
         blur.readParamBytes(kelvParamBytes(-4.0, 2.0));
         QCOMPARE(blur.getBlurRadius(), 0.0f);
@@ -353,9 +345,10 @@ private slots:
 
         QCOMPARE(KelvToolSurfaceBlurWidget::radiusConversion(250), 50.0);
         QCOMPARE(KelvToolSurfaceBlurWidget::radiusConversion(-1), 0.0);
-        QVERIFY(near(KelvToolSurfaceBlurWidget::radiusReverse(50), double(0.1f) * 2500));
-        QVERIFY(near(KelvToolSurfaceBlurWidget::radiusReverse(KelvToolSurfaceBlurWidget::radiusConversion(0.1)),
-                     0.1 * double(0.1f) / 0.1));
+        QVERIFY(kelvNear({KelvToolSurfaceBlurWidget::radiusReverse(50)}, {double(0.1f) * 2500}));
+        // The panel's smallest radius sits on the slider's first position and back.
+        QVERIFY(kelvNear({KelvToolSurfaceBlurWidget::radiusReverse(KelvToolSurfaceBlurWidget::radiusConversion(0.1))},
+                         {double(0.1f)}));
     }
 
     // The pyramid's longer side: at most 1024 texels on this GPU, 2048 on NVIDIA's; a
