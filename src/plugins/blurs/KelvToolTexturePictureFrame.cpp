@@ -71,6 +71,15 @@ void KelvToolTexturePictureFrame::setToolInfo()
 
 void KelvToolTexturePictureFrame::initParams()
 {
+    // A new start renders what the frame holds, whatever a refused record left.
+    m_refused = false;
+}
+
+void KelvToolTexturePictureFrame::applyEntire(bool replay)
+{
+    if (m_refused)
+        return;
+    KelvFilterTool::applyEntire(replay);
 }
 
 bool KelvToolTexturePictureFrame::readTexture(QDataStream &stream, QImage &texture)

@@ -25,6 +25,8 @@ public:
 
     // Sets nothing: the frame keeps what it had.
     void initParams() override;
+    // Renders nothing after a refused record: a replay of it leaves the picture.
+    void applyEntire(bool replay) override;
     // Also lets the texture go from the GPU.
     void disActive() override;
     void setToolInfo() override;
@@ -50,7 +52,7 @@ private:
     QVector4D m_borders{0, 0, 0, 0};
     QImage m_texture;
     bool m_tiled = false;
-    bool m_refused = false;
+    bool m_refused = false; // the last record read was refused
     std::unique_ptr<KelvGLTexture2D> m_gpuTexture;
     qint64 m_gpuTextureKey = 0;
 };

@@ -357,6 +357,8 @@ private slots:
     void texturedRefusesCraftedTextures()
     {
         QFETCH(QByteArray, bytes);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        const QByteArray before = m_fixture->pixels();
         KelvToolTexturePictureFrame frame(nullptr);
         const QByteArray kept = kelvParamBytes(QVector4D(7, 7, 7, 7), banded(Qt::red, Qt::blue), false);
         frame.readParamBytes(kept);
@@ -365,6 +367,13 @@ private slots:
         QCOMPARE(frame.paramBytes(), kept);
         QCOMPARE(m_fixture->messages().size(), 1);
         QVERIFY2(m_fixture->messages().first().startsWith("Error: "), qPrintable(m_fixture->messages().first()));
+        // Replayed (an undo step or a batch step), the refused record changes nothing.
+        frame.applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), before);
+        // The next start renders what the frame kept.
+        kelvApplyWith(m_fixture->document(), &frame, kept);
+        QVERIFY(m_fixture->pixels() != before);
+        QCOMPARE(history()->getMemoCount(), 1);
     }
 
     // Stretched, the texture's outer quarter lines the frame and its corners stay
