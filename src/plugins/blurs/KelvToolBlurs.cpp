@@ -1,6 +1,5 @@
 // The blur plug-in's entry points: its translator and the sixteen instance names of its
-// filters, in the order the tool manager registers them. A name whose tool class is not
-// part of the plug-in yet is listed all the same and gives no tool. Three instance names
+// filters, in the order the tool manager registers them. Three instance names
 // differ from the names their tools give themselves ("KNN Denoising" makes "KNN
 // Denoisng", "NLM Denoising" makes "NLM Denoisng", "Texture Picture Frame" makes
 // "Textured Picture Frame"): only the instance names below are looked up here.
@@ -16,9 +15,13 @@
 #include "KelvToolMotionBlur.h"
 #include "KelvToolNLM.h"
 #include "KelvToolPainting.h"
+#include "KelvToolPictureFrame.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRadialBlur.h"
 #include "KelvToolSobel.h"
 #include "KelvToolStainedGlass.h"
+#include "KelvToolSurfaceBlur.h"
+#include "KelvToolTexturePictureFrame.h"
 
 namespace {
 
@@ -26,8 +29,8 @@ KelvPluginEntries &entries()
 {
     static KelvPluginEntries table{
         {"MotionBlur", KelvPluginEntries::make<KelvToolMotionBlur>},
-        {"RadialBlur", nullptr},
-        {"SurfaceBlur", nullptr},
+        {"RadialBlur", KelvPluginEntries::make<KelvToolRadialBlur>},
+        {"SurfaceBlur", KelvPluginEntries::make<KelvToolSurfaceBlur>},
         {"Emboss", KelvPluginEntries::make<KelvToolEmboss>},
         {"Detect edge", KelvPluginEntries::make<KelvToolSobel>},
         {"Diffuse", KelvPluginEntries::make<KelvToolDiffuse>},
@@ -38,8 +41,8 @@ KelvPluginEntries &entries()
         {"Add Noise", KelvPluginEntries::make<KelvToolAddNoise>},
         {"Median", KelvPluginEntries::make<KelvToolMedian>},
         {"Oil Painting", KelvPluginEntries::make<KelvToolPainting>},
-        {"Classical Picture Frame", nullptr},
-        {"Texture Picture Frame", nullptr},
+        {"Classical Picture Frame", KelvPluginEntries::make<KelvToolPictureFrame>},
+        {"Texture Picture Frame", KelvPluginEntries::make<KelvToolTexturePictureFrame>},
         {"Stained Glass", KelvPluginEntries::make<KelvToolStainedGlass>},
     };
     return table;

@@ -1,5 +1,6 @@
 #include "KelvToolStainedGlass.h"
 
+#include "KelvColorUniform.h"
 #include "KelvPictureHost.h"
 
 #include <QOpenGLShaderProgram>
@@ -28,8 +29,7 @@ void KelvToolStainedGlass::setToolInfo()
 void KelvToolStainedGlass::passParamsToShader()
 {
     KelvFilterTool::passParamsToShader();
-    m_program->setUniformValue("borderColor", float(m_borderColor.red()) / 256.0f,
-                               float(m_borderColor.green()) / 256.0f, float(m_borderColor.blue()) / 256.0f, 1.0f);
+    kelvUploadColor256(*m_program, "borderColor", m_borderColor);
     if (KelvPictureHost *host = m_layer ? m_layer->getPictureHost() : nullptr) {
         m_program->setUniformValue("width", float(host->getWidth()));
         m_program->setUniformValue("height", float(host->getHeight()));

@@ -3,11 +3,9 @@
 
 #include "KelvFilterParamsWidget.h"
 
-#include <QColor>
-#include <QColorDialog>
-
 #include <memory>
 
+class KelvColorButtonDialog;
 class KelvToolStainedGlass;
 
 namespace Ui {
@@ -29,22 +27,11 @@ public:
     // Also paints the button in the tool's border colour.
     void updateWidget() override;
 
-    // The dialog's colour as it changes: into the tool (previewed while updating) and
-    // onto the button; the colour the panel keeps stays.
-    void on_colorDialog_colorSelected(const QColor &color);
-
-    QColorDialog *colorDialog() const { return m_colorDialog.get(); }
-
-private slots:
-    void on_borderColorBtn_clicked();
-
 private:
     KelvToolStainedGlass *tool() const;
-    void showColor(const QColor &color);
 
     std::unique_ptr<Ui::KelvToolStainedGlassWidgetClass> m_ui;
-    QColor m_color{Qt::white};
-    std::unique_ptr<QColorDialog> m_colorDialog;
+    KelvColorButtonDialog *m_borderColor; // a child
 };
 
 #endif // KELVTOOLSTAINEDGLASSWIDGET_H

@@ -15,21 +15,6 @@ class TestKelvBlurParams : public KelvProbeTestCase
 {
     Q_OBJECT
 
-private:
-    static bool near(const QVector<double> &got, const QVector<double> &expected)
-    {
-        if (got.size() != expected.size())
-            return false;
-        for (int i = 0; i < got.size(); ++i) {
-            if (std::abs(got[i] - expected[i]) > 1e-9 + 1e-6 * std::abs(expected[i]))
-                return false;
-        }
-        return true;
-    }
-#define KELV_NEAR(got, ...)                                                                  \
-    QVERIFY2(near((got), QVector<double>{__VA_ARGS__}),                                      \
-             qPrintable(QString::number((got).value(0), 'g', 9) + " " + QString::number((got).value(1), 'g', 9)))
-
 private slots:
     void init()
     {
@@ -66,6 +51,16 @@ private slots:
                              << kelvParamBytes(qint32(9), 0.00390625, 0.5) << 20;
         QTest::newRow("oil painting") << "Oil Painting" << kelvParamBytes(16.0, qint32(1))
                                       << kelvParamBytes(250.0, qint32(3)) << 12;
+        QTest::newRow("radial blur") << "RadialBlur" << kelvParamBytes(10.0, qint32(0), qint32(2), 0.5, 0.5)
+                                     << kelvParamBytes(250.0, qint32(1), qint32(7), -0.25, 1.5) << 32;
+        QTest::newRow("surface blur") << "SurfaceBlur" << kelvParamBytes(2.5, double(100.0f / 3.0f))
+                                      << kelvParamBytes(1000.0, 0.5) << 16;
+        QTest::newRow("classical picture frame")
+            << "Classical Picture Frame"
+            << kelvParamBytes(qint32(0), -112.0, 25.0, 3.0, 0.0, QColor(0, 0, 0), QColor(255, 255, 255),
+                              QColor(204, 204, 204))
+            << kelvParamBytes(qint32(7), 720.0, 150.0, -1.0, 11.0, QColor(1, 2, 3), QColor(4, 5, 6, 7), QColor())
+            << 69;
     }
     void bytesAndRoundTrips()
     {

@@ -58,6 +58,18 @@ private slots:
         QTest::newRow("luminance") << "Luminance Denoising" << kelvParamBytes(qint32(6), qint32(100));
         QTest::newRow("nlm") << "NLM Denoisng" << kelvParamBytes(qint32(2), 0.3, 0.1);
         QTest::newRow("oil painting") << "Oil Painting" << kelvParamBytes(32.0, qint32(2));
+        QTest::newRow("spin blur") << "RadialBlur" << kelvParamBytes(60.0, qint32(0), qint32(1), 0.3, 0.4);
+        QTest::newRow("zoom blur") << "RadialBlur" << kelvParamBytes(60.0, qint32(1), qint32(3), 0.6, 0.5);
+        QTest::newRow("surface blur") << "SurfaceBlur" << kelvParamBytes(6.0, 2.0);
+        // Frames over the whole picture: the selection lies inside them.
+        QTest::newRow("classical picture frame")
+            << "Classical Picture Frame"
+            << kelvParamBytes(qint32(2), 30.0, 400.0, 50.0, 50.0, QColor(200, 10, 10), QColor(10, 200, 10),
+                              QColor(10, 10, 200));
+        QImage texture(8, 8, QImage::Format_ARGB32);
+        texture.fill(QColor(250, 200, 0));
+        QTest::newRow("textured picture frame") << "Textured Picture Frame"
+                                                << kelvParamBytes(QVector4D(15, 12, 15, 12), texture, false);
     }
     void previewAndApplyInsideTheSelection()
     {
@@ -329,6 +341,15 @@ private slots:
                              << QStringList{"radius", "treshold", "lerp"} << "Ok";
         QTest::newRow("oil painting") << "Oil Painting" << "Oil Painting Settings" << QStringList{"Sampling", "Radius"}
                                       << QStringList{} << "OK";
+        QTest::newRow("radial blur") << "RadialBlur" << "Radial Blur Settings"
+                                     << QStringList{"Amount:", "Blur center"} << QStringList{"amount"} << "OK";
+        QTest::newRow("surface blur") << "SurfaceBlur" << "Surface Blur Settings" << QStringList{"Radius", "Treshold"}
+                                      << QStringList{"radius", "treshold"} << "Ok";
+        QTest::newRow("classical picture frame")
+            << "Classical Picture Frame" << "Classical Picture Frame Settings"
+            << QStringList{"Border Width", "Inner Edge", "Outer Edge", "Border Color", "Inner Edge Color",
+                           "Outer Edge Color", "Stereoeffect", "Light Angle"}
+            << QStringList{"border", "innerEdge", "outerEdge", "lightAngle"} << "Ok";
     }
     void panelsAsShown()
     {
@@ -357,6 +378,23 @@ private slots:
             auto *color = panel->findChild<QPushButton *>("borderColorBtn");
             QVERIFY(color->width() <= 100);
             QCOMPARE(color->styleSheet(), QString("background:#ffffff"));
+        }
+        if (tool == "Classical Picture Frame") {
+            QStringList colors;
+            for (const char *name : {"borderColorBtn", "innerEdgeColorBtn", "outerEdgeColorBtn"}) {
+                auto *color = panel->findChild<QPushButton *>(name);
+                QVERIFY(color->width() <= 100);
+                colors << color->styleSheet();
+            }
+            QCOMPARE(colors, (QStringList{"background:#000000", "background:#ffffff", "background:#cccccc"}));
+        }
+        if (tool == "RadialBlur") {
+            QStringList buttons;
+            for (QRadioButton *button : panel->findChildren<QRadioButton *>())
+                buttons << button->text() + (button->isChecked() ? "*" : "");
+            QCOMPARE(buttons, (QStringList{"Spin*", "Zoom", "Draft", "Good*", "Best"}));
+            QWidget *center = panel->findChild<QWidget *>("centerWidget");
+            QVERIFY(center->width() >= 160 && center->height() >= 160);
         }
         if (controls.size() > 1) { // the spin boxes line up
             const int first = panel->findChild<QWidget *>(controls.first())->findChild<QDoubleSpinBox *>()->width();

@@ -65,8 +65,15 @@ private slots:
                                        << "Apply K-Nearet Neibors denoisng";
         QTest::newRow("NLM denoising") << "NLM Denoising" << "KelvToolNLM" << "F97DC592-67AF-4fba-842C-906561989637"
                                        << "Apply Non-Local Mean denoisng";
-        // Not built yet.
-        QTest::newRow("texture picture frame, not built yet") << "Texture Picture Frame" << "" << "" << "";
+        QTest::newRow("radial blur") << "RadialBlur" << "KelvToolRadialBlur" << "F97DC592-67AF-4fba-842C-906561989634"
+                                     << "Zoom blur/Spin blur style, drag the graph in the box to move the blur center";
+        QTest::newRow("surface blur") << "SurfaceBlur" << "KelvToolSurfaceBlur"
+                                      << "F97DC592-67AF-4fba-842C-906561989633" << "Surface Blur";
+        QTest::newRow("classical picture frame") << "Classical Picture Frame" << "KelvToolPictureFrame"
+                                                 << "753A8C90-1851-4829-991C-49C4508D3FA3"
+                                                 << "Classical Picture Frame style";
+        QTest::newRow("texture picture frame") << "Texture Picture Frame" << "KelvToolTexturePictureFrame"
+                                               << "753A8C90-1851-4829-991C-49C4508D3FQ4" << "Textured Picture Frame";
         // The tools' own names are no instance names.
         QTest::newRow("the KNN tool's own name") << "KNN Denoisng" << "" << "" << "";
         QTest::newRow("the frame tool's own name") << "Textured Picture Frame" << "" << "" << "";
@@ -85,7 +92,10 @@ private slots:
         QCOMPARE(tool != nullptr, !className.isEmpty());
         if (!tool)
             return;
-        const QString own = name == "KNN Denoising" ? "KNN Denoisng" : name == "NLM Denoising" ? "NLM Denoisng" : name;
+        const QString own = name == "KNN Denoising"           ? "KNN Denoisng"
+                             : name == "NLM Denoising"         ? "NLM Denoisng"
+                             : name == "Texture Picture Frame" ? "Textured Picture Frame"
+                                                               : name;
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, own, guid, info,
                                                       name != "Detect edge");
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
@@ -103,9 +113,10 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Add Noise", "Detect edge", "Diffuse", "Emboss", "KNN Denoisng",
-                                     "Luminance Denoising", "Median", "Mosaic", "MotionBlur", "NLM Denoisng",
-                                     "Oil Painting", "Stained Glass"}));
+        QCOMPARE(names, (QStringList{"Add Noise", "Classical Picture Frame", "Detect edge", "Diffuse", "Emboss",
+                                     "KNN Denoisng", "Luminance Denoising", "Median", "Mosaic", "MotionBlur",
+                                     "NLM Denoisng", "Oil Painting", "RadialBlur", "Stained Glass", "SurfaceBlur",
+                                     "Textured Picture Frame"}));
         QVERIFY(manager.getTool("Filter", kMotionBlurGuid));
     }
 

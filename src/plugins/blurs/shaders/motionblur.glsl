@@ -25,9 +25,9 @@ void main()
         if (along > halfSteps)
             break;
         vec4 colour = layerAt(at + along * halfStep);
-        sum += vec4(colour.rgb * colour.a, colour.a);
+        sum += alphaWeighted(colour);
         taken += 1.0;
     }
-    vec4 blurred = sum.a > 0.0 ? vec4(sum.rgb / sum.a, sum.a / taken) : vec4(original.rgb, 0.0);
+    vec4 blurred = alphaAverage(sum, taken, original);
     gl_FragColor = keepUnselected(original, blurred);
 }

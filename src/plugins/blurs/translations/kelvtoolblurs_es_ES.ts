@@ -170,4 +170,60 @@
         <translation>Cancelar</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>Estilo de marco clásico</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>Ajustes del marco clásico</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>Desenfoque de zoom o de giro; arrastre el gráfico del cuadro para mover el centro del desenfoque</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>Ajustes del desenfoque radial</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlur</name>
+    <message>
+        <source>Surface Blur</source>
+        <translation>Desenfoque de superficie</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlurWidgetClass</name>
+    <message>
+        <source>Surface Blur Settings</source>
+        <translation>Ajustes del desenfoque de superficie</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrame</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>Marco con textura</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrameWidget</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>Marco con textura</translation>
+    </message>
+</context>
 </TS>

@@ -170,4 +170,60 @@
         <translation>Annuler</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>Cadre classique</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>Paramètres du cadre classique</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>Flou zoom ou rotatif ; faites glisser le dessin dans la case pour déplacer le centre du flou</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>Paramètres du flou radial</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlur</name>
+    <message>
+        <source>Surface Blur</source>
+        <translation>Flou de surface</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlurWidgetClass</name>
+    <message>
+        <source>Surface Blur Settings</source>
+        <translation>Paramètres du flou de surface</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrame</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>Cadre texturé</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrameWidget</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>Cadre texturé</translation>
+    </message>
+</context>
 </TS>

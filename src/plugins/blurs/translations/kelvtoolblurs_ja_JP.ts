@@ -170,4 +170,60 @@
         <translation>キャンセル</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>クラシック額縁</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>クラシック額縁の設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>ズーム／回転ぼかし。ボックス内の図をドラッグしてぼかしの中心を移動します</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>放射状ぼかしの設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlur</name>
+    <message>
+        <source>Surface Blur</source>
+        <translation>表面ぼかし</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlurWidgetClass</name>
+    <message>
+        <source>Surface Blur Settings</source>
+        <translation>表面ぼかしの設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrame</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>テクスチャ額縁</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrameWidget</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>テクスチャ額縁</translation>
+    </message>
+</context>
 </TS>

@@ -170,4 +170,60 @@
         <translation>취소</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>클래식 액자</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>클래식 액자 설정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>확대/회전 흐림 효과, 상자 안의 그림을 끌어 흐림 중심을 옮깁니다</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>방사형 흐림 효과 설정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlur</name>
+    <message>
+        <source>Surface Blur</source>
+        <translation>표면 흐림 효과</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlurWidgetClass</name>
+    <message>
+        <source>Surface Blur Settings</source>
+        <translation>표면 흐림 효과 설정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrame</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>텍스처 액자</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrameWidget</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>텍스처 액자</translation>
+    </message>
+</context>
 </TS>

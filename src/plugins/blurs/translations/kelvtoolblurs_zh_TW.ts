@@ -170,4 +170,60 @@
         <translation>取消</translation>
     </message>
 </context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>經典相框</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>經典相框設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>縮放模糊/旋轉模糊，拖曳框中的圖形可移動模糊中心</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>放射狀模糊設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlur</name>
+    <message>
+        <source>Surface Blur</source>
+        <translation>表面模糊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSurfaceBlurWidgetClass</name>
+    <message>
+        <source>Surface Blur Settings</source>
+        <translation>表面模糊設定</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrame</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>紋理相框</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTexturePictureFrameWidget</name>
+    <message>
+        <source>Textured Picture Frame</source>
+        <translation>紋理相框</translation>
+    </message>
+</context>
 </TS>
