@@ -5,7 +5,6 @@
 #include "KelvHDRAlignment.h"
 #include "KelvHDRMerge.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -100,11 +99,4 @@ BENCHMARK(BM_MergeOpenCL)->Unit(benchmark::kMillisecond)->Iterations(3)->UseReal
 BENCHMARK(BM_MergeCpu)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_Align)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-int main(int argc, char **argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

@@ -42,6 +42,11 @@ QVector<QPoint> mtbAlignExposures(QList<QImage *> &pictures)
     QVector<QPoint> shifts(n, QPoint(0, 0));
     if (n < 2)
         return shifts;
+    // Bitmaps are compared pixel by pixel: pictures of different sizes are left alone.
+    for (const QImage *picture : pictures) {
+        if (picture->size() != pictures.first()->size())
+            return shifts;
+    }
     const int depth = mtbPyramidDepth(pictures.first()->size());
     QPoint sum(0, 0);
     for (int i = 1; i < n; ++i) {
@@ -60,6 +65,8 @@ QVector<QPoint> mtbAlignExposures(QList<QImage *> &pictures)
 QPoint mtbComputePairOffset(const QImage &first, const QImage &second, double percentile, int noise,
                             int depth)
 {
+    if (first.size() != second.size() || first.isNull())
+        return QPoint(0, 0);
     QImage greyFirst;
     QImage greySecond;
     const int medianFirst = medianLevel(greyAndCumulativeHistogram(first, &greyFirst), percentile);

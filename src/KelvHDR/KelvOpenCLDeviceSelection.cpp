@@ -46,6 +46,26 @@ QString deviceTypeText(quint64 type)
     }
 }
 
+// A titled group with a vertical layout, added to `layout`.
+QGroupBox *addGroup(QVBoxLayout *layout, const QString &title, const QString &name)
+{
+    auto *group = new QGroupBox(title, layout->parentWidget());
+    group->setObjectName(name);
+    new QVBoxLayout(group);
+    layout->addWidget(group);
+    return group;
+}
+
+// A named widget appended to a group's layout.
+template <typename Widget>
+Widget *addNamed(QGroupBox *group, const QString &name)
+{
+    auto *widget = new Widget(group);
+    widget->setObjectName(name);
+    group->layout()->addWidget(widget);
+    return widget;
+}
+
 QString scaledBytes(quint64 bytes, double divisor, const char *unit)
 {
     return QString::number(double(bytes) / divisor, 'f', 0) + QLatin1String(unit);
@@ -84,28 +104,17 @@ void KelvOpenCLDeviceSelection::buildForm()
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
 
-    auto *platformBox = new QGroupBox(tr("OpenCL Platform"), this);
-    platformBox->setObjectName(QStringLiteral("groupBox"));
-    auto *platformLayout = new QVBoxLayout(platformBox);
-    m_platformLabel = new QLabel(platformBox);
-    m_platformLabel->setObjectName(QStringLiteral("openCLPlatformLabel"));
-    platformLayout->addWidget(m_platformLabel);
-    layout->addWidget(platformBox);
+    auto *platformBox = addGroup(layout, tr("OpenCL Platform"), QStringLiteral("groupBox"));
+    m_platformLabel = addNamed<QLabel>(platformBox, QStringLiteral("openCLPlatformLabel"));
 
-    auto *deviceBox = new QGroupBox(tr("OpenCL Device"), this);
-    deviceBox->setObjectName(QStringLiteral("groupBox_2"));
-    auto *deviceLayout = new QVBoxLayout(deviceBox);
-    m_deviceCombo = new QComboBox(deviceBox);
-    m_deviceCombo->setObjectName(QStringLiteral("deviceCombo"));
-    deviceLayout->addWidget(m_deviceCombo);
-    m_deviceTable = new QTableWidget(deviceBox);
-    m_deviceTable->setObjectName(QStringLiteral("deviceInfoTable"));
+    auto *deviceBox = addGroup(layout, tr("OpenCL Device"), QStringLiteral("groupBox_2"));
+    layout->setStretchFactor(deviceBox, 1);
+    m_deviceCombo = addNamed<QComboBox>(deviceBox, QStringLiteral("deviceCombo"));
+    m_deviceTable = addNamed<QTableWidget>(deviceBox, QStringLiteral("deviceInfoTable"));
     m_deviceTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_deviceTable->horizontalHeader()->setCascadingSectionResizes(true);
     m_deviceTable->horizontalHeader()->setDefaultSectionSize(150);
     m_deviceTable->horizontalHeader()->setStretchLastSection(true);
-    deviceLayout->addWidget(m_deviceTable);
-    layout->addWidget(deviceBox, 1);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -1,14 +1,23 @@
 // Exposure alignment, the CPU and OpenCL merges, their bands and the merge thread.
 
+#include "KelvCloseRecorder.h"
 #include "KelvComputeEnvironment.h"
 #include "KelvHDRAlignment.h"
 #include "KelvHDRMerge.h"
 #include "KelvHDRThread.h"
+#include "KelvDialog.h"
+#include "KelvOpenCLDeviceSelection.h"
+#include "KelvOpenCLRuntime.h"
 #include "KelvTestDir.h"
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QApplication>
+#include <QTimer>
+#include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 
 #include <memory>
@@ -86,21 +95,6 @@ QVector<QRect> fullCover(int count, const QSize &size)
     return QVector<QRect>(count, QRect(QPoint(0, 0), size));
 }
 
-// Records the close event a finished thread posts to its busy indicator.
-class KelvCloseRecorder : public QObject
-{
-public:
-    int closes = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++closes;
-        return QObject::event(event);
-    }
-};
-
 struct KelvThreadRun
 {
     std::unique_ptr<QImage> result;
@@ -146,6 +140,51 @@ private slots:
         m_dir = std::make_unique<KelvTestDir>();
         if (!openCLDevice())
             qWarning("No OpenCL device: the OpenCL cases are skipped");
+    }
+
+    // The machine's own runtime: whatever it lists is described in full, and the device
+    // dialog shows it (KELV_SCREENSHOT_DIR keeps a picture of the dialog).
+    void realMachine()
+    {
+        if (!loadOpenCLRuntime())
+            QSKIP("no OpenCL runtime");
+        KelvComputeEnvironment *environment = KelvComputeEnvironment::getInstance();
+        QVERIFY(environment->getDevices().size() <= KelvComputeEnvironment::kMaxDevices);
+        for (const OpenCLDeviceInfo &device : environment->getDevices()) {
+            QVERIFY(device.id);
+            QVERIFY(!device.name.isEmpty());
+            QVERIFY(device.computeUnits > 0);
+            QVERIFY(device.globalMemSize > 0);
+            QVERIFY(device.type != 0);
+            QVERIFY(!device.extensions.isEmpty());
+        }
+        if (!environment->isOpenCLAvailable())
+            QSKIP("no OpenCL device");
+        QVERIFY(!environment->getPlatformName().isEmpty());
+        // The dialog as the HDR dialog runs it: modal, ended by Ok alone.
+        int rows = 0;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<KelvDialog *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                auto *table = dialog->findChild<QTableWidget *>(QStringLiteral("deviceInfoTable"));
+                rows = table->rowCount();
+                shown = table->item(0, 1)->text();
+                const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+                if (!folder.isEmpty())
+                    dialog->grab().save(folder + QStringLiteral("/opencl-device-dialog.png"));
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+            }
+        });
+        KelvOpenCLDeviceSelection::execDialog();
+        QCOMPARE(rows, 13);
+        QCOMPARE(shown, environment->getSelectedDeviceName());
+        QCOMPARE(QSettings(QStringLiteral("./settings/config.ini"), QSettings::IniFormat)
+                     .value(QStringLiteral("OpenCLDevice"))
+                     .toString(),
+                 environment->getSelectedDeviceName());
     }
 
     void pyramidDepthAndRounding()
@@ -239,6 +278,13 @@ private slots:
         QCOMPARE(mtbComputePairOffset(grey, grey, 0.5, 4, mtbPyramidDepth(grey.size())), QPoint(0, 0));
         const QImage detail = scene(QSize(600, 600));
         QCOMPARE(mtbComputePairOffset(detail, detail, 0.5, 4, mtbPyramidDepth(detail.size())), QPoint(0, 0));
+
+        // Pictures of different sizes are left alone.
+        QList<QImage *> mixed = owned({detail, scene(QSize(600, 500))});
+        QImage *const second = mixed[1];
+        QCOMPARE(mtbAlignExposures(mixed), QVector<QPoint>({QPoint(0, 0), QPoint(0, 0)}));
+        QCOMPARE(mixed[1], second);
+        qDeleteAll(mixed);
 
         // A single picture is left alone.
         QList<QImage *> one = owned({detail});

@@ -17,12 +17,14 @@
 
 // Aligns the list in place: every picture after the first is replaced by a translated
 // copy (the replaced picture is deleted) so that all line up with the first. Returns the
-// translation of each picture, (0, 0) for the first.
+// translation of each picture, (0, 0) for the first. Pictures of different sizes are
+// left as they are, with no translation.
 KELVHDR_EXPORT QVector<QPoint> mtbAlignExposures(QList<QImage *> &pictures);
 
 // The pyramid depth for pictures of this size: max(floor(log2(min side)) - 6, 0).
 KELVHDR_EXPORT int mtbPyramidDepth(const QSize &size);
 
+// The offset of `second` relative to `first`; (0, 0) when their sizes differ.
 KELVHDR_EXPORT QPoint mtbComputePairOffset(const QImage &first, const QImage &second, double percentile,
                                            int noise, int depth);
 KELVHDR_EXPORT QPoint mtbPairOffset(const QImage &greyFirst, int medianFirst, const QImage &greySecond,
