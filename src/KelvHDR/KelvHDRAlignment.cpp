@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -110,7 +111,7 @@ QVector<double> greyAndCumulativeHistogram(const QImage &picture, QImage *grey)
 {
     const int width = picture.width();
     const int height = picture.height();
-    *grey = newGrey(picture.size());
+    *grey = QImage(picture.size(), QImage::Format_Grayscale8); // written in full below
     const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_ARGB32);
@@ -150,13 +151,15 @@ QImage newBitmap(const QSize &size)
 
 void thresholdAndExclusionBitmaps(const QImage &grey, int median, int noise, QImage *threshold, QImage *exclusion)
 {
-    *threshold = newBitmap(grey.size());
-    *exclusion = newBitmap(grey.size());
+    // Both are written in full below.
+    *threshold = QImage(grey.size(), QImage::Format_Grayscale8);
+    *exclusion = QImage(grey.size(), QImage::Format_Grayscale8);
+    const int width = grey.width();
     for (int r = 0; r < grey.height(); ++r) {
         const uchar *in = grey.constScanLine(r);
         uchar *tb = threshold->scanLine(r);
         uchar *eb = exclusion->scanLine(r);
-        for (int c = 0; c < grey.width(); ++c) {
+        for (int c = 0; c < width; ++c) {
             const int level = in[c];
             tb[c] = level >= median ? 1 : 0;
             eb[c] = (level > median - noise && level < median + noise) ? 0 : 1;
@@ -166,30 +169,39 @@ void thresholdAndExclusionBitmaps(const QImage &grey, int median, int noise, QIm
 
 void shiftBitmap(const QImage &source, int x, int y, QImage *target)
 {
-    target->fill(0);
+    // Only the bits no source bit reaches are cleared; the rest is overwritten.
     const int width = source.width();
     const int height = source.height();
     const int firstColumn = std::max(0, -x);
     const int lastColumn = std::min(width, width - x); // exclusive
-    if (firstColumn >= lastColumn)
-        return;
-    for (int r = std::max(0, -y); r < std::min(height, height - y); ++r) {
-        const uchar *in = source.constScanLine(r);
-        uchar *out = target->scanLine(r + y);
+    const int firstRow = std::max(0, -y);
+    const int lastRow = std::min(height, height - y); // exclusive
+    const bool anyColumn = firstColumn < lastColumn;
+    for (int r = 0; r < height; ++r) {
+        uchar *out = target->scanLine(r);
+        const int sourceRow = r - y;
+        if (!anyColumn || sourceRow < firstRow || sourceRow >= lastRow) {
+            std::fill(out, out + width, uchar(0));
+            continue;
+        }
+        const uchar *in = source.constScanLine(sourceRow);
+        std::fill(out, out + firstColumn + x, uchar(0));
         std::copy(in + firstColumn, in + lastColumn, out + firstColumn + x);
+        std::fill(out + lastColumn + x, out + width, uchar(0));
     }
 }
 
 void xorUnderMasks(const QImage &tb1, const QImage &eb1, const QImage &tb2, const QImage &eb2, QImage *out)
 {
-    out->fill(0);
+    // Every bit is written, so the output needs no clearing first.
+    const int width = out->width();
     for (int r = 0; r < out->height(); ++r) {
         const uchar *t1 = tb1.constScanLine(r);
         const uchar *e1 = eb1.constScanLine(r);
         const uchar *t2 = tb2.constScanLine(r);
         const uchar *e2 = eb2.constScanLine(r);
         uchar *o = out->scanLine(r);
-        for (int c = 0; c < out->width(); ++c)
+        for (int c = 0; c < width; ++c)
             o[c] = uchar((t1[c] ^ t2[c]) & e1[c] & e2[c]);
     }
 }
@@ -197,9 +209,10 @@ void xorUnderMasks(const QImage &tb1, const QImage &eb1, const QImage &tb2, cons
 int countBits(const QImage &bitmap)
 {
     int count = 0;
+    const int width = bitmap.width();
     for (int r = 0; r < bitmap.height(); ++r) {
         const uchar *in = bitmap.constScanLine(r);
-        for (int c = 0; c < bitmap.width(); ++c)
+        for (int c = 0; c < width; ++c)
             count += in[c] == 1 ? 1 : 0;
     }
     return count;
@@ -243,17 +256,24 @@ int roundToInt(double value)
 
 QImage scaleGreyNearest(const QImage &grey, const QSize &size)
 {
-    QImage scaled = newGrey(size);
-    if (grey.isNull() || size.isEmpty())
+    QImage scaled(size, QImage::Format_Grayscale8);
+    if (grey.isNull() || size.isEmpty()) {
+        scaled.fill(0);
         return scaled;
-    const double xScale = double(grey.width()) / size.width();
-    const double yScale = double(grey.height()) / size.height();
+    }
+    const int sourceWidth = grey.width();
+    const int sourceHeight = grey.height();
+    const double xScale = double(sourceWidth) / size.width();
+    const double yScale = double(sourceHeight) / size.height();
+    std::vector<int> sourceColumns(size_t(size.width()));
+    for (int c = 0; c < size.width(); ++c)
+        sourceColumns[size_t(c)] = std::min(sourceWidth - 1, int((c + 0.5) * xScale));
     for (int r = 0; r < size.height(); ++r) {
-        const int sourceRow = std::min(grey.height() - 1, int((r + 0.5) * yScale));
+        const int sourceRow = std::min(sourceHeight - 1, int((r + 0.5) * yScale));
         const uchar *in = grey.constScanLine(sourceRow);
         uchar *out = scaled.scanLine(r);
         for (int c = 0; c < size.width(); ++c)
-            out[c] = in[std::min(grey.width() - 1, int((c + 0.5) * xScale))];
+            out[c] = in[sourceColumns[size_t(c)]];
     }
     return scaled;
 }

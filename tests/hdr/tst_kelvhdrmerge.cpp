@@ -294,6 +294,37 @@ private slots:
         qDeleteAll(one);
     }
 
+    // Shifted bitmaps, into a target full of stale bits: every bit no source bit reaches
+    // must come out 0.
+    void shiftedBitmaps_data()
+    {
+        QTest::addColumn<QPoint>("shift");
+        QTest::addColumn<QByteArray>("expected"); // rows of the 3 x 2 result
+        QTest::newRow("none") << QPoint(0, 0) << QByteArray("\x01\x02\x03\x04\x05\x06", 6);
+        QTest::newRow("right") << QPoint(1, 0) << QByteArray("\x00\x01\x02\x00\x04\x05", 6);
+        QTest::newRow("left and down") << QPoint(-1, 1) << QByteArray("\x00\x00\x00\x02\x03\x00", 6);
+        QTest::newRow("up") << QPoint(0, -1) << QByteArray("\x04\x05\x06\x00\x00\x00", 6);
+        QTest::newRow("beyond the width") << QPoint(5, 0) << QByteArray(6, '\0');
+        QTest::newRow("beyond the height") << QPoint(0, -2) << QByteArray(6, '\0');
+    }
+
+    void shiftedBitmaps()
+    {
+        QFETCH(QPoint, shift);
+        QFETCH(QByteArray, expected);
+        QImage source = newBitmap(QSize(3, 2));
+        for (int i = 0; i < 6; ++i)
+            source.scanLine(i / 3)[i % 3] = uchar(i + 1);
+        QImage target = newBitmap(QSize(3, 2));
+        target.fill(7);
+        shiftBitmap(source, shift.x(), shift.y(), &target);
+        QByteArray bits;
+        for (int r = 0; r < 2; ++r)
+            bits.append(reinterpret_cast<const char *>(target.constScanLine(r)), 3);
+        QCOMPARE(bits, expected);
+        QCOMPARE(countBits(source), 1);
+    }
+
     void shiftedPictures()
     {
         QImage picture(3, 2, QImage::Format_RGB32);
