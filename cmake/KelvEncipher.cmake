@@ -19,12 +19,17 @@ if(NOT TARGET kelvencipher)
   kelv_warnings(kelvencipher)
 endif()
 
-# kelv_add_enciphered_resources(<target> <plain files...>): each file becomes the
-# resource ":/Resources/<file name>_" of the target.
+# kelv_add_enciphered_resources(<target> <plain files...> [PREFIX <prefix>]): each file
+# becomes the resource "<prefix>/<file name>_" of the target; the prefix is /Resources
+# unless given.
 function(kelv_add_enciphered_resources target)
+  cmake_parse_arguments(ARG "" "PREFIX" "" ${ARGN})
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX /Resources)
+  endif()
   set(outdir ${CMAKE_CURRENT_BINARY_DIR}/enciphered)
   set(outputs)
-  foreach(src ${ARGN})
+  foreach(src ${ARG_UNPARSED_ARGUMENTS})
     get_filename_component(name ${src} NAME)
     set(out ${outdir}/${name}_)
     add_custom_command(OUTPUT ${out}
@@ -36,7 +41,7 @@ function(kelv_add_enciphered_resources target)
     list(APPEND outputs ${out})
   endforeach()
   if(outputs)
-    qt_add_resources(${target} "${target}_enciphered" PREFIX "/Resources" BASE ${outdir} FILES ${outputs})
+    qt_add_resources(${target} "${target}_enciphered" PREFIX "${ARG_PREFIX}" BASE ${outdir} FILES ${outputs})
   endif()
 endfunction()
 

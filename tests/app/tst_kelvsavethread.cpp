@@ -1,3 +1,4 @@
+#include "KelvCloseRecorder.h"
 #include "KelvProgressIndicator.h"
 #include "KelvSaveThread.h"
 #include "KelvTestDir.h"
@@ -21,21 +22,6 @@ QImage testPicture(QSize size)
             image.setPixel(x, y, qRgba((x * 37) % 256, (y * 53) % 256, ((x + y) * 11) % 256, 255));
     return image;
 }
-
-// Counts the close events posted to it.
-class KelvCloseRecorder : public QObject
-{
-public:
-    int closes = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::Close)
-            ++closes;
-        return QObject::event(event);
-    }
-};
 
 // A save that starts writing only once its indicator gave up waiting.
 class KelvLateSaveThread : public KelvSaveThread
