@@ -4,8 +4,12 @@
 #include "KelvRawData.h"
 #include "KelvRawHistory.h"
 #include "KelvRawHistoryMemo.h"
+#include "KelvRawHistoryWidget.h"
 #include "KelvRawParamHandler.h"
 
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -207,6 +211,66 @@ private slots:
         history->removeMemo(history->getMemos().at(1)); // the current one
         QCOMPARE(namesOf(*history), QStringList{"A"});
         QCOMPARE(history->getCurrentIndex(), 0);
+    }
+
+    // The panel driven as a user would; KELV_SCREENSHOT_DIR keeps a picture of it.
+    void panel()
+    {
+        KelvRawHistoryWidget empty;
+        empty.bindHistory(); // no raw context: an empty list, Clear All does nothing
+        QTest::mouseClick(empty.clearAllButton(), Qt::LeftButton);
+        QCOMPARE(empty.recordList()->count(), 0);
+
+        makeCurrent();
+        KelvRawHistory *history = m_context->getHistory();
+        history->addMemo(QStringLiteral("Photo Loaded"), nullptr);
+        KelvRawHistoryWidget widget;
+        QCOMPARE(widget.objectName(), QStringLiteral("KelvRawHistoryWidgetClass"));
+        QCOMPARE(widget.size(), QSize(300, 257));
+        widget.bindHistory();
+        step(QStringLiteral("Brightness: 10"), 10);
+        step(QStringLiteral("Brightness: 20"), 20);
+        step(QStringLiteral("Brightness: 30"), 30);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QListWidget *list = widget.recordList();
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->currentRow(), 3);
+        QVERIFY(history->undo());
+        QCOMPARE(list->currentRow(), 2);
+        QVERIFY(history->undo());
+        step(QStringLiteral("Brightness: 40"), 40);
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->item(2)->text(), QStringLiteral("Brightness: 40"));
+        QCOMPARE(list->currentRow(), 2);
+
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            widget.grab().save(QDir(folder).filePath(QStringLiteral("rawhistory.png")));
+
+        // A double-click goes back to the opening settings.
+        const QRect first = list->visualItemRect(list->item(0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(history->getCurrentIndex(), 0);
+        QCOMPARE(brightness(), 50.0);
+        QCOMPARE(list->currentRow(), 0);
+
+        QTest::mouseClick(widget.clearAllButton(), Qt::LeftButton);
+        QCOMPARE(list->count(), 0);
+        QVERIFY(history->getMemos().isEmpty());
+        step(QStringLiteral("Brightness: 60"), 60);
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->currentRow(), 0);
+
+        // Another picture: the panel follows its history only.
+        KelvRawContext *previous = m_context.release();
+        makeCurrent();
+        widget.bindHistory();
+        QCOMPARE(list->count(), 0);
+        previous->getHistory()->addMemo(QStringLiteral("elsewhere"), previous);
+        QCOMPARE(list->count(), 0);
+        delete previous;
     }
 };
 
