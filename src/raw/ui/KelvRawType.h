@@ -1,13 +1,15 @@
 #ifndef KELVRAWTYPE_H
 #define KELVRAWTYPE_H
 
+#include "KelvRawGlobal.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-// Which files are camera-raw files, by their suffix. Stands in for the camera-raw
-// library's class of the same name until that library exists.
-class KelvRawType : public QObject
+// Which files are camera-raw files, by their suffix: every deliverable that opens pictures
+// asks it, and sends the files it accepts to the develop dialog.
+class KELVRAW_EXPORT KelvRawType : public QObject
 {
     Q_OBJECT
 
