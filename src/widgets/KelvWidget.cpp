@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kMinimumWidth = 800;
+constexpr int kWindowMinimumWidth = 800;
 
 // 0 for the near band, 2 for the far band, 1 between them.
 int bandOf(int coordinate, int first, int last)
@@ -62,7 +62,7 @@ KelvWidget::KelvWidget(QWidget *content, QMenuBar *menuBar,
     : QWidget(parent)
     , m_content(content)
 {
-    setMinimumWidth(kMinimumWidth);
+    setMinimumWidth(kWindowMinimumWidth);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     setMouseTracking(true);

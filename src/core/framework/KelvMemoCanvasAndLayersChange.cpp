@@ -47,12 +47,6 @@ Body bodyOf(KelvLayerBase *layer)
     return qobject_cast<KelvTextLayer *>(layer) ? Body::Text : Body::None;
 }
 
-int activePermanentIndex(KelvLayerManager *manager)
-{
-    KelvLayerBase *active = manager->getActiveLayer();
-    return active ? active->getPermanentIndex() : -1;
-}
-
 int currentSelectionState(KelvContext *context)
 {
     KelvSelection *selection = context ? context->getSelection() : nullptr;
@@ -161,7 +155,7 @@ QSize KelvMemoCanvasAndLayersChange::documentSize(KelvContext *context)
 void KelvMemoCanvasAndLayersChange::save(KelvContext *context, QByteArray *record)
 {
     KelvLayerManager *manager = context->getLayerManager();
-    m_activeIndex = activePermanentIndex(manager);
+    m_activeIndex = manager->getActivePermanentIndex();
     record->clear();
     QDataStream out(record, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_4_7);

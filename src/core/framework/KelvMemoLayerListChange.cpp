@@ -4,20 +4,10 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 
-namespace {
-
-int activePermanentIndex(KelvLayerManager *manager)
-{
-    KelvLayerBase *active = manager->getActiveLayer(); // layer 0 when none was active
-    return active ? active->getPermanentIndex() : -1;
-}
-
-} // namespace
-
 KelvMemoLayerListChange::KelvMemoLayerListChange(KelvContext *context, KelvLayerManager *manager)
     : KelvHistoryMemo(context, LayerListChange, tr("Layer List Change"))
     , m_layers(manager->getLayerList())
-    , m_activeIndex(activePermanentIndex(manager))
+    , m_activeIndex(manager->getActivePermanentIndex())
 {
 }
 
@@ -27,7 +17,7 @@ KelvHistoryMemo *KelvMemoLayerListChange::undo()
     KelvLayerManager *manager = layers();
     if (!scope.ok() || !manager)
         return nullptr;
-    const int currentActive = activePermanentIndex(manager);
+    const int currentActive = manager->getActivePermanentIndex();
     const QVector<KelvLayerBase *> current = manager->getLayerList();
     for (KelvLayerBase *layer : current) {
         auto *raster = qobject_cast<KelvLayer *>(layer);

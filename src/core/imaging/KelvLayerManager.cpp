@@ -75,6 +75,12 @@ KelvLayerBase *KelvLayerManager::getActiveLayer()
     return m_activeLayer;
 }
 
+int KelvLayerManager::getActivePermanentIndex()
+{
+    KelvLayerBase *active = getActiveLayer(); // layer 0 when none was active
+    return active ? active->getPermanentIndex() : -1;
+}
+
 void KelvLayerManager::recordListChange(bool alsoListMemo)
 {
     KelvContext *context = document();

@@ -15,7 +15,7 @@
 namespace {
 
 // Positions are packed as (y << 16) | x elsewhere, so no side may pass 16 bits.
-constexpr qint64 kMaxSide = 65535;
+constexpr qint64 kMaxHostSide = 65535;
 // The stream's raw calls take int lengths; pictures over 2 GiB go in pieces.
 constexpr qint64 kStreamChunk = qint64(1) << 30;
 
@@ -243,7 +243,7 @@ QDataStream &operator>>(QDataStream &stream, KelvPictureHost **picture)
     // The sides are checked before they are multiplied: three 32-bit numbers overflow
     // even a 64-bit product.
     const bool sizesValid = stream.status() == QDataStream::Ok && width >= 0 && height >= 0
-                            && width <= kMaxSide && height <= kMaxSide && (depth == 4 || depth == 8);
+                            && width <= kMaxHostSide && height <= kMaxHostSide && (depth == 4 || depth == 8);
     const qint64 size = sizesValid ? qint64(width) * height * depth : 0;
     if (!sizesValid || !KelvSafeStream::fits(stream, size)) {
         stream.setStatus(QDataStream::ReadCorruptData);

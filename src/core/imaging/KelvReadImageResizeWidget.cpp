@@ -13,13 +13,13 @@
 
 namespace {
 
-const char kContext[] = "KelvReadImageResizeWidgetClass";
+const char kResizeContext[] = "KelvReadImageResizeWidgetClass";
 
 // The form's texts are marked with their context where they stand, for the translation
 // tools.
-QString text(const char *source)
+QString resizeText(const char *source)
 {
-    return QCoreApplication::translate(kContext, source);
+    return QCoreApplication::translate(kResizeContext, source);
 }
 
 QLabel *label(const char *name, const QString &caption)
@@ -61,38 +61,38 @@ void KelvReadImageResizeWidget::buildForm()
     setObjectName(QStringLiteral("KelvReadImageResizeWidgetClass"));
     resize(360, 225);
     setMinimumSize(300, 225);
-    setWindowTitle(text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Resize Image")));
+    setWindowTitle(resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Resize Image")));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
-    layout->addWidget(label("label_5", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass",
+    layout->addWidget(label("label_5", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass",
                                                               "The image exceeds the  maximum size your system "
                                                               "supports."))));
-    layout->addWidget(label("label_6", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass",
+    layout->addWidget(label("label_6", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass",
                                                               "Please resize it before editing. This will not "
                                                               "affect the\noriginal image."))));
 
-    auto *group = new QGroupBox(text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Resize to")));
+    auto *group = new QGroupBox(resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Resize to")));
     group->setObjectName(QStringLiteral("groupBox"));
     auto *grid = new QGridLayout(group);
     grid->setObjectName(QStringLiteral("gridLayout"));
     m_widthEdit = sideEdit("widthEdit");
     m_heightEdit = sideEdit("heightEdit");
-    grid->addWidget(label("label", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Width:"))), 0, 0);
+    grid->addWidget(label("label", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Width:"))), 0, 0);
     grid->addWidget(m_widthEdit, 0, 1);
-    grid->addWidget(label("label_3", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Pixels"))), 0, 2);
-    grid->addWidget(label("label_2", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Height:"))), 1, 0);
+    grid->addWidget(label("label_3", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Pixels"))), 0, 2);
+    grid->addWidget(label("label_2", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Height:"))), 1, 0);
     grid->addWidget(m_heightEdit, 1, 1);
-    grid->addWidget(label("label_4", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Pixels"))), 1, 2);
+    grid->addWidget(label("label_4", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Pixels"))), 1, 2);
     layout->addWidget(group);
 
     auto *buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
-    QPushButton *ok = button("okBtn", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Ok")));
+    QPushButton *ok = button("okBtn", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Ok")));
     ok->setDefault(true);
     QPushButton *cancel =
-        button("cancelBtn", text(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Cancel")));
+        button("cancelBtn", resizeText(QT_TRANSLATE_NOOP("KelvReadImageResizeWidgetClass", "Cancel")));
     buttons->addWidget(ok);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttons->addWidget(cancel);

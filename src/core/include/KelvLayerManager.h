@@ -35,6 +35,8 @@ public:
     KelvLayerBase *getLayerByPermanentIndex(int permanentIndex) const;
     bool isNewLayer(KelvLayerBase *layer) const { return !m_allLayers.contains(layer); }
     KelvLayerBase *getActiveLayer();
+    // The active layer's permanent index, -1 without layers; makes layer 0 active when none was.
+    int getActivePermanentIndex();
     int getNextPermanentIndex() const { return m_nextPermanentIndex; }
     void setNextPermanentIndex(int index) { m_nextPermanentIndex = index; }
 

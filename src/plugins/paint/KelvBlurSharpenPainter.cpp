@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTaps = 2 * KelvBlurSharpenPainter::kKernelRadius + 1;
+constexpr int kKernelTaps = 2 * KelvBlurSharpenPainter::kKernelRadius + 1;
 
 } // namespace
 
@@ -30,9 +30,9 @@ template <class T, int Components>
 void KelvBlurSharpenPainter::filterValue(T *value, const T *source, const Source &snapshot, int x, int y, float weight,
                                          int full) const
 {
-    qint64 columns[kTaps];
-    const T *rows[kTaps];
-    for (int k = 0; k < kTaps; ++k) {
+    qint64 columns[kKernelTaps];
+    const T *rows[kKernelTaps];
+    for (int k = 0; k < kKernelTaps; ++k) {
         columns[k] = qint64(std::clamp(x + k - kKernelRadius, 0, snapshot.width - 1)) * Components;
         rows[k] = source + std::clamp(y + k - kKernelRadius, 0, snapshot.height - 1) * snapshot.stride;
     }
@@ -42,8 +42,8 @@ void KelvBlurSharpenPainter::filterValue(T *value, const T *source, const Source
         if (Components != 1 && !m_writeMask[c])
             continue;
         float sum = 0;
-        for (int j = 0; j < kTaps; ++j) {
-            for (int k = 0; k < kTaps; ++k)
+        for (int j = 0; j < kKernelTaps; ++j) {
+            for (int k = 0; k < kKernelTaps; ++k)
                 sum += rows[j][columns[k] + c] * (kKernel[k] * kKernel[j]);
         }
         const float result = m_blurMode ? sum : 2.0f * float(own[c]) - sum;

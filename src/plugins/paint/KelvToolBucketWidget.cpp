@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kOpacitySteps = 100;
+constexpr int kBucketOpacitySteps = 100;
 constexpr int kLargestThreshold = 255;
 
 } // namespace
@@ -22,8 +22,8 @@ KelvToolBucketWidget::KelvToolBucketWidget(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->opacitySelect->setView(new QListView(m_ui->opacitySelect));
-    for (int i = 0; i <= kOpacitySteps; ++i)
-        m_ui->opacitySelect->addItem(QString::number(kOpacitySteps - i) + QStringLiteral(" %"), kOpacitySteps - i);
+    for (int i = 0; i <= kBucketOpacitySteps; ++i)
+        m_ui->opacitySelect->addItem(QString::number(kBucketOpacitySteps - i) + QStringLiteral(" %"), kBucketOpacitySteps - i);
     m_ui->thresholdEdit->setValidator(new QIntValidator(0, kLargestThreshold, m_ui->thresholdEdit));
 }
 
@@ -42,7 +42,7 @@ QLineEdit *KelvToolBucketWidget::getThresholdEdit() const
 void KelvToolBucketWidget::on_opacitySelect_currentIndexChanged(int index)
 {
     if (m_tool && index >= 0)
-        m_tool->setOpacity(float(1.0 - index / double(kOpacitySteps)));
+        m_tool->setOpacity(float(1.0 - index / double(kBucketOpacitySteps)));
 }
 
 // An empty field or one that is not a number reads 0; the validator lets larger numbers

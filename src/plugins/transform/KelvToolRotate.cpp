@@ -17,13 +17,6 @@
 #include <QSlider>
 #include <QtGui/qopengl.h>
 
-
-namespace {
-
-enum LayerKind { Raster = 0, Text = 1 };
-
-} // namespace
-
 KelvToolRotate::KelvToolRotate(QObject *parent)
     : IKelvTool(parent)
     , m_panel(new KelvToolRotateWidget)
@@ -67,7 +60,7 @@ void KelvToolRotate::setAngle(float angle)
 {
     if (!m_layer)
         return;
-    if (m_layer->getType() == Raster) {
+    if (m_layer->getType() == KelvLayerBase::RasterLayer) {
         m_layer->setRotationAngle(angle);
     } else if (auto *text = qobject_cast<KelvTextLayer *>(m_layer)) {
         text->setDirection(int(angle));
@@ -138,13 +131,13 @@ void KelvToolRotate::disActive()
     // Only the apply question needs the document and its layer; the canvas, the panel
     // and the main window are let go whatever became of them.
     if (context && context == m_context && m_layer) {
-        if (m_layer->getType() == Raster)
+        if (m_layer->getType() == KelvLayerBase::RasterLayer)
             finishRaster(m_needApply);
-        else if (m_layer->getType() == Text)
+        else if (m_layer->getType() == KelvLayerBase::TextLayer)
             finishText();
     } else if (m_layer) {
         // The document is no longer current: the turn is dropped as on No.
-        if (m_layer->getType() == Raster)
+        if (m_layer->getType() == KelvLayerBase::RasterLayer)
             m_layer->setRotationAngle(0);
         m_layer->setSkipRendering(false);
     }

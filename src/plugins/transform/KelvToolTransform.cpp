@@ -21,12 +21,6 @@
 
 namespace Geometry = KelvTransformGeometry;
 
-namespace {
-
-enum LayerKind { Raster = 0, Text = 1 };
-
-} // namespace
-
 KelvToolTransform::KelvToolTransform(QObject *parent)
     : IKelvTool(parent)
     , m_panel(new KelvToolTransformWidget)
@@ -84,7 +78,7 @@ void KelvToolTransform::active(KelvContext *context)
         disActive();
         return;
     }
-    if (layer->getType() == Text) {
+    if (layer->getType() == KelvLayerBase::TextLayer) {
         KelvMessageSink::information(tr("Error"), tr("This tool doesn't support text layer, please choose an "
                                                      "image layer on the layer manager."));
         disActive();
