@@ -16,14 +16,14 @@
 
 namespace {
 
-QString text(const char *source)
+QString clipboardText(const char *source)
 {
     return QCoreApplication::translate("KelvInsideTools", source);
 }
 
 void showError(const char *message)
 {
-    KelvMessageSink::information(text("Error"), text(message));
+    KelvMessageSink::information(clipboardText("Error"), clipboardText(message));
 }
 
 } // namespace

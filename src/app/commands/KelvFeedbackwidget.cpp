@@ -13,7 +13,7 @@
 namespace {
 
 // The form's texts are translated in the context of its object name.
-QString formText(const char *text)
+QString feedbackText(const char *text)
 {
     return QCoreApplication::translate("KelvFeedBackWidgetClass", text);
 }
@@ -40,11 +40,11 @@ void KelvFeedbackwidget::buildForm()
     resize(400, 300);
     setMinimumSize(400, 300);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(formText("Feedback"));
+    setWindowTitle(feedbackText("Feedback"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_titleLabel = new QLabel(formText("Your feedback is very important for us to improve Kelvari."), this);
+    m_titleLabel = new QLabel(feedbackText("Your feedback is very important for us to improve Kelvari."), this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     verticalLayout->addWidget(m_titleLabel);
     m_textEdit = new QTextEdit(this);
@@ -53,10 +53,10 @@ void KelvFeedbackwidget::buildForm()
 
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_okButton = new QPushButton(formText("OK"), this);
+    m_okButton = new QPushButton(feedbackText("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setMinimumWidth(80);
-    m_cancelButton = new QPushButton(formText("Cancel"), this);
+    m_cancelButton = new QPushButton(feedbackText("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setMinimumWidth(80);
     horizontalLayout->addStretch();

@@ -18,12 +18,12 @@
 
 namespace {
 
-const char kContext[] = "KelvImageOptionJPEGClass";
+const char kJpegOptionContext[] = "KelvImageOptionJPEGClass";
 constexpr int kRetryMs = 100;
 
-QString text(const char *source)
+QString jpegOptionText(const char *source)
 {
-    return QCoreApplication::translate(kContext, source);
+    return QCoreApplication::translate(kJpegOptionContext, source);
 }
 
 } // namespace
@@ -62,12 +62,12 @@ KelvImageOptionJPEG::~KelvImageOptionJPEG()
 
 void KelvImageOptionJPEG::buildForm()
 {
-    setObjectName(QLatin1String(kContext));
-    setWindowTitle(text("JPEG Image Option"));
+    setObjectName(QLatin1String(kJpegOptionContext));
+    setWindowTitle(jpegOptionText("JPEG Image Option"));
     resize(400, 300);
     setMinimumSize(400, 300);
 
-    auto *qualityBox = kelvNamed(new QGroupBox(text("Quality setting")), "groupBox");
+    auto *qualityBox = kelvNamed(new QGroupBox(jpegOptionText("Quality setting")), "groupBox");
     m_qualitySlider = kelvNamed(new QSlider(Qt::Horizontal), "quality");
     m_qualitySlider->setRange(0, 100);
     m_qualitySlider->setValue(100);
@@ -78,11 +78,11 @@ void KelvImageOptionJPEG::buildForm()
     m_qualitySpin->setSuffix(QStringLiteral(" %"));
     m_qualitySpin->setMinimumWidth(60);
     auto *sliderRow = new QHBoxLayout;
-    sliderRow->addWidget(kelvNamed(new QLabel(text("Low/Small")), "label"));
+    sliderRow->addWidget(kelvNamed(new QLabel(jpegOptionText("Low/Small")), "label"));
     sliderRow->addWidget(m_qualitySlider, 1);
-    sliderRow->addWidget(kelvNamed(new QLabel(text("High/Large")), "label_2"));
+    sliderRow->addWidget(kelvNamed(new QLabel(jpegOptionText("High/Large")), "label_2"));
     sliderRow->addWidget(m_qualitySpin);
-    m_estimateCheck = kelvNamed(new QCheckBox(text("Calculate file size")), "estimateCheck");
+    m_estimateCheck = kelvNamed(new QCheckBox(jpegOptionText("Calculate file size")), "estimateCheck");
     m_sizeLabel = kelvNamed(new QLabel, "sizeLabel");
     auto *estimateRow = new QHBoxLayout;
     estimateRow->addWidget(m_estimateCheck);
@@ -91,17 +91,17 @@ void KelvImageOptionJPEG::buildForm()
     qualityLayout->addLayout(sliderRow);
     qualityLayout->addLayout(estimateRow);
 
-    auto *backgroundBox = kelvNamed(new QGroupBox(text("Background")), "groupBox_2");
+    auto *backgroundBox = kelvNamed(new QGroupBox(jpegOptionText("Background")), "groupBox_2");
     m_bgColorBtn = kelvNamed(new QPushButton, "bgColorBtn");
     m_bgColorBtn->setMinimumSize(40, 40);
     m_bgColorBtn->setStyleSheet(QStringLiteral("border:1px solid  rgb(0, 0, 0);"));
-    m_bgColorBtn->setProperty("class", text("no_image"));
+    m_bgColorBtn->setProperty("class", jpegOptionText("no_image"));
     auto *backgroundLayout = new QHBoxLayout(backgroundBox);
     backgroundLayout->addWidget(m_bgColorBtn);
     backgroundLayout->addStretch();
 
-    auto *ok = kelvNamed(new QPushButton(text("Ok")), "okBtn");
-    auto *cancel = kelvNamed(new QPushButton(text("Cancel")), "cancelBtn");
+    auto *ok = kelvNamed(new QPushButton(jpegOptionText("Ok")), "okBtn");
+    auto *cancel = kelvNamed(new QPushButton(jpegOptionText("Cancel")), "cancelBtn");
     ok->setMinimumWidth(80);
     cancel->setMinimumWidth(80);
     ok->setDefault(true);

@@ -6,7 +6,7 @@
 
 namespace {
 
-KelvInsideToolBase::Identity identityOf(bool horizontal)
+KelvInsideToolBase::Identity mirrorIdentity(bool horizontal)
 {
     if (horizontal)
         return {QStringLiteral("DA6C755A-D795-4c41-A7AB-35EB1FE70041"), QStringLiteral("Flip Canvas Horizontal"),
@@ -18,7 +18,7 @@ KelvInsideToolBase::Identity identityOf(bool horizontal)
 } // namespace
 
 KelvInsideToolImageMirror::KelvInsideToolImageMirror(QObject *parent, bool horizontal)
-    : KelvInsideToolBase(parent, identityOf(horizontal))
+    : KelvInsideToolBase(parent, mirrorIdentity(horizontal))
     , m_horizontal(horizontal)
 {
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-KelvInsideToolBase::Identity identityOf(int angle)
+KelvInsideToolBase::Identity rotationIdentity(int angle)
 {
     if (angle == -90)
         return {QStringLiteral("DA6C755A-D795-4c41-A7AB-35EB1FE70031"), QStringLiteral("90 Degrees CW"),
@@ -22,7 +22,7 @@ KelvInsideToolBase::Identity identityOf(int angle)
 } // namespace
 
 KelvInsideToolImageRotation::KelvInsideToolImageRotation(QObject *parent, int angle)
-    : KelvInsideToolBase(parent, identityOf(angle))
+    : KelvInsideToolBase(parent, rotationIdentity(angle))
     , m_angle(angle)
 {
 }

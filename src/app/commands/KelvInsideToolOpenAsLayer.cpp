@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kCanvasTimerMs = 50;
 
-QString text(const char *source)
+QString openAsLayerText(const char *source)
 {
     return QCoreApplication::translate("KelvInsideTools", source);
 }
@@ -51,7 +51,7 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     if (!context || !context->getLayerManager())
         return;
     const QString folder = QFileInfo(context->getFileName()).absolutePath();
-    const QString path = KelvMessageSink::getOpenFileName(nullptr, text("Open an image as a new layer"), folder,
+    const QString path = KelvMessageSink::getOpenFileName(nullptr, openAsLayerText("Open an image as a new layer"), folder,
                                                           openFileDialogFilter());
     if (path.isEmpty())
         return;
@@ -63,8 +63,8 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     KelvPictureHost *host = readPicture(context, path, &unreadable);
     if (!host) {
         if (unreadable)
-            KelvMessageSink::information(text("Error"), text("Failed to load ") + path
-                                                            + text(", unknown image format, please check it."));
+            KelvMessageSink::information(openAsLayerText("Error"), openAsLayerText("Failed to load ") + path
+                                                            + openAsLayerText(", unknown image format, please check it."));
         return;
     }
     const QString profile = KelvColorProfileConverter::extractCameraProfile(path);

@@ -24,7 +24,7 @@ KelvInsideToolPaste::KelvInsideToolPaste(QObject *parent)
 
 namespace {
 
-QString text(const char *source)
+QString pasteMessage(const char *source)
 {
     return QCoreApplication::translate("KelvInsideTools", source);
 }
@@ -74,8 +74,8 @@ void KelvInsideToolPaste::pasteImage(KelvContext *context, const QImage &image, 
         return;
     if (KelvImageCommandSupport::isOverImageLimits(image.size())) {
         const QSize limit = KelvGlobalSettings::getInstance()->getImageLimitSize();
-        KelvMessageSink::information(text("Error"),
-                                     text("The picture on the clipboard is too large: at most %1 x %2 pixels "
+        KelvMessageSink::information(pasteMessage("Error"),
+                                     pasteMessage("The picture on the clipboard is too large: at most %1 x %2 pixels "
                                           "and %3 pixels in all can be pasted.")
                                          .arg(limit.width())
                                          .arg(limit.height())
@@ -90,7 +90,7 @@ void KelvInsideToolPaste::pasteImage(KelvContext *context, const QImage &image, 
     layer->setKelvPictureHost(host);
     layer->setAlpha(1.0f);
     context->getLayerManager()->addLayer(layer, true);
-    layer->setLayerName(text("layer") + QLatin1Char(' ') + QString::number(layer->getPermanentIndex()));
+    layer->setLayerName(pasteMessage("layer") + QLatin1Char(' ') + QString::number(layer->getPermanentIndex()));
     layer->setPosition(placeImage(pointer, image.size(), QSize(canvas->getCanvasWidth(), canvas->getCanvasHeight())));
     context->setSaveAble(true);
 }

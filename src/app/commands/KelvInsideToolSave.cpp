@@ -24,7 +24,7 @@ namespace {
 // the save dialog starts.
 QString g_fileName;
 
-KelvInsideToolBase::Identity identityOf(bool saveAs)
+KelvInsideToolBase::Identity saveIdentity(bool saveAs)
 {
     if (!saveAs)
         return {QStringLiteral("3D4282B6-32E0-425a-A358-56653768C1C2"), QStringLiteral("Save"),
@@ -41,7 +41,7 @@ bool isKnownSuffix(const QString &suffix)
     return known.contains(suffix);
 }
 
-bool isTiff(const QString &suffix)
+bool isTiffName(const QString &suffix)
 {
     return suffix == QLatin1String("tif") || suffix == QLatin1String("tiff");
 }
@@ -75,7 +75,7 @@ void readBackLayers(KelvContext *document)
 } // namespace
 
 KelvInsideToolSave::KelvInsideToolSave(QObject *parent, bool saveAs)
-    : KelvInsideToolBase(parent, identityOf(saveAs))
+    : KelvInsideToolBase(parent, saveIdentity(saveAs))
     , m_saveAs(saveAs)
     , m_jpegOptions(std::make_unique<KelvImageOptionJPEG>())
 {
@@ -179,9 +179,9 @@ bool KelvInsideToolSave::saveToFile(KelvContext *document, QImage *composite, QS
         if (KelvCanvas *canvas = document->getCanvas())
             canvas->repaint();
     }
-    if (isTiff(suffix) || suffix == QLatin1String("bmp"))
+    if (isTiffName(suffix) || suffix == QLatin1String("bmp"))
         flattenOnBackground(composite, QColor(QStringLiteral("#ffffff")));
-    if (isTiff(suffix)) {
+    if (isTiffName(suffix)) {
         const QMessageBox::StandardButton answer = KelvMessageSink::question(
             tr("Compression Option"), tr("Compress this tiff image using LZW (lossless compression method) ? "),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);

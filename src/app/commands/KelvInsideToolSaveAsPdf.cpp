@@ -16,7 +16,7 @@
 
 namespace {
 
-KelvInsideToolBase::Identity identityOf(bool eps)
+KelvInsideToolBase::Identity pdfIdentity(bool eps)
 {
     if (!eps)
         return {QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857C"), QStringLiteral("Save As PDF"),
@@ -28,7 +28,7 @@ KelvInsideToolBase::Identity identityOf(bool eps)
 } // namespace
 
 KelvInsideToolSaveAsPdf::KelvInsideToolSaveAsPdf(QObject *parent, bool eps)
-    : KelvInsideToolBase(parent, identityOf(eps))
+    : KelvInsideToolBase(parent, pdfIdentity(eps))
     , m_eps(eps)
 {
 }

@@ -2,7 +2,7 @@
 
 namespace {
 
-KelvInsideToolBase::Identity identityOf(int displayMode)
+KelvInsideToolBase::Identity displayIdentity(int displayMode)
 {
     if (displayMode == 0)
         return {QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE70031"), QStringLiteral("Marching Ants Line Only"),
@@ -17,7 +17,7 @@ KelvInsideToolBase::Identity identityOf(int displayMode)
 } // namespace
 
 KelvInsideToolSelectionDisplay::KelvInsideToolSelectionDisplay(QObject *parent, int displayMode)
-    : KelvInsideToolBase(parent, identityOf(displayMode))
+    : KelvInsideToolBase(parent, displayIdentity(displayMode))
     , m_displayMode(displayMode)
 {
 }

@@ -14,13 +14,13 @@
 
 namespace {
 
-enum Column { EyeColumn = 0, NameColumn = 1 };
+enum ChannelColumn { ChannelEyeColumn = 0, ChannelNameColumn = 1 };
 constexpr int kColourRows = 4;
 constexpr int kRowHeight = 20;
 constexpr int kEyeBox = 30;
 constexpr int kEyeMargin = 9;
 
-QString formText(const char *source)
+QString channelsText(const char *source)
 {
     return QCoreApplication::translate("KelvChannelsWidgetClass", source);
 }
@@ -41,7 +41,7 @@ KelvChannelsWidget::KelvChannelsWidget(QWidget *parent)
     buildForm();
     QMetaObject::connectSlotsByName(this);
     const QSize eye = m_eyeIcon.actualSize(QSize(kEyeBox, kEyeBox));
-    m_table->setColumnWidth(EyeColumn, eye.width() + kEyeMargin);
+    m_table->setColumnWidth(ChannelEyeColumn, eye.width() + kEyeMargin);
     m_table->horizontalHeader()->setStretchLastSection(true);
     setCursor(Qt::PointingHandCursor);
     updateTable();
@@ -50,7 +50,7 @@ KelvChannelsWidget::KelvChannelsWidget(QWidget *parent)
 void KelvChannelsWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvChannelsWidgetClass"));
-    setWindowTitle(formText("Channels"));
+    setWindowTitle(channelsText("Channels"));
     resize(256, 192);
 
     m_table = new QTableWidget(kColourRows, 2);
@@ -60,7 +60,7 @@ void KelvChannelsWidget::buildForm()
                                             QT_TRANSLATE_NOOP("KelvChannelsWidgetClass", "Green"),
                                             QT_TRANSLATE_NOOP("KelvChannelsWidgetClass", "Blue")};
     for (int row = 0; row < kColourRows; ++row)
-        m_table->setItem(row, NameColumn, new QTableWidgetItem(formText(names[row])));
+        m_table->setItem(row, ChannelNameColumn, new QTableWidgetItem(channelsText(names[row])));
     m_table->setAutoScroll(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
@@ -92,15 +92,15 @@ void KelvChannelsWidget::updateTable()
         auto *eye = new QTableWidgetItem;
         if ((channelBits[row] & visible) == channelBits[row])
             eye->setIcon(m_eyeIcon);
-        m_table->setItem(row, EyeColumn, eye);
+        m_table->setItem(row, ChannelEyeColumn, eye);
         m_table->setRowHeight(row, kRowHeight);
     }
     if (hasMaskRow) {
         auto *eye = new QTableWidgetItem;
         if (layer->isLayerMaskVisible())
             eye->setIcon(m_eyeIcon);
-        m_table->setItem(maskRow, EyeColumn, eye);
-        m_table->setItem(maskRow, NameColumn, new QTableWidgetItem(tr("Layer Mask")));
+        m_table->setItem(maskRow, ChannelEyeColumn, eye);
+        m_table->setItem(maskRow, ChannelNameColumn, new QTableWidgetItem(tr("Layer Mask")));
         m_table->setRowHeight(maskRow, kRowHeight);
     }
     highlightSelectedRow();
@@ -112,20 +112,20 @@ void KelvChannelsWidget::highlightSelectedRow()
     const int rows = m_table->rowCount();
     if (m_selectedRow == 0) {
         for (int row = 0; row < kColourRows; ++row)
-            m_table->item(row, NameColumn)->setSelected(true);
+            m_table->item(row, ChannelNameColumn)->setSelected(true);
     } else if (m_selectedRow < rows) {
-        m_table->item(m_selectedRow, NameColumn)->setSelected(true);
+        m_table->item(m_selectedRow, ChannelNameColumn)->setSelected(true);
     }
 }
 
 void KelvChannelsWidget::clickColourRow(KelvContext *document, KelvLayer *layer, int row, int column)
 {
     const int bits = channelBits[row];
-    if (column == NameColumn) {
+    if (column == ChannelNameColumn) {
         document->setCurrentChannel(bits);
         document->setVisibleChannel(bits);
         m_selectedRow = row;
-    } else if (column == EyeColumn) {
+    } else if (column == ChannelEyeColumn) {
         const int visible = document->getVisibleChannel();
         const int toggled = (visible & bits) == bits ? visible & ~bits : visible | bits;
         // Some channel always stays visible: a click that would hide the last one is
@@ -141,7 +141,7 @@ void KelvChannelsWidget::clickColourRow(KelvContext *document, KelvLayer *layer,
 
 void KelvChannelsWidget::clickMaskRow(KelvContext *document, KelvLayer *layer, int column)
 {
-    if (column == NameColumn) {
+    if (column == ChannelNameColumn) {
         layer->setEdittingMask(true);
         document->setCurrentChannel(0);
         if (KelvCanvas *canvas = document->getCanvas()) {
@@ -149,7 +149,7 @@ void KelvChannelsWidget::clickMaskRow(KelvContext *document, KelvLayer *layer, i
             canvas->setFgColor(QColor(QStringLiteral("#000000")));
         }
         m_selectedRow = maskRow;
-    } else if (column == EyeColumn) {
+    } else if (column == ChannelEyeColumn) {
         layer->setLayerMaskVisible(!layer->isLayerMaskVisible());
     }
 }
@@ -165,7 +165,7 @@ void KelvChannelsWidget::on_channelsTable_cellClicked(int row, int column)
         clickColourRow(document, layer, row, column);
     else if (row == maskRow && layer && layer->hasLayerMask())
         clickMaskRow(document, layer, column);
-    else if (column == NameColumn)
+    else if (column == ChannelNameColumn)
         m_selectedRow = row;
     updateTable();
     if (KelvCanvas *canvas = document->getCanvas()) {

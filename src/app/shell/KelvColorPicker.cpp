@@ -17,12 +17,12 @@
 
 namespace {
 
-const char *const kContext = "KelvColorPickerClass";
+const char *const kPickerContext = "KelvColorPickerClass";
 KelvColorPicker *s_instance = nullptr;
 
-QString translated(const char *text)
+QString pickerTranslated(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kPickerContext, text);
 }
 
 QString buttonStyle(const QColor &color)
@@ -96,7 +96,7 @@ KelvCanvas *KelvColorPicker::currentCanvas()
 void KelvColorPicker::setupUi()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(kContext));
+        setObjectName(QString::fromLatin1(kPickerContext));
     resize(94, 30);
     setMinimumSize(50, 30);
     setMaximumSize(94, 30);
@@ -108,11 +108,11 @@ void KelvColorPicker::setupUi()
 
 void KelvColorPicker::retranslateUi()
 {
-    setWindowTitle(translated("KelvColorPicker"));
-    m_bgColorPicker->setToolTip(translated("Background Color"));
-    m_fgColorPicker->setToolTip(translated("Foreground Color"));
+    setWindowTitle(pickerTranslated("KelvColorPicker"));
+    m_bgColorPicker->setToolTip(pickerTranslated("Background Color"));
+    m_fgColorPicker->setToolTip(pickerTranslated("Foreground Color"));
     for (QPushButton *button : {m_bgColorPicker, m_fgColorPicker})
-        button->setProperty("style", translated("ColorPicker"));
+        button->setProperty("style", pickerTranslated("ColorPicker"));
 }
 
 void KelvColorPicker::on_fgColorPicker_clicked()

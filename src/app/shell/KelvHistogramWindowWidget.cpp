@@ -19,11 +19,11 @@
 
 namespace {
 
-const char *const kContext = "KelvHistogramWindowWidgetClass";
+const char *const kHistogramContext = "KelvHistogramWindowWidgetClass";
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate(kContext, text);
+    return QCoreApplication::translate(kHistogramContext, text);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ KelvHistogramWindowWidget::KelvHistogramWindowWidget(QWidget *parent)
 void KelvHistogramWindowWidget::setupUi()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(kContext));
+        setObjectName(QString::fromLatin1(kHistogramContext));
     resize(229, 46);
     setProperty("class", QStringLiteral("darkstyle"));
 

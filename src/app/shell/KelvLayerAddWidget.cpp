@@ -17,11 +17,11 @@
 
 namespace {
 
-const char kContext[] = "KelvLayerAddWidgetClass";
+const char kAddLayerContext[] = "KelvLayerAddWidgetClass";
 
-QString text(const char *source)
+QString addLayerText(const char *source)
 {
-    return QCoreApplication::translate(kContext, source);
+    return QCoreApplication::translate(kAddLayerContext, source);
 }
 
 template<typename Widget>
@@ -66,17 +66,17 @@ KelvLayerAddWidget::KelvLayerAddWidget(QWidget *parent)
 void KelvLayerAddWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvLayerAddWidgetClass"));
-    setWindowTitle(text("Add a Layer"));
+    setWindowTitle(addLayerText("Add a Layer"));
     setProperty("class", QStringLiteral("darkstyle"));
     resize(400, 230);
     setMinimumSize(400, 230);
 
     auto *nameRow = spaced(new QHBoxLayout, "horizontalLayout_2");
-    m_nameEdit = named(new QLineEdit(text("default name")), "nameEdit");
-    nameRow->addWidget(named(new QLabel(text("Layer Name:")), "label_5"));
+    m_nameEdit = named(new QLineEdit(addLayerText("default name")), "nameEdit");
+    nameRow->addWidget(named(new QLabel(addLayerText("Layer Name:")), "label_5"));
     nameRow->addWidget(m_nameEdit);
 
-    auto *sizeBox = named(new QGroupBox(text("Layer Size")), "groupBox");
+    auto *sizeBox = named(new QGroupBox(addLayerText("Layer Size")), "groupBox");
     sizeBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *grid = spaced(new QGridLayout(sizeBox), "gridLayout", 11);
     m_widthEdit = named(new QLineEdit(QStringLiteral("1024")), "widthEdit");
@@ -84,20 +84,20 @@ void KelvLayerAddWidget::buildForm()
     for (QLineEdit *field : {m_widthEdit, m_heightEdit})
         field->setMaximumWidth(60);
     grid->addItem(horizontalSpacer(), 0, 0);
-    grid->addWidget(named(new QLabel(text("Width:")), "label"), 0, 1);
+    grid->addWidget(named(new QLabel(addLayerText("Width:")), "label"), 0, 1);
     grid->addWidget(m_widthEdit, 0, 2);
-    grid->addWidget(named(new QLabel(text("Pixels")), "label_2"), 0, 3);
+    grid->addWidget(named(new QLabel(addLayerText("Pixels")), "label_2"), 0, 3);
     grid->addItem(horizontalSpacer(), 0, 4);
-    grid->addWidget(named(new QLabel(text("Height:")), "label_3"), 1, 1);
+    grid->addWidget(named(new QLabel(addLayerText("Height:")), "label_3"), 1, 1);
     grid->addWidget(m_heightEdit, 1, 2);
-    grid->addWidget(named(new QLabel(text("Pixels")), "label_4"), 1, 3);
+    grid->addWidget(named(new QLabel(addLayerText("Pixels")), "label_4"), 1, 3);
 
     auto *contentsRow = spaced(new QHBoxLayout, "horizontalLayout");
     m_colorSelect = named(new QComboBox, "colorSelect");
     m_colorSelect->setView(new QListView(m_colorSelect)); // so the style sheet reaches the list
-    m_colorSelect->addItems({text("Transparent"), text("White")});
+    m_colorSelect->addItems({addLayerText("Transparent"), addLayerText("White")});
     m_colorSelect->setMinimumWidth(120);
-    contentsRow->addWidget(named(new QLabel(text("Initial Contents:")), "label_6"));
+    contentsRow->addWidget(named(new QLabel(addLayerText("Initial Contents:")), "label_6"));
     contentsRow->addWidget(m_colorSelect);
     contentsRow->addItem(horizontalSpacer());
 
@@ -106,8 +106,8 @@ void KelvLayerAddWidget::buildForm()
     left->addWidget(sizeBox);
     left->addLayout(contentsRow);
 
-    auto *ok = named(new QPushButton(text("Ok")), "okBtn");
-    auto *cancel = named(new QPushButton(text("Cancel")), "pushButton");
+    auto *ok = named(new QPushButton(addLayerText("Ok")), "okBtn");
+    auto *cancel = named(new QPushButton(addLayerText("Cancel")), "pushButton");
     for (QPushButton *button : {ok, cancel})
         button->setMinimumWidth(80);
     auto *right = spaced(new QVBoxLayout, "verticalLayout");
@@ -160,7 +160,7 @@ void KelvLayerAddWidget::on_okBtn_clicked()
     // The validators let an empty field, 0 or a number past the limit stand as
     // unfinished input; such a size makes no layer, and the dialog stays open.
     if (!hasUsableSize()) {
-        KelvMessageSink::warning(text("Error"), text("The layer's width and height must be whole numbers "
+        KelvMessageSink::warning(addLayerText("Error"), addLayerText("The layer's width and height must be whole numbers "
                                                      "from 1 up to the document's size."));
         return;
     }

@@ -43,7 +43,7 @@ enum Column { EyeColumn = 0, NameColumn = 1, MaskColumn = 2 };
 constexpr int kBlendSeparators[] = {2, 10, 14, 22, 25};
 
 // The texts of the panel's form are translated in the form's context.
-QString formText(const char *source)
+QString layersText(const char *source)
 {
     return QCoreApplication::translate("KelvLayersWidgetClass", source);
 }
@@ -151,7 +151,7 @@ KelvLayersWidget::~KelvLayersWidget()
 void KelvLayersWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvLayersWidgetClass"));
-    setWindowTitle(formText("Layers"));
+    setWindowTitle(layersText("Layers"));
     resize(256, 194);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
@@ -159,7 +159,7 @@ void KelvLayersWidget::buildForm()
     auto *opacityLabel = new QLabel;
     opacityLabel->setObjectName(QStringLiteral("label_2"));
     opacityLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/opacity.png")));
-    opacityLabel->setToolTip(formText("Opacity"));
+    opacityLabel->setToolTip(layersText("Opacity"));
     m_opacitySpin = new QDoubleSpinBox;
     m_opacitySpin->setObjectName(QStringLiteral("opacitySpin"));
     m_opacitySpin->setDecimals(0);
@@ -168,7 +168,7 @@ void KelvLayersWidget::buildForm()
     auto *blendingLabel = new QLabel;
     blendingLabel->setObjectName(QStringLiteral("label"));
     blendingLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/blending.png")));
-    blendingLabel->setToolTip(formText("Blending"));
+    blendingLabel->setToolTip(layersText("Blending"));
     m_blendModeSelect = new QComboBox;
     m_blendModeSelect->setObjectName(QStringLiteral("blendModeSelect"));
     m_blendModeSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -187,7 +187,7 @@ void KelvLayersWidget::buildForm()
 
     m_table = new QTableWidget(0, 3);
     m_table->setObjectName(QStringLiteral("layersTable"));
-    m_table->setHorizontalHeaderLabels({QString(), formText("Name"), formText("Mask")});
+    m_table->setHorizontalHeaderLabels({QString(), layersText("Name"), layersText("Mask")});
     m_table->horizontalHeader()->setSectionResizeMode(EyeColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(MaskColumn, QHeaderView::ResizeToContents);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kSnapDistance = 5;
 // A snapped panel stays put until the mouse has left it by more than this.
 constexpr int kUnsnapDistance = 9;
-constexpr int kFar = 60000;
+constexpr int kTipsFar = 60000;
 const QColor kFill(53, 53, 53);
 constexpr int kTranslucentAlpha = 100;
 
@@ -160,8 +160,8 @@ QPoint KelvTipsWidget::snapPosition(const QRect &panel, const QList<QRect> &widg
 {
     const QPoint tl = panel.topLeft();
     const QPoint br = panel.bottomRight();
-    int bestX = kFar;
-    int bestY = kFar;
+    int bestX = kTipsFar;
+    int bestY = kTipsFar;
     int x = tl.x();
     int y = tl.y();
     for (const QRect &widget : widgets) {

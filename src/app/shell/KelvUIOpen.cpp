@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int kPreviewWidth = 90;
-constexpr int kPreviewHeight = 108;
+constexpr int kOpenPreviewWidth = 90;
+constexpr int kOpenPreviewHeight = 108;
 
 } // namespace
 
@@ -368,20 +368,20 @@ void KelvUI::installDocument(KelvContext *document, QSize canvasSize, const QStr
 QImage KelvUI::colorEffectsPreview(const KelvPictureHost &picture)
 {
     const int w = picture.getWidth(), h = picture.getHeight();
-    QImage preview(kPreviewWidth, kPreviewHeight, QImage::Format_ARGB32);
+    QImage preview(kOpenPreviewWidth, kOpenPreviewHeight, QImage::Format_ARGB32);
     if (w <= 0 || h <= 0 || picture.getPixelWidth() != 4 || !picture.getData()) {
         preview.fill(Qt::black);
         return preview;
     }
-    const double scale = std::min(double(h - 1) / (kPreviewHeight - 1), double(w - 1) / (kPreviewWidth - 1));
+    const double scale = std::min(double(h - 1) / (kOpenPreviewHeight - 1), double(w - 1) / (kOpenPreviewWidth - 1));
     const unsigned char *data = picture.getData();
-    for (int i = 0; i < kPreviewHeight; ++i) {
+    for (int i = 0; i < kOpenPreviewHeight; ++i) {
         QRgb *line = reinterpret_cast<QRgb *>(preview.scanLine(i));
-        const int y = int(qBound(0.0, (i - kPreviewHeight / 2) * scale + h / 2, double(h - 1)));
-        for (int j = -kPreviewWidth / 2; j < kPreviewWidth - kPreviewWidth / 2; ++j) {
+        const int y = int(qBound(0.0, (i - kOpenPreviewHeight / 2) * scale + h / 2, double(h - 1)));
+        for (int j = -kOpenPreviewWidth / 2; j < kOpenPreviewWidth - kOpenPreviewWidth / 2; ++j) {
             const int x = int(qBound(0.0, j * scale + w / 2, double(w - 1)));
             const unsigned char *pixel = data + (qint64(y) * w + x) * 4;
-            line[j + kPreviewWidth / 2] = qRgba(pixel[2], pixel[1], pixel[0], 255);
+            line[j + kOpenPreviewWidth / 2] = qRgba(pixel[2], pixel[1], pixel[0], 255);
         }
     }
     return preview;

@@ -42,7 +42,7 @@ KelvMemoryRecovery::Step stepCopy(const KelvMemoryRecovery::Step &step)
     return step;
 }
 
-bool onGuiThread()
+bool calledOnGuiThread()
 {
     QCoreApplication *app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
@@ -79,7 +79,7 @@ void KelvMemoryRecovery::setDropTexturesStep(Step step)
 
 bool KelvMemoryRecovery::runOnCurrentDocument(const Step &step)
 {
-    if (!onGuiThread()) {
+    if (!calledOnGuiThread()) {
         // The document belongs to the GUI thread: let it run the step there.
         QMetaObject::invokeMethod(QCoreApplication::instance(), [step] { runOnCurrentDocument(step); },
                                   Qt::QueuedConnection);

@@ -56,11 +56,6 @@ QVector4D channelMask(int channels)
     return QVector4D((channels & 1) ? 1 : 0, (channels & 2) ? 1 : 0, (channels & 4) ? 1 : 0, 1);
 }
 
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
 void multiTexCoord(GLenum unit, double s, double t)
 {
     getGLExtensionFunctions().glMultiTexCoord2fARB(unit, float(s), float(t));
@@ -308,7 +303,7 @@ KelvLayer *KelvToolBase::filterableLayer(bool refuseText)
 
 KelvLayer *KelvToolBase::filterableLayer(const QString &refusal)
 {
-    m_document = currentDocument();
+    m_document = KelvContextManager::getInstance()->getCurrentContext();
     return filterableLayerOf(m_document, refusal);
 }
 
@@ -547,7 +542,7 @@ void KelvToolBase::resetDefault()
 
 void KelvToolBase::applyEntire(bool replay)
 {
-    if (!currentDocument())
+    if (!KelvContextManager::getInstance()->getCurrentContext())
         return;
     if (!m_program)
         initShader();
@@ -762,7 +757,7 @@ void KelvToolBase::updatePresetThumbs(KelvLayer *layer)
         container->layout()->addWidget(m_presetsWidget);
     auto *panel = static_cast<KelvFilterPresetsWidget *>(m_presetsWidget);
     if (!m_active)
-        m_document = currentDocument();
+        m_document = KelvContextManager::getInstance()->getCurrentContext();
     KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr;
     if (!panel->expanded() || !layer || !canvas || !layer->getEntireTexture())
         return;
@@ -797,7 +792,7 @@ void KelvToolBase::updatePresetThumbs(KelvLayer *layer)
 
 QImage KelvToolBase::getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source)
 {
-    m_document = currentDocument();
+    m_document = KelvContextManager::getInstance()->getCurrentContext();
     if (!m_program)
         initShader();
     if (!layer || !source || !m_program || !m_document || !m_document->getCanvas())

@@ -52,11 +52,6 @@ void bindUnit(GLenum unit, KelvGLTexture2D *texture)
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
 }
 
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
 QSizeF paddingScale(const KelvGLTexture2D *level)
 {
     if (!level)
@@ -482,7 +477,7 @@ void KelvToolGaussianBlurBased::updatePresetThumbs(KelvLayer *layer)
 // layer's own pixels and, in pyramid mode, the levels built from the whole layer.
 QImage KelvToolGaussianBlurBased::getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source)
 {
-    m_document = currentDocument();
+    m_document = KelvContextManager::getInstance()->getCurrentContext();
     if (!m_program || !m_blurProgram)
         initShader();
     KelvCanvas *canvas = m_document ? m_document->getCanvas() : nullptr;

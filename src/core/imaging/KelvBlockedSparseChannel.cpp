@@ -6,7 +6,7 @@
 
 namespace {
 
-KelvRectExchange::Target targetOf(KelvChannel *channel)
+KelvRectExchange::Target channelTargetOf(KelvChannel *channel)
 {
     return {channel->getData(), channel->getWidth(), channel->getHeight(), channel->getPaddedWidth(), 1};
 }
@@ -38,11 +38,11 @@ qint64 KelvBlockedSparseChannel::memoryTaken() const
 void KelvBlockedSparseChannel::getData(KelvChannel *channel)
 {
     if (channel)
-        KelvRectExchange::copyOut(targetOf(channel), m_rect, m_saved);
+        KelvRectExchange::copyOut(channelTargetOf(channel), m_rect, m_saved);
 }
 
 void KelvBlockedSparseChannel::swapToMask(KelvChannel *channel)
 {
     if (channel)
-        KelvRectExchange::exchange(targetOf(channel), m_rect, m_saved);
+        KelvRectExchange::exchange(channelTargetOf(channel), m_rect, m_saved);
 }

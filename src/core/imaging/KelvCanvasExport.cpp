@@ -97,7 +97,7 @@ KelvLayer *stripActiveLayer(KelvLayerManager *layers, QSize size)
 
 // Binds `framebuffer` on the texture `target` with a viewport and projection of the
 // framebuffer's pixels, texture unit 0 active.
-void beginPass(KelvGLFramebufferObject &framebuffer, unsigned target)
+void beginExportPass(KelvGLFramebufferObject &framebuffer, unsigned target)
 {
     ext().glActiveTexture(GL_TEXTURE0);
     framebuffer.begin(target);
@@ -181,7 +181,7 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
     const bool rendered = !targets.output->failed() && image;
     if (rendered) {
         KelvGLFramebufferObject framebuffer(size.width(), size.height());
-        beginPass(framebuffer, targets.output->getHandle());
+        beginExportPass(framebuffer, targets.output->getHandle());
         glClearColor(0, 0, 0, 0); // no checkerboard: uncovered pixels stay transparent
         glClear(GL_COLOR_BUFFER_BIT);
         endPass(framebuffer);
@@ -246,7 +246,7 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
     const int mode = document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
     if (targets.blank && !mask && mode != kDissolve) {
-        beginPass(framebuffer, targets.output->getHandle());
+        beginExportPass(framebuffer, targets.output->getHandle());
         drawOverNothing(texture, landing, coords, layer->getAlpha());
         endPass(framebuffer);
     } else if (landing == QRectF(QPointF(), QSizeF(size))) {
@@ -261,12 +261,12 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
         pass.maskRect = coords;
         pass.mode = mode;
         pass.opacity = layer->getAlpha();
-        beginPass(framebuffer, targets.spare->getHandle());
+        beginExportPass(framebuffer, targets.spare->getHandle());
         KelvBlendingPrograms::getInstance()->draw(m_blendingProgram, m_blendingResource, landing, pass);
         endPass(framebuffer);
         std::swap(targets.output, targets.spare);
     } else {
-        beginPass(framebuffer, targets.output->getHandle());
+        beginExportPass(framebuffer, targets.output->getHandle());
         blendThroughProgram(document, layer, texture, landing, coords, mask, coords, size);
         endPass(framebuffer);
     }
@@ -369,7 +369,7 @@ void KelvCanvas::RenderHistogramThumb(KelvContext *context)
         return;
     const double t = m_histogramThumbScale;
     fitHistogramThumbs(document, t);
-    beginPass(*m_histogramThumbFbo, m_histogramThumb->getHandle());
+    beginExportPass(*m_histogramThumbFbo, m_histogramThumb->getHandle());
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(kThumbGrey, kThumbGrey, kThumbGrey, 1);

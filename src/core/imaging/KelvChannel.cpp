@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qint32 kMaxSide = 65535;
+constexpr qint32 kMaxChannelSide = 65535;
 
 } // namespace
 
@@ -154,8 +154,8 @@ bool readChannelSize(QDataStream &stream, int &width, int &height)
     stream >> w >> h;
     // The sides are checked before any arithmetic on them: padding a width near the
     // top of int would overflow.
-    const bool sidesValid = stream.status() == QDataStream::Ok && w >= 0 && h >= 0 && w <= kMaxSide
-                            && h <= kMaxSide;
+    const bool sidesValid = stream.status() == QDataStream::Ok && w >= 0 && h >= 0 && w <= kMaxChannelSide
+                            && h <= kMaxChannelSide;
     const qint64 size = sidesValid ? qint64(KelvChannel::paddedWidthOf(w)) * h : 0;
     if (!sidesValid || size > std::numeric_limits<int>::max() || !KelvSafeStream::fits(stream, size)) {
         stream.setStatus(QDataStream::ReadCorruptData);

@@ -7,7 +7,7 @@
 namespace {
 
 // Luma sampling factors of each choice; the chroma components stay at 1 x 1.
-void setSampling(jpeg_compress_struct &info, KelvJpegCodec::Sampling sampling)
+void setJpegSampling(jpeg_compress_struct &info, KelvJpegCodec::Sampling sampling)
 {
     const int across = sampling == KelvJpegCodec::SamplingNone ? 1 : 2;
     const int down = sampling == KelvJpegCodec::Sampling420 ? 2 : 1;
@@ -112,7 +112,7 @@ bool KelvJpegCodec::encode(const unsigned char *rows, int width, int height, int
         info.in_color_space = JCS_EXT_BGR;
         jpeg_set_defaults(&info);
         jpeg_set_quality(&info, qBound(0, quality, 100), TRUE);
-        setSampling(info, sampling);
+        setJpegSampling(info, sampling);
         jpeg_start_compress(&info, TRUE);
         const qint64 stride = rowBytes(width);
         while (info.next_scanline < info.image_height) {

@@ -146,16 +146,11 @@ QVector<QRectF> KelvLayer::getCompRegions(QRectF outer, QRectF inner)
 
 namespace {
 
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
 // The view's scale as thumbnails use it: up to 200 % they hold screen resolution,
 // beyond it layer resolution.
 double thumbViewScale()
 {
-    const double s = KelvCanvasFacts::scale(currentDocument());
+    const double s = KelvCanvasFacts::scale(KelvContextManager::getInstance()->getCurrentContext());
     return s < 0.5 ? 1.0 : s;
 }
 
@@ -211,7 +206,7 @@ void KelvLayer::drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double sc
 
 void KelvLayer::updateThumb()
 {
-    if (!m_host || !KelvCanvasFacts::valid(currentDocument()))
+    if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
     if (!m_thumb)
         m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
@@ -228,13 +223,13 @@ void KelvLayer::updateVisibleRect(QRectF visible)
     const double oldScale = m_thumbScale;
     const QRectF layer(getPosition(), QSizeF(getWidth(), getHeight()));
     m_thumbRegion = (layer & visible).translated(-getPosition());
-    m_thumbScale = KelvCanvasFacts::valid(currentDocument()) ? thumbViewScale() : 1.0;
+    m_thumbScale = KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()) ? thumbViewScale() : 1.0;
     updateThumb(oldRegion, m_thumbRegion, float(oldScale), float(m_thumbScale));
 }
 
 void KelvLayer::updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, float newScale)
 {
-    if (!m_host || !KelvCanvasFacts::valid(currentDocument()))
+    if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
     const double viewScale = thumbViewScale();
     if (!m_thumb) {

@@ -33,14 +33,9 @@ constexpr QPointF kTurnLeft[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
 constexpr QPointF kTurnRight[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 constexpr QPointF kTurnHalf[4] = {{1, 1}, {0, 1}, {0, 0}, {1, 0}};
 
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
 QSize canvasSize()
 {
-    return KelvCanvasFacts::canvasSize(currentDocument());
+    return KelvCanvasFacts::canvasSize(KelvContextManager::getInstance()->getCurrentContext());
 }
 
 QPolygonF rectangleCorners(double width, double height)
@@ -208,7 +203,7 @@ void KelvLayer::flip(bool horizontal)
         return;
     const int W = getWidth(), H = getHeight();
     turn(W, H, horizontal ? kFlipHorizontal : kFlipVertical);
-    if (KelvCanvasFacts::valid(currentDocument())) {
+    if (KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext())) {
         const QSize canvas = canvasSize();
         const QPointF p = getPosition();
         setPosition(horizontal ? QPointF(canvas.width() - p.x() - W, p.y()) : QPointF(p.x(), canvas.height() - p.y() - H));
@@ -227,7 +222,7 @@ void KelvLayer::rotate(int degrees)
         replaceHostPicture(H, W);
         turn(H, W, degrees == 90 ? kTurnLeft : kTurnRight);
     }
-    if (KelvCanvasFacts::valid(currentDocument())) {
+    if (KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext())) {
         const QSize canvas = canvasSize();
         const double x = getPosition().x(), y = getPosition().y();
         if (degrees == 90)
@@ -292,7 +287,7 @@ void KelvLayer::resize(double scaleX, double scaleY)
 
 bool KelvLayer::canTransform()
 {
-    return KelvCanvasFacts::valid(currentDocument()) && m_entire && m_host && getWidth() > 0 && getHeight() > 0;
+    return KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()) && m_entire && m_host && getWidth() > 0 && getHeight() > 0;
 }
 
 // The shape cut to the canvas rectangle (in layer coordinates) when the clipping

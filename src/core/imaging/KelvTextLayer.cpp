@@ -27,14 +27,9 @@ namespace {
 
 const char kTextToolName[] = "Text Tool";
 
-KelvContext *currentDocument()
-{
-    return KelvContextManager::getInstance()->getCurrentContext();
-}
-
 bool textToolIsCurrent()
 {
-    KelvContext *document = currentDocument();
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
     return document && document->getCurrentTool()
            && document->getCurrentTool()->getName() == QLatin1String(kTextToolName);
 }
@@ -105,7 +100,7 @@ KelvTextLayer::~KelvTextLayer()
 
 KelvCanvas *KelvTextLayer::currentCanvas()
 {
-    KelvContext *document = currentDocument();
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
     return document ? document->getCanvas() : nullptr;
 }
 
@@ -319,7 +314,7 @@ void KelvTextLayer::renderToImage(QImage *image, KelvContext *document)
 
 void KelvTextLayer::disactive(bool)
 {
-    KelvContext *document = currentDocument();
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
     KelvCanvas *canvas = document ? document->getCanvas() : nullptr;
     if (!canvas)
         return;

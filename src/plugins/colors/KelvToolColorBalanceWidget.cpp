@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float kScale = 256;
+constexpr float kBalanceScale = 256;
 
 } // namespace
 
@@ -31,9 +31,9 @@ void KelvToolColorBalanceWidget::updateWidget()
         return;
     const QVector3D range = m_tool->getParams(m_edited);
     setUpdating(false);
-    m_ui->redSlider->setValue(int(range.x() * kScale));
-    m_ui->greenSlider->setValue(int(range.y() * kScale));
-    m_ui->blueSlider->setValue(int(range.z() * kScale));
+    m_ui->redSlider->setValue(int(range.x() * kBalanceScale));
+    m_ui->greenSlider->setValue(int(range.y() * kBalanceScale));
+    m_ui->blueSlider->setValue(int(range.z() * kBalanceScale));
     m_ui->luminsityCheckbox->setChecked(m_tool->isPreserveLuminsity());
     setUpdating(true);
     m_tool->apply();
@@ -44,7 +44,7 @@ void KelvToolColorBalanceWidget::store(int axis, int value)
     if (!m_tool)
         return;
     QVector3D range = m_tool->getParams(m_edited);
-    range[axis] = float(value) / kScale;
+    range[axis] = float(value) / kBalanceScale;
     m_tool->setParams(m_edited, range);
     if (isUpdating())
         m_tool->apply();

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr KelvControlRange kAmountRange{0, 100, 0, 1};
+constexpr KelvControlRange kFillLightAmount{0, 100, 0, 1};
 constexpr KelvControlRange kRadiusRange{0, 100, 1, 0.1};
 
 } // namespace
@@ -15,8 +15,8 @@ KelvToolFillLightWidget::KelvToolFillLightWidget(QWidget *parent)
     , m_ui(std::make_unique<Ui::KelvToolFillLightWidgetClass>())
 {
     m_ui->setupUi(this);
-    kAmountRange.applyTo(m_ui->highSlider);
-    kAmountRange.applyTo(m_ui->lowSlider);
+    kFillLightAmount.applyTo(m_ui->highSlider);
+    kFillLightAmount.applyTo(m_ui->lowSlider);
     kRadiusRange.applyTo(m_ui->radiusSlider);
     KelvControlRange::alignSpinBoxes({m_ui->highSlider, m_ui->lowSlider, m_ui->radiusSlider},
                                      {m_ui->highSlider, m_ui->lowSlider, m_ui->radiusSlider}, 6);

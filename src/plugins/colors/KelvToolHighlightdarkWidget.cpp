@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr KelvControlRange kAmountRange{0, 100, 0, 1};
+constexpr KelvControlRange kHighlightDarkAmount{0, 100, 0, 1};
 
 } // namespace
 
@@ -14,8 +14,8 @@ KelvToolHighlightdarkWidget::KelvToolHighlightdarkWidget(QWidget *parent)
     , m_ui(std::make_unique<Ui::KelvToolHighlightdarkWidgetClass>())
 {
     m_ui->setupUi(this);
-    kAmountRange.applyTo(m_ui->highSlider);
-    kAmountRange.applyTo(m_ui->lowSlider);
+    kHighlightDarkAmount.applyTo(m_ui->highSlider);
+    kHighlightDarkAmount.applyTo(m_ui->lowSlider);
     KelvControlRange::alignSpinBoxes({m_ui->highSlider, m_ui->lowSlider}, {m_ui->highSlider, m_ui->lowSlider}, 6);
 }
 

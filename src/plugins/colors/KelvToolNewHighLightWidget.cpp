@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr KelvControlRange kAmountRange{0, 100, 0, 1};
+constexpr KelvControlRange kNewHighLightAmount{0, 100, 0, 1};
 
 } // namespace
 
@@ -16,8 +16,8 @@ KelvToolNewHighLightWidget::KelvToolNewHighLightWidget(QWidget *parent)
     , m_ui(std::make_unique<Ui::KelvToolNewHighLightWidgetClass>())
 {
     m_ui->setupUi(this);
-    kAmountRange.applyTo(m_ui->highSlider);
-    kAmountRange.applyTo(m_ui->lowSlider);
+    kNewHighLightAmount.applyTo(m_ui->highSlider);
+    kNewHighLightAmount.applyTo(m_ui->lowSlider);
     KelvControlRange::alignSpinBoxes({m_ui->highSlider, m_ui->lowSlider}, {m_ui->highSlider, m_ui->lowSlider}, 6);
 }
 

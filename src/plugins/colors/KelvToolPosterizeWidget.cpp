@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kScale = 64009; // 253 squared
+constexpr double kPosterizeScale = 64009; // 253 squared
 constexpr KelvControlRange kLevelRange{2, 255, 0, 1};
 
 } // namespace
@@ -26,10 +26,10 @@ KelvToolPosterizeWidget::~KelvToolPosterizeWidget() = default;
 
 double KelvToolPosterizeWidget::levelToSliderPosition(double level)
 {
-    return std::sqrt(level * kScale);
+    return std::sqrt(level * kPosterizeScale);
 }
 
 double KelvToolPosterizeWidget::sliderPositionToLevel(double position)
 {
-    return position * position / kScale;
+    return position * position / kPosterizeScale;
 }

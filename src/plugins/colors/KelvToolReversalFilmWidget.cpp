@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kScale = 100;
+constexpr double kReversalScale = 100;
 
 } // namespace
 
@@ -29,13 +29,13 @@ KelvToolReversalFilm *KelvToolReversalFilmWidget::tool() const
 void KelvToolReversalFilmWidget::updateWidget()
 {
     if (KelvToolReversalFilm *reversal = tool())
-        m_ui->strengthSlider->setValue(reversal->getAlpha() * kScale);
+        m_ui->strengthSlider->setValue(reversal->getAlpha() * kReversalScale);
 }
 
 void KelvToolReversalFilmWidget::on_strengthSlider_valueChanged(double value)
 {
     if (KelvToolReversalFilm *reversal = tool()) {
-        reversal->setAlpha(float(value / kScale));
+        reversal->setAlpha(float(value / kReversalScale));
         reversal->apply();
     }
 }

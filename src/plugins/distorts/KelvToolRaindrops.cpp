@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float kAngle = 0.7853981f; // the light's angles at the start, radians
+constexpr float kRaindropAngle = 0.7853981f; // the light's angles at the start, radians
 
 } // namespace
 
@@ -22,7 +22,7 @@ KelvToolRaindrops::KelvToolRaindrops(QObject *parent)
     m_params.add("thickness", &m_thickness, 0.5f).uniform("thickness").control("thickness");
     m_params.add("refraction", &m_refraction, 0.5f).uniform("refraction").control("refraction");
     m_params.add("scale", &m_scale, 1.0f).uniform("scale", [](double scale) { return scale * 2.5; }).control("scale");
-    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kAngle);
+    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kRaindropAngle);
 }
 
 void KelvToolRaindrops::setToolInfo()

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kOpacitySteps = 100;
+constexpr int kGradientOpacitySteps = 100;
 constexpr int kIconWidth = 80, kIconHeight = 20, kSquare = 10;
 const char *const kStyleIcons[] = {"linear-style.png", "radial-style.png", "angular-style.png", "reflected-style.png",
                                    "diamond-style.png"};
@@ -36,8 +36,8 @@ KelvToolGradientWidget::KelvToolGradientWidget(QWidget *parent)
     for (int i = 0; i < modes.size(); ++i)
         m_ui->modeSelect->addItem(modes[i], i);
     m_ui->opacitySelect->setView(new QListView(m_ui->opacitySelect));
-    for (int i = 0; i <= kOpacitySteps; ++i)
-        m_ui->opacitySelect->addItem(QString::number(kOpacitySteps - i) + QStringLiteral(" %"), kOpacitySteps - i);
+    for (int i = 0; i <= kGradientOpacitySteps; ++i)
+        m_ui->opacitySelect->addItem(QString::number(kGradientOpacitySteps - i) + QStringLiteral(" %"), kGradientOpacitySteps - i);
 }
 
 KelvToolGradientWidget::~KelvToolGradientWidget() = default;
@@ -158,7 +158,7 @@ void KelvToolGradientWidget::on_diamondStyleBtn_clicked()
 void KelvToolGradientWidget::on_opacitySelect_currentIndexChanged(int index)
 {
     if (m_tool && index >= 0)
-        m_tool->setOpacity(float(1.0 - index / double(kOpacitySteps)));
+        m_tool->setOpacity(float(1.0 - index / double(kGradientOpacitySteps)));
 }
 
 void KelvToolGradientWidget::on_inverseCheck_clicked()

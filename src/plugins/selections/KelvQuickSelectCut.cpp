@@ -20,7 +20,7 @@ constexpr int kRegionsPerStopTest = 4096;
 // parallel.
 constexpr size_t kParallelWork = 65536;
 
-int squaredDistance(const KelvQuickSelectCut::Centroid &color, const KelvQuickSelectCut::Centroid &centroid)
+int cutSquaredDistance(const KelvQuickSelectCut::Centroid &color, const KelvQuickSelectCut::Centroid &centroid)
 {
     const int r = color[0] - centroid[0];
     const int g = color[1] - centroid[1];
@@ -96,7 +96,7 @@ int KelvQuickSelectCut::nearestDistance(const Centroid &color, const std::vector
 {
     int best = -1;
     for (const Centroid &centroid : centroids) {
-        const int distance = squaredDistance(color, centroid);
+        const int distance = cutSquaredDistance(color, centroid);
         if (best < 0 || distance < best)
             best = distance;
     }
@@ -119,9 +119,9 @@ bool KelvQuickSelectCut::kMeans(const std::vector<Centroid> &colors, std::vector
         for (int i = 0; i < count; ++i) {
             const Centroid &color = colors[size_t(i)];
             int index = 0;
-            int best = squaredDistance(color, centroids[0]);
+            int best = cutSquaredDistance(color, centroids[0]);
             for (size_t c = 1; c < clusters; ++c) {
-                const int distance = squaredDistance(color, centroids[c]);
+                const int distance = cutSquaredDistance(color, centroids[c]);
                 if (distance < best) {
                     best = distance;
                     index = int(c);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Sample = KelvQuickSelectMatting::Sample;
+using MattingSample = KelvQuickSelectMatting::Sample;
 
 // Two colours count as the same when their squared distance in fractions is below
 // 0.0001, i.e. below 6.5025 in 8-bit steps.
@@ -20,7 +20,7 @@ bool sameColor(QRgb p, QRgb q)
     return qint64(r * r + g * g + b * b) * 10000 < qint64(255 * 255);
 }
 
-QRgb *row(QImage &image, int y)
+QRgb *mattingRow(QImage &image, int y)
 {
     return reinterpret_cast<QRgb *>(image.scanLine(y));
 }
@@ -30,12 +30,12 @@ const QRgb *constRow(const QImage &image, int y)
     return reinterpret_cast<const QRgb *>(image.constScanLine(y));
 }
 
-Sample sampleAt(QRgb color, int x, int y)
+MattingSample mattingSampleAt(QRgb color, int x, int y)
 {
     return {qRed(color) / 255.0f, qGreen(color) / 255.0f, qBlue(color) / 255.0f, x, y};
 }
 
-float colorDistance(const Sample &p, const Sample &q)
+float colorDistance(const MattingSample &p, const MattingSample &q)
 {
     const float r = p.red - q.red;
     const float g = p.green - q.green;
@@ -54,16 +54,16 @@ float closeness(float distance, float smallest)
 
 struct Chosen
 {
-    const Sample *sample;
+    const MattingSample *sample;
     int distance;
 };
 
 // The samples in list order fill the choice; each later one replaces the first chosen
 // sample that lies farther from the pixel than itself.
-void choose(const Sample &pixel, const std::vector<Sample> &samples, std::vector<Chosen> &chosen)
+void choose(const MattingSample &pixel, const std::vector<MattingSample> &samples, std::vector<Chosen> &chosen)
 {
     chosen.clear();
-    for (const Sample &sample : samples) {
+    for (const MattingSample &sample : samples) {
         const int dx = sample.x - pixel.x;
         const int dy = sample.y - pixel.y;
         const int distance = dx * dx + dy * dy;
@@ -82,7 +82,7 @@ void choose(const Sample &pixel, const std::vector<Sample> &samples, std::vector
 
 // The colour distances of the chosen samples to the pixel; returns the smallest, 1e10
 // when none is chosen.
-float distances(const Sample &pixel, const std::vector<Chosen> &chosen, std::vector<float> &out)
+float distances(const MattingSample &pixel, const std::vector<Chosen> &chosen, std::vector<float> &out)
 {
     out.clear();
     float smallest = 1e10f;
@@ -117,7 +117,7 @@ bool KelvQuickSelectMatting::buildTrimap(KelvQuickSelectData &data)
         if (data.isStopRequested())
             return false;
         const QRgb *marks = constRow(data.marksImage, y);
-        QRgb *line = row(trimap, y);
+        QRgb *line = mattingRow(trimap, y);
         for (int x = 0; x < width; ++x) {
             if (qRed(marks[x])) {
                 line[x] = kKnownForeground;
@@ -132,7 +132,7 @@ bool KelvQuickSelectMatting::buildTrimap(KelvQuickSelectData &data)
     if (!data.reportStep(tr("Alpha Extracting .."), 10))
         return false;
 
-    QRgb *pixels = row(trimap, 0);
+    QRgb *pixels = mattingRow(trimap, 0);
     const qsizetype stride = trimap.bytesPerLine() / qsizetype(sizeof(QRgb));
     for (size_t head = 0; head < queue.size(); ++head) {
         const int u = queue[head];
@@ -157,7 +157,7 @@ bool KelvQuickSelectMatting::buildTrimap(KelvQuickSelectData &data)
     for (int y = 0; y < height; ++y) {
         if (data.isStopRequested())
             return false;
-        QRgb *line = row(trimap, y);
+        QRgb *line = mattingRow(trimap, y);
         for (int x = 0; x < width; ++x) {
             if (line[x] == 0)
                 line[x] = kKnownBackground;
@@ -179,7 +179,7 @@ bool KelvQuickSelectMatting::propagate(KelvQuickSelectData &data)
         for (int y = 0; y < height; ++y) {
             if (data.isStopRequested())
                 return false;
-            QRgb *line = row(trimap, y);
+            QRgb *line = mattingRow(trimap, y);
             const QRgb *colors = constRow(image, y);
             for (int x = 0; x < width; ++x) {
                 if (line[x] != kUnknown)
@@ -207,8 +207,8 @@ bool KelvQuickSelectMatting::propagate(KelvQuickSelectData &data)
     return true;
 }
 
-int KelvQuickSelectMatting::estimate(const Sample &pixel, const std::vector<Sample> &foreground,
-                                     const std::vector<Sample> &background)
+int KelvQuickSelectMatting::estimate(const MattingSample &pixel, const std::vector<MattingSample> &foreground,
+                                     const std::vector<MattingSample> &background)
 {
     struct Pair
     {
@@ -227,10 +227,10 @@ int KelvQuickSelectMatting::estimate(const Sample &pixel, const std::vector<Samp
     Pair pairs[kPairs];
     int listed = 0;
     for (size_t i = 0; i < chosenForeground.size(); ++i) {
-        const Sample &f = *chosenForeground[i].sample;
+        const MattingSample &f = *chosenForeground[i].sample;
         const float dF = foregroundDistances[i];
         for (size_t j = 0; j < chosenBackground.size(); ++j) {
-            const Sample &b = *chosenBackground[j].sample;
+            const MattingSample &b = *chosenBackground[j].sample;
             const float dB = backgroundDistances[j];
             const float alpha = dB / qMax(dF + dB, 1e-6f);
             const float r = pixel.red - (alpha * f.red + (1 - alpha) * b.red);
@@ -281,9 +281,9 @@ bool KelvQuickSelectMatting::extractAlpha(KelvQuickSelectData &data)
     const QImage &image = data.workingImage;
     const int width = trimap.width();
     const int height = trimap.height();
-    std::vector<Sample> foreground;
-    std::vector<Sample> background;
-    std::vector<Sample> band;
+    std::vector<MattingSample> foreground;
+    std::vector<MattingSample> background;
+    std::vector<MattingSample> band;
     for (int y = 0; y < height; ++y) {
         if (data.isStopRequested())
             return false;
@@ -291,9 +291,9 @@ bool KelvQuickSelectMatting::extractAlpha(KelvQuickSelectData &data)
         const QRgb *colors = constRow(image, y);
         for (int x = 0; x < width; ++x) {
             if (line[x] == kUnknown)
-                band.push_back(sampleAt(colors[x], x, y));
+                band.push_back(mattingSampleAt(colors[x], x, y));
             else if (hasUnknownNeighbour(trimap, x, y))
-                (line[x] == kKnownForeground ? foreground : background).push_back(sampleAt(colors[x], x, y));
+                (line[x] == kKnownForeground ? foreground : background).push_back(mattingSampleAt(colors[x], x, y));
         }
     }
     if (!data.reportStep(text, 50))
@@ -302,12 +302,12 @@ bool KelvQuickSelectMatting::extractAlpha(KelvQuickSelectData &data)
     // Each band pixel depends only on the samples, so the estimates may be written as
     // they come.
     int lastRow = -1;
-    for (const Sample &pixel : band) {
+    for (const MattingSample &pixel : band) {
         if (pixel.y != lastRow && data.isStopRequested())
             return false;
         lastRow = pixel.y;
         const quint32 value = quint32(estimate(pixel, foreground, background));
-        row(trimap, pixel.y)[pixel.x] = 0xFF000000u | (value * 0x010101u);
+        mattingRow(trimap, pixel.y)[pixel.x] = 0xFF000000u | (value * 0x010101u);
     }
     if (!data.reportStep(text, 60) || !data.reportStep(text, 70))
         return false;

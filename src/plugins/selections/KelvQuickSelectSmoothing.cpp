@@ -25,7 +25,7 @@ bool differsFromNeighbour(const std::vector<float> &values, int x, int y, int wi
         || (y > 0 && values[i - size_t(width)] != v) || (y + 1 < height && values[i + size_t(width)] != v);
 }
 
-const QRgb *row(const QImage &image, int y)
+const QRgb *smoothingRow(const QImage &image, int y)
 {
     return reinterpret_cast<const QRgb *>(image.constScanLine(y));
 }
@@ -39,13 +39,13 @@ float KelvQuickSelectSmoothing::windowAverage(const QImage &image, const std::ve
     // The window inside the image: the centre first, then the others row by row.
     double lum[9];
     float alpha[9];
-    lum[0] = luminance(row(image, y)[x]);
+    lum[0] = luminance(smoothingRow(image, y)[x]);
     alpha[0] = values[size_t(y) * size_t(width) + size_t(x)];
     int n = 1;
     for (int wy = y - 1; wy <= y + 1; ++wy) {
         if (wy < 0 || wy >= height)
             continue;
-        const QRgb *line = row(image, wy);
+        const QRgb *line = smoothingRow(image, wy);
         for (int wx = x - 1; wx <= x + 1; ++wx) {
             if (wx < 0 || wx >= width || (wx == x && wy == y))
                 continue;
@@ -95,7 +95,7 @@ bool KelvQuickSelectSmoothing::readAlpha(const KelvQuickSelectData &data, std::v
     for (int y = 0; y < height; ++y) {
         if (data.isStopRequested())
             return false;
-        const QRgb *alpha = row(data.alphaImage, y);
+        const QRgb *alpha = smoothingRow(data.alphaImage, y);
         float *line = values.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x)
             line[x] = qBlue(alpha[x]) / 255.0f;
@@ -115,7 +115,7 @@ bool KelvQuickSelectSmoothing::smooth(const KelvQuickSelectData &data, std::vect
         for (int y = 0; y < height; ++y) {
             if (data.isStopRequested())
                 return false;
-            const QRgb *marks = row(data.marksImage, y);
+            const QRgb *marks = smoothingRow(data.marksImage, y);
             float *dst = out.data() + size_t(y) * size_t(width);
             const float *src = values.data() + size_t(y) * size_t(width);
             for (int x = 0; x < width; ++x) {
@@ -152,7 +152,7 @@ bool KelvQuickSelectSmoothing::writeOutput(KelvQuickSelectData &data, const std:
     for (int y = 0; y < height; ++y) {
         if (data.isStopRequested())
             return false;
-        const QRgb *working = row(image, y);
+        const QRgb *working = smoothingRow(image, y);
         QRgb *matte = reinterpret_cast<QRgb *>(data.matteImage.scanLine(y));
         QRgb *alpha = reinterpret_cast<QRgb *>(data.alphaImage.scanLine(y));
         QRgb *marks = reinterpret_cast<QRgb *>(data.marksImage.scanLine(y));

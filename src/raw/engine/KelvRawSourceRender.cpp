@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr float kTopLevel = 65535.0f;
+constexpr float kRenderTopLevel = 65535.0f;
 
 // 0 to 65535; a value that is not a number gives 0.
 inline float clipLevel(float v)
 {
-    return v > 0.0f ? (v < kTopLevel ? v : kTopLevel) : 0.0f;
+    return v > 0.0f ? (v < kRenderTopLevel ? v : kRenderTopLevel) : 0.0f;
 }
 
 // a / b rounded up, for a >= 0 and b > 0.

@@ -11,7 +11,7 @@ constexpr double kDevelopCompression = 70.0;
 constexpr double kDevelopThreshold = 0.0;
 constexpr double kDevelopGamma = 2.2;
 constexpr double kFullScale = 65536.0;
-constexpr double kTopLevel = 65535.0;
+constexpr double kToneTopLevel = 65535.0;
 
 float g_developHighlight[KelvRawToneCurves::kTableSize];
 float g_developTone[KelvRawToneCurves::kTableSize];
@@ -33,7 +33,7 @@ float shoulderOf(double exposureScale, double highlightThreshold)
 // The gamma-encoded level i / 65535, limited to 0..1.
 float encoded(int i, double gamma, double start, double slope)
 {
-    float x = float(i / kTopLevel);
+    float x = float(i / kToneTopLevel);
     if (gamma > 1.0)
         x = x <= start ? float(x * slope) : float(std::exp(std::log(double(x)) / gamma) * 1.055 - 0.055);
     return std::clamp(x, 0.0f, 1.0f);
@@ -76,7 +76,7 @@ void KelvRawToneCurves::makeCurves(double exposureCompensation, double highlight
         float u = encoded(i, gamma, start, slope);
         if (inverseGamma && gamma > 0.0)
             u = slope * start > u ? float(u / slope) : float(std::exp(std::log((u + 0.055) / 1.055) * gamma));
-        toneCurve[i] = float(u * kTopLevel);
+        toneCurve[i] = float(u * kToneTopLevel);
     }
 }
 
