@@ -184,6 +184,15 @@ bool KelvBrushPainter::prepareDab(KelvStrokeCoverageMap *map, KelvPictureHost *h
     return true;
 }
 
+bool KelvBrushPainter::prepareSnapshotDab(KelvStrokeCoverageMap *map, KelvPictureHost *host,
+                                          const KelvPictureHost *source, QPointF centre, Dab &dab)
+{
+    if (m_channelTarget || !host || !source || source->getPixelWidth() != host->getPixelWidth()
+        || source->getWidth() != host->getWidth() || source->getHeight() != host->getHeight())
+        return false;
+    return prepareDab(map, host, centre, dab);
+}
+
 void KelvBrushPainter::reframeDab(Dab &dab, int half, int after)
 {
     dab.radius = half;

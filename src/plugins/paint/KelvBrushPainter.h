@@ -110,6 +110,15 @@ protected:
     // Works out the dab (tip, channels, colours, bounds); false when there is nothing to
     // paint on.
     bool prepareDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, QPointF centre, Dab &dab);
+    // The same for a dab on layer pixels that reads a snapshot of the layer: false also
+    // for a channel stroke and for a missing snapshot or one of another size or depth.
+    bool prepareSnapshotDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, const KelvPictureHost *source,
+                            QPointF centre, Dab &dab);
+    // Layer pixel (x, y) of the dab's picture.
+    unsigned char *pixelAt(const Dab &dab, int x, int y) const
+    {
+        return dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
+    }
     // Frames the dab anew around its whole centre with half-size `half` (the tip sampled
     // at `half` plus the offset): offsets from -half to half + after on each axis,
     // clipped to the layer.

@@ -70,11 +70,8 @@ void KelvDodgeBurnPainter::tonePixel(T *pixel, const T *source, float s, int ful
 void KelvDodgeBurnPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, KelvSparsePicture *picture,
                                     QPointF centre)
 {
-    if (m_channelTarget || !host || !m_source || m_source->getPixelWidth() != host->getPixelWidth()
-        || m_source->getWidth() != host->getWidth() || m_source->getHeight() != host->getHeight())
-        return;
     Dab dab;
-    if (!prepareDab(map, host, centre, dab))
+    if (!prepareSnapshotDab(map, host, m_source, centre, dab))
         return;
     const int full = m_depth == 4 ? 255 : 65535;
     const std::vector<float> &table = toneTable(full);

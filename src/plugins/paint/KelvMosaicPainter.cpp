@@ -49,15 +49,12 @@ void KelvMosaicPainter::mosaicPixel(T *pixel, int x, int y, float s, int full) c
 void KelvMosaicPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, KelvSparsePicture *picture,
                                  QPointF centre)
 {
-    if (m_channelTarget || !host || !m_source || m_source->getPixelWidth() != host->getPixelWidth()
-        || m_source->getWidth() != host->getWidth() || m_source->getHeight() != host->getHeight())
-        return;
     Dab dab;
-    if (!prepareDab(map, host, centre, dab))
+    if (!prepareSnapshotDab(map, host, m_source, centre, dab))
         return;
     reframeDab(dab, upperHalf(m_brush->getDiameter()), 0);
     forEachSoftDabPixel(dab, 1.0f, [&](int x, int y, float s) {
-        paintPixel(dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth, x, y, s);
+        paintPixel(pixelAt(dab, x, y), x, y, s);
     });
     appendPixelLists(picture);
 }

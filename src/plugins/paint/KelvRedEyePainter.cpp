@@ -52,7 +52,7 @@ void KelvRedEyePainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *ho
         return;
     reframeDab(dab, upperHalf(m_brush->getDiameter()), 1);
     forEachSoftDabPixel(dab, m_opacity, [&](int x, int y, float s) {
-        paintPixel(dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth, s);
+        paintPixel(pixelAt(dab, x, y), s);
     });
     appendPixelLists(picture);
 }

@@ -64,15 +64,12 @@ void KelvRepairPainter::repairPixel(T *pixel, int dx, int dy, int cx, int cy, fl
 void KelvRepairPainter::paintDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, KelvSparsePicture *picture,
                                  QPointF centre)
 {
-    if (m_channelTarget || !host || !m_source || m_source->getPixelWidth() != host->getPixelWidth()
-        || m_source->getWidth() != host->getWidth() || m_source->getHeight() != host->getHeight())
-        return;
     Dab dab;
-    if (!prepareDab(map, host, centre, dab))
+    if (!prepareSnapshotDab(map, host, m_source, centre, dab))
         return;
     reframeDab(dab, upperHalf(m_brush->getDiameter()), 1);
     forEachSoftDabPixel(dab, m_strength, [&](int x, int y, float s) {
-        paintPixel(dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth, x - dab.px, y - dab.py, dab.px, dab.py, s);
+        paintPixel(pixelAt(dab, x, y), x - dab.px, y - dab.py, dab.px, dab.py, s);
     });
     appendPixelLists(picture);
 }
