@@ -1,4 +1,5 @@
 #include "KelvBrush.h"
+#include "KelvBrushPicker.h"
 #include "KelvCanvasFixture.h"
 #include "KelvDodgeBurnPainter.h"
 #include "KelvGLTestContext.h"
@@ -362,6 +363,7 @@ private slots:
         QVERIFY(bar->getPenRadio()->isChecked());
         QCOMPARE(bar->getLengthSlider()->value(), 10);
         QCOMPARE(bar->getDiameterBox()->value(), 99);
+        QVERIFY(!bar->findChild<KelvBrushPicker *>());
 
         QSpinBox *length = bar->getLengthBox();
         length->setFocus();
@@ -409,6 +411,9 @@ private slots:
         QVERIFY(!m_mosaic->getMosaicPainter()->isRestoreMode());
         bar->getLengthSlider()->setValue(10);
         QCOMPARE(length->value(), 10);
+        // The largest tip is 599 pixels.
+        bar->getDiameterSlider()->setValue(599);
+        QCOMPARE(m_mosaic->getBrush()->getDiameter(), 599);
         bar->getDiameterSlider()->setValue(99);
     }
 
