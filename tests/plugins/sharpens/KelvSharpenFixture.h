@@ -4,37 +4,37 @@
 // The sharpen plug-in's tools for the tests of its filters, built from the plug-in's
 // sources with their programs, on documents of the filter-base tests' fixture.
 #include "KelvColorToolFixture.h"
+#include "KelvColorToolProbe.h"
 #include "KelvToolBlur.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
 #include "KelvToolSharpen.h"
 #include "KelvToolUSM.h"
 
-#include <array>
 #include <functional>
 
 namespace KelvSharpenTools {
 
-// A tool with its program and pyramid in reach, and its preview requests counted.
+// A tool with its program in reach and its preview requests counted.
 template <class Tool>
-class Probe : public Tool
+using Probe = KelvColorToolProbe<Tool>;
+
+// One tool of each kind with a panel for the whole program, as the plug-in keeps them.
+inline Probe<KelvToolUSM> *usm()
 {
-public:
-    using Tool::Tool;
-    QVector4D uniform(const char *name)
-    {
-        return KelvColorTools::uniformAfter(*this->m_program, name, [this] { this->passParamsToShader(); });
-    }
-    void apply() override
-    {
-        ++applies;
-        Tool::apply();
-    }
-    bool pyramid() const { return this->m_pyramid; }
-    bool presetsEnabled() const { return this->m_presetsEnabled; }
-    KelvGLTexture2D *level(int index) const { return this->m_levels[index].get(); }
-    int applies = 0;
-};
+    static auto *tool = new Probe<KelvToolUSM>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolGaussianBlur> *gaussian()
+{
+    static auto *tool = new Probe<KelvToolGaussianBlur>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolHighPass> *highPass()
+{
+    static auto *tool = new Probe<KelvToolHighPass>(nullptr);
+    return tool;
+}
 
 // The two pyramid levels and the weight a render at the tool's radius reads, as raw
 // bytes of the layer's depth (blue, green, red, alpha), built from the current

@@ -15,21 +15,6 @@ class TestKelvSharpenPanels : public KelvFilterTestCase
     Q_OBJECT
 
 private:
-    static Probe<KelvToolUSM> *usm()
-    {
-        static auto *tool = new Probe<KelvToolUSM>(nullptr);
-        return tool;
-    }
-    static Probe<KelvToolGaussianBlur> *gaussian()
-    {
-        static auto *tool = new Probe<KelvToolGaussianBlur>(nullptr);
-        return tool;
-    }
-    static Probe<KelvToolHighPass> *highPass()
-    {
-        static auto *tool = new Probe<KelvToolHighPass>(nullptr);
-        return tool;
-    }
     static SliderAndSpinBox *control(KelvToolBase *tool, const char *name)
     {
         return tool->getWidget()->findChild<SliderAndSpinBox *>(QLatin1String(name));

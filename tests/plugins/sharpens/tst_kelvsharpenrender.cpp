@@ -18,22 +18,7 @@ class TestKelvSharpenRender : public KelvFilterTestCase
     Q_OBJECT
 
 private:
-    // One tool of each kind for the whole program, as the plug-in keeps them.
-    static Probe<KelvToolUSM> *usm()
-    {
-        static auto *tool = new Probe<KelvToolUSM>(nullptr);
-        return tool;
-    }
-    static Probe<KelvToolGaussianBlur> *gaussian()
-    {
-        static auto *tool = new Probe<KelvToolGaussianBlur>(nullptr);
-        return tool;
-    }
-    static Probe<KelvToolHighPass> *highPass()
-    {
-        static auto *tool = new Probe<KelvToolHighPass>(nullptr);
-        return tool;
-    }
+    // The one-shot tools, one of each for the whole program.
     static KelvToolSharpen *sharpen()
     {
         static auto *tool = new KelvToolSharpen(nullptr);
