@@ -179,12 +179,27 @@ bool KelvBrushPainter::prepareDab(KelvStrokeCoverageMap *map, KelvPictureHost *h
 
     dab.coverage = map->getData();
     dab.mapWidth = map->getWidth();
-    dab.radius = m_brush->getDiameter() / 2;
-    dab.firstColumn = std::max(-dab.radius, -dab.px);
-    dab.lastColumn = std::min(dab.radius + 1, map->getWidth() - dab.px - 1);
-    dab.firstRow = std::max(-dab.radius, -dab.py);
-    dab.lastRow = std::min(dab.radius + 1, map->getHeight() - dab.py - 1);
+    dab.mapHeight = map->getHeight();
+    reframeDab(dab, m_brush->getDiameter() / 2, 1);
     return true;
+}
+
+bool KelvBrushPainter::prepareSnapshotDab(KelvStrokeCoverageMap *map, KelvPictureHost *host,
+                                          const KelvPictureHost *source, QPointF centre, Dab &dab)
+{
+    if (m_channelTarget || !host || !source || source->getPixelWidth() != host->getPixelWidth()
+        || source->getWidth() != host->getWidth() || source->getHeight() != host->getHeight())
+        return false;
+    return prepareDab(map, host, centre, dab);
+}
+
+void KelvBrushPainter::reframeDab(Dab &dab, int half, int after)
+{
+    dab.radius = half;
+    dab.firstColumn = std::max(-half, -dab.px);
+    dab.lastColumn = std::min(half + after, dab.mapWidth - dab.px - 1);
+    dab.firstRow = std::max(-half, -dab.py);
+    dab.lastRow = std::min(half + after, dab.mapHeight - dab.py - 1);
 }
 
 float KelvBrushPainter::selectionWeight(const Dab &dab, int x, int y) const

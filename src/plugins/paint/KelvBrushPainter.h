@@ -100,7 +100,7 @@ protected:
         int axisMode = 0; // 0 free, 1 horizontal lock, 2 vertical lock
         bool shift = false;
         qint16 *coverage = nullptr;
-        int mapWidth = 0;
+        int mapWidth = 0, mapHeight = 0;
         unsigned char *pixels = nullptr; // the host's, null for a channel target
         unsigned char *channel = nullptr;
         int channelStride = 0, channelWidth = 0, channelHeight = 0;
@@ -110,6 +110,22 @@ protected:
     // Works out the dab (tip, channels, colours, bounds); false when there is nothing to
     // paint on.
     bool prepareDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, QPointF centre, Dab &dab);
+    // The same for a dab on layer pixels that reads a snapshot of the layer: false also
+    // for a channel stroke and for a missing snapshot or one of another size or depth.
+    bool prepareSnapshotDab(KelvStrokeCoverageMap *map, KelvPictureHost *host, const KelvPictureHost *source,
+                            QPointF centre, Dab &dab);
+    // Layer pixel (x, y) of the dab's picture.
+    unsigned char *pixelAt(const Dab &dab, int x, int y) const
+    {
+        return dab.pixels + (qint64(y) * dab.mapWidth + x) * m_depth;
+    }
+    // Frames the dab anew around its whole centre with half-size `half` (the tip sampled
+    // at `half` plus the offset): offsets from -half to half + after on each axis,
+    // clipped to the layer.
+    static void reframeDab(Dab &dab, int half, int after);
+    // Half a diameter rounded up: the half-size of the dabs framed around the tip's
+    // middle cell.
+    static int upperHalf(int diameter) { return (diameter + 1) / 2; }
     // The selection's weight (0 to 1) of a layer pixel; 0 off the canvas.
     float selectionWeight(const Dab &dab, int x, int y) const;
     // The tip's value for the offset (i, j) from the dab's whole centre.

@@ -6,7 +6,9 @@
 #include "KelvToolPaintBase.h"
 #include "ui_KelvToolBrushWidget.h"
 
+#include <QEvent>
 #include <QIntValidator>
+#include <QLabel>
 #include <QListView>
 
 namespace {
@@ -81,10 +83,40 @@ QLineEdit *KelvToolBrushWidget::getDiameterEdit() const
 
 void KelvToolBrushWidget::on_modeSelect_currentIndexChanged(int index)
 {
-    if (m_tool)
-        m_tool->setBlendMode(index);
+    if (m_tool && index >= 0)
+        applyMode(index);
     if (m_brushModes && index == KelvBrushPainter::SoftLight)
         m_ui->opacitySelect->setCurrentIndex(kSoftLightOpacityIndex);
+}
+
+void KelvToolBrushWidget::applyMode(int index)
+{
+    m_tool->setBlendMode(index);
+}
+
+void KelvToolBrushWidget::removeModeSelect()
+{
+    delete m_ui->label_2;
+    delete m_ui->modeSelect;
+    m_ui->label_2 = nullptr;
+    m_ui->modeSelect = nullptr;
+}
+
+void KelvToolBrushWidget::retranslate()
+{
+}
+
+void KelvToolBrushWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void KelvToolBrushWidget::setLabelText(const QString &objectName, const QString &text)
+{
+    if (auto *label = findChild<QLabel *>(objectName, Qt::FindDirectChildrenOnly))
+        label->setText(text);
 }
 
 void KelvToolBrushWidget::on_opacitySelect_currentIndexChanged(int index)

@@ -66,6 +66,16 @@ protected:
     KelvToolBrushWidget(const QStringList &modes, bool brushModes, QWidget *parent);
     // What the chosen percentage (as 0..1) sets on the bound tool: its opacity here.
     virtual void applyOpacity(float value);
+    // What the chosen mode sets on the bound tool: its blend mode here.
+    virtual void applyMode(int index);
+    // For bars without a mode: the mode list and its label go (getModeSelect is then null).
+    void removeModeSelect();
+    // Bars of other tools put their own texts in place here, at construction and on each
+    // change of language.
+    virtual void retranslate();
+    void changeEvent(QEvent *event) override;
+    // The text of the bar's label of that object name, if it has one.
+    void setLabelText(const QString &objectName, const QString &text);
 
 private:
     // Shows the diameter in the edit and the slider without calling the tool.

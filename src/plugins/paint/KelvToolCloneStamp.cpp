@@ -14,7 +14,7 @@
 #include <QtGui/qopengl.h>
 
 KelvToolCloneStamp::KelvToolCloneStamp(QObject *parent)
-    : KelvToolPaintBase(parent)
+    : KelvToolSnapshotPaintBase(parent, true)
 {
     setToolInfo();
     m_brush = getBrushList().first();
@@ -78,57 +78,19 @@ void KelvToolCloneStamp::hideWidget()
 
 // Snapshot ----------------------------------------------------------------------------------
 
+// Every activation forgets the source.
 void KelvToolCloneStamp::active(KelvContext *context)
 {
     if (m_active)
         return;
-    KelvToolPaintBase::active(context);
-    canvas()->setFocus();
-    if (m_active)
-        takeSnapshot();
+    KelvToolSnapshotPaintBase::active(context);
     m_sourceChosen = false;
     canvas()->setFocus();
 }
 
-void KelvToolCloneStamp::takeSnapshot()
+void KelvToolCloneStamp::setSourcePicture(KelvPictureHost *snapshot)
 {
-    if (!m_context || !m_layer)
-        return;
-    KelvLayerBase *active = m_context->getLayerManager()->getActiveLayer();
-    if (active != m_layer || active->getType() != 0)
-        return;
-    if (!m_snapshot.take(m_layer))
-        return;
-    m_ownPainter->setSourcePicture(m_snapshot.getPicture());
-    syncSourcePicture();
-}
-
-void KelvToolCloneStamp::syncSourcePicture()
-{
-    if (!m_snapshot.getPicture() || m_snapshot.isValid())
-        return;
-    if (!m_snapshot.sync(m_layer))
-        disActive();
-}
-
-void KelvToolCloneStamp::disActive()
-{
-    KelvToolPaintBase::disActive();
-    m_ownPainter->setSourcePicture(nullptr);
-    m_snapshot.drop();
-}
-
-void KelvToolCloneStamp::end()
-{
-    KelvToolPaintBase::end();
-    m_snapshot.markStale();
-    syncSourcePicture();
-}
-
-void KelvToolCloneStamp::afterUndo()
-{
-    m_snapshot.markStale();
-    syncSourcePicture();
+    m_ownPainter->setSourcePicture(snapshot);
 }
 
 // Mouse -------------------------------------------------------------------------------------

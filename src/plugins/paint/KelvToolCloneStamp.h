@@ -1,8 +1,7 @@
 #ifndef KELVTOOLCLONESTAMP_H
 #define KELVTOOLCLONESTAMP_H
 
-#include "KelvLayerSnapshot.h"
-#include "KelvToolPaintBase.h"
+#include "KelvToolSnapshotPaintBase.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -17,7 +16,7 @@ class KelvToolBrushWidget;
 // pick copies from that offset (aligned cloning). Pixels come from a snapshot of the
 // layer, refreshed after each stroke and each undo step, so a stroke never copies its
 // own paint. Every pressed move is painted: no busy period and no axis lock.
-class KelvToolCloneStamp : public KelvToolPaintBase
+class KelvToolCloneStamp : public KelvToolSnapshotPaintBase
 {
     Q_OBJECT
 
@@ -26,18 +25,14 @@ public:
     ~KelvToolCloneStamp() override;
 
     void active(KelvContext *context) override;
-    void disActive() override;
     QWidget *getWidget() override;
-    void afterUndo() override;
     void initParamWidget() override;
     void showWidget() override;
     void hideWidget() override;
     void setToolInfo() override;
-    void end() override;
 
     KelvToolBrushWidget *getOptionBar() const;
     KelvCloneStampPainter *getClonePainter() const { return m_ownPainter.get(); }
-    const KelvLayerSnapshot &getSnapshot() const { return m_snapshot; }
     bool isSourceChosen() const { return m_sourceChosen; }
     bool isOffsetFixed() const { return m_offsetFixed; }
     QPoint getSourcePoint() const { return m_sourcePoint; }
@@ -49,14 +44,12 @@ public slots:
     void onMouseMoved(int x, int y) override;
     void onDrawFeedback() override;
 
-private:
-    // Brings a stale snapshot up to date; a layer that changed size stops the tool.
-    void syncSourcePicture();
-    void takeSnapshot();
+protected:
+    void setSourcePicture(KelvPictureHost *snapshot) override;
 
+private:
     std::unique_ptr<KelvCloneStampPainter> m_ownPainter;
     QPointer<KelvToolBrushWidget> m_bar;
-    KelvLayerSnapshot m_snapshot;
     bool m_sourceChosen = false;
     bool m_offsetFixed = false;
     QPoint m_sourcePoint;

@@ -6,9 +6,13 @@
 #include "KelvToolBrush.h"
 #include "KelvToolBucket.h"
 #include "KelvToolCloneStamp.h"
+#include "KelvToolDodgeBurn.h"
 #include "KelvToolEraser.h"
 #include "KelvToolGradient.h"
+#include "KelvToolMosaicBrush.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRedEye.h"
+#include "KelvToolRepair.h"
 
 #include <QObject>
 
@@ -67,24 +71,49 @@ IKelvTool *createCloneStamp(QObject *parent)
     return new KelvToolCloneStamp(parent);
 }
 
+IKelvTool *createRedEye(QObject *parent)
+{
+    return new KelvToolRedEye(parent);
+}
+
+IKelvTool *createDodge(QObject *parent)
+{
+    return new KelvToolDodgeBurn(parent, true);
+}
+
+IKelvTool *createBurn(QObject *parent)
+{
+    return new KelvToolDodgeBurn(parent, false);
+}
+
+IKelvTool *createRepair(QObject *parent)
+{
+    return new KelvToolRepair(parent);
+}
+
+IKelvTool *createMosaicBrush(QObject *parent)
+{
+    return new KelvToolMosaicBrush(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
     {"Brush Tool", createBrush},
     {"Eraser Tool", createEraser},
-    {"Red Eye Tool", nullptr},
+    {"Red Eye Tool", createRedEye},
     {"Pencil Tool", createPencil},
-    {"Dodge Tool", nullptr},
-    {"Burn Tool", nullptr},
+    {"Dodge Tool", createDodge},
+    {"Burn Tool", createBurn},
     {"Blur Brush Tool", createBlurBrush},
     {"Sharpen Brush Tool", createSharpenBrush},
     {"Bucket Tool", createBucket},
     {"Gradient Tool", createGradient},
     {"Clone Stamp", createCloneStamp},
-    {"Repair Tool", nullptr},
+    {"Repair Tool", createRepair},
     {"Beauty Tool", createBeautyBrush},
     {"Liquify Tool", nullptr},
-    {"Mosaic Brush Tool", nullptr},
+    {"Mosaic Brush Tool", createMosaicBrush},
     {"Background Blur Tool", nullptr},
     {"Background Mono Tool", nullptr},
     {"Exif Text Label", nullptr},

@@ -13,9 +13,10 @@
 // for another base derived from KelvToolBase), sets its identity and program resource
 // and declares its parameters in m_params. This class supplies the rest of the tool's
 // side: the panel (a KelvFilterParamsWidget) built on the first activation without a
-// parent, framed in a KelvFilterContainer with the preview check box and owned by the
-// tool; defaults and a refreshed panel on every activation; the uniforms after the
-// base's; the parameter bytes.
+// parent, framed in a KelvFilterContainer with the preview check box (the container's
+// parent, the main window, deletes both; the tool only in deleteWidget()); defaults and
+// a refreshed panel on every activation; the uniforms after the base's; the parameter
+// bytes.
 template <class Panel, class Base = KelvToolBase>
 class KelvFilterTool : public Base
 {
@@ -25,7 +26,9 @@ public:
         , m_params(this)
     {
     }
-    ~KelvFilterTool() override { deleteWidget(); }
+    // The panel is left to the main window: a tool may outlive the application object,
+    // when no widget may be deleted any more.
+    ~KelvFilterTool() override = default;
 
     QWidget *getWidget() override { return m_panel; }
     void initParamWidget() override

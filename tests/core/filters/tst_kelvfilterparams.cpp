@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(tool.m_strength, 0.2f);
     }
 
-    void panelComesAndGoesWithTheTool()
+    void panelComesAndGoesWithDeleteWidget()
     {
         QPointer<QWidget> container;
         {
@@ -343,7 +343,10 @@ private slots:
             tool.initParamWidget();
             container = tool.panel()->parentWidget();
         }
-        QVERIFY(!container);
+        // A tool that goes leaves its panel to the container's parent (the main window),
+        // which may outlive it or not: the tool no longer touches it.
+        QVERIFY(container);
+        delete container;
     }
 
     void savedPresetReloadsToTheSameBytes()

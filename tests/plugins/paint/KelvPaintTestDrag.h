@@ -2,9 +2,11 @@
 #define KELVPAINTTESTDRAG_H
 
 #include "KelvCanvasFixture.h"
+#include "KelvStroke.h"
 #include "KelvToolPaintBase.h"
 
 #include <QCursor>
+#include <QLineF>
 #include <QTest>
 
 // The view position that shows a document point (at 100 %).
@@ -30,6 +32,20 @@ inline void kelvTestDrag(KelvToolPaintBase *tool, const QVector<QPoint> &path, Q
     }
     QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, at(path.last()));
     QTRY_VERIFY(!tool->isBusy());
+}
+
+// A stroke through the tool's own calls, a point every pixel, as a drag feeds them but
+// without the view's tick: its dabs are always the same.
+inline void kelvTestStraightStroke(KelvToolPaintBase *tool, QPointF from, QPointF to)
+{
+    tool->start(from);
+    const int steps = int(QLineF(from, to).length());
+    for (int i = 1; i <= steps; ++i) {
+        tool->forward(from + (to - from) * i / steps);
+        tool->getStroke()->paint();
+    }
+    tool->getStroke()->paintToEnd(to);
+    tool->end();
 }
 
 #endif // KELVPAINTTESTDRAG_H

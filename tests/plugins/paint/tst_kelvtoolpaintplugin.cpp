@@ -97,6 +97,11 @@ private slots:
                                  << "78FA90D6-64AA-4FDD-8840-D5C8B4630112";
         QTest::newRow("gradient") << "Gradient Tool" << "Gradient Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B463N9A";
         QTest::newRow("beauty") << "Beauty Tool" << "Beauty Brush Tool" << "F3E8A5E7-3784-4113-94BF-802601078BA9";
+        QTest::newRow("red eye") << "Red Eye Tool" << "Red Eye Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630106";
+        QTest::newRow("dodge") << "Dodge Tool" << "Dodge Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630107";
+        QTest::newRow("burn") << "Burn Tool" << "Burn Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630108";
+        QTest::newRow("repair") << "Repair Tool" << "Repair Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630132";
+        QTest::newRow("mosaic") << "Mosaic Brush Tool" << "Mosaic Brush Tool" << "D7B7B819-D140-4dc0-A831-AAC4FB75D6AC";
     }
     void tools()
     {

@@ -68,19 +68,7 @@ private:
 
     void drag(KelvToolPaintBase *tool, const QVector<QPoint> &path) { kelvTestDrag(tool, path); }
 
-    // A stroke through the tool's own calls, a point every pixel, as a drag feeds them
-    // but without the view's tick: its dabs are always the same.
-    void straightStroke(KelvToolPaintBase *tool, QPointF from, QPointF to)
-    {
-        tool->start(from);
-        const int steps = int(QLineF(from, to).length());
-        for (int i = 1; i <= steps; ++i) {
-            tool->forward(from + (to - from) * i / steps);
-            tool->getStroke()->paint();
-        }
-        tool->getStroke()->paintToEnd(to);
-        tool->end();
-    }
+    void straightStroke(KelvToolPaintBase *tool, QPointF from, QPointF to) { kelvTestStraightStroke(tool, from, to); }
     void undo(KelvToolPaintBase *tool)
     {
         history()->stepBackward();

@@ -1,0 +1,42 @@
+// The sharpen plug-in's filters applied to a 6000 x 4000 layer, end to end as OK does it
+// (blur pyramid, undo step, render part by part, thumbnails); the one-shot tools as their
+// start does. range(0) is the bytes per pixel (4 or 8). Run under an X server
+// (xvfb-run -a).
+#include "KelvBench.h"
+#include "KelvParamBytes.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+void applyEntire(benchmark::State &state, const char *name, const QByteArray &bytes)
+{
+    std::unique_ptr<KelvToolBase> tool(
+        kelvBenchFilter(QStringLiteral(KELV_SHARPENS_PLUGIN), QString::fromLatin1(name)));
+    kelvBenchApplyToLayer(state, tool.get(), "the sharpen plug-in did not load", bytes, kWidth, kHeight);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(applyEntire, USMDefaults, "USM Sharpen", kelvParamBytes(0.87, 1.5, 0.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, USMWide, "USM Sharpen", kelvParamBytes(250.0, 5.0, 0.1))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, Sharpen, "Sharpen", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, GaussianBlurDefault, "Gaussian Blur", kelvParamBytes(4.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, GaussianBlurLargest, "Gaussian Blur", kelvParamBytes(250.0))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, Blur, "Blur", QByteArray())
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, HighPass, "High pass", kelvParamBytes(4.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    return kelvBenchMain(argc, argv);
+}

@@ -1,0 +1,57 @@
+// The sharpen plug-in's entry points: its translator and the fourteen instance names of
+// its filters, in the order the tool manager registers them. A name whose tool class is
+// not part of the plug-in yet is listed all the same and gives no tool. Three instance
+// names differ from the names their tools give themselves ("High pass" makes "High
+// Pass", "Remove Purple Fringing" makes "RPF Sharpen", "Defog" makes "Advanced Defog"):
+// only the instance names below are looked up here.
+//
+// The plug-in carries no blur program of its own: the pyramid levels of its blur-based
+// tools come from the core library's.
+
+#include "KelvPluginEntries.h"
+#include "KelvToolBlur.h"
+#include "KelvToolGaussianBlur.h"
+#include "KelvToolHighPass.h"
+#include "KelvToolPlugin.h"
+#include "KelvToolSharpen.h"
+#include "KelvToolUSM.h"
+
+namespace {
+
+KelvPluginEntries &entries()
+{
+    static KelvPluginEntries table{
+        {"USM Sharpen", KelvPluginEntries::make<KelvToolUSM>},
+        {"High pass", KelvPluginEntries::make<KelvToolHighPass>},
+        {"Soft Focus", nullptr},
+        {"Movie", nullptr},
+        {"TS lens", nullptr},
+        {"Background Blur lens", nullptr},
+        {"Blur", KelvPluginEntries::make<KelvToolBlur>},
+        {"Gaussian Blur", KelvPluginEntries::make<KelvToolGaussianBlur>},
+        {"Sharpen", KelvPluginEntries::make<KelvToolSharpen>},
+        {"Soften Skin", nullptr},
+        {"Isolated Point Noise Reduction", nullptr},
+        {"Remove Purple Fringing", nullptr},
+        {"Color Denoising", nullptr},
+        {"Defog", nullptr},
+    };
+    return table;
+}
+
+} // namespace
+
+QTranslator *setInternational(QString language)
+{
+    return kelvInstallTranslator(QStringLiteral("KelvToolSharpens"), language);
+}
+
+QStringList *getInstanceNames()
+{
+    return entries().names();
+}
+
+IKelvTool *getInstance(QObject *parent, QString name)
+{
+    return entries().instance(parent, name);
+}

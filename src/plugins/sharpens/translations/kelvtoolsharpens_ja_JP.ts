@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>KelvToolBlur</name>
+    <message>
+        <source>Blur once</source>
+        <translation>ぼかし（1回）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGaussianBlur</name>
+    <message>
+        <source>Gaussian blur filter</source>
+        <translation>ぼかし（ガウス）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGaussianBlurWidgetClass</name>
+    <message>
+        <source>Gaussian Blur Settings</source>
+        <translation>ぼかし（ガウス）の設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>pixel</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighPass</name>
+    <message>
+        <source>High pass filter</source>
+        <translation>ハイパス</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighPassWidgetClass</name>
+    <message>
+        <source>High Pass Settings</source>
+        <translation>ハイパスの設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>pixel</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSharpen</name>
+    <message>
+        <source>Sharpen once</source>
+        <translation>シャープ（1回）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolUSM</name>
+    <message>
+        <source>Unsharpen-mask Sharpen</source>
+        <translation>アンシャープマスク</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolUSMWidgetClass</name>
+    <message>
+        <source>USM Settings</source>
+        <translation>アンシャープマスクの設定</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>量:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>レベル</translation>
+    </message>
+</context>
+</TS>

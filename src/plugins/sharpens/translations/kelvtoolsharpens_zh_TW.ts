@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>KelvToolBlur</name>
+    <message>
+        <source>Blur once</source>
+        <translation>模糊一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGaussianBlur</name>
+    <message>
+        <source>Gaussian blur filter</source>
+        <translation>高斯模糊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGaussianBlurWidgetClass</name>
+    <message>
+        <source>Gaussian Blur Settings</source>
+        <translation>高斯模糊設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighPass</name>
+    <message>
+        <source>High pass filter</source>
+        <translation>高反差保留</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolHighPassWidgetClass</name>
+    <message>
+        <source>High Pass Settings</source>
+        <translation>高反差保留設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSharpen</name>
+    <message>
+        <source>Sharpen once</source>
+        <translation>銳利化一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolUSM</name>
+    <message>
+        <source>Unsharpen-mask Sharpen</source>
+        <translation>USM銳利化</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolUSMWidgetClass</name>
+    <message>
+        <source>USM Settings</source>
+        <translation>USM銳利化設定</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>數量:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>臨界值:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>色階</translation>
+    </message>
+</context>
+</TS>

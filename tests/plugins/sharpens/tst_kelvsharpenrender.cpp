@@ -1,0 +1,347 @@
+#include "KelvHistory.h"
+#include "KelvParamMemo.h"
+#include "KelvSharpenFixture.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QTableWidget>
+
+using namespace KelvSharpenTools;
+using KelvColorTools::RenderCase;
+
+// The programs of the sharpen plug-in's tools against a CPU reference built from the
+// pyramid levels the base reads; their parameter bytes; the one-shot tools; Cancel, the
+// replay of a stored step and the preset thumbnails.
+class TestKelvSharpenRender : public KelvFilterTestCase
+{
+    Q_OBJECT
+
+private:
+    // The one-shot tools, one of each for the whole program.
+    static KelvToolSharpen *sharpen()
+    {
+        static auto *tool = new KelvToolSharpen(nullptr);
+        return tool;
+    }
+    static KelvToolBlur *blur()
+    {
+        static auto *tool = new KelvToolBlur(nullptr);
+        return tool;
+    }
+
+    static KelvToolGaussianBlurBased *toolNamed(const QString &name)
+    {
+        if (name == "USM Sharpen")
+            return usm();
+        if (name == "Gaussian Blur")
+            return gaussian();
+        if (name == "High Pass")
+            return highPass();
+        if (name == "Sharpen")
+            return sharpen();
+        return blur();
+    }
+    static bool oneShot(const QString &name) { return name == "Sharpen" || name == "Blur"; }
+
+    static QByteArray stepOf(const QString &name, double radius, double amount, double threshold)
+    {
+        if (oneShot(name))
+            return QByteArray();
+        if (name == "USM Sharpen")
+            return KelvColorTools::doubleBytes({radius, amount, threshold});
+        return KelvColorTools::doubleBytes({radius});
+    }
+    static Formula formulaOf(const QString &name, double amount, double threshold)
+    {
+        if (name == "USM Sharpen")
+            return usmFormula(amount, threshold);
+        if (name == "Sharpen")
+            return usmFormula(1, 0);
+        if (name == "High Pass")
+            return highPassFormula();
+        return blurFormula();
+    }
+
+    // Applies the tool named to the fixture's layer with that step (none for a one-shot
+    // tool): the levels it read.
+    Levels applyNamed(const QString &name, const QByteArray &step, int bytesPerPixel)
+    {
+        KelvToolGaussianBlurBased *tool = toolNamed(name);
+        if (oneShot(name)) {
+            const Levels levels = Levels::of(tool, bytesPerPixel);
+            tool->active(m_fixture->document());
+            return levels;
+        }
+        tool->active(m_fixture->document());
+        tool->readParamBytes(step);
+        const Levels levels = Levels::of(tool, bytesPerPixel);
+        tool->ok();
+        return levels;
+    }
+
+private slots:
+    void cleanup() { KelvFilterTestCase::cleanup(); }
+
+    // Three floats in order for unsharp masking, one for the blur and the high pass; the
+    // defaults come back at every activation; a read sets the base's blur radius at once
+    // and leaves the panel as it was.
+    void parameterBytes()
+    {
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        usm()->active(m_fixture->document());
+        QVERIFY(usm()->isActive());
+        QCOMPARE(usm()->paramBytes(), KelvColorTools::doubleBytes({0.87f, 1.5, 0.0}));
+        QCOMPARE(usm()->paramBytes().size(), 24);
+        const QByteArray stored = KelvColorTools::doubleBytes({12.5, 2.25, 0.5});
+        usm()->readParamBytes(stored);
+        QCOMPARE(usm()->paramBytes(), stored);
+        QCOMPARE(usm()->getBlurRadius(), 12.5f);
+        QCOMPARE(usm()->getAmount(), 2.25f);
+        QCOMPARE(usm()->uniform("amount").x(), 2.25f);
+        QCOMPARE(usm()->uniform("threshold").x(), 0.5f);
+        QStringList shown; // the panel keeps what it showed
+        for (QDoubleSpinBox *spin : usm()->getWidget()->findChildren<QDoubleSpinBox *>())
+            shown << spin->text();
+        QCOMPARE(shown, (QStringList{"150%", "0.87Pixels", "0Levels"}));
+        usm()->cancel();
+        usm()->active(m_fixture->document());
+        QCOMPARE(usm()->getBlurRadius(), 0.87f);
+        usm()->cancel();
+
+        for (KelvToolGaussianBlurBased *tool : {static_cast<KelvToolGaussianBlurBased *>(gaussian()),
+                                                static_cast<KelvToolGaussianBlurBased *>(highPass())}) {
+            tool->active(m_fixture->document());
+            QCOMPARE(tool->paramBytes(), KelvColorTools::doubleBytes({4.0}));
+            tool->readParamBytes(KelvColorTools::doubleBytes({40.0}));
+            QCOMPARE(tool->getBlurRadius(), 40.0f);
+            QCOMPARE(tool->paramBytes(), KelvColorTools::doubleBytes({40.0}));
+            tool->cancel();
+        }
+        QCOMPARE(sharpen()->paramBytes(), QByteArray());
+        QCOMPARE(blur()->paramBytes(), QByteArray());
+        QCOMPARE(sharpen()->getBlurRadius(), 2.0f);
+        QCOMPARE(blur()->getBlurRadius(), 2.0f);
+    }
+
+    void programsFollowTheLevels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("threshold");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("selectedWidth");
+        QTest::newRow("usm defaults") << "USM Sharpen" << 0.87 << 1.5 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("usm strong, wide, threshold") << "USM Sharpen" << 6.0 << 5.0 << 20 / 255.0 << 4 << 7 << 0;
+        QTest::newRow("usm 16-bit") << "USM Sharpen" << 30.0 << 2.0 << 0.02 << 8 << 7 << 0;
+        QTest::newRow("usm red and blue, selected") << "USM Sharpen" << 9.0 << 3.0 << 0.0 << 4 << 5 << 17;
+        QTest::newRow("sharpen") << "Sharpen" << 2.0 << 1.0 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("sharpen 16-bit, green") << "Sharpen" << 2.0 << 1.0 << 0.0 << 8 << 2 << 0;
+        QTest::newRow("gaussian default") << "Gaussian Blur" << 4.0 << 0.0 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("gaussian small") << "Gaussian Blur" << 0.5 << 0.0 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("gaussian beyond the pyramid") << "Gaussian Blur" << 250.0 << 0.0 << 0.0 << 8 << 7 << 0;
+        QTest::newRow("gaussian selected, blue") << "Gaussian Blur" << 12.0 << 0.0 << 0.0 << 4 << 4 << 23;
+        QTest::newRow("blur") << "Blur" << 2.0 << 0.0 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("blur 16-bit, selected") << "Blur" << 2.0 << 0.0 << 0.0 << 8 << 7 << 11;
+        QTest::newRow("high pass default") << "High Pass" << 4.0 << 0.0 << 0.0 << 4 << 7 << 0;
+        QTest::newRow("high pass 16-bit, wide") << "High Pass" << 60.0 << 0.0 << 0.0 << 8 << 7 << 0;
+        QTest::newRow("high pass red, selected") << "High Pass" << 2.5 << 0.0 << 0.0 << 4 << 1 << 30;
+    }
+    void programsFollowTheLevels()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, radius);
+        QFETCH(double, amount);
+        QFETCH(double, threshold);
+        QFETCH(int, bytesPerPixel);
+        QFETCH(int, channels);
+        QFETCH(int, selectedWidth);
+        const RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvColorTools::translucentPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        const Levels levels = applyNamed(name, stepOf(name, radius, amount, threshold), bytesPerPixel);
+        QVERIFY(!toolNamed(name)->isActive());
+        QCOMPARE(toolNamed(name)->getBlurRadius(), float(radius));
+        const QByteArray after = m_fixture->pixels();
+        QVERIFY(after != before);
+        QVERIFY(rendersFromLevels(layer, before, after, levels, formulaOf(name, amount, threshold)));
+        QVERIFY(m_fixture->messages().isEmpty());
+    }
+
+    // A white square on black keeps its mean through the blurs.
+    void blurKeepsTheMean_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::newRow("blur") << "Blur" << 2.0 << 4;
+        QTest::newRow("gaussian 4") << "Gaussian Blur" << 4.0 << 4;
+        QTest::newRow("gaussian 15, 16-bit") << "Gaussian Blur" << 15.0 << 8;
+        QTest::newRow("gaussian 1.5") << "Gaussian Blur" << 1.5 << 4;
+    }
+    void blurKeepsTheMean()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, radius);
+        QFETCH(int, bytesPerPixel);
+        QImage dot(64, 64, QImage::Format_ARGB32);
+        dot.fill(Qt::black);
+        for (int y = 28; y < 36; ++y)
+            for (int x = 28; x < 36; ++x)
+                dot.setPixel(x, y, qRgb(255, 255, 255));
+        const RenderCase layer{64, 64, bytesPerPixel};
+        layer.open(*m_fixture, dot);
+        const QByteArray before = m_fixture->pixels();
+        applyNamed(name, stepOf(name, radius, 0, 0), bytesPerPixel);
+        const QByteArray after = m_fixture->pixels();
+        // The square's corner darkens, the pixel beside it lightens.
+        QVERIFY(layer.value(after, (28 * 64 + 28) * 4) < layer.value(before, (28 * 64 + 28) * 4));
+        QVERIFY(layer.value(after, (32 * 64 + 27) * 4) > 0);
+        for (int channel = 0; channel < 3; ++channel) {
+            const double was = channelMean(layer, before, channel), is = channelMean(layer, after, channel);
+            QVERIFY2(std::abs(is - was) <= 0.01 * was, qPrintable(QStringLiteral("%1 for %2").arg(is).arg(was)));
+        }
+    }
+
+    // Each use is one undo step with an empty parameter block, and leaves no tool active;
+    // a second use works on the first one's result.
+    void oneShotToolsApplyOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sharpen") << "Sharpen";
+        QTest::newRow("blur") << "Blur";
+    }
+    void oneShotToolsApplyOnce()
+    {
+        QFETCH(QString, name);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        KelvColorTools::checkEveryUseIsOneStep(*m_fixture, toolNamed(name));
+        QVERIFY(!m_fixture->document()->getCurrentTool());
+        QVERIFY(!toolNamed(name)->isSupportWheel());
+    }
+    void oneShotToolsRefuseTextLayers_data() { oneShotToolsApplyOnce_data(); }
+    void oneShotToolsRefuseTextLayers()
+    {
+        QFETCH(QString, name);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        KelvColorTools::checkTextLayerRefused(*m_fixture, toolNamed(name));
+    }
+
+    // Cancel after previews gives back the picture exactly, with no step.
+    void cancelRestoresExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::newRow("usm") << "USM Sharpen" << 4;
+        QTest::newRow("gaussian, 16-bit") << "Gaussian Blur" << 8;
+        QTest::newRow("high pass") << "High Pass" << 4;
+    }
+    void cancelRestoresExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bytesPerPixel);
+        m_fixture->open(KelvColorTools::translucentPattern(40, 30), bytesPerPixel);
+        const QByteArray before = m_fixture->pixels();
+        KelvToolGaussianBlurBased *tool = toolNamed(name);
+        tool->active(m_fixture->document());
+        QVERIFY(tool->isActive());
+        tool->readParamBytes(stepOf(name, 20, 4, 0));
+        tool->actuallyApply();
+        const QImage filtered = m_fixture->layer()->getThumbTexture()->toQImage();
+        tool->cancel();
+        QVERIFY(!tool->isActive());
+        QCOMPARE(m_fixture->pixels(), before);
+        QCOMPARE(KelvFilterFixture::texels(m_fixture->layer()->getEntireTexture(), bytesPerPixel), before);
+        QVERIFY(m_fixture->layer()->getThumbTexture()->toQImage() != filtered);
+        QCOMPARE(m_fixture->document()->getHistory()->getMemoCount(), 0);
+    }
+
+    // A stored step applied by a tool that was never activated (a batch, a redo) renders
+    // exactly what OK rendered.
+    void storedStepReplaysExactly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("radius");
+        QTest::newRow("usm") << "USM Sharpen" << 7.0;
+        QTest::newRow("gaussian") << "Gaussian Blur" << 33.0;
+        QTest::newRow("high pass") << "High Pass" << 1.25;
+        QTest::newRow("sharpen") << "Sharpen" << 2.0;
+        QTest::newRow("blur") << "Blur" << 2.0;
+    }
+    void storedStepReplaysExactly()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, radius);
+        m_fixture->open(KelvColorTools::translucentPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        const QByteArray step = stepOf(name, radius, 2.5, 0.0625);
+        applyNamed(name, step, 4);
+        const QByteArray byOk = m_fixture->pixels();
+        QVERIFY(byOk != before);
+        auto *memo = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());
+        QVERIFY(memo);
+        QCOMPARE(*memo->getParams(), step);
+        m_fixture->document()->getHistory()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), before);
+
+        std::unique_ptr<KelvToolBase> fresh;
+        if (name == "USM Sharpen")
+            fresh = std::make_unique<KelvToolUSM>(nullptr);
+        else if (name == "Gaussian Blur")
+            fresh = std::make_unique<KelvToolGaussianBlur>(nullptr);
+        else if (name == "High Pass")
+            fresh = std::make_unique<KelvToolHighPass>(nullptr);
+        else if (name == "Sharpen")
+            fresh = std::make_unique<KelvToolSharpen>(nullptr);
+        else
+            fresh = std::make_unique<KelvToolBlur>(nullptr);
+        fresh->readParamBytes(step);
+        fresh->applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), byOk);
+    }
+
+    // The preset list renders each preset through the levels as the preview does.
+    void presetThumbnailsMatchThePreview()
+    {
+        KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(200, 150));
+        const QString folder = QStringLiteral("data/presets/filters/USM Sharpen/");
+        QVERIFY(QDir().mkpath(folder));
+        const QList<QByteArray> steps = {KelvColorTools::doubleBytes({1.0, 2.0, 0.0}),
+                                         KelvColorTools::doubleBytes({5.0, 4.0, 0.05}),
+                                         KelvColorTools::doubleBytes({40.0, 1.0, 0.0})};
+        for (int i = 0; i < steps.size(); ++i) {
+            QFile preset(folder + QStringLiteral("p%1").arg(i));
+            QVERIFY(preset.open(QIODevice::WriteOnly) && preset.write(steps[i]) == 24);
+        }
+        usm()->active(m_fixture->document());
+        QVERIFY(usm()->isActive());
+        auto *presets = usm()->getPresetsWidget();
+        QVERIFY(presets);
+        QMetaObject::invokeMethod(presets, "on_presetsButton_clicked");
+        usm()->updatePresetThumbs(layer);
+        QCOMPARE(usm()->getBlurRadius(), 0.87f); // the user's parameters come back
+        auto *table = presets->findChild<QTableWidget *>();
+        QList<QTableWidgetItem *> items;
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem *item = table->item(r, c))
+                    items << item;
+        QCOMPARE(items.size(), steps.size());
+        const QRect region = QRect(40, 15, 120, 120);
+        for (int i = 0; i < steps.size(); ++i) {
+            const QImage thumbnail = items[i]->icon().pixmap(region.size()).toImage();
+            usm()->readParamBytes(steps[i]);
+            usm()->actuallyApply();
+            const QImage live = layer->getThumbTexture()->toQImage().copy(region);
+            const int difference = KelvGLTest::maxDifference(thumbnail, live);
+            QVERIFY2(difference <= 2, qPrintable(QStringLiteral("preset %1: %2").arg(i).arg(difference)));
+            QVERIFY(KelvGLTest::maxDifference(thumbnail, KelvGLTest::patternImage(200, 150).copy(region)) > 10);
+        }
+        usm()->cancel();
+    }
+};
+
+QTEST_MAIN(TestKelvSharpenRender)
+#include "tst_kelvsharpenrender.moc"

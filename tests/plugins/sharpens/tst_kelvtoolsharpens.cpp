@@ -1,0 +1,134 @@
+#include "KelvPluginEntryPoints.h"
+#include "KelvTestDir.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+// The sharpen plug-in's entry points: the instance names, the tools they make and the
+// translator, directly and through the tool manager.
+class TestKelvToolSharpens : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvPluginEntryPoints m_plugin{QStringLiteral(KELV_SHARPENS_PLUGIN)};
+
+    static QStringList instanceNames()
+    {
+        return {"USM Sharpen", "High pass", "Soft Focus", "Movie", "TS lens", "Background Blur lens", "Blur",
+                "Gaussian Blur", "Sharpen", "Soften Skin", "Isolated Point Noise Reduction",
+                "Remove Purple Fringing", "Color Denoising", "Defog"};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(m_plugin.load(), qPrintable(m_plugin.library.errorString())); }
+
+    void namesAreRefilledNotAppended()
+    {
+        QStringList *first = m_plugin.names();
+        QCOMPARE(*first, instanceNames());
+        QCOMPARE(m_plugin.names(), first);
+        QCOMPARE(*first, instanceNames());
+    }
+
+    void instancesByExactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className"); // empty: no tool
+        QTest::addColumn<QString>("toolName");
+        QTest::addColumn<QString>("guid");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<bool>("wheel");
+        QTest::newRow("USM sharpen") << "USM Sharpen" << "KelvToolUSM" << "USM Sharpen"
+                                     << "78FA90D6-64AA-4FDD-8840-D5C8B4635001" << "Unsharpen-mask Sharpen" << true;
+        QTest::newRow("sharpen") << "Sharpen" << "KelvToolSharpen" << "Sharpen"
+                                 << "78FA90D6-64AA-4FDD-8840-D5C8B4635002" << "Sharpen once" << false;
+        QTest::newRow("gaussian blur") << "Gaussian Blur" << "KelvToolGaussianBlur" << "Gaussian Blur"
+                                       << "F97DC592-67AF-4fba-842C-906561989635" << "Gaussian blur filter" << true;
+        QTest::newRow("blur") << "Blur" << "KelvToolBlur" << "Blur" << "F97DC592-67AF-4fba-842C-906561989631"
+                              << "Blur once" << false;
+        // Its own name differs from its instance name.
+        QTest::newRow("high pass") << "High pass" << "KelvToolHighPass" << "High Pass"
+                                   << "BF3220BE-A497-4130-9844-6E3B6CF4A844" << "High pass filter" << true;
+        // Listed, not built yet.
+        QTest::newRow("soft focus, not built yet") << "Soft Focus" << "" << "" << "" << "" << false;
+        QTest::newRow("defog, not built yet") << "Defog" << "" << "" << "" << "" << false;
+        // The tools' own names are no instance names, and case counts.
+        QTest::newRow("the high pass tool's own name") << "High Pass" << "" << "" << "" << "" << false;
+        QTest::newRow("the fringe tool's own name") << "RPF Sharpen" << "" << "" << "" << "" << false;
+        QTest::newRow("the defog tool's own name") << "Advanced Defog" << "" << "" << "" << "" << false;
+        QTest::newRow("blur in lower case") << "blur" << "" << "" << "" << "" << false;
+        QTest::newRow("a trailing space") << "Sharpen " << "" << "" << "" << "" << false;
+        QTest::newRow("empty") << "" << "" << "" << "" << "" << false;
+    }
+    void instancesByExactName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, toolName);
+        QFETCH(QString, guid);
+        QFETCH(QString, info);
+        QFETCH(bool, wheel);
+        QObject parent;
+        IKelvTool *tool = m_plugin.instance(&parent, name);
+        QCOMPARE(tool != nullptr, !className.isEmpty());
+        if (!tool)
+            return;
+        const QString fault = kelvFilterIdentityFault(tool, &parent, className, toolName, guid, info, wheel);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    void loadedByTheToolManager()
+    {
+        KelvTestDir dir;
+        QVERIFY(QDir().mkpath("plugin/sharpens"));
+        QVERIFY(QFile::copy(KELV_SHARPENS_PLUGIN, "plugin/sharpens/KelvToolSharpens.kt"));
+        KelvToolManager manager;
+        manager.setToolsPath("./plugin");
+        manager.loadTools();
+        QStringList names;
+        for (IKelvTool *tool : manager.getTools("Filter"))
+            names << tool->getName();
+        names.sort();
+        QCOMPARE(names, (QStringList{"Blur", "Gaussian Blur", "High Pass", "Sharpen", "USM Sharpen"}));
+        QVERIFY(manager.getTool("Filter", "BF3220BE-A497-4130-9844-6E3B6CF4A844"));
+        QVERIFY(!manager.getTool("Filter", "bf3220be-a497-4130-9844-6e3b6cf4a844"));
+    }
+
+    // Simplified Chinese lies under ":/Resources/", the other languages at the root only;
+    // the look-up finds each, and a language without a file gives no translator.
+    void translations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "高斯模糊";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "高斯模糊";
+        QTest::newRow("German") << "de_DE" << "Gaußscher Weichzeichner";
+        QTest::newRow("Spanish") << "es_ES" << "Desenfoque gaussiano";
+        QTest::newRow("French") << "fr_FR" << "Flou gaussien";
+        QTest::newRow("Japanese") << "ja_JP" << "ぼかし（ガウス）";
+        QTest::newRow("Korean") << "ko_KR" << "가우시안 흐림 효과";
+        QTest::newRow("English") << "en" << "Gaussian blur filter";
+        QTest::newRow("none") << "" << "Gaussian blur filter";
+    }
+    void translations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, info);
+        const bool known = info != "Gaussian blur filter";
+        QCOMPARE(QFile::exists(":/Resources/kelvtoolsharpens_" + language + ".qm"), language == "zh_CN");
+        QCOMPARE(QFile::exists(":/kelvtoolsharpens_" + language + ".qm"), known && language != "zh_CN");
+        std::unique_ptr<QTranslator> translator(m_plugin.setInternational(language));
+        QCOMPARE(translator != nullptr, known);
+        std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Gaussian Blur"));
+        QCOMPARE(tool->getInfo(), info);
+    }
+};
+
+QTEST_MAIN(TestKelvToolSharpens)
+#include "tst_kelvtoolsharpens.moc"
