@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kTipDiameter = 99;
+constexpr int kMosaicTipDiameter = 99;
 constexpr int kLargestDiameter = 599;
 
 } // namespace
@@ -16,7 +16,7 @@ KelvToolMosaicBrush::KelvToolMosaicBrush(QObject *parent)
     : KelvToolSnapshotPaintBase(parent, false)
 {
     setToolInfo();
-    m_brush = KelvBrush::createRoundBrush(kTipDiameter, 1.0f);
+    m_brush = KelvBrush::createRoundBrush(kMosaicTipDiameter, 1.0f);
     m_bar = new KelvToolMosaicBrushWidget;
     m_bar->bindTool(this);
     m_bar->hide();

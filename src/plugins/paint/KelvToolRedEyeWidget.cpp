@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr const char *kContext = "KelvToolRedEyeWidgetClass";
+constexpr const char *kRedEyeContext = "KelvToolRedEyeWidgetClass";
 
 } // namespace
 
@@ -33,8 +33,8 @@ KelvToolRedEyeWidget::KelvToolRedEyeWidget(QWidget *parent)
 
 void KelvToolRedEyeWidget::retranslate()
 {
-    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate(kContext, "Opacity:"));
-    setLabelText(QStringLiteral("label"), QCoreApplication::translate(kContext, "Diameter:"));
+    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate(kRedEyeContext, "Opacity:"));
+    setLabelText(QStringLiteral("label"), QCoreApplication::translate(kRedEyeContext, "Diameter:"));
     if (m_unit)
-        m_unit->setText(QCoreApplication::translate(kContext, "Pixels"));
+        m_unit->setText(QCoreApplication::translate(kRedEyeContext, "Pixels"));
 }

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr float kSpacing = 0.1f;
+constexpr float kRepairSpacing = 0.1f;
 
 } // namespace
 
 KelvToolRepair::KelvToolRepair(QObject *parent)
     : KelvToolSnapshotPaintBase(parent, false)
 {
-    m_spacing = kSpacing;
+    m_spacing = kRepairSpacing;
     setToolInfo();
     m_brush = getBrushList().first();
     m_ownPainter = std::make_unique<KelvRepairPainter>();

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kRadiusUnit = 0.1;
+constexpr double kBlurRadiusUnit = 0.1;
 
 } // namespace
 
@@ -28,10 +28,10 @@ KelvToolGaussianBlurWidget::~KelvToolGaussianBlurWidget() = default;
 
 double KelvToolGaussianBlurWidget::radiusConversion(double radius)
 {
-    return KelvSquareRootScale::toPosition(radius, kRadiusUnit);
+    return KelvSquareRootScale::toPosition(radius, kBlurRadiusUnit);
 }
 
 double KelvToolGaussianBlurWidget::radiusReverse(double position)
 {
-    return KelvSquareRootScale::toRadius(position, kRadiusUnit);
+    return KelvSquareRootScale::toRadius(position, kBlurRadiusUnit);
 }

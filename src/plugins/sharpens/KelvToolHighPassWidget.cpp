@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kRadiusUnit = 0.1;
+constexpr double kHighPassRadiusUnit = 0.1;
 
 } // namespace
 
@@ -28,10 +28,10 @@ KelvToolHighPassWidget::~KelvToolHighPassWidget() = default;
 
 double KelvToolHighPassWidget::radiusConversion(double radius)
 {
-    return KelvSquareRootScale::toPosition(radius, kRadiusUnit);
+    return KelvSquareRootScale::toPosition(radius, kHighPassRadiusUnit);
 }
 
 double KelvToolHighPassWidget::radiusReverse(double position)
 {
-    return KelvSquareRootScale::toRadius(position, kRadiusUnit);
+    return KelvSquareRootScale::toRadius(position, kHighPassRadiusUnit);
 }
