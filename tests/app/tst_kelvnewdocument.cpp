@@ -32,6 +32,11 @@ namespace {
 const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Actions>
   <Action name="Save" guid="00000000-0000-0000-0000-00000000005A"/>
+  <Action name="New" guid="00000000-0000-0000-0000-00000000004E"/>
+  <Action name="Open" guid="00000000-0000-0000-0000-00000000004F"/>
+  <Action name="Print" guid="00000000-0000-0000-0000-000000000050"/>
+  <Action name="Image Size" guid="00000000-0000-0000-0000-000000000049"/>
+  <Action name="Undo" guid="00000000-0000-0000-0000-000000000055"/>
 </Actions>
 )";
 
@@ -353,6 +358,49 @@ private slots:
         QVERIFY(m_messages.at(0).text.startsWith(QStringLiteral("Parsing error for file ")));
         QVERIFY(m_messages.at(1).text.startsWith(QStringLiteral("Cannot open file ")));
         QCOMPARE(presets->count(), count);
+    }
+
+    void closeCurrent_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("untouched") << false << int(QMessageBox::Cancel) << true;
+        QTest::newRow("discard") << true << int(QMessageBox::Discard) << true;
+        QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("save cancelled") << true << int(QMessageBox::Save) << false;
+    }
+    // Close Current Document: after the question an empty document with only New and
+    // Open enabled of the document actions; Undo keeps its state.
+    void closeCurrent()
+    {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        for (const char *name : {"Save", "Print", "Image Size", "Undo"})
+            actions->setEnabled(QString::fromLatin1(name), true);
+        for (const char *name : {"New", "Open"})
+            actions->setEnabled(QString::fromLatin1(name), false);
+        document()->setFileName(QStringLiteral("kept.png"));
+        document()->setSaveAble(modified);
+        m_answer = QMessageBox::StandardButton(answer);
+        KelvUI::getInstance()->closeCurrent();
+
+        QCOMPARE(m_messages.size(), modified ? 1 : 0);
+        if (modified)
+            QCOMPARE(m_messages.first().text, QStringLiteral("This document has been modified. Save it? "));
+        QCOMPARE(document()->getFileName(), closed ? QStringLiteral("Untitled Document") : QStringLiteral("kept.png"));
+        for (const char *name : {"Save", "Print", "Image Size"})
+            QCOMPARE(actions->getActionByName(QString::fromLatin1(name))->isEnabled(), !closed);
+        for (const char *name : {"New", "Open"})
+            QCOMPARE(actions->getActionByName(QString::fromLatin1(name))->isEnabled(), closed);
+        QVERIFY(actions->getActionByName(QStringLiteral("Undo"))->isEnabled());
+        if (closed) {
+            m_messages.clear();
+            KelvUI::getInstance()->closeCurrent(); // the empty document closes without a question
+            QVERIFY(m_messages.isEmpty());
+        }
     }
 
     // The form as the user sees it, for a look by hand.
