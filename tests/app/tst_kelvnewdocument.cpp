@@ -14,13 +14,17 @@
 #include "KelvPictureHost.h"
 #include "KelvTestDir.h"
 #include "KelvUI.h"
+#include "KelvWelcomeScreen.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -32,7 +36,7 @@ namespace {
 const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Actions>
   <Action name="Save" guid="00000000-0000-0000-0000-00000000005A"/>
-  <Action name="New" guid="00000000-0000-0000-0000-00000000004E"/>
+  <Action name="New" guid="39709A72-FCA3-4fd3-A800-162DE03F5835"/>
   <Action name="Open" guid="00000000-0000-0000-0000-00000000004F"/>
   <Action name="Print" guid="00000000-0000-0000-0000-000000000050"/>
   <Action name="Image Size" guid="00000000-0000-0000-0000-000000000049"/>
@@ -339,10 +343,16 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, path);
-        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=" + language.toUtf8() + "\n"));
+        // Through the settings object, whose cache would miss a rewrite of the same size
+        // within the same second.
+        const auto setLanguage = [](const QString &code) {
+            QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("language"), code);
+        };
+        setLanguage(language);
         QCOMPARE(KelvInsideToolNewWidget::presetFilePath(QStringLiteral("doc_preset.xml")), path);
         QVERIFY(QFile::exists(path));
-        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        setLanguage(QStringLiteral("en"));
     }
 
     // A missing or broken preset file reports itself and keeps the lists.
@@ -401,6 +411,82 @@ private slots:
             KelvUI::getInstance()->closeCurrent(); // the empty document closes without a question
             QVERIFY(m_messages.isEmpty());
         }
+    }
+
+    // The check box writes the start-up key at once, both ways.
+    void welcomeCheckBox()
+    {
+        KelvWelcomeScreen screen;
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *check = child<QCheckBox>(&screen, "startShowCheck");
+        QVERIFY(check->isChecked());
+        const auto stored = [] {
+            return QSettings(QStringLiteral("settings/config.ini"), QSettings::IniFormat)
+                .value(QStringLiteral("Startup/Show_Wizard_When_Start"))
+                .toString();
+        };
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(stored(), QStringLiteral("false"));
+        QTest::mouseClick(check, Qt::LeftButton);
+        QCOMPARE(stored(), QStringLiteral("true"));
+    }
+
+    // "Create an image" triggers New once the screen and its frame are hidden.
+    void welcomeCreatesImage()
+    {
+        auto screen = std::make_unique<KelvWelcomeScreen>();
+        KelvDialog frame(screen.get(), KelvTitleWidget::TitleButtonFlag(4), false);
+        screen->setMainWindow(KelvUI::getInstance());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        saveShot(frame.grab().toImage(), QStringLiteral("welcome.png"));
+        bool hiddenFirst = false;
+        int triggered = 0;
+        QAction *create = KelvActionManager::getInstance()->getActionByName(QStringLiteral("New"));
+        const QMetaObject::Connection link = connect(create, &QAction::triggered, this, [&] {
+            ++triggered;
+            hiddenFirst = !frame.isVisible() && !screen->isVisible();
+        });
+        create->setEnabled(true);
+        QTest::mouseClick(child<QPushButton>(screen.get(), "createBtn"), Qt::LeftButton);
+        disconnect(link);
+        QCOMPARE(triggered, 1);
+        QVERIFY(hiddenFirst);
+        screen.reset();
+    }
+
+    void tutorialUrl_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("zh_TW") << "zh_TW" << "https://cn.tutorial.kelvari.invalid/tutorial";
+        QTest::newRow("zh_CN") << "zh_CN" << "https://cn.tutorial.kelvari.invalid/tutorial";
+        QTest::newRow("de_DE") << "de_DE" << "https://tutorial.kelvari.invalid/tutorial";
+    }
+    void tutorialUrl()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, url);
+        QCOMPARE(KelvWelcomeScreen::tutorialUrl(language), QUrl(url));
+    }
+
+    // The tutorial button hands the page for the window's language to the desktop.
+    void tutorialButton()
+    {
+        QList<QUrl> opened;
+        KelvMessageSink::getInstance()->setQueryHandler([&opened](const KelvMessageSink::Query &query) {
+            if (query.kind == KelvMessageSink::Url)
+                opened << query.url;
+            return KelvMessageSink::Answer{true, {}, {}, {}, 0, {}};
+        });
+        KelvWelcomeScreen screen;
+        screen.setMainWindow(KelvUI::getInstance());
+        screen.show();
+        QTest::mouseClick(child<QPushButton>(&screen, "tutorialBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(opened, QList<QUrl>{KelvWelcomeScreen::tutorialUrl(KelvUI::getInstance()->language())});
     }
 
     // The form as the user sees it, for a look by hand.
