@@ -38,6 +38,16 @@ QString KelvShellSettings::feedbackHost()
     return read("Feedback_Host", "http://feedback.kelvari.invalid");
 }
 
+QString KelvShellSettings::chineseTutorialHost()
+{
+    return read("Chinese_Tutorial_Host", "https://cn.tutorial.kelvari.invalid");
+}
+
+QString KelvShellSettings::tutorialHost()
+{
+    return read("Tutorial_Host", "https://tutorial.kelvari.invalid");
+}
+
 QString KelvShellSettings::organizationDomain()
 {
     return read("Organization_Domain", "kelvari.invalid");

@@ -18,6 +18,9 @@ public:
     static QString crashReportHost();
     // Scheme and host (and port) that the users' feedback goes to.
     static QString feedbackHost();
+    // Scheme and host (and port) of the online tutorials, in Chinese and for everyone else.
+    static QString chineseTutorialHost();
+    static QString tutorialHost();
     // The maker's web domain.
     static QString organizationDomain();
     // The address of the users' forum, shown and linked in the tips.

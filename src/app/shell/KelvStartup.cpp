@@ -4,6 +4,7 @@
 #include "KelvCanvas.h"
 #include "KelvConfig.h"
 #include "KelvCrashReport.h"
+#include "KelvDialog.h"
 #include "KelvExitHook.h"
 #include "KelvGpuManager.h"
 #include "KelvGpuVerifier.h"
@@ -16,6 +17,7 @@
 #include "KelvStyle.h"
 #include "KelvUI.h"
 #include "KelvUpdateChecker.h"
+#include "KelvWelcomeScreen.h"
 #include "KelvWidget.h"
 
 #include <QApplication>
@@ -25,7 +27,10 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QSettings>
 #include <QTranslator>
+
+#include <memory>
 
 #include <omp.h>
 
@@ -205,8 +210,22 @@ int KelvStartup::run(const QStringList &arguments)
     KelvAboutWidget::destroyInstance();
     m_outerWindow->activateWindow();
     m_outerWindow->raise();
+    showWelcomeScreen(mainWindow);
 
     if (!m_runEventLoop)
         return 0;
     return QApplication::exec();
+}
+
+void KelvStartup::showWelcomeScreen(KelvUI *mainWindow)
+{
+    const QSettings settings(QStringLiteral("./settings/config.ini"), QSettings::IniFormat);
+    if (settings.value(QStringLiteral("Startup/Show_Wizard_When_Start")).toString().toLower() != QLatin1String("true"))
+        return;
+    auto screen = std::make_unique<KelvWelcomeScreen>();
+    KelvDialog dialog(screen.get(), KelvTitleWidget::TitleButtonFlag(4), true, mainWindow->getCanvas());
+    screen->setMainWindow(mainWindow);
+    KelvMessageSink::getInstance()->execDialog(&dialog);
+    // The screen goes before the dialog that framed it.
+    screen.reset();
 }

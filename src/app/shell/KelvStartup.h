@@ -7,6 +7,7 @@
 #include <functional>
 
 class KelvSingleInstance;
+class KelvUI;
 class KelvWidget;
 
 // The program's start-up once the application object exists and this is the one
@@ -47,6 +48,8 @@ private:
     static void logTime(const char *format);
     void installTranslators(const QString &language);
     void loadStyleSheet();
+    // The welcome screen, modal, when [Startup] Show_Wizard_When_Start reads "true".
+    void showWelcomeScreen(KelvUI *mainWindow);
 
     QString m_folder;
     std::function<bool()> m_gpuCheck;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QMap>
 #include <QMetaObject>
 #include <QPoint>
@@ -129,6 +130,9 @@ public slots:
     // Opens a file by its name into a new current document: by its last suffix in any
     // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
     // without a dot opens nothing.
+    // Closes the current document: after the save question an empty one takes its place
+    // and only New and Open stay enabled of the document actions.
+    void closeCurrent();
     void loadFile(QString fileName);
     // A picture through the toolkit's readers, or a camera-raw file.
     void loadPicture(QString fileName);
@@ -257,6 +261,9 @@ private:
     // The save prompt before the document is replaced: false when the user cancelled or
     // Save left changes (or, with saveActionNeeded, there is no Save action).
     bool askToSaveChanges(bool saveActionNeeded);
+    // The save question: Save, Discard or Cancel.
+    QMessageBox::StandardButton askSaveChanges(KelvContext *document);
+    static void hideColorDialog();
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
