@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kCanvasTimerMs = 50;
+constexpr int kNewCanvasTimerMs = 50;
 
 } // namespace
 
@@ -119,7 +119,7 @@ void KelvInsideToolNew::createDocument()
     if (canvas) {
         canvas->moveToCenter(true);
         canvas->Render(document);
-        canvas->startCanvasTimer(kCanvasTimerMs);
+        canvas->startCanvasTimer(kNewCanvasTimerMs);
         canvas->update();
     }
     if (old)

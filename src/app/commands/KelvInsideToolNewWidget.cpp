@@ -30,14 +30,14 @@
 
 namespace {
 
-const char kContext[] = "KelvInsideToolNewWidgetClass";
+const char kNewImageContext[] = "KelvInsideToolNewWidgetClass";
 
-QString text(const char *source)
+QString newImageText(const char *source)
 {
-    return QCoreApplication::translate(kContext, source);
+    return QCoreApplication::translate(kNewImageContext, source);
 }
 
-enum Unit { Pixels, Inches, Centimetres, Millimetres };
+enum SizeUnit { PixelUnit, InchUnit, CentimetreUnit, MillimetreUnit };
 
 double trim(double value, int decimals)
 {
@@ -49,7 +49,7 @@ QString number(double value)
     return QString::number(value, 'g', 10);
 }
 
-QComboBox *comboBox(const char *name, const QStringList &items, int minimumWidth)
+QComboBox *namedComboBox(const char *name, const QStringList &items, int minimumWidth)
 {
     auto *box = kelvNamed(new QComboBox, name);
     box->setView(new QListView(box));
@@ -59,7 +59,7 @@ QComboBox *comboBox(const char *name, const QStringList &items, int minimumWidth
     return box;
 }
 
-QLineEdit *lineEdit(const char *name, const QString &initial)
+QLineEdit *namedLineEdit(const char *name, const QString &initial)
 {
     auto *edit = kelvNamed(new QLineEdit(initial), name);
     edit->setMaxLength(10);
@@ -68,7 +68,7 @@ QLineEdit *lineEdit(const char *name, const QString &initial)
 
 QLabel *label(const char *name, const char *source)
 {
-    return kelvNamed(new QLabel(text(source)), name);
+    return kelvNamed(new QLabel(newImageText(source)), name);
 }
 
 // A value that is not a number counts as 0.
@@ -83,11 +83,11 @@ std::pair<double, double> sizeRange(int unit, double limit, double r)
 {
     const double k = KelvInsideToolNewWidget::k;
     switch (unit) {
-    case Inches:
+    case InchUnit:
         return {std::max(trim(1 / r, 3), 0.001), trim(limit / r, 3)};
-    case Centimetres:
+    case CentimetreUnit:
         return {std::max(trim(1 / r / k, 2), 0.01), trim(limit / r / k, 2)};
-    case Millimetres:
+    case MillimetreUnit:
         return {std::max(trim(10 / (r * k), 2), 0.01), trim(limit / r / k * 10, 2)};
     default:
         return {1, limit};
@@ -99,7 +99,7 @@ void clampField(QLineEdit *field, double minimum, double maximum, const char *me
 {
     const double value = valueOf(field);
     if (value > maximum || value < minimum)
-        KelvMessageSink::warning(text("Warning"), text(message).arg(number(minimum), number(maximum)));
+        KelvMessageSink::warning(newImageText("Warning"), newImageText(message).arg(number(minimum), number(maximum)));
     field->setText(number(std::clamp(value, minimum, maximum)));
 }
 
@@ -126,29 +126,29 @@ KelvInsideToolNewWidget::KelvInsideToolNewWidget(QWidget *parent)
 void KelvInsideToolNewWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvInsideToolNewWidgetClass"));
-    setWindowTitle(text("New Image"));
+    setWindowTitle(newImageText("New Image"));
     resize(513, 230);
 
-    m_nameEdit = kelvNamed(new QLineEdit(text("Untitled")), "lineEdit");
-    m_presetBox = comboBox("presetBox", {}, 111);
-    auto *okBtn = kelvNamed(new QPushButton(text("Ok")), "okBtn");
-    auto *cancelBtn = kelvNamed(new QPushButton(text("Cancel")), "cancelBtn");
+    m_nameEdit = kelvNamed(new QLineEdit(newImageText("Untitled")), "lineEdit");
+    m_presetBox = namedComboBox("presetBox", {}, 111);
+    auto *okBtn = kelvNamed(new QPushButton(newImageText("Ok")), "okBtn");
+    auto *cancelBtn = kelvNamed(new QPushButton(newImageText("Cancel")), "cancelBtn");
     okBtn->setDefault(true);
     for (QPushButton *button : {okBtn, cancelBtn})
         button->setMinimumWidth(80);
 
-    auto *canvasBox = kelvNamed(new QGroupBox(text("Canvas Setting")), "groupBox");
-    m_sizeBox = comboBox("sizeBox", {}, 230);
+    auto *canvasBox = kelvNamed(new QGroupBox(newImageText("Canvas Setting")), "groupBox");
+    m_sizeBox = namedComboBox("sizeBox", {}, 230);
     m_sizeBox->setEnabled(false);
-    const QStringList units = {text("pixels"), text("inches"), text("cm"), text("mm")};
-    m_widthEdit = lineEdit("widthEdit", QStringLiteral("1024"));
+    const QStringList units = {newImageText("pixels"), newImageText("inches"), newImageText("cm"), newImageText("mm")};
+    m_widthEdit = namedLineEdit("widthEdit", QStringLiteral("1024"));
     m_widthEdit->setMinimumWidth(80);
-    m_heightEdit = lineEdit("heightEdit", QStringLiteral("768"));
-    m_resolutionEdit = lineEdit("resolutionEdit", QStringLiteral("72"));
-    m_widthUnit = comboBox("widthUnit", units, 120);
-    m_heightUnit = comboBox("heightUnit", units, 0);
-    m_resolutionUnit = comboBox("resolutionUnit", {text("pixels/inch"), text("pixels/cm")}, 120);
-    m_bgSelect = comboBox("bgSelect", {text("White"), text("Transparent")}, 100);
+    m_heightEdit = namedLineEdit("heightEdit", QStringLiteral("768"));
+    m_resolutionEdit = namedLineEdit("resolutionEdit", QStringLiteral("72"));
+    m_widthUnit = namedComboBox("widthUnit", units, 120);
+    m_heightUnit = namedComboBox("heightUnit", units, 0);
+    m_resolutionUnit = namedComboBox("resolutionUnit", {newImageText("pixels/inch"), newImageText("pixels/cm")}, 120);
+    m_bgSelect = namedComboBox("bgSelect", {newImageText("White"), newImageText("Transparent")}, 100);
 
     auto *grid = new QGridLayout(canvasBox);
     grid->addWidget(label("label_4", "Size:"), 0, 0);
@@ -221,12 +221,12 @@ void KelvInsideToolNewWidget::loadPresets(QString path, QString presetName, QStr
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        KelvMessageSink::critical(text("Critical Error"), text("Cannot open file %1").arg(path));
+        KelvMessageSink::critical(newImageText("Critical Error"), newImageText("Cannot open file %1").arg(path));
         return;
     }
     QDomDocument document;
     if (!document.setContent(&file, false)) {
-        KelvMessageSink::critical(text("Critical Error"), text("Parsing error for file %1").arg(path));
+        KelvMessageSink::critical(newImageText("Critical Error"), newImageText("Parsing error for file %1").arg(path));
         return;
     }
     QDomElement root = document.documentElement();
@@ -234,7 +234,7 @@ void KelvInsideToolNewWidget::loadPresets(QString path, QString presetName, QStr
         const QDomElement first = root.firstChildElement(QStringLiteral("Menu"));
         if (!first.isNull()) {
             QDomElement clone = first.cloneNode(true).toElement();
-            clone.setAttribute(QStringLiteral("name"), text("Clipboard"));
+            clone.setAttribute(QStringLiteral("name"), newImageText("Clipboard"));
             clone.setAttribute(QStringLiteral("width"), m_clipboardWidth);
             clone.setAttribute(QStringLiteral("height"), m_clipboardHeight);
             root.insertBefore(clone, first);
@@ -312,11 +312,11 @@ int KelvInsideToolNewWidget::pixelsFrom(QLineEdit *field, int unit) const
 {
     const double v = valueOf(field);
     switch (unit) {
-    case Inches:
+    case InchUnit:
         return int(v * m_resolution + 0.5);
-    case Centimetres:
+    case CentimetreUnit:
         return int(v * m_resolution * k + 0.5);
-    case Millimetres:
+    case MillimetreUnit:
         return int(v * m_resolution * k / 10 + 0.5);
     default:
         return int(v + 0.5);
@@ -352,7 +352,7 @@ void KelvInsideToolNewWidget::checkSizeField(int which)
     const int unit = (which == 0 ? m_widthUnit : m_heightUnit)->currentIndex();
     const auto [minimum, maximum] =
         sizeRange(unit, which == 0 ? limitSize.width() : limitSize.height(), m_resolution);
-    clampField(field, minimum, maximum, unit == Pixels ? kIntegerMessage : kNumberMessage);
+    clampField(field, minimum, maximum, unit == PixelUnit ? kIntegerMessage : kNumberMessage);
 }
 
 void KelvInsideToolNewWidget::checkResolutionField()
@@ -361,13 +361,13 @@ void KelvInsideToolNewWidget::checkResolutionField()
     const double best = std::min(limitSize.width() / valueOf(m_widthEdit), limitSize.height() / valueOf(m_heightEdit));
     double largest = 9999.999;
     switch (m_widthUnit->currentIndex()) {
-    case Inches:
+    case InchUnit:
         largest = best;
         break;
-    case Centimetres:
+    case CentimetreUnit:
         largest = best / k;
         break;
-    case Millimetres:
+    case MillimetreUnit:
         largest = best / k * 10;
         break;
     default:
@@ -383,13 +383,13 @@ void KelvInsideToolNewWidget::checkResolutionField()
 void KelvInsideToolNewWidget::showSideIn(QLineEdit *field, int pixels, int unit)
 {
     switch (unit) {
-    case Inches:
+    case InchUnit:
         field->setText(number(std::max(trim(pixels / m_resolution, 3), 0.001)));
         break;
-    case Centimetres:
+    case CentimetreUnit:
         field->setText(number(std::max(trim(pixels / m_resolution / k, 2), 0.01)));
         break;
-    case Millimetres:
+    case MillimetreUnit:
         field->setText(number(std::max(trim(pixels / m_resolution / k * 10, 2), 0.01)));
         break;
     default:
@@ -412,15 +412,15 @@ void KelvInsideToolNewWidget::on_heightUnit_currentIndexChanged(int index)
 void KelvInsideToolNewWidget::on_resolutionUnit_currentIndexChanged(int index)
 {
     const QString unit = m_resolutionUnit->itemText(index);
-    if (unit == text("pixels/inch"))
+    if (unit == newImageText("pixels/inch"))
         m_resolutionEdit->setText(number(trim(m_resolution, 3)));
-    else if (unit == text("pixels/cm"))
+    else if (unit == newImageText("pixels/cm"))
         m_resolutionEdit->setText(number(trim(m_resolution * k, 3)));
 }
 
 void KelvInsideToolNewWidget::on_bgSelect_currentIndexChanged(int index)
 {
-    m_background = m_bgSelect->itemText(index) == text("Transparent") ? QColor(0, 0, 0, 0) : QColor(255, 255, 255, 255);
+    m_background = m_bgSelect->itemText(index) == newImageText("Transparent") ? QColor(0, 0, 0, 0) : QColor(255, 255, 255, 255);
 }
 
 void KelvInsideToolNewWidget::on_okBtn_clicked()
