@@ -243,7 +243,8 @@ private slots:
         KelvSwatchWidget reread;
         QCOMPARE(reread.palette().size(), 78);
         for (int i = 0; i < colors.size(); ++i) {
-            QCOMPARE(reread.palette()[75 + i].spec(), colors[i].spec());
+            // Colours of two different classic models never compare equal, so this also
+            // checks the model.
             QCOMPARE(reread.palette()[75 + i], colors[i]);
         }
     }

@@ -117,8 +117,10 @@ bool KelvSwatchWidget::saveSwatches(const QString &path) const
     stream.setVersion(QDataStream::Qt_4_7);
     stream << quint32(m_palette.size());
     for (const QColor &color : m_palette) {
-        // The file knows the four classic models only; a wide-gamut colour goes as RGB.
-        stream << (color.spec() == QColor::ExtendedRgb ? color.toRgb() : color);
+        // The file knows the four classic models only; a wide-gamut colour goes as RGB. Only
+        // an RGB colour, wide or not, equals its extended copy: HSV, CMYK and HSL stay.
+        const bool rgb = color.toExtendedRgb() == color;
+        stream << (rgb ? color.toRgb() : color);
     }
     return stream.status() == QDataStream::Ok && file.commit();
 }
