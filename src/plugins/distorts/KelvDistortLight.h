@@ -16,6 +16,8 @@ public:
     // (0.5), in that order.
     static void declare(KelvFilterParams &params, float *angleXY, float *angleZ, float *luminance,
                         float angle = 0.7853982f);
+    // The starting angle of the height-map filters (flood, glass, raindrops, water marks).
+    static constexpr float kHeightMapAngle = 0.7853981f;
     // The panel's three controls: 0 to 360 and 0 to 90 whole degrees, 0 to 2 in hundredths.
     static void setUpControls(SliderAndSpinBox *angleXY, SliderAndSpinBox *angleZ, SliderAndSpinBox *luminance);
     // The direction of the two angles: (cos z cos xy, cos z sin xy, sin z).

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float kFloodAngle = 0.7853981f; // the light's angles at the start, radians
 constexpr int kTableUnit = 3;
 constexpr int kSmallestBlock = 64;
 constexpr int kLargestBlock = 1024;
@@ -60,7 +59,7 @@ KelvToolFlood::KelvToolFlood(QObject *parent)
     m_params.add("scale", &m_scale, 1.0f).uniform("scale").control("scale");
     m_params.add("diffuse", &m_diffuse, 0.0f).uniform("diffuse").control("diffuse", degreesOfDiffuse, diffuseOfDegrees);
     m_params.add("sampleFactor", &m_sampleFactor, 32).control("quality", qualityOfFactor, factorOfQuality);
-    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kFloodAngle);
+    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, KelvDistortLight::kHeightMapAngle);
 }
 
 void KelvToolFlood::setToolInfo()

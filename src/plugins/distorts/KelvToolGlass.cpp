@@ -4,12 +4,6 @@
 #include "KelvGlassRelief.h"
 #include "KelvPictureHost.h"
 
-namespace {
-
-constexpr float kAngle = 0.7853981f; // the light's angles at the start, radians
-
-} // namespace
-
 KelvToolGlass::KelvToolGlass(QObject *parent)
     : KelvFilterTool(parent)
 {
@@ -20,7 +14,7 @@ KelvToolGlass::KelvToolGlass(QObject *parent)
     m_params.add("roughness", &m_roughness, 0.8f);
     m_params.add("refraction", &m_refraction, 0.5f).uniform("refraction").control("refraction");
     m_params.add("scale", &m_scale, 1.0f).uniform("scale").control("scale");
-    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kAngle);
+    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, KelvDistortLight::kHeightMapAngle);
 }
 
 void KelvToolGlass::setToolInfo()

@@ -4,12 +4,6 @@
 #include "KelvDistortRelief.h"
 #include "KelvRaindropRelief.h"
 
-namespace {
-
-constexpr float kRaindropAngle = 0.7853981f; // the light's angles at the start, radians
-
-} // namespace
-
 KelvToolRaindrops::KelvToolRaindrops(QObject *parent)
     : KelvFilterTool(parent)
 {
@@ -22,7 +16,7 @@ KelvToolRaindrops::KelvToolRaindrops(QObject *parent)
     m_params.add("thickness", &m_thickness, 0.5f).uniform("thickness").control("thickness");
     m_params.add("refraction", &m_refraction, 0.5f).uniform("refraction").control("refraction");
     m_params.add("scale", &m_scale, 1.0f).uniform("scale", [](double scale) { return scale * 2.5; }).control("scale");
-    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kRaindropAngle);
+    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, KelvDistortLight::kHeightMapAngle);
 }
 
 void KelvToolRaindrops::setToolInfo()

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr float kWatermarkAngle = 0.7853981f; // the light's angles at the start, radians
 
 // The same chaos, bit for bit (a stored not-a-number included).
 bool sameChaos(float a, float b)
@@ -30,7 +29,7 @@ KelvToolWatermarks::KelvToolWatermarks(QObject *parent)
     m_params.add("thickness", &m_thickness, 0.5f).uniform("thickness").control("thickness");
     m_params.add("refraction", &m_refraction, 0.5f).uniform("refraction").control("refraction");
     m_params.add("scale", &m_scale, 1.0f).uniform("scale").control("scale");
-    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, kWatermarkAngle);
+    KelvDistortLight::declare(m_params, &m_angleXY, &m_angleZ, &m_luminance, KelvDistortLight::kHeightMapAngle);
 }
 
 void KelvToolWatermarks::setToolInfo()
