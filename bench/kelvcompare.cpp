@@ -21,6 +21,7 @@
 #include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
+#include "KelvHugePages.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMemory.h"
@@ -249,6 +250,8 @@ int memory(const QString &path)
 
 int main(int argc, char **argv)
 {
+    // As the program itself starts.
+    KelvHugePages::relaunchWithHugePages(argv);
     const QStringList gl = {QStringLiteral("jpeg-texture"), QStringLiteral("blur"), QStringLiteral("composite"),
                             QStringLiteral("memory")};
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();

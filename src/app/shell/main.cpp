@@ -1,3 +1,4 @@
+#include "KelvHugePages.h"
 #include "KelvSingleInstance.h"
 #include "KelvStartup.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    KelvHugePages::relaunchWithHugePages(argv);
     KelvStartup::prepareProcess();
     QApplication application(argc, argv);
     KelvSingleInstance instance;
