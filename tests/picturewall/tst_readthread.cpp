@@ -179,18 +179,24 @@ void TestReadThread::cacheFreshness()
 void TestReadThread::documentHeaderOnlyForLowerCaseSuffix_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("truncatedTo");
     QTest::addColumn<bool>("document");
 
-    QTest::newRow("kvd") << QStringLiteral("photo.kvd") << true;
-    QTest::newRow("KVD") << QStringLiteral("photo.KVD") << false;
+    QTest::newRow("kvd") << QStringLiteral("photo.kvd") << -1 << true;
+    QTest::newRow("KVD") << QStringLiteral("photo.KVD") << -1 << false;
+    QTest::newRow("header cut in the preview") << QStringLiteral("cut.kvd") << 40 << false;
+    QTest::newRow("header cut before the preview") << QStringLiteral("short.kvd") << 6 << false;
 }
 
 void TestReadThread::documentHeaderOnlyForLowerCaseSuffix()
 {
     QFETCH(QString, name);
+    QFETCH(int, truncatedTo);
     QFETCH(bool, document);
 
     QVERIFY(writeDocument(file(name), filled(200, 100, Qt::green)));
+    if (truncatedTo >= 0)
+        QVERIFY(QFile::resize(file(name), truncatedTo));
     const QImage thumbnail = read(file(name));
     QCOMPARE(thumbnail.isNull(), !document);
     if (document) {
