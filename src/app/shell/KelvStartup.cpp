@@ -4,6 +4,7 @@
 #include "KelvCanvas.h"
 #include "KelvConfig.h"
 #include "KelvCrashReport.h"
+#include "KelvDCRawProgram.h"
 #include "KelvDialog.h"
 #include "KelvExitHook.h"
 #include "KelvGpuManager.h"
@@ -146,6 +147,10 @@ void KelvStartup::loadStyleSheet()
 int KelvStartup::run(const QStringList &arguments)
 {
     QDir::setCurrent(m_folder);
+    // The raw image-format plug-in lives in imageformats/ of the application folder, and
+    // the dcraw it runs beside the program.
+    QCoreApplication::addLibraryPath(m_folder);
+    KelvDCRawProgram::setApplicationFolder(m_folder);
     const QString language = KelvShellSettings::language();
     QLocale::setDefault(QLocale(language));
     setStartupLogFile();
