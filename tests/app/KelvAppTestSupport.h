@@ -84,7 +84,8 @@ inline void saveShot(const QImage &image, const QString &name)
 }
 
 // A one-request-at-a-time HTTP server on 127.0.0.1 that keeps every request it got
-// whole (head and body) and answers 200 with `replyBody` (empty at first).
+// whole (head and body) and answers from `routes` by path, else 200 with `replyBody`
+// (empty at first).
 class KelvLoopbackServer : public QObject
 {
 public:
@@ -99,8 +100,13 @@ public:
                     if (!complete(*buffer))
                         return;
                     requests << *buffer;
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(replyBody.size())
-                                  + "\r\nConnection: close\r\n\r\n" + replyBody);
+                    const Route route = routes.value(requestPath(*buffer), Route{200, replyBody, false});
+                    if (route.hold)
+                        return;
+                    const QByteArray reason = route.status == 200 ? "OK" : route.status == 404 ? "Not Found" : "Error";
+                    socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason
+                                  + "\r\nContent-Length: " + QByteArray::number(route.body.size())
+                                  + "\r\nConnection: close\r\n\r\n" + route.body);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
@@ -112,6 +118,20 @@ public:
     }
 
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+
+    // The path (with its query) of a request's first line.
+    static QByteArray requestPath(const QByteArray &request)
+    {
+        const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
+        return words.value(1);
+    }
+    QList<QByteArray> requestPaths() const
+    {
+        QList<QByteArray> paths;
+        for (const QByteArray &request : requests)
+            paths << requestPath(request);
+        return paths;
+    }
 
     // Splits a multipart body into name -> (head, content) of its parts.
     static QMap<QString, QPair<QByteArray, QByteArray>> formParts(const QByteArray &request)
@@ -145,8 +165,18 @@ public:
         return parts;
     }
 
+    // An answer for one path; a held request is never answered.
+    struct Route {
+        int status = 200;
+        QByteArray body;
+        bool hold = false;
+    };
+
     QList<QByteArray> requests;
+    // Any other path is answered 200 with this.
     QByteArray replyBody;
+    // Answers by request path (with its query).
+    QMap<QByteArray, Route> routes;
 
 private:
     static bool complete(const QByteArray &request)

@@ -81,7 +81,7 @@ private slots:
         QVERIFY(QDir().mkpath(appPath(QStringLiteral("logs"))));
         QVERIFY(writeFile(appPath(QStringLiteral("settings/config.ini")),
                           "language=en\nStyle=Metro\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
-                              + "\nHelp_Host=http://127.0.0.1:9\n"));
+                              + "\nHelp_Host=http://127.0.0.1:9\nUpdate_Server=http://127.0.0.1:9\n"));
         m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
     }

@@ -7,23 +7,31 @@
 #include "KelvMessageRecorder.h"
 #include "KelvSettingsDialog.h"
 #include "KelvTestDir.h"
+#include "KelvTestSigning.h"
+#include "KelvFilterContainer.h"
+#include "KelvUpdateChecker.h"
+#include "KelvUpdateDownloader.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QTest>
 
 #include <memory>
 
 // The preferences dialog driven as the user would: its pages, the ranges that follow
 // the GPU, the settings it writes at once and those it leaves to the global settings.
+// Beside it the update check and the installer download against a loopback server.
 class TestKelvSettingsDialog : public QObject
 {
     Q_OBJECT
@@ -55,6 +63,17 @@ private:
         settings->setMoveAnimationEnabled(false);
         settings->setRawDirectOpen(false);
         settings->setShowTips(false);
+    }
+
+    // Every chooser picks this folder until the handler is reset.
+    static void chooseFolder(const QString &folder)
+    {
+        KelvMessageSink::getInstance()->setQueryHandler([folder](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << folder;
+            return answer;
+        });
     }
 
     // The dialog in its frame, shown, as the main window keeps it.
@@ -362,6 +381,284 @@ private slots:
         QVERIFY(close);
         close->click();
         QVERIFY(!shown.frame->isVisible());
+    }
+
+    // The update check: what each reply makes of the verdict, the text and the window.
+    void updateReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("newest");
+        QTest::addColumn<QString>("text");
+        const QString network = QStringLiteral("please check your network connection and press refresh button");
+        const QString latest = QStringLiteral("Your Version is The Lastest Version");
+        const QString log = QStringLiteral("Version:2.0\t Released at:2026-12-01\nChange log:\nfixes\n\n");
+        auto reply = [](const char *id) {
+            return QByteArray("<revisions><revision name=\"2.0\" id=\"") + id
+                   + "\" date=\"2026-12-01\" download=\"http://h/s.run\">fixes</revision></revisions>";
+        };
+        QTest::newRow("same revision") << 200 << reply("5235") << true << latest;
+        QTest::newRow("same with dots") << 200 << reply("5.2.3.5") << true << latest;
+        QTest::newRow("older") << 200 << reply("5234") << true << latest;
+        QTest::newRow("id not a number") << 200 << reply("abc") << true << latest;
+        QTest::newRow("newer") << 200 << reply("5236") << false << log;
+        QTest::newRow("newer with dots") << 200 << reply("5.2.3.6") << false << log;
+        QTest::newRow("no revisions") << 200 << QByteArray("<revisions/>") << true << latest;
+        QTest::newRow("only other children") << 200 << QByteArray("<revisions><note/></revisions>") << true << latest;
+        QTest::newRow("refusal") << 200 << QByteArray("0") << false << network;
+        QTest::newRow("refusal then xml") << 200 << QByteArray("0") + reply("5236") << false << network;
+        QTest::newRow("not xml") << 200 << QByteArray("<revisions>") << false << network;
+        QTest::newRow("other root") << 200 << QByteArray("<versions/>") << false << network;
+        QTest::newRow("server error") << 500 << reply("5236") << false << network;
+        QTest::newRow("not found") << 404 << reply("5236") << false << network;
+    }
+
+    void updateReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, newest);
+        QFETCH(QString, text);
+        KelvTestDir dir;
+        KelvLoopbackServer server;
+        QVERIFY(dir.write(QStringLiteral("settings/config.ini"),
+                          "language=de_DE\n[Server]\nUpdate_Server=" + server.url().toUtf8() + "\n"));
+        server.routes["/updateChecker.php?revision=5235&lang=de_DE&branch=WIN32&os=WIN64&cnfree=true"] = {status, body,
+                                                                                                          false};
+        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).clear();
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        checker->check(0);
+        QCOMPARE(control<QLabel>(checker, "labelNewVersion")->text(), QStringLiteral("getting the newest version...."));
+        QVERIFY(info->toPlainText().isEmpty());
+        QTRY_VERIFY(!info->toPlainText().isEmpty());
+        QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(KelvUpdateChecker::isNewest(), newest);
+        QCOMPARE(info->toPlainText(), text);
+        const bool announced = text.startsWith(QLatin1String("Version:"));
+        QCOMPARE(checker->isVisible(), announced);
+        QCOMPARE(control<QPushButton>(checker, "pushButtonUpdate")->isVisible(), announced);
+        if (announced) {
+            QCOMPARE(control<QLabel>(checker, "labelNewVersion")->text(), QStringLiteral("The newest version:2.0"));
+            QCOMPARE(checker->downloadAddress(), QStringLiteral("http://h/s.run"));
+            QVERIFY(!checker->container()->isActiveWindow());
+            checker->container()->hide();
+        }
+    }
+
+    // An automatic check announces a version once; Refresh shows it again. The change log
+    // lists every version newest first, and the key takes the newest one's name.
+    void updateAnnouncedOncePerVersion()
+    {
+        KelvTestDir dir;
+        KelvLoopbackServer server;
+        QVERIFY(dir.write(QStringLiteral("settings/config.ini"),
+                          "[Server]\nUpdate_Server=" + server.url().toUtf8() + "\nWeb_Site=http://127.0.0.1:9/site\n"));
+        server.replyBody = "<revisions><revision name='3.0' id='5300' date='c' download='setup.run'>third</revision>"
+                           "<revision name='2.1' id='5250' date='b'>second</revision>"
+                           "<revision name='2.0' id='5240' date='a'>first</revision></revisions>";
+        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).clear();
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *label = control<QLabel>(checker, "labelNewVersion");
+        checker->check(0);
+        QTRY_COMPARE(label->text(), QStringLiteral("The newest version:3.0"));
+        QVERIFY(checker->container()->isVisible());
+        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(),
+                 QStringLiteral("Version:3.0\t Released at:c\nChange log:\nthird\n\n"
+                                "Version:2.1\t Released at:b\nChange log:\nsecond\n\n"
+                                "Version:2.0\t Released at:a\nChange log:\nfirst\n\n"));
+        QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value("Version Update:3.0").toString(),
+                 QStringLiteral("poped"));
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-checker.png"));
+        checker->container()->hide();
+
+        checker->check(0);
+        QTRY_COMPARE(server.requests.size(), 2);
+        QTRY_COMPARE(label->text(), QStringLiteral("The newest version:3.0"));
+        QVERIFY(!checker->container()->isVisible());
+
+        QTest::mouseClick(control<QPushButton>(checker, "pushButtonRefresh"), Qt::LeftButton);
+        QTRY_VERIFY(checker->container()->isVisible());
+        QCOMPARE(server.requests.size(), 3);
+
+        // The download page, and Update: the window goes and the folder is asked for.
+        QList<KelvMessageSink::Query> queries;
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            queries << query;
+            return KelvMessageSink::Answer();
+        });
+        QTest::mouseClick(control<QPushButton>(checker, "downloadPageBtn"), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(checker, "pushButtonUpdate"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(queries.size(), 2);
+        QCOMPARE(queries[0].url, QUrl(QStringLiteral("http://127.0.0.1:9/site/download.php?lang=&branch=WIN32")));
+        QCOMPARE(queries[1].kind, KelvMessageSink::Directory);
+        QCOMPARE(queries[1].title, QStringLiteral("Add a Folder"));
+        QVERIFY(!checker->container()->isVisible());
+        QVERIFY(!checker->isVisible());
+    }
+
+    void installerNames_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("address") << "http://h/a/setup.run" << "setup.run";
+        QTest::newRow("query") << "http://h/a/setup.run?x=/y" << "setup.run";
+        QTest::newRow("climbing") << "../../x" << "x";
+        QTest::newRow("backslashes") << "..\\..\\x.run" << "x.run";
+        QTest::newRow("dot file") << ".profile" << "profile";
+        QTest::newRow("dots only") << "http://h/.." << "";
+        QTest::newRow("folder") << "http://h/dir/" << "";
+    }
+
+    void installerNames()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, name);
+        QCOMPARE(KelvUpdateDownloader::installerName(address), name);
+    }
+
+    // A download ends kept only when signed; every other end says why and keeps nothing.
+    void installerDownload_data()
+    {
+        QTest::addColumn<QString>("address");
+        // The request may reach the server with its dot segments or without them.
+        QTest::addColumn<QStringList>("served");
+        QTest::addColumn<QByteArray>("signature");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("message");
+        const QByteArray body = "installer bytes";
+        const QString failed = QStringLiteral(
+            "Critical Error|Failed to download the new Kelvari instalelr, please check your network connection.");
+        const QString unverified = QStringLiteral("Critical Error|The downloaded installer failed verification and was deleted: ");
+        QTest::newRow("signed") << "/files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200 << "setup.run"
+                                << "Downloader|Download Finished:\n";
+        QTest::newRow("on the update server") << "files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200
+                                              << "setup.run" << "Downloader|Download Finished:\n";
+        QTest::newRow("climbing name") << "/files/../../x" << QStringList{"/x", "/files/../../x"} << kelvTestSign(body) << 200 << "x"
+                                       << "Downloader|Download Finished:\n";
+        QTest::newRow("dot name") << "/.profile" << QStringList{"/.profile"} << kelvTestSign(body) << 200 << "profile"
+                                  << "Downloader|Download Finished:\n";
+        QTest::newRow("unsigned") << "/setup.run" << QStringList{"/setup.run"} << QByteArray() << 200 << ""
+                                  << unverified + "The file has no signature.";
+        QTest::newRow("badly signed") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign("other") << 200 << ""
+                                      << unverified + "The signature is not valid.";
+        QTest::newRow("wrong key") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body, QByteArray(32, '\x07')) << 200
+                                   << "" << unverified + "The signature is not valid.";
+        QTest::newRow("not found") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body) << 404 << "" << failed;
+        QTest::newRow("folder address") << "/files/" << QStringList{"/files/"} << kelvTestSign(body) << 200 << "" << failed;
+    }
+
+    void installerDownload()
+    {
+        QFETCH(QString, address);
+        QFETCH(QStringList, served);
+        QFETCH(QByteArray, signature);
+        QFETCH(int, status);
+        QFETCH(QString, kept);
+        QFETCH(QString, message);
+        const QByteArray body = "installer bytes";
+        KelvTestDir dir;
+        KelvLoopbackServer server;
+        QVERIFY(dir.write(QStringLiteral("settings/config.ini"), "[Server]\nUpdate_Server=" + server.url().toUtf8() + "\n"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("chosen"))));
+        for (const QString &path : served) {
+            server.routes[path.toUtf8()] = {status, body, false};
+            server.routes[path.toUtf8() + ".sig"] = {signature.isEmpty() ? 404 : 200, signature, false};
+        }
+        KelvMessageRecorder recorder;
+        chooseFolder(dir.filePath(QStringLiteral("chosen")));
+        const QString fullAddress = address.startsWith(QLatin1Char('/')) ? server.url() + address : address;
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(fullAddress);
+        downloader->start();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QTRY_VERIFY(!recorder.messages.isEmpty());
+        QTRY_VERIFY(downloader.isNull());
+        const QString text = recorder.messages.last().title + QLatin1Char('|') + recorder.messages.last().text;
+        QVERIFY2(text.startsWith(message), qPrintable(text));
+        const QStringList files = QDir(dir.filePath(QStringLiteral("chosen"))).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(files, kept.isEmpty() ? QStringList() : QStringList({kept}));
+        if (!kept.isEmpty()) {
+            QVERIFY(text.contains(QDir(dir.filePath(QStringLiteral("chosen"))).filePath(kept)));
+            QCOMPARE(dir.read(QStringLiteral("chosen/") + kept), body);
+        }
+    }
+
+    // An installer of the same name is replaced only when the user says so.
+    void installerReplacesOnlyAfterAsking()
+    {
+        KelvTestDir dir;
+        KelvLoopbackServer server;
+        server.routes["/setup.run"] = {200, "new", false};
+        server.routes["/setup.run.sig"] = {200, kelvTestSign("new"), false};
+        QVERIFY(dir.write(QStringLiteral("chosen/setup.run"), "old"));
+        chooseFolder(dir.filePath(QStringLiteral("chosen")));
+        for (const QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
+            QList<KelvMessageSink::Message> messages;
+            KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
+                messages << message;
+                return reply;
+            });
+            QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(server.url() + "/setup.run");
+            QCOMPARE(downloader->start(), reply == QMessageBox::Yes);
+            QTRY_VERIFY(downloader.isNull());
+            QCOMPARE(messages.first().kind, KelvMessageSink::Question);
+            QVERIFY(messages.first().text.endsWith(QLatin1String("already exists. Do you want to replace it?")));
+            QCOMPARE(messages.size(), reply == QMessageBox::Yes ? 2 : 1);
+        }
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(server.requestPaths(), QList<QByteArray>({"/setup.run", "/setup.run.sig"}));
+        QCOMPARE(dir.read(QStringLiteral("chosen/setup.run")), QByteArray("new"));
+    }
+
+    // Cancel asks; Yes stops the transfer, says where else to get the installer and keeps
+    // no partial file.
+    void installerCancel()
+    {
+        KelvTestDir dir;
+        KelvLoopbackServer server;
+        QVERIFY(dir.write(QStringLiteral("settings/config.ini"), "[Server]\nWeb_Site=http://127.0.0.1:9/site\n"));
+        server.routes["/setup.run"] = {200, {}, true};
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("chosen"))));
+        chooseFolder(dir.filePath(QStringLiteral("chosen")));
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(server.url() + "/setup.run");
+        QVERIFY(downloader->start());
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QTRY_COMPARE(server.requests.size(), 1);
+        QVERIFY(downloader->dialog()->isVisible());
+        QCOMPARE(control<QLabel>(downloader, "labelInfo")->text(), QStringLiteral("Downloading....."));
+        saveShot(downloader->dialog()->grab().toImage(), QStringLiteral("update-downloader.png"));
+        // An unknown total makes the bar busy.
+        auto *bar = control<QProgressBar>(downloader, "progressBar");
+        downloader->on_dataReadProgress(5, -1);
+        QCOMPARE(bar->maximum(), 0);
+        downloader->on_dataReadProgress(1, 4);
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 25);
+
+        QList<KelvMessageSink::Message> messages;
+        QMessageBox::StandardButton reply = QMessageBox::No;
+        KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            messages << message;
+            return reply;
+        });
+        auto *cancel = control<QPushButton>(downloader, "pushButtonCancle");
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].title, QStringLiteral("Downloader"));
+        QCOMPARE(messages[0].text, QStringLiteral("Do you want to cancle download new version?"));
+        QCOMPARE(messages[0].parent, static_cast<QWidget *>(downloader.data()));
+        QVERIFY(downloader->dialog()->isVisible());
+        reply = QMessageBox::Yes;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QCOMPARE(messages.size(), 3);
+        QCOMPARE(messages[2].title, QStringLiteral("Aborted"));
+        QVERIFY(messages[2].text.contains(QLatin1String("http://127.0.0.1:9/site")));
+        QTRY_VERIFY(downloader.isNull());
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("chosen"))).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 };
 

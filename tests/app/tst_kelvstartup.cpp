@@ -15,7 +15,6 @@
 #include "KelvStartup.h"
 #include "KelvStyle.h"
 #include "KelvUI.h"
-#include "KelvUpdateChecker.h"
 #include "KelvWidget.h"
 
 #include <QApplication>
@@ -64,7 +63,7 @@ private slots:
         QVERIFY(m_folder.isValid());
         QVERIFY(writeFile(path(QStringLiteral("settings/config.ini")),
                           "language=en\nStyle=Missing\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
-                              + "\n"));
+                              + "\nUpdate_Server=" + m_updateServer.url().toLatin1() + "\n"));
         QVERIFY(writeFile(path(QStringLiteral("logs/earlier.dmp")), "prod=Kelvari\nver=1.9.5\nsignal=11\n"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("data/skin"))));
         QVERIFY(QDir().mkpath(path(QStringLiteral("plugin"))));
@@ -113,7 +112,9 @@ private slots:
                                              QStringLiteral("After KelvUI::getInstance()"),
                                              QStringLiteral("After loadFile"),
                                              QStringLiteral("After new KelvWidget")}));
-        QCOMPARE(KelvUpdateChecker::getInstance()->checkCount(), 1);
+        // The update check was sent once, with this revision and system.
+        QTRY_COMPARE(m_updateServer.requestPaths(),
+                     QList<QByteArray>({"/updateChecker.php?revision=5235&lang=en&branch=WIN32&os=WIN64&cnfree=true"}));
 
         // The outer window shows the main window with the canvas, titled after the file.
         KelvWidget *outer = startup.outerWindow();
@@ -240,6 +241,7 @@ private:
 
     QTemporaryDir m_folder;
     KelvLoopbackServer m_server;
+    KelvLoopbackServer m_updateServer;
 };
 
 KELV_SHARED_GL_TEST_MAIN(TestKelvStartup)

@@ -7,6 +7,7 @@
 #include "KelvContextManager.h"
 #include "KelvDockTitleBar.h"
 #include "KelvDockWidget.h"
+#include "KelvFilterContainer.h"
 #include "KelvGLTestContext.h"
 #include "KelvGpuManager.h"
 #include "KelvInsideToolRegistry.h"
@@ -780,6 +781,9 @@ private slots:
     // only says so.
     void updateAsksUntilNewest()
     {
+        KelvLoopbackServer server;
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"),
+                             "language=en\nStyle=Metro\n[Server]\nUpdate_Server=" + server.url().toUtf8() + "\n"));
         QList<KelvMessageSink::Message> messages;
         KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
             messages << message;
@@ -787,15 +791,21 @@ private slots:
         });
         KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
         QAction *update = action(QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8"));
-        const int checks = checker->checkCount();
+        server.replyBody = "<revisions><revision name='1.9.6' id='5236' date='d'>log</revision></revisions>";
         update->trigger();
-        QCOMPARE(checker->checkCount(), checks + 1);
+        QTRY_VERIFY(checker->isVisible());
+        QCOMPARE(server.requests.size(), 1);
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        checker->container()->hide();
+        server.replyBody = "<revisions><revision name='1.9.5' id='5235' date='d'>log</revision></revisions>";
+        update->trigger();
+        QTRY_VERIFY(KelvUpdateChecker::isNewest());
+        QCOMPARE(server.requests.size(), 2);
         QVERIFY(messages.isEmpty());
-        checker->setNewest(true);
         update->trigger();
-        checker->setNewest(false);
         KelvMessageSink::getInstance()->setMessageHandler({});
-        QCOMPARE(checker->checkCount(), checks + 1);
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        QCOMPARE(server.requests.size(), 2);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages[0].title, QStringLiteral("Update Checker"));
         QCOMPARE(messages[0].text, QStringLiteral("Current version is already the newest one!"));

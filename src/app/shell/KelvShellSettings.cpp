@@ -67,3 +67,13 @@ QString KelvShellSettings::qqGroup()
 {
     return read("QQ_Group", "qq-group.kelvari.invalid");
 }
+
+QString KelvShellSettings::updateServer()
+{
+    return read("Update_Server", "http://update.kelvari.invalid");
+}
+
+QString KelvShellSettings::webSite()
+{
+    return read("Web_Site", "http://www.kelvari.invalid");
+}

@@ -27,6 +27,11 @@ public:
     static QString forumAddress();
     // The forum's start page, which Help > Forum opens.
     static QString forumPage();
+    // Scheme and host (and port) of the update server that answers the update check and
+    // serves the installer.
+    static QString updateServer();
+    // Scheme and host (and port) of the program's web site, with its download page.
+    static QString webSite();
     // The users' group on the QQ messaging service, named in the tips in Simplified Chinese.
     static QString qqGroup();
 

@@ -194,7 +194,7 @@ int KelvStartup::run(const QStringList &arguments)
 
     showSplashMessage(splash, QT_TRANSLATE_NOOP("QObject", "Loading UI & Tools..."));
     KelvUI *mainWindow = KelvUI::getInstance(QString());
-    KelvUpdateChecker::getInstance()->check(false);
+    KelvUpdateChecker::getInstance()->check(0);
     logTime("After KelvUI::getInstance():%d ms\n");
     mainWindow->loadFile(fileName);
     logTime("After loadFile:%d ms\n");

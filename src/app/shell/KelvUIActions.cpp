@@ -70,7 +70,7 @@ void KelvUI::checkUpdate()
     if (checker->isNewest())
         KelvMessageSink::information(tr("Update Checker"), tr("Current version is already the newest one!"));
     else
-        checker->check(true);
+        checker->check(1);
 }
 
 void KelvUI::toolUndo()

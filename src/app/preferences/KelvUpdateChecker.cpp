@@ -1,0 +1,202 @@
+#include "KelvUpdateChecker.h"
+
+#include "ui_KelvUpdateChecker.h"
+
+#include "KelvConfig.h"
+#include "KelvDialog.h"
+#include "KelvFilterContainer.h"
+#include "KelvMessageSink.h"
+#include "KelvShellSettings.h"
+#include "KelvUpdateDownloader.h"
+#include "KelvVerifiedDownload.h"
+
+#include <QDomDocument>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QUrlQuery>
+
+namespace {
+
+// The last reply's verdict, read by the main window's Update action.
+bool updateCheckSaidNewest = false;
+
+// A revision id compared as a number once its dots are gone; text that is no number is 0.
+// A missing language still sends its key with an empty value ("lang=").
+QString updateQueryLanguage()
+{
+    const QString language = KelvShellSettings::language();
+    return language.isEmpty() ? QStringLiteral("") : language;
+}
+
+qlonglong updateRevisionNumber(QString id)
+{
+    return id.remove(QLatin1Char('.')).toLongLong();
+}
+
+} // namespace
+
+KelvUpdateChecker *KelvUpdateChecker::getInstance()
+{
+    // Its window belongs to the main window, which takes the checker along when it goes;
+    // a later call then builds a new one.
+    static QPointer<KelvUpdateChecker> instance;
+    if (!instance)
+        instance = new KelvUpdateChecker;
+    return instance;
+}
+
+KelvUpdateChecker::KelvUpdateChecker()
+    : m_ui(new Ui::KelvUpdateCheckerClass)
+    , m_network(new QNetworkAccessManager(this))
+{
+    m_ui->setupUi(this);
+    m_ui->labelCurrentVersion->setText(tr("current version:") + version());
+    m_ui->pushButtonUpdate->hide();
+}
+
+KelvUpdateChecker::~KelvUpdateChecker()
+{
+    delete m_ui;
+}
+
+KelvFilterContainer *KelvUpdateChecker::container() const
+{
+    return m_container;
+}
+
+bool KelvUpdateChecker::isNewest()
+{
+    return updateCheckSaidNewest;
+}
+
+void KelvUpdateChecker::check(int flag)
+{
+    m_flag = flag;
+    const QString language = updateQueryLanguage();
+    m_ui->labelNewVersion->setText(tr("getting the newest version...."));
+    m_ui->textEditVersionInfo->clear();
+    m_changeLog.clear();
+
+    QUrl url(KelvShellSettings::updateServer());
+    url.setPath(url.path() + QStringLiteral("/updateChecker.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("revision"), revision());
+    query.addQueryItem(QStringLiteral("lang"), language);
+    query.addQueryItem(QStringLiteral("branch"), QStringLiteral("WIN32"));
+    query.addQueryItem(QStringLiteral("os"), IsWow64() ? QStringLiteral("WIN64") : QStringLiteral("WIN32"));
+    query.addQueryItem(QStringLiteral("cnfree"), QStringLiteral("true"));
+    url.setQuery(query);
+
+    // Only the latest request's reply counts.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        m_reply->deleteLater();
+    }
+    m_reply = m_network->get(QNetworkRequest(url));
+    connect(m_reply, &QNetworkReply::finished, this, &KelvUpdateChecker::onHttpDone);
+}
+
+void KelvUpdateChecker::onHttpDone()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (!reply)
+        return;
+    reply->deleteLater();
+    updateCheckSaidNewest = false;
+    m_changeLog.clear();
+    if (!KelvVerifiedDownload::succeeded(reply)) {
+        showNetworkMessage();
+        return;
+    }
+    readReply(reply->readAll());
+}
+
+void KelvUpdateChecker::showNetworkMessage()
+{
+    m_ui->textEditVersionInfo->setPlainText(tr("please check your network connection and press refresh button"));
+}
+
+void KelvUpdateChecker::readReply(const QByteArray &body)
+{
+    QDomDocument document;
+    // A body starting with "0" is the server's refusal.
+    if (body.startsWith('0') || !document.setContent(QString::fromUtf8(body))
+        || document.documentElement().tagName() != QLatin1String("revisions")) {
+        showNetworkMessage();
+        return;
+    }
+    bool first = true;
+    for (QDomElement entry = document.documentElement().firstChildElement(QStringLiteral("revision"));
+         !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("revision"))) {
+        const QString name = entry.attribute(QStringLiteral("name"));
+        m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
+                           .arg(name, entry.attribute(QStringLiteral("date")), entry.text());
+        if (!first)
+            continue;
+        first = false;
+        // The newest version is listed first: it names the announcement.
+        m_newestName = name;
+        m_newestId = entry.attribute(QStringLiteral("id"));
+        updateCheckSaidNewest = updateRevisionNumber(revision()) >= updateRevisionNumber(m_newestId);
+        m_downloadAddress = entry.attribute(QStringLiteral("download"));
+        m_ui->labelNewVersion->setText(tr("The newest version:") + name);
+    }
+    // A reply that lists no version announces nothing.
+    if (first)
+        updateCheckSaidNewest = true;
+    if (updateCheckSaidNewest) {
+        m_ui->textEditVersionInfo->setPlainText(tr("Your Version is The Lastest Version"));
+        return;
+    }
+    announce();
+}
+
+// Each version is announced once by the check at start-up; a check the user asked
+// for shows it again.
+void KelvUpdateChecker::announce()
+{
+    QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
+    const QString key = QStringLiteral("Version Update:") + m_newestName;
+    if (!settings.value(key).toString().isEmpty() && m_flag != 1)
+        return;
+    settings.setValue(key, QStringLiteral("poped"));
+    m_ui->textEditVersionInfo->setPlainText(m_changeLog);
+    m_ui->pushButtonUpdate->show();
+    if (!m_container) {
+        m_container = new KelvFilterContainer(this, KelvTitleWidget::TitleButtonClose, false, KelvDialog::getKelvUI(),
+                                              false);
+        m_container->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    show();
+    m_container->show();
+}
+
+void KelvUpdateChecker::on_pushButtonRefresh_clicked(bool)
+{
+    check(1);
+}
+
+void KelvUpdateChecker::on_pushButtonUpdate_clicked(bool)
+{
+    if (m_container)
+        m_container->hide();
+    close();
+    // The downloader lives until its download ends.
+    auto *downloader = new KelvUpdateDownloader(m_downloadAddress);
+    downloader->start();
+}
+
+void KelvUpdateChecker::on_downloadPageBtn_clicked(bool)
+{
+    QUrl page(KelvShellSettings::webSite());
+    page.setPath(page.path() + QStringLiteral("/download.php"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("lang"), updateQueryLanguage());
+    query.addQueryItem(QStringLiteral("branch"), QStringLiteral("WIN32"));
+    page.setQuery(query);
+    KelvMessageSink::openUrl(page);
+}

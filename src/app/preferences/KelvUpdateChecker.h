@@ -1,0 +1,70 @@
+#ifndef KELVUPDATECHECKER_H
+#define KELVUPDATECHECKER_H
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class KelvFilterContainer;
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Ui {
+class KelvUpdateCheckerClass;
+}
+
+// Asks the update server whether a newer version exists: once at every start and
+// whenever the user asks. A newer version that was not announced before (or a check the
+// user asked for) opens a small window with the change log, from which the installer is
+// downloaded or the download page opened. The check never blocks.
+class KelvUpdateChecker : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static KelvUpdateChecker *getInstance();
+    ~KelvUpdateChecker() override;
+
+    // Sends the query and returns at once; flag is 0 for the check at start-up and 1
+    // for one the user asked for.
+    void check(int flag);
+    // The last reply's verdict that the running version is the newest; false before
+    // any reply and after a failed one.
+    static bool isNewest();
+
+    // The running revision and the version shown.
+    static QString revision() { return QStringLiteral("5235"); }
+    static QString version() { return QStringLiteral("1.9.5"); }
+    // From the last reply: the newest version's name and revision, its installer's
+    // address and the change log of every listed version.
+    QString newestName() const { return m_newestName; }
+    QString newestId() const { return m_newestId; }
+    QString downloadAddress() const { return m_downloadAddress; }
+    QString changeLog() const { return m_changeLog; }
+    // Where the window is shown; null until it first is.
+    KelvFilterContainer *container() const;
+
+public slots:
+    void onHttpDone();
+    void on_pushButtonRefresh_clicked(bool checked = false);
+    void on_pushButtonUpdate_clicked(bool checked = false);
+    void on_downloadPageBtn_clicked(bool checked = false);
+
+private:
+    KelvUpdateChecker();
+    void readReply(const QByteArray &body);
+    void announce();
+    void showNetworkMessage();
+
+    Ui::KelvUpdateCheckerClass *m_ui = nullptr;
+    QString m_newestName;
+    QString m_newestId;
+    QString m_downloadAddress;
+    QString m_changeLog;
+    int m_flag = 0;
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QPointer<KelvFilterContainer> m_container;
+};
+
+#endif // KELVUPDATECHECKER_H

@@ -1,0 +1,147 @@
+#include "KelvUpdateDownloader.h"
+
+#include "ui_KelvUpdateDownloader.h"
+
+#include "KelvDialog.h"
+#include "KelvMessageSink.h"
+#include "KelvShellSettings.h"
+#include "KelvVerifiedDownload.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+KelvUpdateDownloader::KelvUpdateDownloader(const QString &address, QWidget *parent)
+    : QWidget(parent)
+    , m_ui(new Ui::KelvUpdateDownloaderClass)
+    , m_address(address)
+    , m_download(new KelvVerifiedDownload(this))
+{
+    m_ui->setupUi(this);
+    connect(m_download, &KelvVerifiedDownload::finished, this, &KelvUpdateDownloader::onResponse);
+    connect(m_download, &KelvVerifiedDownload::progress, this, &KelvUpdateDownloader::on_dataReadProgress);
+    // The dialog holds this widget and takes it along when it goes.
+    m_dialog = new KelvDialog(this, KelvTitleWidget::TitleButtonFlag(0), false, nullptr);
+}
+
+KelvUpdateDownloader::~KelvUpdateDownloader()
+{
+    delete m_ui;
+}
+
+KelvDialog *KelvUpdateDownloader::dialog() const
+{
+    return m_dialog;
+}
+
+QString KelvUpdateDownloader::installerName(const QString &address)
+{
+    QString name = QUrl(address).path();
+    if (name.isEmpty())
+        name = address;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    name = name.split(separators).last();
+    // No hidden file and no way out of the chosen folder.
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    return name.trimmed();
+}
+
+QUrl KelvUpdateDownloader::installerUrl(const QString &address)
+{
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return url;
+    QUrl onServer(KelvShellSettings::updateServer());
+    onServer.setPath(onServer.path() + (address.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/"))
+                     + address);
+    return onServer;
+}
+
+bool KelvUpdateDownloader::start()
+{
+    const QString folder = KelvMessageSink::getExistingDirectory(nullptr, tr("Add a Folder"), QString());
+    if (folder.isEmpty()) {
+        end();
+        return false;
+    }
+    const QString name = installerName(m_address);
+    m_target = QDir(folder).filePath(name);
+    if (!name.isEmpty() && QFileInfo::exists(m_target)
+        && KelvMessageSink::question(tr("Downloader"),
+                                     tr("%1 already exists. Do you want to replace it?")
+                                         .arg(QDir::toNativeSeparators(m_target)))
+               != QMessageBox::Yes) {
+        end();
+        return false;
+    }
+    if (name.isEmpty() || !m_download->start(installerUrl(m_address), m_target)) {
+        KelvMessageSink::critical(tr("Critical Error"), failureText());
+        end();
+        return false;
+    }
+    m_ui->labelInfo->setText(tr("Downloading....."));
+    setVisible(true);
+    m_dialog->show(true);
+    return true;
+}
+
+void KelvUpdateDownloader::on_dataReadProgress(qint64 done, qint64 total)
+{
+    // An unknown total shows a busy bar.
+    if (total <= 0) {
+        m_ui->progressBar->setRange(0, 0);
+        return;
+    }
+    m_ui->progressBar->setRange(0, 100);
+    m_ui->progressBar->setValue(int(qMin(done, total) * 100 / total));
+}
+
+void KelvUpdateDownloader::on_pushButtonCancle_clicked()
+{
+    if (KelvMessageSink::question(tr("Downloader"), tr("Do you want to cancle download new version?"),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, this)
+        == QMessageBox::Yes)
+        m_download->abort();
+}
+
+QString KelvUpdateDownloader::failureText() const
+{
+    return tr("Failed to download the new Kelvari instalelr, please check your network connection.");
+}
+
+void KelvUpdateDownloader::onResponse(int result)
+{
+    m_dialog->hide();
+    switch (result) {
+    case KelvVerifiedDownload::Succeeded:
+        // A verified installer is not started on this system: the user runs it.
+        KelvMessageSink::information(tr("Downloader"), tr("Download Finished") + QStringLiteral(":\n")
+                                                           + QDir::toNativeSeparators(m_target) + QStringLiteral("\n\n")
+                                                           + tr("The installer is verified. Close Kelvari and run "
+                                                                "it to update."));
+        break;
+    case KelvVerifiedDownload::Aborted:
+        KelvMessageSink::information(tr("Aborted"), tr("The download was cancelled. You can also download the new "
+                                                       "installer from %1.")
+                                                        .arg(KelvShellSettings::webSite()));
+        break;
+    case KelvVerifiedDownload::VerificationFailed:
+        KelvMessageSink::critical(tr("Critical Error"), tr("The downloaded installer failed verification and was "
+                                                           "deleted: %1")
+                                                            .arg(m_download->errorText()));
+        break;
+    default:
+        KelvMessageSink::critical(tr("Critical Error"), failureText());
+        break;
+    }
+    end();
+}
+
+void KelvUpdateDownloader::end()
+{
+    close();
+    if (m_dialog)
+        m_dialog->deleteLater();
+}

@@ -1,0 +1,34 @@
+#ifndef KELVMESSAGESEAM_H
+#define KELVMESSAGESEAM_H
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// The message boxes of a program that links none of the system's libraries, in one
+// place, so that a test can answer or record them instead of blocking.
+class KelvMessageSeam
+{
+public:
+    struct Message {
+        QMessageBox::Icon icon = QMessageBox::Information;
+        QString title;
+        QString text;
+        QString informativeText;
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+    using Handler = std::function<QMessageBox::StandardButton(const Message &)>;
+
+    // Shows the message with no parent (or hands it to the handler) and returns the button chosen.
+    static QMessageBox::StandardButton show(const Message &message);
+    static QMessageBox::StandardButton critical(const QString &title, const QString &text);
+    // An empty handler restores the message boxes.
+    static void setHandler(Handler handler);
+
+private:
+    static Handler &handler();
+};
+
+#endif // KELVMESSAGESEAM_H

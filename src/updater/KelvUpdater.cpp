@@ -1,0 +1,159 @@
+#include "KelvUpdater.h"
+
+#include "KelvDownloader.h"
+#include "KelvMessageSeam.h"
+#include "KelvUpdateList.h"
+#include "KelvUpdaterUI.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace {
+
+const char kUpdaterListName[] = "filelist.xml";
+
+} // namespace
+
+KelvUpdater::KelvUpdater(QObject *parent)
+    : QObject(parent)
+    , m_downloader(new KelvDownloader(this))
+    , m_window(new KelvUpdaterUI)
+    , m_local(new KelvUpdateList(this))
+    , m_remote(new KelvUpdateList(this))
+{
+    setBaseFolder(QStringLiteral("./downloadtemp/"));
+    m_localListName = QLatin1String(kUpdaterListName);
+    m_window->show();
+    connect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onGetXmlDone);
+    connect(m_downloader, &KelvDownloader::dataReadProgress, this, &KelvUpdater::onCurrentDownloadProgress);
+    connect(m_window, &KelvUpdaterUI::closed, this, &KelvUpdater::stop);
+}
+
+KelvUpdater::~KelvUpdater()
+{
+    delete m_window;
+}
+
+QString KelvUpdater::configuredRemoteAddress()
+{
+    const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+    const QString address = settings.value(QStringLiteral("Server/Updater_List")).toString().trimmed();
+    return address.isEmpty() ? QStringLiteral("http://update.kelvari.invalid/updateBase/filelist.xml") : address;
+}
+
+void KelvUpdater::setBaseFolder(const QString &folder)
+{
+    m_downloader->setBaseFolder(folder);
+    m_baseFolder = m_downloader->baseFolder();
+    m_remoteListPath = m_baseFolder + QLatin1String(kUpdaterListName);
+}
+
+void KelvUpdater::start()
+{
+    m_window->setTask(tr("Check for update"));
+    m_downloader->get(m_remoteAddress, QLatin1String(kUpdaterListName));
+}
+
+void KelvUpdater::stop()
+{
+    m_stopped = true;
+    m_downloader->stop();
+}
+
+void KelvUpdater::fail(const QString &title, const QString &text)
+{
+    stop();
+    KelvMessageSeam::critical(title, text);
+    emit quitRequested(1);
+}
+
+void KelvUpdater::onGetXmlDone(bool error)
+{
+    if (m_stopped)
+        return;
+    if (error) {
+        fail(tr("Cannot connect to server"),
+             tr("We encountered a problem to connect the server, please try later.\n Click OK to exit"));
+        return;
+    }
+    disconnect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onGetXmlDone);
+    connect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onCurrentDone);
+    if (!m_local->parse(m_localListName)) {
+        fail(tr("Error"), tr("Local XML format incorrect, click OK to exit"));
+        return;
+    }
+    if (!m_remote->parse(m_remoteListPath)) {
+        fail(tr("Error"), tr("Remote XML format incorrect, click OK to exit"));
+        return;
+    }
+    m_count = 0;
+    m_window->setTask(tr("Start downloading"));
+    workThroughEntries();
+}
+
+// Entries that need nothing are counted here in one go, without a trip through the event loop.
+void KelvUpdater::workThroughEntries()
+{
+    while (!m_stopped) {
+        if (m_count == m_remote->size()) {
+            m_window->showFinished();
+            return;
+        }
+        const KelvUpdateItem remote = m_remote->at(m_count);
+        if (needsDownload(remote)) {
+            m_window->setCurrentProgress(0, 100);
+            m_downloader->get(remote.url, remote.path);
+            return;
+        }
+        countDone();
+    }
+}
+
+bool KelvUpdater::needsDownload(const KelvUpdateItem &remote)
+{
+    // Nothing is created or written outside the base folder.
+    if (!remote.hasSafePath())
+        return false;
+    bool found = false;
+    const KelvUpdateItem local = m_local->find(remote, &found, &m_lastMatch, m_lastMatch);
+    if (found && !(local.time < remote.time))
+        return false;
+    if (remote.isDir) {
+        QDir().mkpath(m_baseFolder + remote.path);
+        return false;
+    }
+    return true;
+}
+
+void KelvUpdater::countDone()
+{
+    ++m_count;
+    m_window->setCurrentProgress(100, 100);
+    m_window->setTotalProgress(m_count, m_remote->size());
+}
+
+void KelvUpdater::onCurrentDone(bool error)
+{
+    if (m_stopped)
+        return;
+    if (error) {
+        const QString path = m_count < m_remote->size() ? m_remote->at(m_count).path : QString();
+        KelvMessageSeam::Message message;
+        message.icon = QMessageBox::Critical;
+        message.title = tr("Download err");
+        message.text = tr("Click OK to exit");
+        message.informativeText = path + QStringLiteral(": ") + m_downloader->errorText();
+        stop();
+        KelvMessageSeam::show(message);
+        emit quitRequested(1);
+        return;
+    }
+    countDone();
+    workThroughEntries();
+}
+
+void KelvUpdater::onCurrentDownloadProgress(int done, int total)
+{
+    if (!m_stopped)
+        m_window->setCurrentProgress(done, total);
+}

@@ -1,0 +1,25 @@
+#include "KelvSingleInstance.h"
+#include "KelvUpdater.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // A second start leaves the running updater alone; it does not react to the message.
+    KelvSingleInstance instance;
+    if (instance.isRunning()) {
+        instance.sendMessage(QStringLiteral("Raise KelvUpdater!"), 5000);
+        return 0;
+    }
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    KelvUpdater updater;
+    QObject::connect(&updater, &KelvUpdater::quitRequested, &app, &QCoreApplication::exit);
+    updater.setLocalListName(QStringLiteral("filelist.xml"));
+    updater.setRemoteAddress(KelvUpdater::configuredRemoteAddress());
+    updater.setBaseFolder(QStringLiteral("./downloadtemp/"));
+    updater.start();
+    return app.exec();
+}

@@ -1,0 +1,441 @@
+#include "KelvAppTestSupport.h"
+#include "KelvMessageSeam.h"
+#include "KelvTestSigning.h"
+#include "KelvUpdateList.h"
+#include "KelvUpdater.h"
+#include "KelvUpdaterUI.h"
+
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A file list of <Item path time [type] url> entries.
+struct ListEntry {
+    QString path;
+    QString time;
+    QString type;
+};
+
+QByteArray listXml(const QList<ListEntry> &entries, const QString &urlBase, const QByteArray &extra = QByteArray())
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<files>\n" + extra;
+    for (const ListEntry &entry : entries) {
+        xml += "  <Item path=\"" + entry.path.toUtf8() + "\" time=\"" + entry.time.toUtf8() + "\" md5=\"x\" size=\"3\"";
+        if (!entry.type.isEmpty())
+            xml += " type=\"" + entry.type.toUtf8() + "\"";
+        xml += " url=\"" + (urlBase + QLatin1Char('/') + entry.path).toUtf8() + "\"/>\n";
+    }
+    return xml + "</files>\n";
+}
+
+const char kListPath[] = "/updateBase/filelist.xml";
+
+} // namespace
+
+class TestKelvUpdater : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<KelvMessageSeam::Message> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::Ok;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<KelvLoopbackServer> m_server;
+    std::unique_ptr<KelvUpdater> m_updater;
+    int m_quitCode = -1;
+
+    QString base() const { return m_dir->filePath(QStringLiteral("downloadtemp")) + QLatin1Char('/'); }
+
+    void serve(const QByteArray &path, const QByteArray &body, bool signedBody = true)
+    {
+        m_server->routes[path] = {200, body, false};
+        if (signedBody)
+            m_server->routes[path + ".sig"] = {200, kelvTestSign(body), false};
+    }
+
+    // Starts an updater on the local list (none when null) and the remote one, served
+    // signed unless told otherwise.
+    void startUpdater(const QByteArray &local, const QByteArray &remote, bool signedList = true)
+    {
+        if (!local.isNull())
+            QVERIFY(writeFile(m_dir->filePath(QStringLiteral("filelist.xml")), local));
+        serve(kListPath, remote, signedList);
+        m_updater = std::make_unique<KelvUpdater>();
+        connect(m_updater.get(), &KelvUpdater::quitRequested, this, [this](int code) { m_quitCode = code; });
+        m_updater->setLocalListName(m_dir->filePath(QStringLiteral("filelist.xml")));
+        m_updater->setRemoteAddress(m_server->url() + QLatin1String(kListPath));
+        m_updater->setBaseFolder(base());
+        m_updater->start();
+        QCOMPARE(m_updater->window()->task(), QStringLiteral("Check for update"));
+    }
+
+    // The same, waiting until the updater finished or gave up.
+    void runUpdater(const QByteArray &local, const QByteArray &remote, bool signedList = true)
+    {
+        startUpdater(local, remote, signedList);
+        QTRY_VERIFY(m_quitCode >= 0 || m_updater->window()->task() == QStringLiteral("Update finished"));
+    }
+
+    // The paths fetched after the list and its signature, signatures left out.
+    QStringList fetchedFiles() const
+    {
+        QStringList files;
+        for (const QByteArray &path : m_server->requestPaths()) {
+            if (!path.startsWith(kListPath) && !path.endsWith(".sig"))
+                files << QString::fromUtf8(path.mid(1));
+        }
+        return files;
+    }
+
+    QByteArray contents(const QString &relative) const
+    {
+        QFile file(base() + relative);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // Every file below the base folder, relative to it.
+    QStringList filesBelowBase() const
+    {
+        QStringList files;
+        QDirIterator it(base(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(base()).relativeFilePath(it.next());
+        files.sort();
+        return files;
+    }
+
+    QString lastMessage() const
+    {
+        return m_messages.isEmpty() ? QString() : m_messages.last().title + QLatin1Char('|') + m_messages.last().text;
+    }
+
+private slots:
+    void init()
+    {
+        m_messages.clear();
+        m_answer = QMessageBox::Ok;
+        m_quitCode = -1;
+        KelvMessageSeam::setHandler([this](const KelvMessageSeam::Message &message) {
+            m_messages << message;
+            return m_answer;
+        });
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_server = std::make_unique<KelvLoopbackServer>();
+    }
+
+    void cleanup()
+    {
+        m_updater.reset();
+        KelvMessageSeam::setHandler({});
+    }
+
+    // What each attribute reads as, and the child nodes that make a list invalid.
+    void listReading_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("items") << QByteArray("<l><Item path='a/b.txt' time='2026-01-02 03:04:05' md5='m' type='DIR' "
+                                             "url='http://h/x' size='12'/><Item/></l>")
+                               << true << 2;
+        QTest::newRow("comment") << QByteArray("<l><Item path='a'/><!-- note --></l>") << false << 1;
+        QTest::newRow("other element") << QByteArray("<l><Item path='a'/><File path='b'/></l>") << false << 1;
+        QTest::newRow("text") << QByteArray("<l>words<Item path='a'/></l>") << false << 0;
+        QTest::newRow("not xml") << QByteArray("<l><Item path='a'>") << false << 0;
+        QTest::newRow("empty list") << QByteArray("<l/>") << true << 0;
+    }
+
+    void listReading()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, valid);
+        QFETCH(int, entries);
+        const QString path = m_dir->filePath(QStringLiteral("list.xml"));
+        QVERIFY(writeFile(path, xml));
+        KelvUpdateList list;
+        QCOMPARE(list.parse(path), valid);
+        QCOMPARE(list.size(), entries);
+        QVERIFY(m_messages.isEmpty());
+        if (QByteArray(QTest::currentDataTag()) != "items")
+            return;
+        const KelvUpdateItem &item = list.at(0);
+        QCOMPARE(item.path, QStringLiteral("a/b.txt"));
+        QCOMPARE(item.time, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+        QVERIFY(item.isDir);
+        QCOMPARE(item.url, QStringLiteral("http://h/x"));
+        QCOMPARE(item.size, 12);
+        const KelvUpdateItem &bare = list.at(1);
+        QVERIFY(bare.path.isEmpty() && bare.url.isEmpty() && !bare.time.isValid() && !bare.isDir);
+        QCOMPARE(bare.size, 0);
+    }
+
+    void listFileMissing()
+    {
+        KelvUpdateList list;
+        const QString path = m_dir->filePath(QStringLiteral("absent.xml"));
+        QVERIFY(!list.parse(path));
+        QCOMPARE(lastMessage(), QStringLiteral("Critical Error|Cannot open file ") + path);
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("stamp") << "2026-03-29 02:30:00" << true;
+        QTest::newRow("date only") << "2026-03-29" << false;
+        QTest::newRow("iso T") << "2026-03-29T02:30:00" << false;
+        QTest::newRow("month 13") << "2026-13-01 00:00:00" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void timeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(KelvUpdateItem::parseTime(text).isValid(), valid);
+    }
+
+    // Forward from the start, then backward; nothing found gives index 0.
+    void lookup()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("list.xml"));
+        QVERIFY(writeFile(path, "<l><Item path='a'/><Item path='b'/><Item path='c'/><Item path='b'/></l>"));
+        KelvUpdateList list;
+        QVERIFY(list.parse(path));
+        const struct {
+            const char *path;
+            int start;
+            bool found;
+            int index;
+        } cases[] = {{"b", 0, true, 1}, {"b", 2, true, 3}, {"a", 3, true, 0}, {"c", 99, true, 2},
+                     {"b", -5, true, 1}, {"z", 2, false, 0}};
+        for (const auto &c : cases) {
+            KelvUpdateItem key;
+            key.path = QLatin1String(c.path);
+            bool found = !c.found;
+            int index = -1;
+            const KelvUpdateItem item = list.find(key, &found, &index, c.start);
+            QCOMPARE(found, c.found);
+            QCOMPARE(index, c.index);
+            QCOMPARE(item.path, c.found ? key.path : QString());
+        }
+    }
+
+    void safePaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << "bin/Kelvari" << true;
+        QTest::newRow("dots in a name") << "a/..b/c..d" << true;
+        QTest::newRow("parent") << "../x" << false;
+        QTest::newRow("parent inside") << "a/../../x" << false;
+        QTest::newRow("backslash parent") << "a\\..\\x" << false;
+        QTest::newRow("absolute") << "/etc/x" << false;
+        QTest::newRow("absolute backslash") << "\\x" << false;
+        QTest::newRow("drive") << "C:/x" << false;
+        QTest::newRow("drive later") << "a/d:x" << false;
+    }
+
+    void safePaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, safe);
+        KelvUpdateItem item;
+        item.path = path;
+        QCOMPARE(item.hasSafePath(), safe);
+    }
+
+    // Identical lists need nothing after the list itself; the total bar is full at once.
+    void identicalListsFinishAtOnce()
+    {
+        const QByteArray list = listXml({{"a.txt", "2026-01-01 10:00:00", {}}, {"sub/b.txt", "2026-01-01 10:00:00", {}}},
+                                        m_server->url());
+        runUpdater(list, list);
+        QCOMPARE(m_updater->window()->task(), QStringLiteral("Update finished"));
+        QCOMPARE(m_server->requestPaths(), QList<QByteArray>({kListPath, QByteArray(kListPath) + ".sig"}));
+        QCOMPARE(m_updater->window()->totalProgress(), 100);
+        QCOMPARE(m_updater->window()->findChild<QPushButton *>("finishBtn")->isEnabled(), true);
+        QCOMPARE(m_updater->window()->findChild<QPushButton *>("cancelBtn")->isEnabled(), false);
+        QCOMPARE(filesBelowBase(), QStringList({"filelist.xml"}));
+        QVERIFY(m_messages.isEmpty());
+        saveShot(m_updater->window()->grab().toImage(), QStringLiteral("updater-finished.png"));
+        QTest::mouseClick(m_updater->window()->findChild<QPushButton *>("finishBtn"), Qt::LeftButton);
+        QVERIFY(!m_updater->window()->isVisible());
+    }
+
+    // Newer and missing entries are fetched into the base folder, in the remote order;
+    // a reversed local list still matches every path.
+    void changedEntriesAreFetched()
+    {
+        const QString t0 = QStringLiteral("2026-01-01 10:00:00");
+        const QString t1 = QStringLiteral("2026-01-01 10:00:01");
+        const QByteArray local = listXml({{"zeta.txt", t0, {}}, {"same.txt", t0, {}}, {"newer/n.txt", t0, {}},
+                                          {"older.txt", t1, {}}, {"olddir", t0, "dir"}},
+                                         m_server->url());
+        const QByteArray remote = listXml({{"older.txt", t0, {}}, {"newer/n.txt", t1, {}}, {"same.txt", t0, {}},
+                                           {"fresh/f.txt", "not a time", {}}, {"made", t0, "DIR"},
+                                           {"olddir", t1, "dir"}, {"zeta.txt", t0, {}}},
+                                          m_server->url());
+        serve("/newer/n.txt", "new");
+        serve("/fresh/f.txt", "fresh");
+        runUpdater(local, remote);
+        QCOMPARE(lastMessage(), QString());
+        QCOMPARE(fetchedFiles(), QStringList({"newer/n.txt", "fresh/f.txt"}));
+        QCOMPARE(contents(QStringLiteral("newer/n.txt")), QByteArray("new"));
+        QCOMPARE(contents(QStringLiteral("fresh/f.txt")), QByteArray("fresh"));
+        // Folders are created, never fetched, even when newer.
+        QVERIFY(QFileInfo(base() + QStringLiteral("made")).isDir());
+        QVERIFY(QFileInfo(base() + QStringLiteral("olddir")).isDir());
+        QCOMPARE(filesBelowBase(), QStringList({"filelist.xml", "fresh/f.txt", "newer/n.txt"}));
+        QCOMPARE(m_updater->window()->totalProgress(), 100);
+        QCOMPARE(m_updater->window()->currentProgress(), 100);
+    }
+
+    // Entries that climb out of the base folder or name a root or a drive write nothing
+    // and count as done.
+    void unsafeEntriesWriteNothing()
+    {
+        const QString t = QStringLiteral("2026-01-01 10:00:00");
+        const QString outside = QFileInfo(m_dir->filePath(QStringLiteral("escaped.txt"))).absoluteFilePath();
+        const QByteArray remote = listXml({{"../escaped.txt", t, {}}, {"a/../../escaped.txt", t, {}},
+                                           {"../escaped", t, "dir"}, {outside, t, {}}, {"C:/escaped.txt", t, {}},
+                                           {"ok.txt", t, {}}},
+                                          m_server->url());
+        serve("/ok.txt", "ok");
+        m_server->replyBody = "should never be fetched";
+        runUpdater(listXml({}, m_server->url()), remote);
+        QCOMPARE(lastMessage(), QString());
+        QCOMPARE(fetchedFiles(), QStringList({"ok.txt"}));
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("escaped"))));
+        QCOMPARE(filesBelowBase(), QStringList({"filelist.xml", "ok.txt"}));
+        QCOMPARE(m_updater->window()->totalProgress(), 100);
+    }
+
+    // Each failure ends the program with its message and keeps no unverified file.
+    void failuresEndWithTheirMessage_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("reason");
+        const QString download = QStringLiteral("Download err|Click OK to exit");
+        QTest::newRow("404") << "404" << download << "Not Found";
+        QTest::newRow("bad signature") << "bad signature" << download << "signature is not valid";
+        QTest::newRow("no signature") << "no signature" << download << "no signature";
+        QTest::newRow("comment in remote list")
+            << "comment" << "Error|Remote XML format incorrect, click OK to exit" << "";
+        QTest::newRow("local list missing")
+            << "no local list" << "Error|Local XML format incorrect, click OK to exit" << "";
+        QTest::newRow("unsigned list")
+            << "unsigned list"
+            << "Cannot connect to server|We encountered a problem to connect the server, please try later.\n Click OK to exit"
+            << "";
+        QTest::newRow("target is a folder") << "folder" << download << "Cannot write";
+    }
+
+    void failuresEndWithTheirMessage()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        const QString t = QStringLiteral("2026-01-01 10:00:00");
+        const QByteArray remote = listXml({{"first.txt", t, {}}, {"second.txt", t, {}}}, m_server->url(),
+                                          failure == QLatin1String("comment") ? "<!-- c -->" : "");
+        serve("/first.txt", "one");
+        serve("/second.txt", "two");
+        if (failure == QLatin1String("404"))
+            m_server->routes["/second.txt"] = {404, "gone", false};
+        if (failure == QLatin1String("bad signature"))
+            m_server->routes["/second.txt.sig"] = {200, kelvTestSign("other"), false};
+        if (failure == QLatin1String("no signature"))
+            m_server->routes["/second.txt.sig"] = {404, {}, false};
+        if (failure == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(base() + QStringLiteral("second.txt")));
+        runUpdater(failure == QLatin1String("no local list") ? QByteArray() : listXml({}, m_server->url()), remote,
+                   failure != QLatin1String("unsigned list"));
+        QCOMPARE(m_quitCode, 1);
+        QCOMPARE(lastMessage(), message);
+        QVERIFY2(m_messages.last().informativeText.contains(reason), qPrintable(m_messages.last().informativeText));
+        QVERIFY(!filesBelowBase().contains(QStringLiteral("second.txt")));
+        for (const QString &file : filesBelowBase())
+            QVERIFY2(!file.endsWith(QLatin1String(".part")), qPrintable(file));
+        if (message.startsWith(QLatin1String("Download err")))
+            QCOMPARE(contents(QStringLiteral("first.txt")), QByteArray("one"));
+    }
+
+    // Cancel asks first: No goes on, Yes closes the window and stops the download,
+    // leaving no partial file.
+    void cancelAsksFirst()
+    {
+        const QString t = QStringLiteral("2026-01-01 10:00:00");
+        m_server->routes["/slow.txt"] = {200, {}, true};
+        startUpdater(listXml({}, m_server->url()), listXml({{"slow.txt", t, {}}}, m_server->url()));
+        KelvUpdaterUI *window = m_updater->window();
+        QTRY_COMPARE(fetchedFiles(), QStringList({"slow.txt"}));
+        QCOMPARE(window->task(), QStringLiteral("Start downloading"));
+        QVERIFY(QFileInfo::exists(base() + QStringLiteral("slow.txt.part")));
+        saveShot(window->grab().toImage(), QStringLiteral("updater-downloading.png"));
+        // The current bar follows the transfer; an unknown total makes it busy.
+        auto *current = window->findChild<QProgressBar *>("currentProgressBar");
+        m_updater->onCurrentDownloadProgress(10, -1);
+        QCOMPARE(current->maximum(), 0);
+        m_updater->onCurrentDownloadProgress(50, 200);
+        QCOMPARE(current->maximum(), 100);
+        QCOMPARE(current->value(), 25);
+
+        auto *cancel = window->findChild<QPushButton *>("cancelBtn");
+        m_answer = QMessageBox::No;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(m_messages.size(), 1);
+        const KelvMessageSeam::Message question = m_messages.first();
+        QCOMPARE(question.title, QStringLiteral("Alert"));
+        QCOMPARE(question.text, QStringLiteral("Do you really want to cancel the update progress?"));
+        QCOMPARE(question.informativeText, QStringLiteral("Yes to cancel, No to resume update."));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::Yes);
+        QVERIFY(window->isVisible());
+
+        m_answer = QMessageBox::Yes;
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!QFileInfo::exists(base() + QStringLiteral("slow.txt.part")));
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_quitCode, -1);
+    }
+
+    // The built program: a second start while one runs exits at once with code 0 and
+    // leaves the first running.
+    void secondStartExits()
+    {
+        const QString program = m_dir->filePath(QStringLiteral("KelvUpdater"));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_UPDATER_PROGRAM), program));
+        m_server->routes[kListPath] = {200, {}, true};
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
+                          "[Server]\nUpdater_List=" + (m_server->url() + QLatin1String(kListPath)).toUtf8() + "\n"));
+        QProcess first;
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        // It asked for the list, so it holds the single-instance lock.
+        QTRY_COMPARE(m_server->requestPaths(), QList<QByteArray>({kListPath}));
+        QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("downloadtemp"))).isDir());
+        QProcess second;
+        second.start(program, {});
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(m_server->requests.size(), 1);
+        first.kill();
+        QVERIFY(first.waitForFinished());
+    }
+};
+
+QTEST_MAIN(TestKelvUpdater)
+#include "tst_kelvupdater.moc"
