@@ -220,7 +220,7 @@ private slots:
         saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-window.png"));
     }
 
-    // Every command and the HDR and sharing stand-ins are registered under their GUIDs;
+    // Every command, the HDR stand-in and the sharing tools are registered under their GUIDs;
     // the brush's option widget sits in the option bar without margins.
     void registersToolsAndCommands()
     {

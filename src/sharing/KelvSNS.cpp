@@ -1,0 +1,3 @@
+#include "KelvSNS.h"
+
+KelvSNS::KelvSNS() = default;

@@ -1,0 +1,62 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>KelvSNSWeiboTool</name>
+    <message>
+        <source>Login to Weibo</source>
+        <translation>登录新浪微博</translation>
+    </message>
+    <message>
+        <source>Login to Tencent Weibo</source>
+        <translation>登录腾讯微博</translation>
+    </message>
+    <message>
+        <source>Share to sina Weibo</source>
+        <translation>分享到新浪微博</translation>
+    </message>
+    <message>
+        <source>Share to Tencent Weibo</source>
+        <translation>分享到腾讯微博</translation>
+    </message>
+    <message>
+        <source>Published to sina weibo successfully, do you want to view it?</source>
+        <translation>已成功发布到新浪微博，要去看看吗？</translation>
+    </message>
+    <message>
+        <source>Published to qq weibo successfully, do you want to view it?</source>
+        <translation>已成功发布到腾讯微博，要去看看吗？</translation>
+    </message>
+    <message>
+        <source>The server could not be reached to check your login. Please try again later.</source>
+        <translation>无法连接服务器验证您的登录，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>无法连接服务器。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSNSComposeForm</name>
+    <message>
+        <source>Also share to Tencent Weibo</source>
+        <translation>同时分享到腾讯微博</translation>
+    </message>
+    <message>
+        <source>Also share to Sina Weibo</source>
+        <translation>同时分享到新浪微博</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>

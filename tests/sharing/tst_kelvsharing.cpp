@@ -1,0 +1,623 @@
+#include "KelvDialog.h"
+#include "KelvFakeWeiboServer.h"
+#include "KelvMessageRecorder.h"
+#include "KelvSNSComposeForm.h"
+#include "KelvSNSMemoryCredentialStore.h"
+#include "KelvSNSQqWeibo.h"
+#include "KelvSNSSinaWeibo.h"
+#include "KelvSNSStoredLogin.h"
+#include "KelvTestDir.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QString kSinaKey = QStringLiteral("sinaWeiboUserInfo");
+const QString kQqKey = QStringLiteral("qqWeiboUserInfo");
+// Token texts no file may hold after a test.
+const QString kSinaToken = QStringLiteral("2.00SinaTOKEN_x-7");
+const QString kQqToken = QStringLiteral("qqTOKEN.9f");
+const QString kQqOpenKey = QStringLiteral("OpenKEY42");
+
+QSettings loginSettings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Norvast"),
+                     QStringLiteral("Kelvari"));
+}
+
+// A tool whose activation takes a fixed picture instead of rendering a document.
+template <class Tool>
+class KelvPictureTool : public Tool
+{
+public:
+    KelvPictureTool()
+        : Tool(nullptr)
+    {
+    }
+    QImage picture{QSize(40, 30), QImage::Format_ARGB32};
+
+protected:
+    QImage renderPicture(KelvContext *) override { return picture; }
+};
+
+using KelvTestSina = KelvPictureTool<KelvSNSSinaWeibo>;
+using KelvTestQq = KelvPictureTool<KelvSNSQqWeibo>;
+
+} // namespace
+
+// The two sharing tools: the stored login with its older plain form, the sign-in
+// chain against a fake service, the web login and cross-posting.
+class TestKelvSharing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        IKelvSNSCredentialStore::setInstance(&m_store);
+    }
+    void cleanupTestCase() { IKelvSNSCredentialStore::setInstance(nullptr); }
+
+    void init()
+    {
+        m_dir = std::make_unique<KelvTestDir>();
+        m_server = std::make_unique<KelvFakeWeiboServer>();
+        m_messages = std::make_unique<KelvMessageRecorder>();
+        m_store.secrets.clear();
+        m_store.available = true;
+        QSettings settings = loginSettings();
+        settings.clear();
+        configure(m_server->url());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(secretFiles().isEmpty(), qPrintable(secretFiles().join(QLatin1Char(' '))));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            window->hide();
+        m_messages.reset();
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // --- The stored login ---------------------------------------------------------
+
+    void plainEntries_data()
+    {
+        QTest::addColumn<bool>("qq");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("openKey");
+        QTest::addColumn<QString>("token");
+        const QString sinaPlain = QStringLiteral("1234567||") + KelvSNSStoredLogin::encodeStr(kSinaToken);
+        const QString qqPlain = QStringLiteral("OPENid7||") + KelvSNSStoredLogin::encodeStr(kQqOpenKey)
+                                + QStringLiteral("||") + KelvSNSStoredLogin::encodeStr(kQqToken);
+        QTest::newRow("sina") << false << sinaPlain << true << "1234567" << "" << kSinaToken;
+        QTest::newRow("sina extra part") << false << sinaPlain + "||more" << true << "1234567" << "" << kSinaToken;
+        QTest::newRow("separator alone") << false << "||" << false << "" << "" << "";
+        QTest::newRow("sina empty token") << false << "1234567||" << false << "" << "" << "";
+        QTest::newRow("sina empty uid") << false << "||abc" << false << "" << "" << "";
+        QTest::newRow("qq") << true << qqPlain << true << "OPENid7" << kQqOpenKey << kQqToken;
+        QTest::newRow("qq two parts") << true << "OPENid7||abc" << false << "" << "" << "";
+        QTest::newRow("qq empty open key") << true << "OPENid7||||abc" << false << "" << "" << "";
+    }
+    // An entry of the older plain form is read once and moved: the settings then hold
+    // the user id alone and the secrets sit in the credential store.
+    void plainEntries()
+    {
+        QFETCH(bool, qq);
+        QFETCH(QString, value);
+        QFETCH(bool, found);
+        QFETCH(QString, userId);
+        QFETCH(QString, openKey);
+        QFETCH(QString, token);
+        const QString key = qq ? kQqKey : kSinaKey;
+        loginSettings().setValue(key, value);
+        const KelvSNSStoredLogin stored(key, qq);
+        KelvSNSLogin login;
+        QCOMPARE(stored.load(&login), found);
+        if (!found) {
+            QCOMPARE(loginSettings().value(key).toString(), value);
+            QVERIFY(m_store.secrets.isEmpty());
+            return;
+        }
+        QCOMPARE(login.userId, userId);
+        QCOMPARE(login.openKey, openKey);
+        QCOMPARE(login.accessToken, token);
+        QCOMPARE(loginSettings().value(key).toString(), userId);
+        KelvSNSLogin again;
+        QVERIFY(stored.load(&again));
+        QCOMPARE(again.accessToken, token);
+        QCOMPARE(again.openKey, openKey);
+        stored.forget();
+    }
+
+    // Without a credential store a plain entry still serves this run but is not kept.
+    void plainEntryWithoutStore()
+    {
+        m_store.available = false;
+        loginSettings().setValue(kSinaKey, QStringLiteral("77||") + KelvSNSStoredLogin::encodeStr(kSinaToken));
+        const KelvSNSStoredLogin stored(kSinaKey, false);
+        KelvSNSLogin login;
+        QVERIFY(stored.load(&login));
+        QCOMPARE(login.accessToken, kSinaToken);
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QString());
+    }
+
+    void substitution_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits and punctuation") << "0123456789._-~:/=+";
+        QTest::newRow("mixed case") << "2.00AbCdEfGhIjKlMnOpQrStUvWxYz";
+        QTest::newRow("every letter") << "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QTest::newRow("empty") << "";
+    }
+    // Letters change but keep their case; everything else passes unchanged; decoding
+    // undoes encoding.
+    void substitution()
+    {
+        QFETCH(QString, text);
+        const QString encoded = KelvSNSStoredLogin::encodeStr(text);
+        QCOMPARE(encoded.size(), text.size());
+        QCOMPARE(KelvSNSStoredLogin::decodeStr(encoded), text);
+        bool changed = false;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c.isLetter()) {
+                QVERIFY(encoded[i].isLetter());
+                QCOMPARE(encoded[i].isUpper(), c.isUpper());
+                changed = changed || encoded[i] != c;
+            } else {
+                QCOMPARE(encoded[i], c);
+            }
+        }
+        QCOMPARE(changed, text.contains(QRegularExpression(QStringLiteral("[a-zA-Z]{5}"))));
+    }
+
+    void saveLoadForget()
+    {
+        const KelvSNSStoredLogin stored(kQqKey, true);
+        QVERIFY(stored.save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken}));
+        QCOMPARE(loginSettings().value(kQqKey).toString(), QStringLiteral("OPENid7"));
+        QVERIFY(m_store.secrets.contains(kQqKey));
+        KelvSNSLogin login;
+        QVERIFY(stored.load(&login));
+        QCOMPARE(login.openKey, kQqOpenKey);
+        QCOMPARE(login.accessToken, kQqToken);
+
+        stored.forget();
+        QVERIFY(loginSettings().contains(kQqKey));
+        QCOMPARE(loginSettings().value(kQqKey).toString(), QString());
+        QVERIFY(!m_store.secrets.contains(kQqKey));
+        QVERIFY(!stored.load(&login));
+
+        // A user id whose secret went missing is no login.
+        loginSettings().setValue(kQqKey, QStringLiteral("OPENid7"));
+        QVERIFY(!stored.load(&login));
+    }
+
+    void saveWithoutStore()
+    {
+        m_store.available = false;
+        loginSettings().setValue(kSinaKey, QStringLiteral("old"));
+        const KelvSNSStoredLogin stored(kSinaKey, false);
+        QVERIFY(!stored.save({QStringLiteral("55"), QString(), kSinaToken}));
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QString());
+        KelvSNSLogin login;
+        QVERIFY(!stored.load(&login));
+    }
+
+    // --- The sign-in chain ----------------------------------------------------------
+
+    void authorizeAddresses()
+    {
+        KelvTestSina sina;
+        const QUrl sinaUrl = sina.authorizeUrl();
+        QCOMPARE(sinaUrl.path(), QStringLiteral("/oauth2/authorize"));
+        const QUrlQuery sinaQuery(sinaUrl);
+        QCOMPARE(sinaQuery.queryItemValue("client_id"), QStringLiteral("1234567890"));
+        QCOMPARE(sinaQuery.queryItemValue("response_type"), QStringLiteral("token"));
+        QCOMPARE(sinaQuery.queryItemValue("redirect_uri", QUrl::FullyDecoded),
+                 m_server->url() + "/oauth2/connect.html");
+
+        KelvTestQq qq;
+        const QUrlQuery qqQuery(qq.authorizeUrl());
+        QCOMPARE(qq.authorizeUrl().path(), QStringLiteral("/cgi-bin/oauth2/authorize"));
+        QCOMPARE(qqQuery.queryItemValue("wap"), QStringLiteral("2"));
+        QCOMPARE(qqQuery.queryItemValue("redirect_uri", QUrl::FullyDecoded), m_server->url() + "/qqland");
+        // The address follows the configured scheme.
+        configure(QStringLiteral("https://127.0.0.1:9"));
+        KelvTestSina secure;
+        QCOMPARE(secure.authorizeUrl().scheme(), QStringLiteral("https"));
+    }
+
+    // The real web view: the login page redirects to the landing address with the
+    // token in the fragment; the token goes to the credential store, only the user id
+    // to the settings, and the confirmed login opens the compose form.
+    void webLoginToForm()
+    {
+        m_server->replies.insert("/oauth2/authorize",
+                                 {302, "", (m_server->url() + "/oauth2/connect.html#access_token=" + kSinaToken
+                                            + "&expires_in=3600&uid=24680")
+                                               .toUtf8()});
+        m_server->replies.insert("/oauth2/connect.html", {200, "<html><body>landed</body></html>", {}});
+        m_server->replies.insert("/2/users/show.json", {200, R"({"id":24680,"screen_name":"Ada \u00e9"})", {}});
+        KelvTestSina sina;
+        sina.active(nullptr, nullptr);
+        QVERIFY(sina.loginView());
+        QTRY_VERIFY_WITH_TIMEOUT(sina.composeDialog()->isVisible(), 60000);
+        QVERIFY(!sina.loginView()->isVisible());
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QStringLiteral("24680"));
+        QVERIFY(m_store.secrets.value(kSinaKey).contains(kSinaToken.toUtf8()));
+        QVERIFY(sina.isSignedIn());
+        QCOMPARE(sina.composeForm()->userNameText(), QStringLiteral("Ada é"));
+
+        const auto info = m_server->requestsTo("/2/users/show.json");
+        QCOMPARE(info.size(), 1);
+        QCOMPARE(info[0].query.queryItemValue("access_token", QUrl::FullyDecoded), kSinaToken);
+        QCOMPARE(info[0].query.queryItemValue("uid"), QStringLiteral("24680"));
+        const auto authorize = m_server->requestsTo("/oauth2/authorize");
+        QCOMPARE(authorize.size(), 1);
+
+        // A second activation shows the form at once, without any request.
+        const int before = m_server->requests.size();
+        sina.composeDialog()->hide();
+        sina.active(nullptr, nullptr);
+        QVERIFY(sina.composeDialog()->isVisible());
+        QCOMPARE(m_server->requests.size(), before);
+        // Log Out forgets the login held in memory and its confirmation, and opens a
+        // new login; the stored login stays until that one succeeds.
+        QWidget *firstView = sina.loginView();
+        auto *logOut = sina.composeForm()->findChild<QPushButton *>(QStringLiteral("logOut"));
+        QVERIFY(logOut);
+        logOut->click();
+        QVERIFY(!sina.isSignedIn());
+        QCOMPARE(sina.userId(), QString());
+        QVERIFY(sina.loginView() && sina.loginView() != firstView);
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QStringLiteral("24680"));
+        closeLogin(sina);
+        m_store.secrets.clear();
+    }
+
+    void userInfoReplies_data()
+    {
+        QTest::addColumn<bool>("qq");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("form");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("sina confirmed") << false << 200 << QByteArray(R"({"screen_name":"Ada","id":1})") << true
+                                        << true << "Ada";
+        QTest::newRow("sina expired") << false << 400
+                                      << QByteArray(R"({"error":"expired_token","error_code":21327})") << false
+                                      << false << "";
+        QTest::newRow("sina empty name") << false << 200 << QByteArray(R"({"screen_name":""})") << false << true
+                                         << "";
+        QTest::newRow("sina garbage") << false << 500 << QByteArray("<html>busy</html>") << false << true << "";
+        QTest::newRow("qq confirmed") << true << 200 << QByteArray(R"({"data":{"nick":"Bo","name":"b"},"ret":0})")
+                                      << true << true << "Bo";
+        QTest::newRow("qq data null") << true << 200 << QByteArray(R"({"data":null,"nick":"Bo","ret":3})") << false
+                                      << false << "";
+    }
+    // A stored login is checked with a user-information request: a confirmed one opens
+    // the form; only an answer that says "expired" forgets it, before the login opens.
+    void userInfoReplies()
+    {
+        QFETCH(bool, qq);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, form);
+        QFETCH(bool, kept);
+        QFETCH(QString, name);
+        std::unique_ptr<KelvSNSWeiboTool> tool = storedLoginTool(qq);
+        m_server->replies.insert(qq ? "/api/user/info" : "/2/users/show.json", {status, reply, {}});
+        // What the stored entry held when the login window opened.
+        QString entryAtLogin = QStringLiteral("unset");
+        m_server->replies.insert(tool->service().authorizePath, {200, "<html>login</html>", {}});
+
+        tool->active(nullptr, nullptr);
+        QTRY_VERIFY(tool->composeDialog()->isVisible() || tool->loginView());
+        if (tool->loginView())
+            entryAtLogin = loginSettings().value(tool->service().storeKey).toString();
+        QCOMPARE(tool->composeDialog()->isVisible(), form);
+        QCOMPARE(tool->isSignedIn(), form);
+        QCOMPARE(tool->userName(), name);
+        QCOMPARE(bool(tool->loginView()), !form);
+        QCOMPARE(m_store.secrets.contains(tool->service().storeKey), kept);
+        if (!form)
+            QCOMPARE(entryAtLogin.isEmpty(), !kept);
+        QVERIFY(m_messages->messages.isEmpty());
+        if (qq) {
+            const auto info = m_server->requestsTo("/api/user/info");
+            QCOMPARE(info.size(), 1);
+            QCOMPARE(info[0].query.queryItemValue("openid"), QStringLiteral("OPENid7"));
+            QCOMPARE(info[0].query.queryItemValue("oauth_consumer_key"), QStringLiteral("123456789"));
+            QCOMPARE(info[0].query.queryItemValue("format"), QStringLiteral("json"));
+            QCOMPARE(info[0].query.queryItemValue("scope"), QStringLiteral("all"));
+        }
+        closeLogin(*tool);
+        m_store.secrets.clear();
+    }
+
+    // A refused connection says nothing about the login: it stays, no login window
+    // opens and the user is told through the message sink.
+    void refusedConnectionKeepsLogin()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        configure(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        std::unique_ptr<KelvSNSWeiboTool> tool = storedLoginTool(false);
+        tool->active(nullptr, nullptr);
+        QTRY_COMPARE(m_messages->messages.size(), 1);
+        QVERIFY(!m_messages->messages[0].text.contains(kSinaToken));
+        QVERIFY(!tool->loginView());
+        QVERIFY(!tool->composeDialog()->isVisible());
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QStringLiteral("1357"));
+        QVERIFY(m_store.secrets.contains(kSinaKey));
+        m_store.secrets.clear();
+    }
+
+    void redirects_data()
+    {
+        QTest::addColumn<bool>("qq");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("taken");
+        const QString sina = QStringLiteral("%1/oauth2/connect.html");
+        const QString qq = QStringLiteral("%1/qqland");
+        QTest::newRow("sina token") << false << sina + "#access_token=abc%2Bd&uid=99" << true;
+        QTest::newRow("sina refused") << false << sina + "#error=access_denied&error_code=21330" << false;
+        QTest::newRow("sina other letter case") << false << "%1/OAuth2/Connect.html#access_token=abc&uid=99" << false;
+        QTest::newRow("sina other page") << false << "%1/oauth2/authorize#access_token=abc&uid=99" << false;
+        QTest::newRow("sina no fragment") << false << sina << false;
+        QTest::newRow("qq token") << true << qq + "/#access_token=abc%2Bd&openid=O1&openkey=K1" << true;
+        QTest::newRow("qq without slash") << true << qq + "#access_token=abc&openid=O1&openkey=K1" << false;
+        QTest::newRow("qq refused") << true << qq + "/#error=access_denied" << false;
+    }
+    // The redirect analysis, on every address the login window reaches: only the
+    // landing address (letter case as configured) with a token ends the login.
+    void redirects()
+    {
+        QFETCH(bool, qq);
+        QFETCH(QString, address);
+        QFETCH(bool, taken);
+        m_server->replies.insert(qq ? "/cgi-bin/oauth2/authorize" : "/oauth2/authorize", {200, "<html>login</html>", {}});
+        std::unique_ptr<KelvSNSWeiboTool> tool;
+        if (qq)
+            tool = std::make_unique<KelvTestQq>();
+        else
+            tool = std::make_unique<KelvTestSina>();
+        tool->userLogin();
+        QWidget *view = tool->loginView();
+        QVERIFY(view && view->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(view, "urlChanged", Q_ARG(QUrl, QUrl(address.arg(m_server->url())))));
+        QCOMPARE(view->isVisible(), !taken);
+        QCOMPARE(m_store.secrets.contains(tool->service().storeKey), taken);
+        if (taken) {
+            QCOMPARE(tool->userId(), QString(qq ? "O1" : "99"));
+            QVERIFY(m_store.secrets.value(tool->service().storeKey).contains("abc+d"));
+            if (qq)
+                QVERIFY(m_store.secrets.value(kQqKey).contains("K1"));
+            // The login is done: a later address of the same window changes nothing.
+            const QString later = QString(address).replace("abc%2Bd", "later");
+            QVERIFY(QMetaObject::invokeMethod(view, "urlChanged", Q_ARG(QUrl, QUrl(later.arg(m_server->url())))));
+            QVERIFY(m_store.secrets.value(tool->service().storeKey).contains("abc+d"));
+            // The user-information request follows.
+            QTRY_COMPARE(m_server->requestsTo(tool->service().userInfoPath).size(), 1);
+        }
+        closeLogin(*tool);
+        m_store.secrets.clear();
+    }
+
+    // The login window and the compose form as the user sees them, saved where
+    // KELV_SHOT_DIR names.
+    void windowsShot()
+    {
+        const QString folder = qEnvironmentVariable("KELV_SHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("KELV_SHOT_DIR is not set");
+        m_server->replies.insert("/oauth2/authorize",
+                                 {200, "<html><body><h2>Sign in</h2><form>Account <input><br>Password "
+                                       "<input type=password><br><button>Authorise</button></form></body></html>",
+                                  {}});
+        m_server->replies.insert("/2/users/show.json", {200, R"({"screen_name":"Ada"})", {}});
+        KelvTestSina sina;
+        sina.picture = QImage(QSize(400, 300), QImage::Format_ARGB32);
+        sina.picture.fill(QColor(40, 120, 200));
+        sina.active(nullptr, nullptr);
+        QSignalSpy loaded(sina.loginView(), SIGNAL(loadFinished(bool)));
+        QVERIFY(loaded.wait(60000));
+        QVERIFY(QTest::qWaitForWindowExposed(sina.loginView()));
+        // The page paints a little after it loaded.
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(hasContent(shot = sina.loginView()->grab().toImage()), 20000);
+        shot.save(QDir(folder).filePath("sharing-login.png"));
+        QVERIFY(QMetaObject::invokeMethod(sina.loginView(), "urlChanged",
+                                          Q_ARG(QUrl, QUrl(m_server->url() + "/oauth2/connect.html#access_token="
+                                                           + kSinaToken + "&uid=5"))));
+        QTRY_VERIFY(sina.composeDialog()->isVisible());
+        sina.composeDialog()->grab().save(QDir(folder).filePath("sharing-compose.png"));
+        m_store.secrets.clear();
+    }
+
+    // Each tool installs the library's translation of the configured language.
+    void translation()
+    {
+        QSettings(QStringLiteral("./settings/config.ini"), QSettings::IniFormat)
+            .setValue(QStringLiteral("language"), QStringLiteral("zh_CN"));
+        KelvTestQq qq;
+        QCOMPARE(qq.composeForm()->windowTitle(), QStringLiteral("分享到腾讯微博"));
+        const QList<QTranslator *> translators = qApp->findChildren<QTranslator *>();
+        QCOMPARE(translators.size(), 1);
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+    // --- Cross-posting -----------------------------------------------------------------
+
+    // From Sina with a stored QQ login the QQ upload follows the Sina one, with no QQ
+    // form, login window or user-information request; the cross-post tool goes after.
+    void crossPostWithStoredLogin()
+    {
+        m_server->replies.insert("/2/statuses/upload.json", {200, R"({"id":1})", {}});
+        m_server->replies.insert("/api/t/add_pic", {200, R"({"ret":0})", {}});
+        m_server->replies.insert("/2/friendships/create.json", {200, R"({"id":2})", {}});
+        KelvSNSStoredLogin(kQqKey, true).save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken});
+        KelvSNSStoredLogin(kSinaKey, false).save({QStringLiteral("1357"), QString(), kSinaToken});
+        KelvTestSina sina;
+        sina.setFollowOnPublish(true);
+        sina.setBlogText(QStringLiteral("hello world"));
+        sina.addPubWaitList(QStringLiteral("qq"));
+        sina.uploadToWeibo(QStringLiteral("hello world"), &sina.picture);
+        QTRY_COMPARE(m_server->requestsTo("/2/statuses/upload.json").size(), 1);
+        // The first upload went with the stored login; its finish handling starts the QQ post.
+        QTRY_COMPARE(m_server->requestsTo("/api/t/add_pic").size(), 1);
+        QTRY_COMPARE(m_messages->messages.size(), 2);
+        const QByteArray qqBody = m_server->requestsTo("/api/t/add_pic")[0].body;
+        QVERIFY(qqBody.contains("hello world"));
+        QVERIFY(qqBody.contains(kQqToken.toUtf8()));
+        QVERIFY(qqBody.contains("OPENid7"));
+        QVERIFY(m_server->requestsTo("/api/user/info").isEmpty());
+        QVERIFY(m_server->requestsTo("/cgi-bin/oauth2/authorize").isEmpty());
+        // The success questions, answered No: nothing opens.
+        QCOMPARE(m_messages->messages[0].text,
+                 QStringLiteral("Published to sina weibo successfully, do you want to view it?"));
+        QCOMPARE(m_messages->messages[1].text,
+                 QStringLiteral("Published to qq weibo successfully, do you want to view it?"));
+        const QByteArray sinaBody = m_server->requestsTo("/2/statuses/upload.json")[0].body;
+        QVERIFY(sinaBody.contains("\r\n\r\nhello%20world\r\n"));
+        const auto follow = m_server->requestsTo("/2/friendships/create.json");
+        QCOMPARE(follow.size(), 1);
+        QCOMPARE(follow[0].body,
+                 "access_token=" + QUrl::toPercentEncoding(kSinaToken) + "&uid=1000&screen_name=Kelvari%20Team");
+        m_store.secrets.clear();
+    }
+
+    // A cross-post tool never follows and never chains again, and one without a stored
+    // login posts right after its web login, without the form.
+    void chainedToolStops()
+    {
+        m_server->replies.insert("/2/statuses/upload.json", {400, R"({"error":"busy"})", {}});
+        m_server->replies.insert("/api/t/add_pic", {200, R"({"ret":0})", {}});
+        m_server->replies.insert("/oauth2/authorize",
+                                 {302, "", (m_server->url() + "/oauth2/connect.html#access_token=" + kSinaToken
+                                            + "&uid=24680")
+                                               .toUtf8()});
+        m_server->replies.insert("/oauth2/connect.html", {200, "<html>landed</html>", {}});
+        KelvSNSStoredLogin(kQqKey, true).save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken});
+        KelvTestQq qq;
+        qq.addPubWaitList(QStringLiteral("sina"));
+        qq.addPubWaitList(QStringLiteral("qq"));
+        qq.setBlogText(QStringLiteral("twice"));
+        qq.uploadToWeibo(QStringLiteral("twice"), &qq.picture);
+        // QQ posts, then a Sina tool logs in on the web and posts at once.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsTo("/2/statuses/upload.json").size(), 1, 60000);
+        QVERIFY(m_server->requestsTo("/2/users/show.json").isEmpty());
+        QVERIFY(m_server->requestsTo("/2/friendships/create.json").isEmpty());
+        // The Sina upload failed: its error box shows the server's text, and nothing chains.
+        QTRY_VERIFY(std::any_of(m_messages->messages.cbegin(), m_messages->messages.cend(),
+                                [](const KelvMessageSink::Message &m) { return m.text == R"({"error":"busy"})"; }));
+        QCOMPARE(m_server->requestsTo("/api/t/add_pic").size(), 1);
+        QCOMPARE(loginSettings().value(kSinaKey).toString(), QStringLiteral("24680"));
+        m_store.secrets.clear();
+    }
+
+private:
+    // The service addresses and keys in ./settings/config.ini of the test folder.
+    void configure(const QString &base)
+    {
+        QSettings config(QStringLiteral("./settings/config.ini"), QSettings::IniFormat);
+        config.beginGroup(QStringLiteral("Sharing"));
+        config.setValue(QStringLiteral("Sina_Api_Base"), base);
+        config.setValue(QStringLiteral("Sina_Web_Page"), base + "/sina");
+        config.setValue(QStringLiteral("Sina_App_Key"), QStringLiteral("1234567890"));
+        config.setValue(QStringLiteral("Sina_Follow_Uid"), QStringLiteral("1000"));
+        config.setValue(QStringLiteral("Sina_Follow_Screen_Name"), QStringLiteral("Kelvari Team"));
+        config.setValue(QStringLiteral("QQ_Api_Base"), base);
+        config.setValue(QStringLiteral("QQ_Web_Page"), base + "/qq");
+        config.setValue(QStringLiteral("QQ_Redirect"), base + "/qqland");
+        config.setValue(QStringLiteral("QQ_App_Key"), QStringLiteral("123456789"));
+    }
+
+    std::unique_ptr<KelvSNSWeiboTool> storedLoginTool(bool qq)
+    {
+        if (qq) {
+            KelvSNSStoredLogin(kQqKey, true).save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken});
+            return std::make_unique<KelvTestQq>();
+        }
+        KelvSNSStoredLogin(kSinaKey, false).save({QStringLiteral("1357"), QString(), kSinaToken});
+        return std::make_unique<KelvTestSina>();
+    }
+
+    // More than one colour: something was painted.
+    static bool hasContent(const QImage &image)
+    {
+        const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                if (pixels.pixel(x, y) != pixels.pixel(0, 0))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static void closeLogin(KelvSNSWeiboTool &tool)
+    {
+        if (tool.loginView())
+            tool.loginView()->close();
+    }
+
+    // Files of the test folder and the user's settings that hold a token or open key.
+    QStringList secretFiles() const
+    {
+        QStringList found;
+        // The user's home holds the native settings and whatever the web view keeps.
+        const QStringList roots{m_dir->path(), QDir::homePath()};
+        for (const QString &root : roots) {
+            QDirIterator files(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray contents = file.readAll();
+                for (const QString &secret : {kSinaToken, kQqToken, kQqOpenKey}) {
+                    if (contents.contains(secret.toUtf8())
+                        || contents.contains(KelvSNSStoredLogin::encodeStr(secret).toUtf8()))
+                        found << file.fileName();
+                }
+            }
+        }
+        return found;
+    }
+
+    KelvSNSMemoryCredentialStore m_store;
+    std::unique_ptr<KelvTestDir> m_dir;
+    std::unique_ptr<KelvFakeWeiboServer> m_server;
+    std::unique_ptr<KelvMessageRecorder> m_messages;
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    TestKelvSharing test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kelvsharing.moc"
