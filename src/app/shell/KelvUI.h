@@ -127,12 +127,14 @@ public:
     void updateColorEffectsPreview(const KelvPictureHost &picture);
 
 public slots:
-    // Opens a file by its name into a new current document: by its last suffix in any
-    // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
-    // without a dot opens nothing.
     // Closes the current document: after the save question an empty one takes its place
     // and only New and Open stay enabled of the document actions.
     void closeCurrent();
+    // Closes the outer window, and with it this one unless the close is refused.
+    void exit();
+    // Opens a file by its name into a new current document: by its last suffix in any
+    // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
+    // without a dot opens nothing.
     void loadFile(QString fileName);
     // A picture through the toolkit's readers, or a camera-raw file.
     void loadPicture(QString fileName);
@@ -219,6 +221,10 @@ protected:
     bool event(QEvent *event) override;
     // Keeps the tips panel beside the side bar.
     void resizeEvent(QResizeEvent *event) override;
+    // Ends the program unless the user keeps it: the batch question or the save
+    // question; an accepted close releases the document and the view and writes the
+    // settings.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -264,6 +270,10 @@ private:
     // The save question: Save, Discard or Cancel.
     QMessageBox::StandardButton askSaveChanges(KelvContext *document);
     static void hideColorDialog();
+    // The batch question while a batch is applied, else the save question.
+    bool mayClose(KelvContext *document);
+    // What an accepted close releases and writes.
+    void shutDown(KelvContext *document);
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
