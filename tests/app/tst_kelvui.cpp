@@ -1085,6 +1085,7 @@ private slots:
             QCOMPARE(bar->isVisible(), !fullScreen);
         QVERIFY(ui->mainMenuBar()->isVisible());
         QVERIFY(ui->getCanvas()->isVisible());
+        saveShot(m_outer->grab().toImage(), QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
         toggle();
         QVERIFY(ui->sideBar()->isVisible());
@@ -1093,6 +1094,29 @@ private slots:
             QVERIFY(bar->isVisible());
         if (wallClosed)
             ui->showPreviewWall();
+    }
+
+    // Before a view mode changes the view, the active layer's newest pixels reach its
+    // textures; afterwards a filter that follows the wheel renders its preview again.
+    void viewChangesRefreshAndRerender()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(16, 16));
+        resetTools();
+        auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getActiveLayer());
+        IKelvTool *filter = tools()->getTool(kFilterA);
+        for (bool wheel : {false, true}) {
+            filter->setProperty("wheel", wheel);
+            action(kFilterA)->trigger();
+            filter->setProperty("calls", QStringList());
+            layer->setLatestPlace(0);
+            ui->canvasOnly();
+            QCOMPARE(layer->getLatestPlace(), 2);
+            ui->canvasOnly();
+            QCOMPARE(calls(filter).count(QStringLiteral("apply")), wheel ? 2 : 0);
+            resetTools();
+        }
+        filter->setProperty("wheel", false);
     }
 
     // Full screen waits while its action is disabled (batch mode, the benchmark).
