@@ -1085,6 +1085,8 @@ private slots:
             QCOMPARE(bar->isVisible(), !fullScreen);
         QVERIFY(ui->mainMenuBar()->isVisible());
         QVERIFY(ui->getCanvas()->isVisible());
+        // The window lays itself out again once its layout requests are handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         saveShot(m_outer->grab().toImage(), QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
 
         toggle();
