@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -25,13 +27,14 @@ class TestKelvariProcess : public QObject
 private:
     QString appPath(const QString &name) const { return m_app.filePath(name); }
 
-    std::unique_ptr<QProcess> start(const QStringList &arguments)
+    std::unique_ptr<QProcess> start(const QStringList &arguments,
+                                    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setProcessChannelMode(channels);
         process->start(appPath(QStringLiteral("Kelvari")), arguments);
         return process;
     }
@@ -176,6 +179,50 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
         next->terminate();
         QVERIFY(next->waitForFinished(10000));
+    }
+
+    // Ctrl+Q on an untouched document ends the program without a question, with exit
+    // code 0: it writes both settings files and reports no GL trouble on its way out.
+    void exitsWithCodeZero()
+    {
+        const QString lastRun = appPath(QStringLiteral("data/lastrun.ini"));
+        QFile::remove(lastRun);
+        QDir logFolder(appPath(QStringLiteral("logs")));
+        for (const QString &log : logFolder.entryList({QStringLiteral("*-log.txt")}, QDir::Files))
+            QVERIFY(logFolder.remove(log));
+        auto process = start({}, QProcess::SeparateChannels);
+        QVERIFY(process->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        // The frame takes keys once it is shown and focused, which on a loaded machine
+        // may be a while after the first window exists: the key goes again until the
+        // program has ended, within a deadline.
+        QElapsedTimer clock;
+        clock.start();
+        while (process->state() == QProcess::Running && clock.elapsed() < 60000) {
+            QProcess keys;
+            keys.start(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QStringLiteral("^Kelvari"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                        QStringLiteral("key"), QStringLiteral("ctrl+q")});
+            QVERIFY(keys.waitForFinished(10000));
+            process->waitForFinished(1000);
+        }
+        QVERIFY2(process->state() == QProcess::NotRunning, process->readAllStandardError().constData());
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+        QVERIFY2(!errors.contains(QRegularExpression(QStringLiteral("OpenGL|GL_|GL error|[Cc]ontext"))),
+                 qPrintable(errors));
+        QVERIFY(QFile::exists(lastRun));
+        QVERIFY(QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
+                    .contains(QStringLiteral("UI/Show_Tips_When_Start")));
+        // The log names every GL error code it looks at; none but 0 may show.
+        const QStringList logs = logFolder.entryList({QStringLiteral("*-log.txt")}, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        QFile log(logFolder.filePath(logs.first()));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLocal8Bit(log.readAll());
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("GL Error[^\\n]*:\\s*[1-9]"))), qPrintable(text));
     }
 
     void cleanupTestCase()

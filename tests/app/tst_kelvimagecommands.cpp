@@ -17,6 +17,11 @@
 #include "KelvInsideToolImageSizeWidget.h"
 #include "KelvInsideToolOpenAsLayer.h"
 #include "KelvInsideToolPaste.h"
+#include "KelvInsideToolDeselect.h"
+#include "KelvInsideToolSelectAll.h"
+#include "KelvInsideToolSelectionDisplay.h"
+#include "KelvInsideToolSelectionFeather.h"
+#include "KelvInsideToolSelectionInverse.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -40,7 +45,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -112,6 +119,9 @@ private:
     std::unique_ptr<KelvTestDir> m_dir;
     QList<KelvMessageSink::Message> m_messages;
     QString m_chosenFile;
+    // The feather radius the user gives; NaN for a cancelled dialog.
+    double m_radius = 0;
+    QList<KelvMessageSink::Query> m_numberQueries;
     std::unique_ptr<QSignalSpy> m_arrow;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -161,8 +171,14 @@ private slots:
             m_messages << message;
             return QMessageBox::Ok;
         });
-        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &) {
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
             KelvMessageSink::Answer answer;
+            if (query.kind == KelvMessageSink::Number) {
+                m_numberQueries << query;
+                answer.accepted = !std::isnan(m_radius);
+                answer.value = m_radius;
+                return answer;
+            }
             answer.accepted = !m_chosenFile.isEmpty();
             if (answer.accepted)
                 answer.files << m_chosenFile;
@@ -177,6 +193,7 @@ private slots:
     {
         m_messages.clear();
         m_chosenFile.clear();
+        m_numberQueries.clear();
         m_arrow->clear();
     }
     void cleanupTestCase()
@@ -485,6 +502,102 @@ private slots:
         command.active(document(), nullptr);
         QCOMPARE(layers()->getLayerCount(), 1);
         QCOMPARE(document()->getHistory()->getMemoCount(), 0);
+    }
+
+    void feather_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::newRow("cancelled") << std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("radius 4.5") << 4.5;
+    }
+    // Feather asks for a radius of 1 to 250 with one decimal, 10 at first; a cancelled
+    // dialog keeps the selection byte for byte, a radius softens its edge.
+    void feather()
+    {
+        QFETCH(double, radius);
+        openDocument(QSize(64, 48));
+        KelvInsideToolSelectionFeather command(nullptr);
+        command.active(document(), nullptr);
+        QVERIFY(m_numberQueries.isEmpty()); // nothing selected: no question
+
+        KelvSelection *selection = select(QRect(16, 12, 24, 20));
+        const QByteArray before(reinterpret_cast<const char *>(selection->getMask()),
+                                selection->getPaddedWidth() * 48);
+        m_radius = radius;
+        command.active(document(), nullptr);
+        QCOMPARE(m_numberQueries.size(), 1);
+        const KelvMessageSink::Query &query = m_numberQueries.first();
+        QCOMPARE(query.title, QStringLiteral("Feathering Radius"));
+        QCOMPARE(query.label, QStringLiteral("Please input the radius:"));
+        QCOMPARE(query.value, 10.0);
+        QCOMPARE(query.minimum, 1.0);
+        QCOMPARE(query.maximum, 250.0);
+        QCOMPARE(query.decimals, 1);
+        const QByteArray after(reinterpret_cast<const char *>(selection->getMask()), before.size());
+        if (std::isnan(radius)) {
+            QCOMPARE(after, before);
+        } else {
+            const int edge = quint8(after.at(12 * selection->getPaddedWidth() + 16));
+            QVERIFY2(edge > 0 && edge < 255, qPrintable(QString::number(edge)));
+        }
+    }
+
+    // Select All selects every pixel and a feather keeps it so; Inverse then leaves no
+    // selection, and a second Inverse or a Deselect changes nothing.
+    void selectAllInverseDeselect()
+    {
+        openDocument(QSize(40, 30));
+        select(QRect(4, 4, 8, 8));
+        KelvInsideToolDeselect deselect(nullptr);
+        deselect.active(document(), nullptr);
+        QVERIFY(!document()->hasSelection());
+
+        KelvInsideToolSelectAll selectAll(nullptr);
+        selectAll.active(document(), nullptr);
+        QVERIFY(document()->hasSelection());
+        m_radius = 30;
+        KelvInsideToolSelectionFeather(nullptr).active(document(), nullptr);
+        KelvSelection *selection = document()->getSelection();
+        for (int y : {0, 15, 29})
+            for (int x : {0, 20, 39})
+                QCOMPARE(int(selection->getMask()[y * selection->getPaddedWidth() + x]), 255);
+
+        KelvInsideToolSelectionInverse inverse(nullptr);
+        inverse.active(document(), nullptr);
+        QVERIFY(!document()->hasSelection());
+        const QByteArray none(reinterpret_cast<const char *>(selection->getMask()), selection->getPaddedWidth() * 30);
+        inverse.active(document(), nullptr);
+        deselect.active(document(), nullptr);
+        QVERIFY(!document()->hasSelection());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(selection->getMask()), none.size()), none);
+    }
+
+    void displayModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("ants");
+        QTest::addColumn<bool>("mask");
+        QTest::newRow("marching ants only") << 0 << true << false;
+        QTest::newRow("mask only") << 1 << false << true;
+        QTest::newRow("both") << 2 << true << true;
+    }
+    // A display mode holds for the current document; a new one shows marching ants only.
+    void displayModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, ants);
+        QFETCH(bool, mask);
+        openDocument(QSize(16, 16));
+        // From every mode, the same flags.
+        for (int other : {0, 1, 2}) {
+            KelvInsideToolSelectionDisplay(nullptr, other).active(document(), nullptr);
+            KelvInsideToolSelectionDisplay(nullptr, mode).active(document(), nullptr);
+            QCOMPARE(document()->getSelection()->getDisplayMarchingAnts(), ants);
+            QCOMPARE(document()->getSelection()->getDisplayMask(), mask);
+        }
+        KelvUI::getInstance()->newDocument();
+        QVERIFY(document()->getSelection()->getDisplayMarchingAnts());
+        QVERIFY(!document()->getSelection()->getDisplayMask());
     }
 };
 

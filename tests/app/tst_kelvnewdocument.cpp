@@ -12,21 +12,25 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
+#include "KelvStartup.h"
 #include "KelvTestDir.h"
 #include "KelvUI.h"
 #include "KelvWelcomeScreen.h"
+#include "KelvWizard.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -487,6 +491,111 @@ private slots:
         KelvMessageSink::getInstance()->setQueryHandler({});
         QVERIFY(!screen.isVisible());
         QCOMPARE(opened, QList<QUrl>{KelvWelcomeScreen::tutorialUrl(KelvUI::getInstance()->language())});
+    }
+
+    void welcomeAtStartup_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("any letter case") << "TRUE" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("absent") << QString() << false;
+    }
+    // Start-up runs the screen modally in a frame over the canvas view, with the main
+    // window set (its manual button reaches the window), only when the setting asks.
+    void welcomeAtStartup()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, shown);
+        {
+            QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+            const QString key = QStringLiteral("Startup/Show_Wizard_When_Start");
+            if (setting.isNull())
+                settings.remove(key);
+            else
+                settings.setValue(key, setting);
+        }
+        int runs = 0;
+        bool framed = false;
+        QList<QUrl> opened;
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setQueryHandler([&opened](const KelvMessageSink::Query &query) {
+            opened << query.url;
+            return KelvMessageSink::Answer{true, {}, {}, {}, 0, {}};
+        });
+        sink->setDialogHandler([&](QDialog *frame) {
+            ++runs;
+            auto *screen = frame->findChild<KelvWelcomeScreen *>();
+            framed = qobject_cast<KelvDialog *>(frame) && screen && frame->isModal()
+                     && frame->parentWidget() == KelvUI::getInstance()->getCanvas();
+            if (screen)
+                QTest::mouseClick(child<QPushButton>(screen, "documentBtn"), Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        KelvStartup::showWelcomeScreen(KelvUI::getInstance());
+        sink->setDialogHandler({});
+        sink->setQueryHandler({});
+        QCOMPARE(runs, shown ? 1 : 0);
+        QCOMPARE(framed, shown);
+        QCOMPARE(opened.size(), shown ? 1 : 0);
+        QVERIFY(KelvUI::getInstance()->findChildren<KelvWelcomeScreen *>().isEmpty());
+    }
+
+    void welcomeButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("withWindow");
+        QTest::addColumn<QString>("effect");
+        const QString manual = QUrl::fromLocalFile(QDir::currentPath() + KelvUI::helpTarget(QStringLiteral("en")))
+                                   .toString();
+        QTest::newRow("open") << "openBtn" << true << "open dialog";
+        QTest::newRow("wizard") << "wizardBtn" << true << "wizard";
+        QTest::newRow("manual") << "documentBtn" << true << manual;
+        for (const char *name : {"openBtn", "createBtn", "wizardBtn", "documentBtn", "tutorialBtn"})
+            QTest::addRow("%s without a window", name) << name << false << QString();
+    }
+    // Each button hides the screen, then reaches the main window: the Open dialog, the
+    // first-run wizard, the local manual. Without a main window they only hide it.
+    void welcomeButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, withWindow);
+        QFETCH(QString, effect);
+        document()->setSaveAble(false);
+        QStringList effects;
+        bool hiddenFirst = true;
+        auto screen = std::make_unique<KelvWelcomeScreen>();
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            hiddenFirst = hiddenFirst && !screen->isVisible();
+            effects << (query.kind == KelvMessageSink::Url ? query.url.toString() : QStringLiteral("open dialog"));
+            return KelvMessageSink::Answer();
+        });
+        QAction *create = KelvActionManager::getInstance()->getActionByName(QStringLiteral("New"));
+        const QMetaObject::Connection link =
+            connect(create, &QAction::triggered, this, [&] { effects << QStringLiteral("new"); });
+        if (withWindow)
+            screen->setMainWindow(KelvUI::getInstance());
+        screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+        QObject guard;
+        // The wizard runs its own event loop; this ends it from inside.
+        QTimer::singleShot(0, &guard, [&] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (QWidget *widget : windows) {
+                if (auto *wizard = qobject_cast<KelvWizard *>(widget); wizard && wizard->isVisible()) {
+                    hiddenFirst = hiddenFirst && !screen->isVisible();
+                    effects << QStringLiteral("wizard");
+                    wizard->reject();
+                }
+            }
+        });
+        QTest::mouseClick(child<QPushButton>(screen.get(), qPrintable(button)), Qt::LeftButton);
+        disconnect(link);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QVERIFY(!screen->isVisible());
+        QVERIFY(hiddenFirst);
+        QCOMPARE(effects, effect.isEmpty() ? QStringList() : QStringList{effect});
     }
 
     // The form as the user sees it, for a look by hand.

@@ -6,6 +6,7 @@
 #include "KelvContextManager.h"
 #include "KelvDockWidget.h"
 #include "KelvExitHook.h"
+#include "KelvGLContext.h"
 #include "KelvGLTestContext.h"
 #include "KelvGpuVerifier.h"
 #include "KelvIdeaBox.h"
@@ -18,12 +19,20 @@
 #include "KelvWidget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
+#include <QOpenGLContext>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <qopengl.h>
+
+#include <algorithm>
 
 // The whole start-up in this process, in an application folder the test lays out: one
 // pending crash report, a style without its style sheet and a JPEG to open.
@@ -215,6 +224,110 @@ private slots:
         QVERIFY(!translator.translate("KelvUI", "Tips: ").isEmpty());
     }
 
+    // Closing the outer window while the user keeps the program: Cancel, a cancelled
+    // save, No to the batch question. Nothing is released or written, and what the
+    // program put on the clipboard stays there.
+    void refusedCloseKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("saveDialogs");
+        const QString save = QStringLiteral("This document has been modified. Save it? ");
+        QTest::newRow("cancel") << false << int(QMessageBox::Cancel) << save << 0;
+        QTest::newRow("save cancelled") << false << int(QMessageBox::Save) << save << 1;
+        QTest::newRow("batch no") << true << int(QMessageBox::No)
+                                  << QStringLiteral("You are in batch processing mode, quit anyway?") << 0;
+    }
+    void refusedCloseKeepsEverything()
+    {
+        QFETCH(bool, batch);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(int, saveDialogs);
+        KelvUI *window = KelvUI::getInstance();
+        QWidget *outer = window->parentWidget();
+        QVERIFY(copyPicture());
+        KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+        // An untitled document: Save asks for a name, and the user cancels that.
+        document->setFileName(QStringLiteral("Untitled Document"));
+        document->setSaveAble(true);
+        document->setApplyingBatch(batch);
+        const QByteArray config = fileContents(QStringLiteral("settings/config.ini"));
+
+        QList<KelvMessageSink::Message> messages;
+        int saveQueries = 0;
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            messages << message;
+            return QMessageBox::StandardButton(answer);
+        });
+        sink->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            saveQueries += query.kind == KelvMessageSink::SaveFile;
+            return KelvMessageSink::Answer();
+        });
+        const bool closed = outer->close();
+        sink->setMessageHandler({});
+        sink->setQueryHandler({});
+        document->setApplyingBatch(false);
+
+        QVERIFY(!closed);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QStringLiteral("Alert"));
+        QCOMPARE(messages.first().text, question);
+        QCOMPARE(saveQueries, saveDialogs);
+        QVERIFY(outer->isVisible() && window->isVisible());
+        QCOMPARE(KelvContextManager::getInstance()->getCurrentContext(), document);
+        QVERIFY(document->isSaveAble());
+        QVERIFY(window->getCanvas());
+        QCOMPARE(fileContents(QStringLiteral("settings/config.ini")), config);
+        QVERIFY(!QFile::exists(path(QStringLiteral("data/lastrun.ini"))));
+        QVERIFY(QApplication::clipboard()->mimeData()->hasImage());
+    }
+
+    // Discard ends the program: the document and the canvas view are gone, the
+    // process's GL context is current with no error pending, the clipboard is empty, and
+    // a settings file that cannot be written is reported while the close goes on.
+    // Runs after every case that needs the window: nothing of its document remains.
+    void discardCloses()
+    {
+        KelvUI *window = KelvUI::getInstance();
+        QWidget *outer = window->parentWidget();
+        QVERIFY(copyPicture());
+        // A folder where the last-run file belongs cannot be written as one.
+        QVERIFY(QDir().mkpath(path(QStringLiteral("data/lastrun.ini"))));
+        QPointer<KelvContext> document = KelvContextManager::getInstance()->getCurrentContext();
+        document->setSaveAble(true);
+        QPointer<KelvCanvas> canvas = window->getCanvas();
+        KelvMessageRecorder recorder;
+        KelvMessageSink::getInstance()->setMessageHandler([&recorder](const KelvMessageSink::Message &message) {
+            recorder.messages << message;
+            return message.kind == KelvMessageSink::Question ? QMessageBox::Discard : QMessageBox::Ok;
+        });
+
+        QVERIFY(outer->close());
+        QVERIFY(!outer->isVisible() && !window->isVisible());
+        QVERIFY(document.isNull());
+        QVERIFY(canvas.isNull());
+        QVERIFY(!window->getCanvas());
+        QVERIFY(!KelvContextManager::getInstance()->getCurrentContext());
+        const QWidgetList widgets = QApplication::allWidgets();
+        QVERIFY(std::none_of(widgets.begin(), widgets.end(),
+                             [](QWidget *widget) { return qobject_cast<KelvCanvas *>(widget); }));
+        QCOMPARE(QOpenGLContext::currentContext(), KelvGLContext::getInstance()->context());
+        QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+        QVERIFY(!QApplication::clipboard()->mimeData()->hasImage());
+
+        QCOMPARE(recorder.messages.size(), 2);
+        QCOMPARE(recorder.messages.at(0).text, QStringLiteral("This document has been modified. Save it? "));
+        QCOMPARE(recorder.messages.at(1).title, QStringLiteral("Error"));
+        QCOMPARE(recorder.messages.at(1).text,
+                 QStringLiteral("Cannot write the settings to settings/config.ini and data/lastrun.ini."));
+        // The configuration file took the settings all the same.
+        QVERIFY(QSettings(path(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
+                    .contains(QStringLiteral("UI/Show_Tips_When_Start")));
+    }
+
     // A refused GPU leaves before any window, through the exit hook with code 1.
     void gpuRefusalEndsWithCodeOne()
     {
@@ -237,6 +350,20 @@ private slots:
     }
 
 private:
+    // A picture this program put on the clipboard.
+    static bool copyPicture()
+    {
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QApplication::clipboard()->setImage(picture);
+        return QTest::qWaitFor([] { return QApplication::clipboard()->ownsClipboard(); });
+    }
+    QByteArray fileContents(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     static QString m_startupOuterTitle() { return KelvUI::getInstance()->parentWidget()->windowTitle(); }
 
     QTemporaryDir m_folder;

@@ -2,6 +2,11 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
 #include "KelvCanvas.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInputWidget.h"
+#include "KelvBenchmarkLite.h"
+#include "KelvChannel.h"
 #include "KelvChannelsWidget.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -15,11 +20,19 @@
 #include "KelvLastFilterCaller.h"
 #include "KelvMenuBar.h"
 #include "KelvRadioToolBar.h"
+#include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvLayerMask.h"
+#include "KelvSelection.h"
+#include "KelvSelectionEditHistory.h"
 #include "KelvLayersWidget.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
+#include "KelvProgressIndicator.h"
+#include "KelvRealProcDemo.h"
+#include "KelvScreenCutterWidget.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvTipsWidget.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
@@ -46,6 +59,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -86,6 +100,11 @@ const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
   <Action name="Tool Undo" guid="4X0CF246-9686-4d15-9918-59DDD9943501"/>
   <Action name="Show Menu" guid="F2E8B044-0994-4d70-9EC7-5967FC397508"/>
   <Action name="Tips" guid="5A1A887C-063C-4F74-B184-D39540D56290"/>
+  <Action name="Full Screen" guid="{TEST-FULL-SCREEN}"/>
+  <Action name="Delete" guid="{TEST-DELETE}"/>
+  <Action name="Invert" guid="{TEST-INVERT}"/>
+  <Action name="Invert Mask" guid="{TEST-INVERT-MASK}"/>
+  <Action name="Edit Selection as Mask" guid="SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ"/>
 </Actions>
 )";
 
@@ -93,6 +112,33 @@ QStringList calls(IKelvTool *tool)
 {
     return tool->property("calls").toStringList();
 }
+
+// A tool of the given type that takes the events it is given and records what reaches it.
+class RecordingTool : public IKelvTool
+{
+public:
+    RecordingTool(const QString &type, const QStringList &events)
+        : IKelvTool(nullptr)
+        , m_events(events)
+    {
+        m_GUID = QStringLiteral("{TEST-RECORDING-TOOL}");
+        m_name = QStringLiteral("Recording tool");
+        m_toolType = type;
+    }
+    void active(KelvContext *) override {}
+    void disActive() override {}
+    void init() override {}
+    void release() override {}
+    bool eventRegistered(QString name) override { return m_events.contains(name); }
+    void processEvent(QString name) override { received << name; }
+    void afterUndo() override { received << QStringLiteral("afterUndo"); }
+    void toolRedo() override { received << QStringLiteral("toolRedo"); }
+
+    QStringList received;
+
+private:
+    QStringList m_events;
+};
 
 // A command that records how it was started.
 class RecordingCommand : public IKelvInsideTool
@@ -899,7 +945,402 @@ private slots:
         QVERIFY(document()->property("beforeDemoEnd").isValid());
     }
 
+    // Undo and redo step the document's history and refresh the panels; while the
+    // selection is edited as a mask they step that edit instead and leave the tool alone;
+    // nothing happens under the transform tool or without layers.
+    void undoRouting()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(40, 20));
+        action(kRotateCw)->trigger();
+        QCOMPARE(canvasSize(), QSize(20, 40));
+        RecordingTool transform(QStringLiteral("Transform"), {});
+        document()->setCurrentTool(&transform);
+        ui->undo();
+        QCOMPARE(canvasSize(), QSize(20, 40));
+
+        RecordingTool tool(QStringLiteral("Tools"), {});
+        document()->setCurrentTool(&tool);
+        ui->undo();
+        QCOMPARE(canvasSize(), QSize(40, 20));
+        ui->redo();
+        QCOMPARE(canvasSize(), QSize(20, 40));
+        ui->toolRedo();
+        QCOMPARE(tool.received, QStringList({QStringLiteral("afterUndo"), QStringLiteral("toolRedo")}));
+
+        QAction *editSelection = action(QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ"));
+        ui->onEnterOrExitSelectionEditingMode();
+        QVERIFY(document()->isEditingSelection());
+        QVERIFY(!editSelection->icon().isNull());
+        KelvChannel *edited = document()->getChannelSelectionForEditing();
+        const int before = edited->getData()[0];
+        ui->onInvert();
+        QCOMPARE(int(edited->getData()[0]), 255 - before);
+        ui->undo();
+        QCOMPARE(int(edited->getData()[0]), before);
+        QCOMPARE(canvasSize(), QSize(20, 40)); // the document's own history stayed
+        ui->redo();
+        QCOMPARE(int(edited->getData()[0]), 255 - before);
+        QCOMPARE(tool.received.size(), 2);
+        ui->onEnterOrExitSelectionEditingMode();
+        QVERIFY(!document()->isEditingSelection());
+        QVERIFY(editSelection->icon().isNull());
+        document()->setCurrentTool(nullptr);
+
+        ui->newDocument();
+        ui->undo(); // no layers: nothing to step, nothing breaks
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+    }
+
+    // Delete: a tool's own handling first, then the selected pixels, then the layer
+    // after a question. Invert: the layer or, while it is edited, its mask.
+    void deleteAndInvert()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(16, 16));
+        QSignalSpy deleted(action(QStringLiteral("{TEST-DELETE}")), &QAction::triggered);
+        QSignalSpy inverted(action(QStringLiteral("{TEST-INVERT}")), &QAction::triggered);
+        QSignalSpy maskInverted(action(QStringLiteral("{TEST-INVERT-MASK}")), &QAction::triggered);
+
+        RecordingTool tool(QStringLiteral("Tools"), {QStringLiteral("DELETE")});
+        document()->setCurrentTool(&tool);
+        ui->onDelete();
+        document()->setCurrentTool(nullptr);
+        QCOMPARE(tool.received, QStringList{QStringLiteral("DELETE")});
+        QCOMPARE(deleted.size(), 0);
+
+        document()->getSelection()->selectAll();
+        ui->onDelete();
+        QCOMPARE(deleted.size(), 1);
+
+        document()->getSelection()->deselect();
+        // A layer goes only when another stays.
+        document()->getLayerManager()->addLayer(kelvTestRasterLayer(QStringLiteral("top"), 16, 16, 3), false);
+        QList<KelvMessageSink::Message> questions;
+        KelvMessageSink::getInstance()->setMessageHandler([&questions](const KelvMessageSink::Message &message) {
+            questions << message;
+            return QMessageBox::No;
+        });
+        ui->onDelete();
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+
+        ui->onInvert();
+        QCOMPARE(inverted.size(), 1);
+        auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getActiveLayer());
+        layer->setLayerMask(new KelvLayerMask(16, 16));
+        layer->setEdittingMask(true);
+        ui->onInvert();
+        QCOMPARE(maskInverted.size(), 1);
+        QCOMPARE(inverted.size(), 1);
+    }
+
+    // Escape ends one thing a press: a tool's own handling, then a running filter,
+    // then full screen.
+    void escapeOrder()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(16, 16));
+        resetTools();
+        ui->fullScreen();
+        QVERIFY(!ui->sideBar()->isVisible());
+
+        RecordingTool tool(QStringLiteral("Tools"), {QStringLiteral("ESC")});
+        document()->setCurrentTool(&tool);
+        ui->onEsc();
+        QCOMPARE(tool.received, QStringList{QStringLiteral("ESC")});
+        document()->setCurrentTool(nullptr);
+
+        action(kFilterA)->trigger();
+        QCOMPARE(document()->getCurrentTool(), tools()->getTool(kFilterA));
+        ui->onEsc();
+        QVERIFY(calls(tools()->getTool(kFilterA)).contains(QStringLiteral("disActive")));
+        QVERIFY(!document()->getCurrentTool());
+        QVERIFY(!ui->sideBar()->isVisible());
+        ui->onEsc();
+        QVERIFY(ui->sideBar()->isVisible());
+        ui->onEsc(); // nothing left to end
+        QVERIFY(ui->sideBar()->isVisible());
+    }
+
+    void viewModes_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("wallClosed");
+        QTest::newRow("canvas only") << false << false;
+        QTest::newRow("canvas only, wall closed") << false << true;
+        QTest::newRow("full screen") << true << false;
+        QTest::newRow("full screen, wall closed") << true << true;
+    }
+    // What each mode hides and what comes back; a picture wall the user closed stays
+    // closed, and the menu bar stays in full screen.
+    void viewModes()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, wallClosed);
+        KelvUI *ui = window();
+        if (!ui->pictureWallDock()->isVisible())
+            ui->showPreviewWall();
+        if (wallClosed)
+            qobject_cast<KelvDockTitleBar *>(ui->pictureWallDock()->titleBarWidget())->on_closeBtn_clicked();
+        const auto toggle = [ui, fullScreen] { fullScreen ? ui->fullScreen() : ui->canvasOnly(); };
+        const QList<QWidget *> bars{ui->statusBar(), ui->optionToolBar(), ui->radioToolBar()};
+
+        toggle();
+        QVERIFY(!ui->sideBar()->isVisible());
+        QVERIFY(!ui->pictureWallDock()->isVisible());
+        for (QWidget *bar : bars)
+            QCOMPARE(bar->isVisible(), !fullScreen);
+        QVERIFY(ui->mainMenuBar()->isVisible());
+        QVERIFY(ui->getCanvas()->isVisible());
+        // The window lays itself out again once its layout requests are handled.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        saveShot(m_outer->grab().toImage(), QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+
+        toggle();
+        QVERIFY(ui->sideBar()->isVisible());
+        QCOMPARE(ui->pictureWallDock()->isVisible(), !wallClosed);
+        for (QWidget *bar : bars)
+            QVERIFY(bar->isVisible());
+        if (wallClosed)
+            ui->showPreviewWall();
+    }
+
+    // Before a view mode changes the view, the active layer's newest pixels reach its
+    // textures; afterwards a filter that follows the wheel renders its preview again.
+    void viewChangesRefreshAndRerender()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(16, 16));
+        resetTools();
+        auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getActiveLayer());
+        IKelvTool *filter = tools()->getTool(kFilterA);
+        for (bool wheel : {false, true}) {
+            filter->setProperty("wheel", wheel);
+            action(kFilterA)->trigger();
+            filter->setProperty("calls", QStringList());
+            layer->setLatestPlace(0);
+            ui->canvasOnly();
+            QCOMPARE(layer->getLatestPlace(), 2);
+            ui->canvasOnly();
+            QCOMPARE(calls(filter).count(QStringLiteral("apply")), wheel ? 2 : 0);
+            resetTools();
+        }
+        filter->setProperty("wheel", false);
+    }
+
+    // Full screen waits while its action is disabled (batch mode, the benchmark).
+    void fullScreenNeedsItsAction()
+    {
+        KelvUI *ui = window();
+        KelvActionManager::getInstance()->setEnabled(QStringLiteral("Full Screen"), false);
+        ui->fullScreen();
+        QVERIFY(ui->sideBar()->isVisible());
+        KelvActionManager::getInstance()->setEnabled(QStringLiteral("Full Screen"), true);
+    }
+
+    // A double click opens the Open dialog on an empty document, toggles 100 % around
+    // the point on a picture, adapts it to the screen with Ctrl, and does nothing while
+    // a batch runs.
+    void doubleClicks()
+    {
+        KelvUI *ui = window();
+        ui->newDocument();
+        int openDialogs = 0;
+        KelvMessageSink::getInstance()->setQueryHandler([&openDialogs](const KelvMessageSink::Query &query) {
+            openDialogs += query.kind == KelvMessageSink::OpenFile;
+            return KelvMessageSink::Answer();
+        });
+        ui->onDoubleClicked(10, 10);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(openDialogs, 1);
+
+        openPicture(QSize(3000, 2000));
+        KelvCanvas *canvas = ui->getCanvas();
+        const double fitted = canvas->getCanvasScaleText();
+        QVERIFY(fitted < 100);
+        document()->setBatching(true);
+        ui->onDoubleClicked(100, 100);
+        document()->setBatching(false);
+        QCOMPARE(canvas->getCanvasScaleText(), fitted);
+
+        ui->onDoubleClicked(100, 100);
+        QCOMPARE(canvas->getCanvasScaleText(), 100.0);
+        ui->onDoubleClicked(100, 100);
+        QCOMPARE(canvas->getCanvasScaleText(), fitted);
+
+        ui->onDoubleClicked(100, 100);
+        QTest::keyPress(m_outer->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        ui->onDoubleClicked(100, 100);
+        QTest::keyRelease(m_outer->windowHandle(), Qt::Key_Control);
+        QCOMPARE(canvas->getCanvasScaleText(), fitted);
+    }
+
+    // The mosaic switch and its tick, the colour swap, the frame's title bar and the
+    // developer's layer dump under logs/.
+    void smallerCommands()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(24, 12));
+        QAction *mosaic = action(QStringLiteral("3A1AC53B-679F-4cdd-9A76-D94AAE3619X0"));
+        const bool wasOn = ui->getCanvas()->isMosaicEnabled();
+        ui->switchMosaic();
+        QCOMPARE(ui->getCanvas()->isMosaicEnabled(), !wasOn);
+        QCOMPARE(mosaic->icon().isNull(), wasOn);
+        ui->switchMosaic();
+        QCOMPARE(mosaic->icon().isNull(), !wasOn);
+
+        KelvCanvas *canvas = ui->getCanvas();
+        canvas->setFgColor(Qt::red);
+        canvas->setBgColor(Qt::blue);
+        ui->exchangeFgBgColor();
+        QCOMPARE(canvas->getFgColor(), QColor(Qt::blue));
+        QCOMPARE(canvas->getBgColor(), QColor(Qt::red));
+
+        ui->setTitleWidgetEnabled(false);
+        QVERIFY(!m_outer->getTitleWidget()->isEnabled());
+        ui->setTitleWidgetEnabled(true);
+        QVERIFY(m_outer->getTitleWidget()->isEnabled());
+
+        ui->saveCurrentLayerForTesting();
+        QCOMPARE(QImage(QStringLiteral("logs/layer.png")).size(), QSize(24, 12));
+        QVERIFY(!QImage(QStringLiteral("logs/thumb.png")).isNull());
+        QCOMPARE(QImage(QStringLiteral("logs/canvas.png")).size(), QSize(24, 12));
+    }
+
+    // Batch mode: an empty batching document with the batch dock alone beside the
+    // canvas; entered twice, each picture the batch dialog asks for opens once; the
+    // dialog's quit ends it.
+    void batchMode()
+    {
+        KelvUI *ui = window();
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        openPicture(QSize(8, 8));
+        const QString picture = m_dir->filePath(QStringLiteral("picture.png"));
+        const int starts = ui->batchPanel()->startCount();
+        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
+        QSignalSpy opened(ui, &KelvUI::fileOpened);
+        for (int round = 0; round < 2; ++round) {
+            ui->batch();
+            QVERIFY(document()->isBatching());
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+            QVERIFY(ui->batchDock()->isVisible());
+            for (QWidget *panel : std::initializer_list<QWidget *>{ui->sideBar(), ui->pictureWallDock(),
+                                                                   ui->radioToolBar(), ui->optionToolBar(),
+                                                                   ui->mainMenuBar()})
+                QVERIFY(!panel->isVisible());
+            for (const char *name : {"New", "Open", "Full Screen", "Save"})
+                QVERIFY(!actions->getActionByName(QString::fromLatin1(name))->isEnabled());
+            QCOMPARE(ui->batchPanel()->startCount(), starts + round + 1);
+
+            opened.clear();
+            emit dialog->loadPicture(picture);
+            emit dialog->getInputWidget()->loadPicture(picture);
+            QCOMPARE(opened.size(), 2);
+            emit dialog->quitBatch();
+            QVERIFY(!ui->batchDock()->isVisible());
+            QVERIFY(ui->sideBar()->isVisible());
+            QVERIFY(actions->getActionByName(QStringLiteral("Full Screen"))->isEnabled());
+        }
+    }
+
+    // A benchmark that outlasts the busy indicator's (shortened) time limit: the
+    // indicator runs again, the benchmark lives until it has finished, and the window
+    // comes back in its normal state.
+    void benchmarkOutlastsTheIndicator()
+    {
+        KelvUI *ui = window();
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        openPicture(QSize(8, 8));
+        KelvBenchmarkLite::setRunTime(400);
+        int runs = 0;
+        bool duringRun = true;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            ++runs;
+            duringRun = duringRun && ui->findChild<KelvBenchmarkLite *>() && !ui->sideBar()->isVisible()
+                        && !m_outer->getTitleWidget()->isEnabled() && ui->windowTitle() == QLatin1String("Benchmark")
+                        && !actions->getActionByName(QStringLiteral("Full Screen"))->isEnabled();
+            qobject_cast<KelvProgressIndicator *>(dialog)->setTimeLimit(50);
+            return dialog->exec();
+        });
+        ui->benchmark();
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        KelvBenchmarkLite::setRunTime(0);
+
+        QVERIFY2(runs > 1, qPrintable(QString::number(runs)));
+        QVERIFY(duringRun);
+        QVERIFY(!ui->findChild<KelvBenchmarkLite *>());
+        QVERIFY(ui->sideBar()->isVisible() && ui->radioToolBar()->isVisible() && ui->optionToolBar()->isVisible());
+        QVERIFY(m_outer->getTitleWidget()->isEnabled());
+        QVERIFY(m_outer->isMaxed());
+        for (const char *name : {"New", "Open", "Full Screen"})
+            QVERIFY(actions->getActionByName(QString::fromLatin1(name))->isEnabled());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+    }
+
+    // The demo explains itself on its first start only; it then starts over the chosen
+    // part of the screen, and after it was ended a new start builds it anew.
+    void realTimeDemo()
+    {
+        KelvUI *ui = window();
+        QList<KelvMessageSink::Message> messages;
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &message) {
+            messages << message;
+            return QMessageBox::Ok;
+        });
+        // The screen-capture dialog runs modally: each one shown is cancelled.
+        QTimer closer;
+        int captures = 0;
+        connect(&closer, &QTimer::timeout, this, [&captures] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *cutter = qobject_cast<KelvScreenCutterWidget *>(widget); cutter && cutter->isVisible()) {
+                    ++captures;
+                    cutter->reject();
+                }
+        });
+        closer.start(10);
+        ui->startRealProcDemo();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().title, QStringLiteral("Realtime processing demo"));
+        QVERIFY(!ui->findChild<KelvRealProcDemo *>());
+        // Half a second later it starts by itself.
+        QTRY_VERIFY(ui->findChild<KelvRealProcDemo *>());
+        QCOMPARE(captures, 1);
+        // Nothing was chosen: nothing is captured.
+        QVERIFY(!ui->findChild<KelvRealProcDemo *>()->captureTimer()->isActive());
+
+        ui->startRealProcDemo(); // running already: no question, no second capture dialog
+        ui->quitRealProcDemo();
+        QVERIFY(!ui->findChild<KelvRealProcDemo *>());
+        ui->startRealProcDemo();
+        QVERIFY(ui->findChild<KelvRealProcDemo *>());
+        closer.stop();
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(captures, 2);
+        ui->quitRealProcDemo();
+    }
+
 private:
+    QSize canvasSize() const
+    {
+        return QSize(window()->getCanvas()->getCanvasWidth(), window()->getCanvas()->getCanvasHeight());
+    }
+    // A picture of the size in place of the current document, without the save question.
+    void openPicture(QSize size)
+    {
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(qRgba(200, 120, 40, 255));
+        const QString file = m_dir->filePath(QStringLiteral("picture.png"));
+        QVERIFY(picture.save(file));
+        document()->setSaveAble(false);
+        window()->loadFile(file);
+        QCOMPARE(canvasSize(), size);
+        document()->setSaveAble(false);
+    }
+
     std::unique_ptr<KelvTestDir> m_dir;
     KelvWidget *m_outer = nullptr;
 };

@@ -10,6 +10,9 @@ class KelvInsideToolDeselect : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolDeselect(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLDESELECT_H

@@ -10,6 +10,9 @@ class KelvInsideToolSelectAll : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolSelectAll(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLSELECTALL_H

@@ -1,5 +1,8 @@
 #include "KelvInsideToolSelectionDisplay.h"
 
+#include "KelvContext.h"
+#include "KelvSelection.h"
+
 namespace {
 
 KelvInsideToolBase::Identity displayIdentity(int displayMode)
@@ -20,4 +23,14 @@ KelvInsideToolSelectionDisplay::KelvInsideToolSelectionDisplay(QObject *parent, 
     : KelvInsideToolBase(parent, displayIdentity(displayMode))
     , m_displayMode(displayMode)
 {
+}
+
+void KelvInsideToolSelectionDisplay::active(KelvContext *context, IKelvUIManager *)
+{
+    KelvSelection *selection = context ? context->getSelection() : nullptr;
+    if (!selection)
+        return;
+    // 0 marching ants only, 1 the mask only, 2 both.
+    selection->setDisplayMarchingAnts(m_displayMode != 1);
+    selection->setDisplayMask(m_displayMode != 0);
 }

@@ -15,6 +15,9 @@ public:
 
     int displayMode() const { return m_displayMode; }
 
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
+
 private:
     int m_displayMode;
 };

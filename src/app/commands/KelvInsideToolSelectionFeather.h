@@ -10,6 +10,9 @@ class KelvInsideToolSelectionFeather : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolSelectionFeather(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLSELECTIONFEATHER_H

@@ -10,6 +10,9 @@ class KelvInsideToolSelectionInverse : public KelvInsideToolBase
 
 public:
     explicit KelvInsideToolSelectionInverse(QObject *parent);
+
+    using KelvInsideToolBase::active;
+    void active(KelvContext *context, IKelvUIManager *ui) override;
 };
 
 #endif // KELVINSIDETOOLSELECTIONINVERSE_H

@@ -217,7 +217,9 @@ int KelvStartup::run(const QStringList &arguments)
     m_outerWindow->raise();
     showWelcomeScreen(mainWindow);
 
-    if (!m_runEventLoop)
+    // The splash and the welcome screen run events: a close that came then found no
+    // event loop to end, and the program would go on without a window.
+    if (!m_runEventLoop || !m_outerWindow->isVisible())
         return 0;
     return QApplication::exec();
 }

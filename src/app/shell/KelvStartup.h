@@ -43,13 +43,14 @@ public:
     static int processMilliseconds();
     // Points the log at logs/<local time>-log.txt in the current folder.
     static void setStartupLogFile();
+    // The welcome screen in a modal frame over the canvas view, when [Startup]
+    // Show_Wizard_When_Start of ./settings/config.ini reads "true" in any letter case.
+    static void showWelcomeScreen(KelvUI *mainWindow);
 
 private:
     static void logTime(const char *format);
     void installTranslators(const QString &language);
     void loadStyleSheet();
-    // The welcome screen, modal, when [Startup] Show_Wizard_When_Start reads "true".
-    void showWelcomeScreen(KelvUI *mainWindow);
 
     QString m_folder;
     std::function<bool()> m_gpuCheck;

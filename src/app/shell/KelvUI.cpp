@@ -84,6 +84,7 @@ void KelvUI::init()
     m_canvas->makeCurrent();
     connect(m_canvas, &KelvCanvas::scaleChanged, this, &KelvUI::onCanvasScaleChanged);
     connect(m_canvas, &KelvCanvas::mousePosChanged, this, &KelvUI::onMousePosChanged);
+    connect(m_canvas, &KelvCanvas::mouseDoubleClick, this, &KelvUI::onDoubleClicked);
 
     m_toolManager = KelvToolManager::getInstance(this);
     m_toolManager->setToolsPath(QStringLiteral("./plugin"));

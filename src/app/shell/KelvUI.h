@@ -103,6 +103,7 @@ public:
     KelvDockWidget *pictureWallDock() const { return m_pictureWallDock; }
     KelvPictureWall *pictureWall() const { return m_pictureWall; }
     KelvDockWidget *batchDock() const { return m_batchDock; }
+    KelvBatchDock *batchPanel() const { return m_batchPanel; }
     KelvTipsWidget *tipsWidget() const { return m_tipsWidget; }
     KelvLastFilterCaller *lastFilterCaller() const { return m_lastFilterCaller; }
     KelvHotkeyManager *hotkeyManager() const { return m_hotkeyManager; }
@@ -127,12 +128,14 @@ public:
     void updateColorEffectsPreview(const KelvPictureHost &picture);
 
 public slots:
-    // Opens a file by its name into a new current document: by its last suffix in any
-    // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
-    // without a dot opens nothing.
     // Closes the current document: after the save question an empty one takes its place
     // and only New and Open stay enabled of the document actions.
     void closeCurrent();
+    // Closes the outer window, and with it this one unless the close is refused.
+    void exit();
+    // Opens a file by its name into a new current document: by its last suffix in any
+    // letter case a JPEG picture, a layered document (kvd) or any other picture. A name
+    // without a dot opens nothing.
     void loadFile(QString fileName);
     // A picture through the toolkit's readers, or a camera-raw file.
     void loadPicture(QString fileName);
@@ -184,6 +187,46 @@ public slots:
     // practice pages complete on the gestures this window reports.
     void onWizard();
 
+    // History: a step of the document's history, or of the selection edited as a mask;
+    // nothing without layers or under the transform tool.
+    void undo();
+    void redo();
+    // The current tool's own step forward.
+    void toolRedo();
+    // Delete: the tool's own handling, else the selected pixels, else the active layer.
+    void onDelete();
+    // Invert: the selection edited as a mask, else the active layer or its mask.
+    void onInvert();
+    // Escape: the tool's own handling, else a filter ends (and the selection editing
+    // with it), else full screen ends.
+    void onEsc();
+    // From the canvas view: the Open dialog on an empty document, else the tool's own
+    // handling, else 100 % around the point (and back), or with Ctrl the whole picture.
+    void onDoubleClicked(int x, int y);
+    // View modes: only the canvas, or the canvas alone on the screen.
+    void canvasOnly();
+    void fullScreen();
+    void switchMosaic();
+    void onEnterOrExitSelectionEditingMode();
+    void exchangeFgBgColor();
+    // Batch mode: after the save question an empty, batching document with only the
+    // batch dock beside the canvas; batchFinished() ends it.
+    void batch();
+    // The GPU benchmark on an empty document behind a busy indicator; the window comes
+    // back through benchmarkFinished() once the benchmark has finished.
+    void benchmark();
+    void benchmarkFinished();
+    // The real-time demo over a rectangle of the screen, after its explanation the
+    // first time.
+    void startRealProcDemo();
+    void onScreenCut();
+    // Writes the active layer, its thumbnail and the rendered document as pictures
+    // under logs/, for a developer's look.
+    void saveCurrentLayerForTesting();
+    // The outer window maximised, and its title bar on or off.
+    void showMax();
+    void setTitleWidgetEnabled(bool enabled);
+
     // Slots of the window's own actions.
     // The local manual for the configured language (see helpTarget).
     void help();
@@ -219,6 +262,10 @@ protected:
     bool event(QEvent *event) override;
     // Keeps the tips panel beside the side bar.
     void resizeEvent(QResizeEvent *event) override;
+    // Ends the program unless the user keeps it: the batch question or the save
+    // question; an accepted close releases the document and the view and writes the
+    // settings.
+    void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -264,6 +311,22 @@ private:
     // The save question: Save, Discard or Cancel.
     QMessageBox::StandardButton askSaveChanges(KelvContext *document);
     static void hideColorDialog();
+    // What batch mode and the benchmark hide and disable.
+    void hidePanelsForRun();
+    static void disableDocumentActionsForRun();
+    // A step of the history in either direction; false when none was taken.
+    bool stepHistory(bool backward);
+    // Hands the event to the current tool when it registered it; true when it did.
+    bool passToTool(const QString &event, bool redraw);
+    void redrawDocument();
+    // The active raster layer's newest pixels in its textures before the view changes.
+    void refreshActiveLayer();
+    // A filter that follows the wheel renders its preview again for the new view size.
+    void rerenderWheelPreview();
+    // The batch question while a batch is applied, else the save question.
+    bool mayClose(KelvContext *document);
+    // What an accepted close releases and writes.
+    void shutDown(KelvContext *document);
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
@@ -309,6 +372,7 @@ private:
     KelvRealProcDemo *m_realProcDemo = nullptr; // a child while a demo runs
     KelvdragEnterEventEater *m_dragFilter = nullptr; // a child
     QList<QPointer<QWidget>> m_lockedWidgets;
+    bool m_batchConnected = false;
     bool m_canvasOnly = false;
     bool m_fullScreen = false;
     QTimer *m_gpuTimer = nullptr;

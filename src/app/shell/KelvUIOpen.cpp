@@ -1,13 +1,8 @@
 // Opening pictures and layered documents into the main window.
 #include "KelvUI.h"
 
-#include "KelvColorDialog.h"
-#include "KelvColorPicker.h"
-
 #include "KelvActionManager.h"
 #include "KelvCanvas.h"
-#include "KelvColorDialog.h"
-#include "KelvColorPicker.h"
 #include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -89,58 +84,6 @@ void KelvUI::loadFile(QString fileName)
         loadPicture(fileName);
         break;
     }
-}
-
-bool KelvUI::askToSaveChanges(bool saveActionNeeded)
-{
-    KelvContext *document = currentDocument();
-    if (!document || !document->isSaveAble())
-        return true;
-    const QMessageBox::StandardButton answer = askSaveChanges(document);
-    if (answer == QMessageBox::Discard)
-        return true;
-    if (answer != QMessageBox::Save)
-        return false;
-    QAction *save = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Save"));
-    if (!save)
-        return !saveActionNeeded;
-    save->setEnabled(true);
-    save->trigger();
-    KelvContext *after = currentDocument();
-    return after && !after->isSaveAble();
-}
-
-QMessageBox::StandardButton KelvUI::askSaveChanges(KelvContext *)
-{
-    return KelvMessageSink::getInstance()->show(
-        {KelvMessageSink::Question, tr("Alert"), tr("This document has been modified. Save it? "),
-         QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Discard, QMessageBox::Save, nullptr});
-}
-
-void KelvUI::hideColorDialog()
-{
-    if (KelvColorPicker *picker = KelvColorPicker::existingInstance())
-        if (picker->colorDialog())
-            picker->colorDialog()->hide();
-}
-
-void KelvUI::closeCurrent()
-{
-    if (isMouseButtonHeld())
-        return;
-    hideColorDialog();
-    if (!currentDocument())
-        return;
-    deactivateCurrentTool();
-    if (!askToSaveChanges(true))
-        return;
-    newDocument();
-    KelvActionManager *actions = KelvActionManager::getInstance();
-    for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::CopyContents, KelvActionManager::ImageCommands,
-                      KelvActionManager::SelectionTools, KelvActionManager::SelectionCommands})
-        actions->setEnabled(group, false);
-    actions->setEnabled(QStringLiteral("New"), true);
-    actions->setEnabled(QStringLiteral("Open"), true);
 }
 
 bool KelvUI::prepareToOpen()

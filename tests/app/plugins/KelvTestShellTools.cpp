@@ -2,7 +2,7 @@
 // ("{SHELL-FILTER-A}", "{SHELL-FILTER-B}"), a brush with an option widget
 // ("{SHELL-BRUSH}") and a tool that refuses to start ("{SHELL-REFUSING}"). Each appends
 // what was called on it to its dynamic property "calls"; a filter's deactivation from
-// within its cancel() shows as "disActive(cancel)".
+// within its cancel() shows as "disActive(cancel)", a preview render as "apply".
 
 #include "IKelvTool.h"
 #include "KelvContext.h"
@@ -66,6 +66,10 @@ public:
     {
         note(this, QStringLiteral("applyEntire(%1, %2)").arg(replay).arg(m_param));
     }
+    // A filter whose dynamic property "wheel" is set follows the wheel; its preview
+    // renders show as "apply".
+    bool isSupportWheel() override { return property("wheel").toBool(); }
+    void apply() override { note(this, QStringLiteral("apply")); }
     // The panel's value: changing it stands for editing the panel without applying.
     Q_INVOKABLE void setParam(qint32 value) { m_param = value; }
 

@@ -1,0 +1,6 @@
+#include "KelvBatchInputWidget.h"
+
+KelvBatchInputWidget::KelvBatchInputWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}
