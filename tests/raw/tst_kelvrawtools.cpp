@@ -460,6 +460,7 @@ private slots:
         m_control->requestRender(b);
         QCOMPARE(rgb[0], quint16(0));
         m_control->setEnabled(true);
+        m_control->onBusyTimeout();
         m_control->requestRender(b);
         QCOMPARE(rgb[0], quint16(10));
         b->enabled = false;

@@ -1,8 +1,12 @@
 #include "KelvRawRenderControl.h"
 
+#include "KelvRawCanvas.h"
 #include "KelvRawColorMappingFilter.h"
 #include "KelvRawColorTable.h"
 #include "KelvRawToolManager.h"
+
+#include <QTimer>
+#include <QtGui/qopengl.h>
 
 namespace {
 
@@ -35,7 +39,13 @@ KelvRawRenderControl::KelvRawRenderControl(QObject *parent)
     , m_before(new KelvRawColorTable(kTableDimension, this))
     , m_after(new KelvRawColorTable(kTableDimension, this))
     , m_final(new KelvRawColorTable(kTableDimension, this))
+    , m_notifier(new QTimer(this))
+    , m_busyTimer(new QTimer(this))
 {
+    connect(m_notifier, &QTimer::timeout, this, &KelvRawRenderControl::onNotifierTimeout);
+    connect(m_busyTimer, &QTimer::timeout, this, &KelvRawRenderControl::onBusyTimeout);
+    m_notifier->start(kNotifierPeriod);
+    m_busyTimer->start(kBusyPeriod);
 }
 
 KelvRawRenderControl::~KelvRawRenderControl()
@@ -48,8 +58,36 @@ void KelvRawRenderControl::requestRender(KelvRawTool *tool)
 {
     if (!m_enabled)
         return;
+    if (m_busy) {
+        m_pendingTool = tool;
+        m_idle = false;
+        return;
+    }
+    m_busyTimer->stop();
+    m_busy = true;
     if (!tool || tool->getToolKind() != KelvRawTool::NeighborSensitive)
         updateTables(tool, false);
+    if (KelvRawCanvas *canvas = KelvRawCanvas::existingInstance()) {
+        canvas->render();
+        canvas->update();
+        canvas->updateHistogram();
+        if (canvas->makeCurrent())
+            glFinish();
+    }
+    ++m_renderCount;
+    m_idle = true;
+    m_busyTimer->start(kBusyPeriod);
+}
+
+void KelvRawRenderControl::onBusyTimeout()
+{
+    m_busy = false;
+}
+
+void KelvRawRenderControl::onNotifierTimeout()
+{
+    if (!m_idle)
+        requestRender(m_pendingTool);
 }
 
 void KelvRawRenderControl::composeTools(KelvRawColorTable *table, int first, int last)

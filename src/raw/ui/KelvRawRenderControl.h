@@ -8,8 +8,12 @@
 #include <QPointer>
 
 class KelvRawColorTable;
+class QTimer;
 
-// Keeps the raw preview's lookup tables up to date. The enabled colour tools in front of
+// Schedules the raw preview's renders and keeps its lookup tables up to date. While a
+// slider moves, the preview renders at most once per 10 ms busy period; a request that
+// comes during the period is remembered and rendered by the 50 ms notifier, so the last
+// value is always shown. The enabled colour tools in front of
 // the tool being edited are composed once into the before table, those behind it into the
 // after table; while the same tool is edited only its own transform is recomputed into the
 // final table, the one that is uploaded. One instance in the process; GUI thread only.
@@ -19,6 +23,8 @@ class KELVRAW_EXPORT KelvRawRenderControl : public QObject
 
 public:
     static constexpr int kTableDimension = 65536;
+    static constexpr int kNotifierPeriod = 50;
+    static constexpr int kBusyPeriod = 10;
 
     // The render control, created on the first call with that parent (the raw canvas).
     static KelvRawRenderControl *getInstance(QObject *parent);
@@ -27,7 +33,9 @@ public:
     ~KelvRawRenderControl() override;
 
     // Asks for a render for the tool whose parameters changed: nothing while disabled;
-    // for no tool or a colour tool the tables are brought up to date first.
+    // remembered while busy; otherwise, for no tool or a colour tool the tables are
+    // brought up to date first, and the canvas renders, repaints and recounts its
+    // histogram.
     void requestRender(KelvRawTool *tool);
     // Brings the final table up to date for the edited tool (the first tool for null):
     // rebuilds the before and after tables when the tool changed or `force` is set, then
@@ -55,7 +63,18 @@ public:
     KelvRawColorTable *getAfterTable() const { return m_after; }
     KelvRawColorTable *getFinalTable() const { return m_final; }
     KelvRawTool *getCurrentTool() const { return m_currentTool; }
+    bool isBusy() const { return m_busy; }
+    bool isIdle() const { return m_idle; }
+    // Renders done for requests since the control was made.
+    int getRenderCount() const { return m_renderCount; }
 
+public slots:
+    // Renders a remembered request.
+    void onNotifierTimeout();
+    // Ends the busy period.
+    void onBusyTimeout();
+
+public:
     KelvRawRenderControl(const KelvRawRenderControl &) = delete;
     KelvRawRenderControl &operator=(const KelvRawRenderControl &) = delete;
 
@@ -69,7 +88,13 @@ private:
     KelvRawColorTable *m_after;
     KelvRawColorTable *m_final;
     QPointer<KelvRawTool> m_currentTool;
+    QPointer<KelvRawTool> m_pendingTool;
+    QTimer *m_notifier;
+    QTimer *m_busyTimer;
+    bool m_idle = true;
+    bool m_busy = false;
     bool m_enabled = false;
+    int m_renderCount = 0;
 };
 
 #endif // KELVRAWRENDERCONTROL_H
