@@ -21,6 +21,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -306,18 +307,24 @@ void KelvRawCanvas::initializeGL()
                                  "Qt::AA_ShareOpenGLContexts must be set before the application is made\n");
 }
 
-void KelvRawCanvas::resizeGL(int, int)
+// The view follows the widget's size whether or not it is shown (resizeGL runs only once
+// the widget has its GL surface).
+void KelvRawCanvas::resizeEvent(QResizeEvent *event)
 {
-    const int width = this->width();
-    const int height = this->height();
-    if (m_view.getViewportSize() != QSize(width, height)) {
-        m_view.setViewportSize(width, height);
+    const QSize size = event->size();
+    if (m_view.getViewportSize() != size) {
+        m_view.setViewportSize(size.width(), size.height());
         m_view.resetToActualPixels();
         updateViewGeometry();
         emit scaleChanged(float(m_view.getScale()));
         fitToWindow();
     }
     updateViewGeometry();
+    QOpenGLWidget::resizeEvent(event);
+}
+
+void KelvRawCanvas::resizeGL(int, int)
+{
     QOpenGLWidget::makeCurrent(); // the widget paints next, with its own context
 }
 

@@ -104,6 +104,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void initializeGL() override;
+    void resizeEvent(QResizeEvent *event) override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
     void mousePressEvent(QMouseEvent *event) override;
