@@ -10,6 +10,8 @@
 #include "KelvRawContextManager.h"
 #include "KelvRawData.h"
 #include "KelvRawHistogramHandler.h"
+#include "KelvRawHistogramWidget.h"
+#include "KelvHistogramWidget.h"
 #include "KelvRawParamHandler.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawToneCurves.h"
@@ -17,6 +19,8 @@
 #include "KelvTestDngWriter.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -322,6 +326,56 @@ private slots:
         m_canvas->hide();
     }
 
+    // Each level is the one before through a 5 x 5 binomial kernel whose taps lie 1, 3, 9
+    // and 27 texels apart, edges clamped.
+    void blurLevels()
+    {
+        KelvGpuManager::getInstance()->setVendorOverride(QString()); // 16-bit levels
+        const int width = 40;
+        const int height = 28;
+        auto *pixels = new uint[size_t(width) * height * 2];
+        auto *values = reinterpret_cast<quint16 *>(pixels);
+        for (int i = 0; i < width * height; ++i) {
+            const int x = i % width;
+            const int y = i / width;
+            values[i * 4] = quint16((x * 1500 + y * 700) % 65536);
+            values[i * 4 + 1] = quint16(((x / 5 + y / 4) % 2) * 60000);
+            values[i * 4 + 2] = quint16(x == 20 || y == 14 ? 65535 : 0);
+            values[i * 4 + 3] = 65535;
+        }
+        KelvRawData data(pixels, width, height, nullptr, nullptr); // takes the pixels
+        QVERIFY(data.createTexture());
+        data.updateBlurTextures();
+        std::vector<double> input(values, values + size_t(width) * height * 4);
+        const int weights[5] = {1, 4, 6, 4, 1};
+        int step = 1;
+        for (int level = 0; level < data.getBlurLevelCount(); ++level) {
+            KelvGLTexture2D *texture = data.getBlurTextures()[level];
+            QCOMPARE(texture->getWidth(), width); // a small picture keeps its size
+            const std::vector<quint16> got = readSixteenBit(texture);
+            std::vector<double> expected(input.size(), 0.0);
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    for (int j = 0; j < 5; ++j) {
+                        for (int i = 0; i < 5; ++i) {
+                            const int sx = qBound(0, x + (i - 2) * step, width - 1);
+                            const int sy = qBound(0, y + (j - 2) * step, height - 1);
+                            for (int c = 0; c < 4; ++c)
+                                expected[(size_t(y) * width + x) * 4 + c] +=
+                                    weights[i] * weights[j] * input[(size_t(sy) * width + sx) * 4 + c] / 256.0;
+                        }
+                    }
+                }
+            }
+            double worst = 0;
+            for (size_t k = 0; k < expected.size(); ++k)
+                worst = std::max(worst, std::fabs(got[k] - expected[k]));
+            QVERIFY2(worst <= 2.0, qPrintable(QStringLiteral("level %1: %2").arg(level).arg(worst)));
+            input.assign(got.begin(), got.end());
+            step *= 3;
+        }
+    }
+
     // A request during the busy period waits for the notifier's next tick.
     void throttle()
     {
@@ -410,6 +464,35 @@ private slots:
         m_canvas->updateHistogram();
         QVERIFY(meanRed() < bright - 20);
         m_context->getParamHandler()->exposure = KelvRawExposureParams();
+    }
+
+    void histogramPanel()
+    {
+        KelvRawHistogramWidget panel;
+        QCOMPARE(panel.objectName(), QStringLiteral("KelvRawHistogramWidgetClass"));
+        QCOMPARE(panel.property("class").toString(), QStringLiteral("darkstyle"));
+        QCOMPARE(panel.channelBox()->count(), 6);
+        QCOMPARE(panel.channelBox()->itemText(5), QStringLiteral("Luminosity"));
+        panel.setHistogram(m_canvas->getHistogramHandler()->getHistogram());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+        QVERIFY(panel.isPlotMode());
+        QTest::mouseClick(panel.modeButton(), Qt::LeftButton);
+        QCOMPARE(panel.modeButton()->text(), QStringLiteral(" Plot Mode "));
+        QVERIFY(!panel.histogramView()->isPlotMode());
+        QTest::mouseClick(panel.modeButton(), Qt::LeftButton);
+        QCOMPARE(panel.modeButton()->text(), QStringLiteral(" Bar Mode "));
+        QVERIFY(panel.histogramView()->isPlotMode());
+
+        panel.channelBox()->setCurrentIndex(5);
+        QCOMPARE(panel.histogramView()->mode(), KelvHistogramWidget::Luminosity);
+        panel.channelBox()->setCurrentIndex(0);
+        QCOMPARE(panel.histogramView()->mode(), KelvHistogramWidget::AllColors);
+
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            panel.grab().save(QDir(folder).filePath(QStringLiteral("rawhistogram.png")));
     }
 
     // Shown under the X server: dragged and zoomed with the mouse.
