@@ -1,5 +1,6 @@
 #include "KelvRawColorTable.h"
 
+#include "KelvGLContext.h"
 #include "KelvRawCanvas.h"
 
 #include <QtGui/qopengl.h>
@@ -67,8 +68,8 @@ KelvRawColorTable::~KelvRawColorTable()
 {
     if (!m_rgbTexture && !m_hslTexture)
         return;
-    // Without the canvas the textures went with its context.
-    if (m_glCanvas && m_glCanvas->makeCurrent()) {
+    // The textures live in the process's context, which outlives the canvas.
+    if (KelvGLContext::getInstance()->makeCurrent()) {
         deleteTableTexture(m_rgbTexture);
         deleteTableTexture(m_hslTexture);
     }
@@ -140,17 +141,7 @@ bool KelvRawColorTable::composeWith(const KelvRawColorTable &other)
 bool KelvRawColorTable::makeCanvasCurrent()
 {
     KelvRawCanvas *canvas = KelvRawCanvas::existingInstance();
-    if (m_glCanvas && m_glCanvas != canvas)
-        return false; // the textures live on a canvas that is going
-    if (!canvas || !canvas->makeCurrent())
-        return false;
-    if (!m_glCanvas) {
-        // Names from a canvas that is gone mean nothing here.
-        m_rgbTexture = 0;
-        m_hslTexture = 0;
-        m_glCanvas = canvas;
-    }
-    return true;
+    return canvas && canvas->makeCurrent();
 }
 
 bool KelvRawColorTable::createTextures()

@@ -4,17 +4,14 @@
 #include "KelvRawGlobal.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <vector>
-
-class KelvRawCanvas;
 
 // The two per-channel lookup tables of the raw colour tools: table 0 maps red, green and
 // blue, table 1 hue, saturation and lightness. Each holds N entries of three 16-bit values
 // (channel fastest); entry e of channel c is the output for input e on that channel. A
 // flag per table tells whether some tool changed it. The tables upload to two 4096-wide
-// GL_RGB16 textures on the raw canvas's context, each segment of 4096 entries filling two
+// GL_RGB16 textures of the process's GL context, each segment of 4096 entries filling two
 // rows. GUI thread only.
 class KELVRAW_EXPORT KelvRawColorTable : public QObject
 {
@@ -72,8 +69,6 @@ private:
     bool m_hslChanged = false;
     unsigned m_rgbTexture = 0;
     unsigned m_hslTexture = 0;
-    // The canvas whose context holds the textures; they die with it.
-    QPointer<KelvRawCanvas> m_glCanvas;
 };
 
 #endif // KELVRAWCOLORTABLE_H
