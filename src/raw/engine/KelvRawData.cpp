@@ -1,5 +1,6 @@
 #include "KelvRawData.h"
 
+#include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGpuManager.h"
 #include "KelvLog.h"
@@ -173,17 +174,12 @@ void KelvRawData::forgetGLObjects()
 {
     if (!hasGLObjects())
         return;
-    // The names died with the canvas's context, and the same numbers may name textures of
-    // another context: the objects go while no context is current, so their deletion
-    // reaches no texture.
-    QOpenGLContext *current = QOpenGLContext::currentContext();
-    QSurface *surface = current ? current->surface() : nullptr;
-    if (current)
-        current->doneCurrent();
+    // The canvas is gone but the textures live in the process's context, which outlives it:
+    // they are deleted there.
+    if (!KelvGLContext::getInstance()->makeCurrent())
+        return;
     m_texture.reset();
     deleteBlurLevels();
-    if (current && surface)
-        current->makeCurrent(surface);
 }
 
 void KelvRawData::setBlurLevel(int index, std::unique_ptr<KelvGLTexture2D> level)

@@ -83,8 +83,8 @@ private:
 
     bool develop(const QString &path);
     void makeBlurLevels(KelvRawCanvas *canvas);
-    // The canvas the GL objects belong to, made current; null, and the objects dropped,
-    // once that canvas is gone.
+    // The canvas the GL objects were made for, with the GL context current; null, and the
+    // objects deleted, once that canvas is gone.
     KelvRawCanvas *glOwner();
     bool hasGLObjects() const;
     void forgetGLObjects();

@@ -1,0 +1,99 @@
+// The raw develop dialog's preview of a 6000 x 4000 picture in a 1000 x 700 canvas: the
+// pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, and the picture's
+// four blur levels. Runs under an X server (xvfb-run -a).
+
+#include "KelvGLTexture2D.h"
+#include "KelvRawCanvas.h"
+#include "KelvRawContext.h"
+#include "KelvRawContextManager.h"
+#include "KelvRawData.h"
+#include "KelvRawRenderControl.h"
+#include "KelvRawToneCurves.h"
+#include "KelvTestDngWriter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtGui/qopengl.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+KelvRawCanvas *g_canvas = nullptr;
+KelvRawData *g_picture = nullptr;
+
+void preview(benchmark::State &state, int step)
+{
+    g_canvas->fitToWindow();
+    if (step >= 0) {
+        g_canvas->resetToActualPixels();
+        g_canvas->zoomStep(500, 350, step - 20);
+    }
+    for (auto _ : state) {
+        g_canvas->updatePrePass();
+        g_canvas->render();
+        glFinish();
+    }
+    state.counters["texels"] = double(g_canvas->getOutputTexture()->getWidth()) * g_canvas->getOutputTexture()->getHeight();
+}
+
+void blurLevels(benchmark::State &state)
+{
+    for (auto _ : state) {
+        g_picture->updateBlurTextures();
+        glFinish();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    KelvRawToneCurves::init();
+    g_canvas = KelvRawCanvas::getInstance(4, 4, nullptr);
+    if (!g_canvas) {
+        fprintf(stderr, "No raw canvas: run under an X server (xvfb-run -a)\n");
+        return 1;
+    }
+    QTemporaryDir folder;
+    KelvTestDngWriter writer;
+    writer.width = 6000;
+    writer.height = 4000;
+    writer.layout = KelvTestDngWriter::Linear;
+    const QString path = folder.filePath(QStringLiteral("preview.dng"));
+    if (!writer.write(path))
+        return 1;
+    g_picture = new KelvRawData(QFile::encodeName(path).constData(), QStringLiteral("hphd"),
+                                QStringLiteral("(embedded)"));
+    if (!g_picture->isLoaded() || !g_picture->createTexture()) {
+        fprintf(stderr, "cannot develop the test picture\n");
+        return 1;
+    }
+    auto context = std::make_unique<KelvRawContext>(g_picture, nullptr); // owns the picture
+    KelvRawContextManager *manager = KelvRawContextManager::getInstance();
+    manager->addContext(context.get());
+    manager->setCurrentContext(manager->indexOf(context.get()));
+    g_canvas->resize(1000, 700);
+    g_canvas->setMinimumSize(1000, 700);
+    g_canvas->show();
+    QApplication::processEvents();
+    g_canvas->setContext(context.get());
+
+    benchmark::RegisterBenchmark("preview at fit", preview, -1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("preview at 100 %", preview, 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("blur levels", blurLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_canvas->setContext(nullptr);
+    manager->removeContext(context.get());
+    context.reset();
+    delete g_canvas;
+    return 0;
+}

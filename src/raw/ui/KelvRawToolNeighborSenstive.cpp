@@ -1,0 +1,6 @@
+#include "KelvRawToolNeighborSenstive.h"
+
+KelvRawToolNeighborSenstive::KelvRawToolNeighborSenstive(const QString &name, const QString &guid, QObject *parent)
+    : KelvRawTool(name, guid, NeighborSensitive, parent)
+{
+}

@@ -1,0 +1,602 @@
+#include "KelvRawCanvas.h"
+#include "KelvRawCategoryWidget.h"
+#include "KelvRawColorMappingFilter.h"
+#include "KelvRawColorTable.h"
+#include "KelvRawContext.h"
+#include "KelvRawContextManager.h"
+#include "KelvRawHistory.h"
+#include "KelvRawHistoryMemo.h"
+#include "KelvRawParamHandler.h"
+#include "KelvRawRenderControl.h"
+#include "KelvRawToolCategory.h"
+#include "KelvRawToolExposure.h"
+#include "KelvRawToolExposureWidget.h"
+#include "KelvRawToolManager.h"
+
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QtGui/qopengl.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kFull = 65536;
+constexpr double kTop = kFull - 1;
+// Truncated table values lie below the exact ones by less than this.
+constexpr double kTruncated = 1.001;
+
+// A colour tool that counts its transforms: it adds its step to every RGB value, saturating.
+class CountingTool : public KelvRawColorMappingFilter
+{
+public:
+    CountingTool(const QString &guid, quint16 step, QObject *parent)
+        : KelvRawColorMappingFilter(QStringLiteral("Counting"), guid, parent)
+        , m_step(step)
+    {
+    }
+
+    bool isEnabled() override { return enabled; }
+    void applyToTable(KelvRawColorTable *table) override
+    {
+        ++applied;
+        quint16 *rgb = table->getTable(0);
+        for (int i = 0; i < table->getDimension() * KelvRawColorTable::kChannels; ++i)
+            rgb[i] = quint16(qMin(int(rgb[i]) + m_step, table->getDimension() - 1));
+        table->setChanged(0, true);
+    }
+
+    bool enabled = true;
+    int applied = 0;
+
+private:
+    int m_step;
+};
+
+bool isIdentity(const KelvRawColorTable &table)
+{
+    for (int k = 0; k < 2; ++k) {
+        const quint16 *values = table.getTable(k);
+        for (int i = 0; i < table.getDimension() * KelvRawColorTable::kChannels; ++i) {
+            if (values[i] != i / KelvRawColorTable::kChannels)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool sameValues(const KelvRawColorTable &a, const KelvRawColorTable &b)
+{
+    const size_t count = size_t(a.getDimension()) * KelvRawColorTable::kChannels;
+    return a.getDimension() == b.getDimension() && std::equal(a.getTable(0), a.getTable(0) + count, b.getTable(0))
+        && std::equal(a.getTable(1), a.getTable(1) + count, b.getTable(1));
+}
+
+// A table whose every value on every channel is a fixed scramble of its entry.
+void scramble(KelvRawColorTable &table)
+{
+    const int n = table.getDimension();
+    for (int k = 0; k < 2; ++k) {
+        quint16 *values = table.getTable(k);
+        for (int i = 0; i < n * KelvRawColorTable::kChannels; ++i)
+            values[i] = quint16((i * 7 + k * 13) % n);
+    }
+}
+
+// The largest distance between the table's RGB values and f(X / D) x D over all entries and
+// channels.
+template<typename F>
+double rgbDistance(const KelvRawColorTable &table, F reference)
+{
+    double worst = 0.0;
+    const quint16 *rgb = table.getTable(0);
+    for (int e = 0; e < table.getDimension(); ++e) {
+        const double expected = reference(e / kTop) * kTop;
+        for (int c = 0; c < 3; ++c)
+            worst = qMax(worst, std::fabs(rgb[e * 3 + c] - expected));
+    }
+    return worst;
+}
+
+double contrastCurve(double e, double s)
+{
+    return e > 0.5 ? 1.0 - 0.5 * std::pow(2.0 * (1.0 - e), s) : 0.5 * std::pow(2.0 * e, s);
+}
+
+} // namespace
+
+// The raw develop tools: the lookup tables and their upload, the tool registry, the table
+// cache of the render control, and the exposure tool with its panel.
+class TestKelvRawTools : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvRawParamHandler *params() const { return m_context->getParamHandler(); }
+    KelvRawToolExposure *exposureTool() const
+    {
+        return qobject_cast<KelvRawToolExposure *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X2")));
+    }
+    KelvRawToolExposureWidget *exposurePanel() const
+    {
+        return qobject_cast<KelvRawToolExposureWidget *>(exposureTool()->getWidget());
+    }
+    int historySize() const { return int(m_context->getHistory()->getMemos().size()); }
+    QString lastStep() const
+    {
+        const auto &memos = m_context->getHistory()->getMemos();
+        return memos.isEmpty() ? QString() : memos.last()->getName();
+    }
+    void setExposure(double exposure, double gamma, double brightness, double contrast)
+    {
+        params()->exposure.exposure = exposure;
+        params()->exposure.gamma = gamma;
+        params()->exposure.brightness = brightness;
+        params()->exposure.contrast = contrast;
+    }
+
+    std::unique_ptr<KelvRawContext> m_context;
+    KelvRawRenderControl *m_control = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        KelvRawCanvas *canvas = KelvRawCanvas::getInstance(4, 4, nullptr);
+        QVERIFY2(canvas, "no GL context: GL tests need an X server (xvfb-run -a)");
+        m_control = KelvRawRenderControl::getInstance(canvas);
+    }
+
+    void init()
+    {
+        m_context = std::make_unique<KelvRawContext>(nullptr, nullptr);
+        KelvRawContextManager *manager = KelvRawContextManager::getInstance();
+        manager->addContext(m_context.get());
+        manager->setCurrentContext(manager->indexOf(m_context.get()));
+        KelvRawToolManager::getInstance()->updateAllWidgets();
+    }
+
+    void cleanup()
+    {
+        KelvRawContextManager::getInstance()->removeContext(m_context.get());
+        m_context.reset();
+    }
+
+    void cleanupTestCase() { delete KelvRawCanvas::existingInstance(); }
+
+    void tableComposition()
+    {
+        KelvRawColorTable table(4096), identity(4096), copy(4096);
+        QCOMPARE(table.getDimension(), 4096);
+        QVERIFY(isIdentity(table));
+        QVERIFY(!table.isRgbChanged() && !table.isHslChanged());
+
+        scramble(table);
+        table.setChanged(1, true);
+        QVERIFY(copy.copyFrom(table));
+        QVERIFY(copy.composeWith(identity)); // T then identity
+        QVERIFY(sameValues(copy, table));
+        QVERIFY(!copy.isRgbChanged() && copy.isHslChanged());
+        QVERIFY(identity.composeWith(table)); // identity then T
+        QVERIFY(sameValues(identity, table));
+        QVERIFY(!identity.isRgbChanged() && identity.isHslChanged());
+
+        // A then B maps e to B[A[e]], per table and channel; flags join.
+        KelvRawColorTable a(4096), b(4096);
+        scramble(a);
+        a.setChanged(0, true);
+        for (int k = 0; k < 2; ++k) {
+            quint16 *values = b.getTable(k);
+            for (int i = 0; i < 4096 * 3; ++i)
+                values[i] = quint16(4095 - values[i] / (k + 1));
+        }
+        b.setChanged(1, true);
+        KelvRawColorTable composed(4096);
+        composed.copyFrom(a);
+        composed.composeWith(b);
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < 4096 * 3; i += 97)
+                QCOMPARE(composed.getTable(k)[i], b.getTable(k)[a.getTable(k)[i] * 3 + i % 3]);
+        }
+        QVERIFY(composed.isRgbChanged() && composed.isHslChanged());
+        composed.setChanged(7, false); // no such table
+        QVERIFY(composed.isRgbChanged() && composed.isHslChanged());
+
+        // A table composed with itself reads its values as they were.
+        KelvRawColorTable self(4096), expected(4096);
+        scramble(self);
+        expected.copyFrom(self);
+        expected.composeWith(self);
+        self.composeWith(self);
+        QVERIFY(sameValues(self, expected));
+
+        // Tables of another size are refused and change nothing.
+        KelvRawColorTable large(8192);
+        QVERIFY(!large.copyFrom(table));
+        QVERIFY(!large.composeWith(table));
+        QVERIFY(isIdentity(large));
+        QVERIFY(!table.getTable(2));
+        QCOMPARE(KelvRawColorTable(100).getDimension(), 4096);
+        QCOMPARE(KelvRawColorTable(70000).getDimension(), 65536);
+
+        table.reset();
+        QVERIFY(isIdentity(table));
+        QVERIFY(!table.isRgbChanged() && !table.isHslChanged());
+    }
+
+    void tableUpload_data()
+    {
+        QTest::addColumn<int>("dimension");
+        QTest::newRow("65536 entries") << kFull;
+        QTest::newRow("4096 entries, values scaled by 16") << 4096;
+    }
+
+    // Each segment of 4096 entries fills two rows; the three channels are a texel's RGB.
+    void tableUpload()
+    {
+        QFETCH(int, dimension);
+        KelvRawColorTable table(dimension);
+        quint16 *hsl = table.getTable(1);
+        for (int i = 0; i < dimension * 3; ++i)
+            hsl[i] = quint16(dimension - 1 - i / 3); // reversed
+        QVERIFY(table.upload());
+        QVERIFY(table.getRgbTexture() && table.getHslTexture());
+        QCOMPARE(table.getTextureHeight(), 2 * dimension / 4096);
+        const int rows = table.getTextureHeight();
+        const int scale = 65536 / dimension;
+        const unsigned textures[2] = {table.getRgbTexture(), table.getHslTexture()};
+        for (int k = 0; k < 2; ++k) {
+            std::vector<quint16> texels(size_t(4096) * rows * 3);
+            glBindTexture(GL_TEXTURE_2D, textures[k]);
+            glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_SHORT, texels.data());
+            glBindTexture(GL_TEXTURE_2D, 0);
+            GLint format = 0;
+            for (int row = 0; row < rows; ++row) {
+                for (int x : {0, 1, 2047, 4095}) {
+                    const int entry = (row / 2) * 4096 + x;
+                    const quint16 value = table.getTable(k)[entry * 3];
+                    for (int c = 0; c < 3; ++c)
+                        QCOMPARE(texels[(size_t(row) * 4096 + x) * 3 + c], quint16(value * scale));
+                }
+            }
+            // The last entry: the last texel of the last two rows.
+            const quint16 last = quint16(table.getTable(k)[(dimension - 1) * 3] * scale);
+            QCOMPARE(texels[(size_t(rows - 1) * 4096 + 4095) * 3], last);
+            QCOMPARE(texels[(size_t(rows - 2) * 4096 + 4095) * 3], last);
+            glBindTexture(GL_TEXTURE_2D, textures[k]);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            QCOMPARE(format, GLint(GL_RGB16));
+        }
+        QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+    }
+
+    void registry()
+    {
+        KelvRawToolManager *manager = KelvRawToolManager::getInstance();
+        const QVector<KelvRawTool *> tools = manager->getTools();
+        QVERIFY(!tools.isEmpty());
+        KelvRawTool *exposure = tools.first();
+        QCOMPARE(exposure->getName(), QStringLiteral("Exposure"));
+        QCOMPARE(exposure->getGuid(), QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B46320X2"));
+        QCOMPARE(exposure->getToolKind(), int(KelvRawTool::ColorMapping));
+        QCOMPARE(exposure->parent(), manager);
+        QCOMPARE(manager->getTool(exposure->getGuid()), exposure);
+        QVERIFY(!manager->getTool(QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B46320x2"))); // plain text
+        QVERIFY(!manager->getTool(QString()));
+
+        const QVector<KelvRawToolCategory *> categories = manager->getCategories();
+        QVERIFY(categories.size() >= 4);
+        const QStringList names{"Exposure", "Color", "Detail", "White Balance"};
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(categories.at(i)->getName(), names.at(i));
+            QCOMPARE(manager->getCategory(names.at(i)), categories.at(i));
+            KelvRawCategoryWidget *page = categories.at(i)->getCategoryWidget();
+            QVERIFY(page);
+            QCOMPARE(page->property("class").toString(), QStringLiteral("KelvRawCategoryWidget"));
+        }
+        QCOMPARE(categories.first()->getTools().first(), exposure);
+        QCOMPARE(exposure->getWidget()->parentWidget(), categories.first()->getCategoryWidget());
+
+        // Adding twice, or nulls, changes nothing.
+        manager->addTool(categories.first(), exposure);
+        manager->addTool(nullptr, exposure);
+        manager->addTool(categories.first(), nullptr);
+        manager->addCategory(categories.first());
+        manager->addCategory(nullptr);
+        QCOMPARE(manager->getTools(), tools);
+        QCOMPARE(manager->getCategories(), categories);
+        QCOMPARE(categories.first()->getTools().count(exposure), 1);
+    }
+
+    void exposureTransform()
+    {
+        KelvRawToolExposure *tool = exposureTool();
+        KelvRawColorTable table(kFull);
+        const double s = std::pow(2.0, 0.25);
+
+        // The defaults: contrast 25, brightness 50; only the RGB table changes.
+        QVERIFY(tool->isEnabled());
+        tool->applyToTable(&table);
+        QVERIFY(table.isRgbChanged() && !table.isHslChanged());
+        QVERIFY(rgbDistance(table, [s](double x) { return 1.0 - std::pow(1.0 - contrastCurve(x, s), std::sqrt(2.0)); })
+                < kTruncated);
+        for (int e = 0; e < kFull; e += 4099)
+            QCOMPARE(table.getTable(1)[e * 3 + 2], quint16(e));
+
+        // Exposure 0.25 alone: a gain of 1.25 that saturates from 0.8 x D.
+        setExposure(0.25, 1.0, 0.0, 0.0);
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(rgbDistance(table, [](double x) { return qMin(1.0, 1.25 * x); }) < kTruncated);
+        for (int x : {52429, 60000, 65535})
+            QCOMPARE(table.getTable(0)[x * 3 + 1], quint16(65535));
+        QVERIFY(table.getTable(0)[52000 * 3] < 65535);
+
+        // Exposure -0.5 squares.
+        setExposure(-0.5, 1.0, 0.0, 0.0);
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(rgbDistance(table, [](double x) { return x * x; }) < kTruncated);
+        QVERIFY(table.isRgbChanged() && !table.isHslChanged());
+
+        // Gamma 2 alone: lightness only, as a square root; only the HSL flag.
+        setExposure(0.0, 2.0, 0.0, 0.0);
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(!table.isRgbChanged() && table.isHslChanged());
+        for (int e = 0; e < kFull; e += 997) {
+            const quint16 *hsl = table.getTable(1) + e * 3;
+            QCOMPARE(hsl[0], quint16(e));
+            QCOMPARE(hsl[1], quint16(e));
+            QVERIFY(std::fabs(hsl[2] - std::sqrt(e / kTop) * kTop) < kTruncated);
+        }
+
+        // The transform maps what the table holds: applied twice, it is composed with itself.
+        KelvRawColorTable once(kFull);
+        once.copyFrom(table);
+        tool->applyToTable(&table);
+        for (int e = 0; e < kFull; e += 101)
+            QCOMPARE(table.getTable(0)[e * 3], once.getTable(0)[once.getTable(0)[e * 3] * 3]);
+
+        // Neutral values switch the tool off; bad values stay within the table.
+        setExposure(0.0, 1.0, 0.0, 0.0);
+        QVERIFY(!tool->isEnabled());
+        setExposure(0.0, 0.0, 0.0, 0.0);
+        table.reset();
+        tool->applyToTable(&table);
+        QCOMPARE(table.getTable(1)[65535 * 3 + 2], quint16(65535));
+
+        // Without a raw context the tool is off and leaves a table alone.
+        cleanup();
+        QVERIFY(!tool->isEnabled());
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(isIdentity(table));
+        QVERIFY(!table.isRgbChanged());
+        tool->updateWidget(); // the panel keeps its controls
+    }
+
+    // The render control reuses the tables in front of and behind the edited tool.
+    void tableCache()
+    {
+        KelvRawToolManager *manager = KelvRawToolManager::getInstance();
+        KelvRawTool *exposure = exposureTool();
+        static auto *category = new KelvRawToolCategory(QStringLiteral("Counting"), manager);
+        static auto *a = new CountingTool(QStringLiteral("counting-a"), 1, manager);
+        static auto *b = new CountingTool(QStringLiteral("counting-b"), 10, manager);
+        static auto *c = new CountingTool(QStringLiteral("counting-c"), 100, manager);
+        manager->addCategory(category);
+        for (CountingTool *tool : {a, b, c}) {
+            manager->addTool(category, tool);
+            tool->applied = 0;
+            tool->enabled = true;
+        }
+        setExposure(0.0, 1.0, 0.0, 0.0); // exposure off
+
+        m_control->updateTables(b, false);
+        QCOMPARE(a->applied, 1); // before
+        QCOMPARE(b->applied, 1); // final
+        QCOMPARE(c->applied, 1); // after
+        const quint16 *rgb = m_control->getFinalTable()->getTable(0);
+        QCOMPARE(rgb[0], quint16(111));
+        QCOMPARE(m_control->getChangeFlag(), 1);
+        QCOMPARE(m_control->getCurrentTool(), b);
+        QVERIFY(m_control->getRgbTableTexture() && m_control->getHslTableTexture());
+
+        m_control->updateTables(b, false); // the same tool again: only the final table
+        QCOMPARE(a->applied, 1);
+        QCOMPARE(b->applied, 2);
+        QCOMPARE(c->applied, 1);
+
+        m_control->updateTables(c, false); // another tool: before and after once
+        QCOMPARE(a->applied, 2);
+        QCOMPARE(b->applied, 3);
+        QCOMPARE(c->applied, 2);
+
+        m_control->updateTables(c, true); // forced: both again
+        QCOMPARE(a->applied, 3);
+        QCOMPARE(b->applied, 4);
+        QCOMPARE(c->applied, 3);
+
+        // A tool in front that becomes enabled counts after a forced update only.
+        a->enabled = false;
+        m_control->updateTables(c, true);
+        QCOMPARE(rgb[0], quint16(110));
+        a->enabled = true;
+        m_control->updateTables(c, false);
+        QCOMPARE(rgb[0], quint16(110));
+        m_control->updateTables(c, true);
+        QCOMPARE(rgb[0], quint16(111));
+
+        // No tool: the first tool is the edited one, everything else comes after.
+        m_control->updateTables(nullptr, false);
+        QCOMPARE(m_control->getCurrentTool(), exposure);
+        QVERIFY(isIdentity(*m_control->getBeforeTable()));
+        QCOMPARE(rgb[0], quint16(111));
+        // A tool that is not listed has nothing in front and the rest behind it.
+        CountingTool stranger(QStringLiteral("stranger"), 1000, nullptr);
+        m_control->buildBeforeTable(&stranger);
+        m_control->buildAfterTable(&stranger);
+        QVERIFY(isIdentity(*m_control->getBeforeTable()));
+        QCOMPARE(m_control->getAfterTable()->getTable(0)[0], quint16(111));
+
+        // A disabled tool contributes nothing anywhere: with every colour tool off the final
+        // table is the identity with both flags clear.
+        for (CountingTool *tool : {a, b, c})
+            tool->enabled = false;
+        m_control->updateTables(nullptr, true);
+        QVERIFY(isIdentity(*m_control->getFinalTable()));
+        QCOMPARE(m_control->getChangeFlag(), 0);
+
+        // Render requests compose only while enabled, and never for a neighbourhood tool.
+        b->enabled = true;
+        m_control->setEnabled(false);
+        m_control->requestRender(b);
+        QCOMPARE(rgb[0], quint16(0));
+        m_control->setEnabled(true);
+        m_control->onBusyTimeout();
+        m_control->requestRender(b);
+        QCOMPARE(rgb[0], quint16(10));
+        b->enabled = false;
+    }
+
+    void panelConversions_data()
+    {
+        QTest::addColumn<bool>("gamma");
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("spin");
+        QTest::addColumn<int>("sliderBack"); // where that spin value puts the slider
+        QTest::newRow("exposure -50") << false << -50 << -0.25 << -50;
+        QTest::newRow("exposure 50") << false << 50 << 0.25 << 50;
+        QTest::newRow("exposure 99, truncated back") << false << 99 << 0.98 << 98;
+        QTest::newRow("gamma -30") << true << -30 << 2.0 << -30;
+        QTest::newRow("gamma 0") << true << 0 << 1.0 << 0;
+        QTest::newRow("gamma 100") << true << 100 << 0.1 << 100;
+        QTest::newRow("gamma -100, clamped to 9.9") << true << -100 << 9.9 << -99;
+    }
+
+    // Each slider position shows its spin value, which is written to the block; a spin
+    // value moves the slider.
+    void panelConversions()
+    {
+        QFETCH(bool, gamma);
+        QFETCH(int, slider);
+        QFETCH(double, spin);
+        QFETCH(int, sliderBack);
+        KelvRawToolExposureWidget *panel = exposurePanel();
+        QSlider *control = gamma ? panel->gammaSlider() : panel->exposureSlider();
+        QDoubleSpinBox *box = gamma ? panel->gammaSpin() : panel->exposureSpin();
+        m_control->setEnabled(false); // the panel alone: no table work
+        control->setValue(slider == 50 ? -50 : 50);
+        control->setValue(slider);
+        QCOMPARE(box->value(), spin);
+        QCOMPARE(gamma ? params()->exposure.gamma : params()->exposure.exposure, spin);
+        box->setValue(0.5);
+        box->setValue(spin);
+        QCOMPARE(control->value(), sliderBack);
+        m_control->setEnabled(true);
+    }
+
+    void panelRules()
+    {
+        KelvRawToolExposureWidget *panel = exposurePanel();
+        QCOMPARE(panel->objectName(), QStringLiteral("KelvRawToolExposureWidgetClass"));
+        QCOMPARE(panel->getTool(), exposureTool());
+        QVERIFY(panel->isLiveChanges());
+        QCOMPARE(panel->brightnessSpin()->value(), 50);
+        QCOMPARE(panel->contrastSlider()->value(), 25);
+
+        // Loading: the controls follow the block and write nothing back.
+        setExposure(0.5, 2.0, -20.0, 40.0);
+        KelvRawToolManager::getInstance()->updateAllWidgets();
+        QCOMPARE(historySize(), 0);
+        QCOMPARE(panel->exposureSpin()->value(), 0.5);
+        QCOMPARE(panel->exposureSlider()->value(), 70);
+        QCOMPARE(panel->gammaSlider()->value(), -30);
+        QCOMPARE(panel->brightnessSlider()->value(), -20);
+        QCOMPARE(panel->contrastSpin()->value(), 40);
+        QCOMPARE(params()->exposure.exposure, 0.5); // not 0.49 from the slider
+
+        // Not live: the controls move each other but the block and history stay.
+        panel->setLiveChanges(false);
+        panel->brightnessSlider()->setValue(33);
+        panel->exposureSlider()->setSliderDown(true);
+        panel->exposureSlider()->setValue(10);
+        QCOMPARE(panel->brightnessSpin()->value(), 33);
+        QCOMPARE(params()->exposure.brightness, -20.0);
+        QCOMPARE(params()->exposure.exposure, 0.5);
+        panel->setLiveChanges(true);
+        m_control->setEnabled(false); // as while the panels are loaded
+        panel->exposureSlider()->setSliderDown(false);
+        QCOMPARE(historySize(), 0);
+        m_control->setEnabled(true);
+
+        // Live: a slider writes the block and its release records one step.
+        panel->brightnessSlider()->setSliderDown(true);
+        panel->brightnessSlider()->setValue(-7);
+        panel->brightnessSlider()->setSliderDown(false);
+        QCOMPARE(params()->exposure.brightness, -7.0);
+        QCOMPARE(historySize(), 1);
+        QCOMPARE(lastStep(), QStringLiteral("Brightness: -7"));
+        panel->gammaSlider()->setSliderDown(true);
+        panel->gammaSlider()->setValue(-30);
+        panel->gammaSlider()->setSliderDown(false);
+        QCOMPARE(lastStep(), QStringLiteral("Gamma: 2"));
+        QCOMPARE(m_context->getHistory()->getMemos().last()->getData().isEmpty(), false);
+    }
+
+    // Spin boxes record when they are left with a changed value.
+    void panelSpinFocus()
+    {
+        KelvRawToolExposureWidget *panel = exposurePanel();
+        QWidget window;
+        auto *page = exposureTool()->getWidget()->parentWidget();
+        QWidget *oldParent = page->parentWidget();
+        page->setParent(&window);
+        window.resize(260, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        panel->exposureSpin()->setFocus();
+        QTRY_VERIFY(panel->exposureSpin()->hasFocus());
+        panel->gammaSpin()->setFocus(); // left unchanged
+        QTRY_VERIFY(panel->gammaSpin()->hasFocus());
+        QCOMPARE(historySize(), 0);
+
+        panel->exposureSpin()->setFocus();
+        QTRY_VERIFY(panel->exposureSpin()->hasFocus());
+        panel->exposureSpin()->selectAll();
+        QTest::keyClicks(panel->exposureSpin(), QStringLiteral("0.25"));
+        QCOMPARE(params()->exposure.exposure, 0.25);
+        QCOMPARE(panel->exposureSlider()->value(), 50);
+        panel->contrastSpin()->setFocus();
+        QTRY_VERIFY(panel->contrastSpin()->hasFocus());
+        QCOMPARE(historySize(), 1);
+        QCOMPARE(lastStep(), QStringLiteral("Exposure: 0.25"));
+        panel->brightnessSpin()->setFocus(); // contrast left unchanged
+        QTRY_VERIFY(panel->brightnessSpin()->hasFocus());
+        QCOMPARE(historySize(), 1);
+
+        // The panel taking focus itself rebuilds the tables in front of its tool.
+        m_control->getBeforeTable()->setChanged(1, true);
+        panel->setFocus();
+        QTRY_VERIFY(panel->hasFocus());
+        QVERIFY(!m_control->getBeforeTable()->isHslChanged());
+        QCOMPARE(historySize(), 1);
+
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            window.grab().save(QDir(folder).filePath(QStringLiteral("rawexposure.png")));
+        page->setParent(oldParent);
+    }
+};
+
+QTEST_MAIN(TestKelvRawTools)
+#include "tst_kelvrawtools.moc"
