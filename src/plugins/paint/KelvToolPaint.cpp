@@ -1,6 +1,8 @@
 // The painting plug-in's entry points: the tool manager asks for the tool keys and then
 // for one tool a key.
 
+#include "KelvToolBackgroundBlurBrush.h"
+#include "KelvToolBackgroundMonoBrush.h"
 #include "KelvToolBeautyBrush.h"
 #include "KelvToolBlurBrush.h"
 #include "KelvToolBrush.h"
@@ -96,6 +98,16 @@ IKelvTool *createMosaicBrush(QObject *parent)
     return new KelvToolMosaicBrush(parent);
 }
 
+IKelvTool *createBackgroundBlur(QObject *parent)
+{
+    return new KelvToolBackgroundBlurBrush(parent);
+}
+
+IKelvTool *createBackgroundMono(QObject *parent)
+{
+    return new KelvToolBackgroundMonoBrush(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
@@ -114,8 +126,8 @@ const ToolEntry kTools[] = {
     {"Beauty Tool", createBeautyBrush},
     {"Liquify Tool", nullptr},
     {"Mosaic Brush Tool", createMosaicBrush},
-    {"Background Blur Tool", nullptr},
-    {"Background Mono Tool", nullptr},
+    {"Background Blur Tool", createBackgroundBlur},
+    {"Background Mono Tool", createBackgroundMono},
     {"Exif Text Label", nullptr},
 };
 
