@@ -11,6 +11,7 @@
 #include "KelvToolDodgeBurn.h"
 #include "KelvToolEraser.h"
 #include "KelvToolGradient.h"
+#include "KelvToolLiquifyBrush.h"
 #include "KelvToolMosaicBrush.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRedEye.h"
@@ -108,6 +109,11 @@ IKelvTool *createBackgroundMono(QObject *parent)
     return new KelvToolBackgroundMonoBrush(parent);
 }
 
+IKelvTool *createLiquify(QObject *parent)
+{
+    return new KelvToolLiquifyBrush(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
@@ -124,7 +130,7 @@ const ToolEntry kTools[] = {
     {"Clone Stamp", createCloneStamp},
     {"Repair Tool", createRepair},
     {"Beauty Tool", createBeautyBrush},
-    {"Liquify Tool", nullptr},
+    {"Liquify Tool", createLiquify},
     {"Mosaic Brush Tool", createMosaicBrush},
     {"Background Blur Tool", createBackgroundBlur},
     {"Background Mono Tool", createBackgroundMono},
