@@ -10,6 +10,7 @@
 #include "KelvToolCloneStamp.h"
 #include "KelvToolDodgeBurn.h"
 #include "KelvToolEraser.h"
+#include "KelvToolExifLabel.h"
 #include "KelvToolGradient.h"
 #include "KelvToolLiquifyBrush.h"
 #include "KelvToolMosaicBrush.h"
@@ -26,7 +27,7 @@ using ToolFactory = IKelvTool *(*)(QObject *parent);
 
 struct ToolEntry {
     const char *key;
-    ToolFactory create; // null while the tool is not part of the plug-in
+    ToolFactory create;
 };
 
 IKelvTool *createBrush(QObject *parent)
@@ -114,6 +115,11 @@ IKelvTool *createLiquify(QObject *parent)
     return new KelvToolLiquifyBrush(parent);
 }
 
+IKelvTool *createExifLabel(QObject *parent)
+{
+    return new KelvToolExifLabel(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
@@ -134,7 +140,7 @@ const ToolEntry kTools[] = {
     {"Mosaic Brush Tool", createMosaicBrush},
     {"Background Blur Tool", createBackgroundBlur},
     {"Background Mono Tool", createBackgroundMono},
-    {"Exif Text Label", nullptr},
+    {"Exif Text Label", createExifLabel},
 };
 
 } // namespace
