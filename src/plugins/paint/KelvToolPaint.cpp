@@ -1,6 +1,8 @@
 // The painting plug-in's entry points: the tool manager asks for the tool keys and then
 // for one tool a key.
 
+#include "KelvToolBackgroundBlurBrush.h"
+#include "KelvToolBackgroundMonoBrush.h"
 #include "KelvToolBeautyBrush.h"
 #include "KelvToolBlurBrush.h"
 #include "KelvToolBrush.h"
@@ -8,7 +10,9 @@
 #include "KelvToolCloneStamp.h"
 #include "KelvToolDodgeBurn.h"
 #include "KelvToolEraser.h"
+#include "KelvToolExifLabel.h"
 #include "KelvToolGradient.h"
+#include "KelvToolLiquifyBrush.h"
 #include "KelvToolMosaicBrush.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolRedEye.h"
@@ -23,7 +27,7 @@ using ToolFactory = IKelvTool *(*)(QObject *parent);
 
 struct ToolEntry {
     const char *key;
-    ToolFactory create; // null while the tool is not part of the plug-in
+    ToolFactory create;
 };
 
 IKelvTool *createBrush(QObject *parent)
@@ -96,6 +100,26 @@ IKelvTool *createMosaicBrush(QObject *parent)
     return new KelvToolMosaicBrush(parent);
 }
 
+IKelvTool *createBackgroundBlur(QObject *parent)
+{
+    return new KelvToolBackgroundBlurBrush(parent);
+}
+
+IKelvTool *createBackgroundMono(QObject *parent)
+{
+    return new KelvToolBackgroundMonoBrush(parent);
+}
+
+IKelvTool *createLiquify(QObject *parent)
+{
+    return new KelvToolLiquifyBrush(parent);
+}
+
+IKelvTool *createExifLabel(QObject *parent)
+{
+    return new KelvToolExifLabel(parent);
+}
+
 // The keys in the order the tool manager lists them; paired tools share a class and
 // differ by a constructor argument.
 const ToolEntry kTools[] = {
@@ -112,11 +136,11 @@ const ToolEntry kTools[] = {
     {"Clone Stamp", createCloneStamp},
     {"Repair Tool", createRepair},
     {"Beauty Tool", createBeautyBrush},
-    {"Liquify Tool", nullptr},
+    {"Liquify Tool", createLiquify},
     {"Mosaic Brush Tool", createMosaicBrush},
-    {"Background Blur Tool", nullptr},
-    {"Background Mono Tool", nullptr},
-    {"Exif Text Label", nullptr},
+    {"Background Blur Tool", createBackgroundBlur},
+    {"Background Mono Tool", createBackgroundMono},
+    {"Exif Text Label", createExifLabel},
 };
 
 } // namespace

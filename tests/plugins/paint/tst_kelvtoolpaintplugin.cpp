@@ -43,6 +43,14 @@ private:
 private slots:
     void initTestCase() { QVERIFY2(m_library.load(), qPrintable(m_library.errorString())); }
 
+    // The background blur brush's program comes with the plug-in; the background mono
+    // brush's stays in the colour tools' plug-in.
+    void carriesTheBlurProgram()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(":/Resources/blur.glsl_")));
+        QVERIFY(!QFile::exists(QStringLiteral(":/Resources/monochrome.glsl_")));
+    }
+
     // The manager loads plugin/paint/KelvToolPaint.kt and installs the plug-in's
     // translator for the configured language.
     void loadedByTheToolManager()
@@ -102,6 +110,11 @@ private slots:
         QTest::newRow("burn") << "Burn Tool" << "Burn Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630108";
         QTest::newRow("repair") << "Repair Tool" << "Repair Tool" << "78FA90D6-64AA-4FDD-8840-D5C8B4630132";
         QTest::newRow("mosaic") << "Mosaic Brush Tool" << "Mosaic Brush Tool" << "D7B7B819-D140-4dc0-A831-AAC4FB75D6AC";
+        QTest::newRow("liquify") << "Liquify Tool" << "Liquify Brush Tool" << "3112F478-741C-4c3e-8A7D-A24E30154231";
+        QTest::newRow("background mono") << "Background Mono Tool" << "Background Mono Tool"
+                                         << "48241BB6-E52B-421a-9487-D15F77A80C8B";
+        QTest::newRow("background blur") << "Background Blur Tool" << "Background Blur Tool"
+                                         << "F9165A14-0A60-4734-B265-02AEBC647BB8";
     }
     void tools()
     {

@@ -1,6 +1,8 @@
 #ifndef KELVSHADERLOADER_H
 #define KELVSHADERLOADER_H
 
+#include "KelvCoreGlobal.h"
+
 #include <QString>
 
 class QObject;
@@ -8,8 +10,9 @@ class QOpenGLShader;
 class QOpenGLShaderProgram;
 
 // The one procedure by which an enciphered resource becomes a linked fragment-only
-// program; the fixed-function vertex stage feeds it.
-class KelvShaderLoader
+// program; the fixed-function vertex stage feeds it. Filters of the core and the
+// painting tools' whole-layer pass use it.
+class KELVCORE_EXPORT KelvShaderLoader
 {
 public:
     // An integer uniform of a source fixed at one value.

@@ -1,0 +1,8 @@
+#include "KelvLiquifyStrokeSegment.h"
+
+KelvLiquifyStrokeSegment::KelvLiquifyStrokeSegment(QPointF point)
+    : KelvStrokeSegment(point)
+{
+}
+
+KelvLiquifyStrokeSegment::~KelvLiquifyStrokeSegment() = default;

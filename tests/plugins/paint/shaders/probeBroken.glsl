@@ -1,0 +1,6 @@
+#version 120
+// Does not compile.
+void main()
+{
+    gl_FragColor = undeclared;
+}
