@@ -9,11 +9,16 @@
 // tools come from the core library's.
 
 #include "KelvPluginEntries.h"
+#include "KelvToolBackgroundBlur.h"
 #include "KelvToolBlur.h"
+#include "KelvToolColorDenoise.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolSharpen.h"
+#include "KelvToolSoftFocus.h"
+#include "KelvToolSoftenSkin.h"
+#include "KelvToolTS.h"
 #include "KelvToolUSM.h"
 
 namespace {
@@ -23,17 +28,17 @@ KelvPluginEntries &entries()
     static KelvPluginEntries table{
         {"USM Sharpen", KelvPluginEntries::make<KelvToolUSM>},
         {"High pass", KelvPluginEntries::make<KelvToolHighPass>},
-        {"Soft Focus", nullptr},
+        {"Soft Focus", KelvPluginEntries::make<KelvToolSoftFocus>},
         {"Movie", nullptr},
-        {"TS lens", nullptr},
-        {"Background Blur lens", nullptr},
+        {"TS lens", KelvPluginEntries::make<KelvToolTS>},
+        {"Background Blur lens", KelvPluginEntries::make<KelvToolBackgroundBlur>},
         {"Blur", KelvPluginEntries::make<KelvToolBlur>},
         {"Gaussian Blur", KelvPluginEntries::make<KelvToolGaussianBlur>},
         {"Sharpen", KelvPluginEntries::make<KelvToolSharpen>},
-        {"Soften Skin", nullptr},
+        {"Soften Skin", KelvPluginEntries::make<KelvToolSoftenSkin>},
         {"Isolated Point Noise Reduction", nullptr},
         {"Remove Purple Fringing", nullptr},
-        {"Color Denoising", nullptr},
+        {"Color Denoising", KelvPluginEntries::make<KelvToolColorDenoise>},
         {"Defog", nullptr},
     };
     return table;

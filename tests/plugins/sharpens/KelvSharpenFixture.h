@@ -5,12 +5,18 @@
 // sources with their programs, on documents of the filter-base tests' fixture.
 #include "KelvColorToolFixture.h"
 #include "KelvColorToolProbe.h"
+#include "KelvToolBackgroundBlur.h"
 #include "KelvToolBlur.h"
+#include "KelvToolColorDenoise.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
 #include "KelvToolSharpen.h"
+#include "KelvToolSoftFocus.h"
+#include "KelvToolSoftenSkin.h"
+#include "KelvToolTS.h"
 #include "KelvToolUSM.h"
 
+#include <array>
 #include <functional>
 
 namespace KelvSharpenTools {
@@ -33,6 +39,31 @@ inline Probe<KelvToolGaussianBlur> *gaussian()
 inline Probe<KelvToolHighPass> *highPass()
 {
     static auto *tool = new Probe<KelvToolHighPass>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolBackgroundBlur> *backgroundBlur()
+{
+    static auto *tool = new Probe<KelvToolBackgroundBlur>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolColorDenoise> *colorDenoise()
+{
+    static auto *tool = new Probe<KelvToolColorDenoise>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolSoftenSkin> *softenSkin()
+{
+    static auto *tool = new Probe<KelvToolSoftenSkin>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolSoftFocus> *softFocus()
+{
+    static auto *tool = new Probe<KelvToolSoftFocus>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolTS> *tiltShift()
+{
+    static auto *tool = new Probe<KelvToolTS>(nullptr);
     return tool;
 }
 
@@ -83,36 +114,150 @@ inline Formula highPassFormula()
     };
 }
 
+// A pixel's values (blue, green, red, alpha) as fractions of the full level.
+using Pixel = std::array<double, 4>;
+
+// A filter's pixel from the picture's pixel, its blurred pixel and the place of the
+// pixel's centre in fractions of the layer's width (s) and height (t).
+using PixelFormula = std::function<Pixel(const Pixel &original, const Pixel &blurred, double s, double t)>;
+
+namespace PixelMath {
+
+inline double luminance(const Pixel &p)
+{
+    return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
+}
+inline double smoothstep(double from, double to, double x)
+{
+    const double k = std::clamp((x - from) / (to - from), 0.0, 1.0);
+    return k * k * (3 - 2 * k);
+}
+inline Pixel mix(const Pixel &a, const Pixel &b, double k)
+{
+    Pixel m;
+    for (int c = 0; c < 4; ++c)
+        m[c] = a[c] + (b[c] - a[c]) * k;
+    return m;
+}
+// Offsets of a place from a centre on a width x height layer, in fractions of its longer side.
+inline std::pair<double, double> onLongerSide(double ds, double dt, int width, int height)
+{
+    const double longer = std::max(width, height);
+    return {ds * width / longer, dt * height / longer};
+}
+
+} // namespace PixelMath
+
+// Sharp within `lens` of the longer side around (cx, cy), blurred outside over a soft edge.
+inline PixelFormula backgroundBlurFormula(double cx, double cy, double lens, int width, int height)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double s, double t) {
+        const auto [dx, dy] = PixelMath::onLongerSide(s - cx, t - cy, width, height);
+        const double k = PixelMath::smoothstep(lens, lens + 0.1 + 0.5 * lens, std::hypot(dx, dy));
+        return PixelMath::mix(original, blurred, k);
+    };
+}
+
+// A sharp band turned by `angle`, `bandWidth` wide and `offset` across from the centre.
+inline PixelFormula tiltShiftFormula(double angle, double bandWidth, double offset, int width, int height)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double s, double t) {
+        const auto [dx, dy] = PixelMath::onLongerSide(s - 0.5, t - 0.5, width, height);
+        const double across = dx * std::sin(angle) + dy * std::cos(angle) - offset;
+        const double k = PixelMath::smoothstep(bandWidth / 2, bandWidth / 2 + 0.2, std::abs(across));
+        return PixelMath::mix(original, blurred, k);
+    };
+}
+
+// The blurred colour under the picture's brightness.
+inline PixelFormula colorDenoiseFormula()
+{
+    return [](const Pixel &original, const Pixel &blurred, double, double) {
+        Pixel denoised = blurred;
+        for (int c = 0; c < 3; ++c)
+            denoised[c] += PixelMath::luminance(original) - PixelMath::luminance(blurred);
+        denoised[3] = original[3];
+        return denoised;
+    };
+}
+
+// The blur where the brightness differs by less than `strength`, then lifted by `whiten`.
+inline PixelFormula softenSkinFormula(double strength, double whiten)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double, double) {
+        const double difference = std::abs(PixelMath::luminance(original) - PixelMath::luminance(blurred));
+        Pixel softened = PixelMath::mix(original, blurred, std::clamp(1 - difference / strength, 0.0, 1.0));
+        for (int c = 0; c < 3; ++c)
+            softened[c] += whiten * (1 - softened[c]);
+        softened[3] = original[3];
+        return softened;
+    };
+}
+
+// The picture screened with the blur, by `amount`.
+inline PixelFormula softFocusFormula(double amount)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double, double) {
+        Pixel glow;
+        for (int c = 0; c < 3; ++c)
+            glow[c] = 1 - (1 - original[c]) * (1 - blurred[c]);
+        glow[3] = original[3];
+        return PixelMath::mix(original, glow, amount);
+    };
+}
+
 // Checks a whole-layer render of `layer` against `formula` applied to the picture and the
 // blur the levels give: edited values within `tolerance` levels, every other value as
 // before. The blur mixes the two levels by the weight; below the first level the weight
-// runs from -1 (the picture) to 0 (the first level).
+// runs from -1 (the picture) to 0 (the first level). A filter that honours the channel
+// choice may move alpha where every colour channel is chosen; one that works on the
+// colour as a whole edits the three colour channels of selected pixels and keeps alpha.
+inline bool rendersPixelsFromLevels(const KelvColorTools::RenderCase &layer, const QByteArray &before,
+                                    const QByteArray &after, const Levels &levels, const PixelFormula &formula,
+                                    bool honoursChannels = true, int tolerance = 2)
+{
+    const double top = layer.maximum();
+    const double w = levels.weight;
+    const int selectedWidth = layer.selectedWidth ? layer.selectedWidth : layer.width;
+    for (int p = 0; p < layer.width * layer.height; ++p) {
+        Pixel original, blurred;
+        for (int c = 0; c < 4; ++c) {
+            const int i = p * 4 + c;
+            original[c] = layer.value(before, i) / top;
+            const double lower = layer.value(levels.lower, i) / top, upper = layer.value(levels.upper, i) / top;
+            blurred[c] = w < 0 ? original[c] + (lower - original[c]) * std::clamp(1 + w, 0.0, 1.0)
+                               : lower + (upper - lower) * std::min(w, 1.0);
+        }
+        const int x = p % layer.width, y = p / layer.width;
+        const Pixel filtered = formula(original, blurred, (x + 0.5) / layer.width, (y + 0.5) / layer.height);
+        for (int c = 0; c < 4; ++c) {
+            const int i = p * 4 + c, was = layer.value(before, i), is = layer.value(after, i);
+            const bool selected = x < selectedWidth;
+            const bool edited = honoursChannels ? layer.edited(i) || (c == 3 && layer.channels == 7 && selected)
+                                                : c != 3 && selected;
+            const long expected = edited ? std::lround(std::clamp(filtered[c], 0.0, 1.0) * top) : was;
+            if (std::abs(is - expected) > (edited ? tolerance : 0)) {
+                qWarning("value %d (pixel %d, channel %d): %d for %ld, was %d", i, p, c, is, expected, was);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The same for a filter whose every value follows from the same value of the picture and
+// of the blur, and which channel it is (0 blue to 3 alpha).
 inline bool rendersFromLevels(const KelvColorTools::RenderCase &layer, const QByteArray &before,
                               const QByteArray &after, const Levels &levels, const Formula &formula,
                               int tolerance = 2)
 {
-    const double top = layer.maximum();
-    const double w = levels.weight;
-    for (int i = 0; i < layer.values(); ++i) {
-        const int was = layer.value(before, i), is = layer.value(after, i);
-        if (!layer.edited(i) && !(i % 4 == 3 && layer.channels == 7 && layer.edited(i - 1))) {
-            if (is != was) {
-                qWarning("value %d: %d, was %d, not edited", i, is, was);
-                return false;
-            }
-            continue;
-        }
-        const double original = was / top;
-        const double lower = layer.value(levels.lower, i) / top, upper = layer.value(levels.upper, i) / top;
-        const double blurred = w < 0 ? original + (lower - original) * std::clamp(1 + w, 0.0, 1.0)
-                                     : lower + (upper - lower) * std::min(w, 1.0);
-        const long expected = std::lround(std::clamp(formula(original, blurred, i % 4), 0.0, 1.0) * top);
-        if (std::abs(is - expected) > tolerance) {
-            qWarning("value %d (pixel %d, channel %d): %d for %ld, was %d", i, i / 4, i % 4, is, expected, was);
-            return false;
-        }
-    }
-    return true;
+    const PixelFormula each = [&formula](const Pixel &original, const Pixel &blurred, double, double) {
+        Pixel filtered;
+        for (int c = 0; c < 4; ++c)
+            filtered[c] = formula(original[c], blurred[c], c);
+        return filtered;
+    };
+    return rendersPixelsFromLevels(layer, before, after, levels, each, true, tolerance);
 }
 
 // The mean of one channel (0 blue to 3 alpha) of raw pixels.

@@ -40,7 +40,64 @@ private:
             return highPass();
         if (name == "Sharpen")
             return sharpen();
+        if (name == "Background Blur lens")
+            return backgroundBlur();
+        if (name == "TS lens")
+            return tiltShift();
+        if (name == "Color Denoising")
+            return colorDenoise();
+        if (name == "Soften Skin")
+            return softenSkin();
+        if (name == "Soft Focus")
+            return softFocus();
         return blur();
+    }
+    // A tool of that name that was never activated.
+    static std::unique_ptr<KelvToolBase> freshTool(const QString &name)
+    {
+        if (name == "USM Sharpen")
+            return std::make_unique<KelvToolUSM>(nullptr);
+        if (name == "Gaussian Blur")
+            return std::make_unique<KelvToolGaussianBlur>(nullptr);
+        if (name == "High Pass")
+            return std::make_unique<KelvToolHighPass>(nullptr);
+        if (name == "Sharpen")
+            return std::make_unique<KelvToolSharpen>(nullptr);
+        if (name == "Background Blur lens")
+            return std::make_unique<KelvToolBackgroundBlur>(nullptr);
+        if (name == "TS lens")
+            return std::make_unique<KelvToolTS>(nullptr);
+        if (name == "Color Denoising")
+            return std::make_unique<KelvToolColorDenoise>(nullptr);
+        if (name == "Soften Skin")
+            return std::make_unique<KelvToolSoftenSkin>(nullptr);
+        if (name == "Soft Focus")
+            return std::make_unique<KelvToolSoftFocus>(nullptr);
+        return std::make_unique<KelvToolBlur>(nullptr);
+    }
+    // The bytes of `values` in the tools' order.
+    static QByteArray bytesOf(const QList<double> &values)
+    {
+        return KelvColorTools::streamed([&values](QDataStream &stream) {
+            for (double value : values)
+                stream << value;
+        });
+    }
+    // The effect filters' formulas for a step's values, as the tools store them (floats).
+    static PixelFormula effectFormulaOf(const QString &name, const QList<double> &step, int width, int height)
+    {
+        QList<double> v;
+        for (double value : step)
+            v << double(float(value));
+        if (name == "Background Blur lens")
+            return backgroundBlurFormula(v[2] * 0.01, v[3] * 0.01, v[1] * 0.01, width, height);
+        if (name == "TS lens")
+            return tiltShiftFormula(v[2], v[1], v[3], width, height);
+        if (name == "Color Denoising")
+            return colorDenoiseFormula();
+        if (name == "Soften Skin")
+            return softenSkinFormula(v[1], v[2]);
+        return softFocusFormula(v[1]);
     }
     static bool oneShot(const QString &name) { return name == "Sharpen" || name == "Blur"; }
 
@@ -50,6 +107,14 @@ private:
             return QByteArray();
         if (name == "USM Sharpen")
             return KelvColorTools::doubleBytes({radius, amount, threshold});
+        if (name == "Background Blur lens")
+            return KelvColorTools::doubleBytes({radius, 35, 40, 60});
+        if (name == "TS lens")
+            return KelvColorTools::doubleBytes({radius, 0.375, -0.5, 0.125});
+        if (name == "Soften Skin")
+            return KelvColorTools::doubleBytes({radius, 0.125, 0.0625});
+        if (name == "Soft Focus")
+            return KelvColorTools::doubleBytes({radius, 0.4375});
         return KelvColorTools::doubleBytes({radius});
     }
     static Formula formulaOf(const QString &name, double amount, double threshold)
@@ -170,6 +235,155 @@ private slots:
         QVERIFY(m_fixture->messages().isEmpty());
     }
 
+    // The effect filters' bytes: their fields in order from the defaults, back at every
+    // activation; a read sets every field and the base's blur radius at once.
+    void effectParameterBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<double>>("defaults");
+        QTest::addColumn<QList<double>>("stored");
+        QTest::newRow("background blur") << "Background Blur lens" << QList<double>{12.5, 20, 50, 50}
+                                         << QList<double>{200, 0, 100, 0};
+        QTest::newRow("colour denoising") << "Color Denoising" << QList<double>{double(0.8f)} << QList<double>{20};
+        QTest::newRow("soften skin") << "Soften Skin" << QList<double>{double(3.3f), double(0.05f), double(0.02f)}
+                                     << QList<double>{40, 0.25, 0.1875};
+        QTest::newRow("soft focus") << "Soft Focus" << QList<double>{10, double(0.2f)} << QList<double>{60, 0.5};
+        // Radius, width, angle, offset, unlike the panel's order.
+        QTest::newRow("tilt-shift") << "TS lens" << QList<double>{12.5, double(0.2f), 0, 0}
+                                    << QList<double>{3, 1, -0.5, -0.25};
+    }
+    void effectParameterBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<double>, defaults);
+        QFETCH(QList<double>, stored);
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        KelvToolGaussianBlurBased *tool = toolNamed(name);
+        tool->active(m_fixture->document());
+        QVERIFY(tool->isActive());
+        QCOMPARE(tool->paramBytes(), bytesOf(defaults));
+        QCOMPARE(tool->paramBytes().size(), 8 * defaults.size());
+        QCOMPARE(tool->getBlurRadius(), float(defaults[0]));
+        tool->readParamBytes(bytesOf(stored));
+        QCOMPARE(tool->paramBytes(), bytesOf(stored));
+        QCOMPARE(tool->getBlurRadius(), float(stored[0]));
+        tool->cancel();
+        tool->active(m_fixture->document());
+        QCOMPARE(tool->paramBytes(), bytesOf(defaults));
+        tool->cancel();
+    }
+
+    // What the programs get: the lens in fractions, the whitening as "treshold".
+    void effectUniforms()
+    {
+        m_fixture->open(KelvGLTest::patternImage(40, 30));
+        backgroundBlur()->active(m_fixture->document());
+        QVERIFY(backgroundBlur()->isActive());
+        QCOMPARE(backgroundBlur()->uniform("x").x(), 0.5f);
+        QCOMPARE(backgroundBlur()->uniform("y").x(), 0.5f);
+        QCOMPARE(backgroundBlur()->uniform("lensradius").x(), 0.2f);
+        QCOMPARE(backgroundBlur()->getBlurRadius(), 12.5f);
+        backgroundBlur()->readParamBytes(KelvColorTools::doubleBytes({40, 100, 0, 25}));
+        QCOMPARE(backgroundBlur()->uniform("lensradius").x(), 1.0f);
+        QCOMPARE(backgroundBlur()->uniform("x").x(), 0.0f);
+        QCOMPARE(backgroundBlur()->uniform("y").x(), 0.25f);
+        backgroundBlur()->cancel();
+
+        softenSkin()->active(m_fixture->document());
+        QCOMPARE(softenSkin()->uniform("strength").x(), 0.05f);
+        QCOMPARE(softenSkin()->uniform("treshold").x(), 0.02f);
+        softenSkin()->readParamBytes(KelvColorTools::doubleBytes({5, 0.2, 0.15}));
+        QCOMPARE(softenSkin()->uniform("strength").x(), 0.2f);
+        QCOMPARE(softenSkin()->uniform("treshold").x(), 0.15f);
+        softenSkin()->cancel();
+    }
+
+    // A step read with another radius (undo, a preset, a batch) is forgotten at the next
+    // activation: OK renders at the default radius, as a first activation does.
+    void everyActivationRendersAtTheDefaultRadius_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Background Blur lens", "TS lens", "Color Denoising", "Soften Skin", "Soft Focus"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyActivationRendersAtTheDefaultRadius()
+    {
+        QFETCH(QString, name);
+        m_fixture->open(KelvColorTools::translucentPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        KelvToolGaussianBlurBased *tool = toolNamed(name);
+        tool->active(m_fixture->document());
+        const float radius = tool->getBlurRadius();
+        tool->ok();
+        const QByteArray byDefault = m_fixture->pixels();
+        QVERIFY(byDefault != before);
+        m_fixture->document()->getHistory()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), before);
+
+        tool->active(m_fixture->document());
+        tool->readParamBytes(stepOf(name, 45, 0, 0));
+        QCOMPARE(tool->getBlurRadius(), 45.0f);
+        tool->cancel();
+        tool->active(m_fixture->document());
+        QCOMPARE(tool->getBlurRadius(), radius);
+        tool->ok();
+        QCOMPARE(m_fixture->pixels(), byDefault);
+    }
+
+    void effectProgramsFollowTheLevels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<double>>("step");
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("selectedWidth");
+        const double pi = 3.14159265358979;
+        QTest::newRow("background blur defaults") << "Background Blur lens" << QList<double>{12.5, 20, 50, 50} << 4 << 7 << 0;
+        QTest::newRow("background blur off centre, 16-bit")
+            << "Background Blur lens" << QList<double>{30, 10, 20, 80} << 8 << 7 << 0;
+        QTest::newRow("background blur on the edge, no lens")
+            << "Background Blur lens" << QList<double>{6, 0, 100, 0} << 4 << 7 << 0;
+        QTest::newRow("background blur red, selected")
+            << "Background Blur lens" << QList<double>{12.5, 30, 40, 50} << 4 << 1 << 17;
+        QTest::newRow("tilt-shift defaults") << "TS lens" << QList<double>{12.5, 0.2, 0, 0} << 4 << 7 << 0;
+        QTest::newRow("tilt-shift turned, shifted, 16-bit")
+            << "TS lens" << QList<double>{20, 0.1, pi / 4, -0.2} << 8 << 7 << 0;
+        QTest::newRow("tilt-shift upright, green, selected")
+            << "TS lens" << QList<double>{8, 0.3, -pi / 2, 0.1} << 4 << 2 << 25;
+        QTest::newRow("colour denoising default") << "Color Denoising" << QList<double>{0.8} << 4 << 7 << 0;
+        QTest::newRow("colour denoising widest, 16-bit") << "Color Denoising" << QList<double>{20} << 8 << 7 << 0;
+        // The channel choice does not narrow a whole-colour filter; the selection does.
+        QTest::newRow("colour denoising, green chosen, selected")
+            << "Color Denoising" << QList<double>{5} << 4 << 2 << 17;
+        QTest::newRow("soften skin defaults") << "Soften Skin" << QList<double>{3.3, 0.05, 0.02} << 4 << 7 << 0;
+        QTest::newRow("soften skin strongest, 16-bit") << "Soften Skin" << QList<double>{12, 0.25, 0.2} << 8 << 7 << 0;
+        QTest::newRow("soften skin, blue chosen, selected")
+            << "Soften Skin" << QList<double>{6, 0.1, 0.01} << 4 << 4 << 23;
+        QTest::newRow("soft focus defaults") << "Soft Focus" << QList<double>{10, 0.2} << 4 << 7 << 0;
+        QTest::newRow("soft focus strongest, 16-bit") << "Soft Focus" << QList<double>{60, 0.6} << 8 << 7 << 0;
+        QTest::newRow("soft focus, red chosen, selected") << "Soft Focus" << QList<double>{4, 0.01} << 4 << 1 << 30;
+    }
+    void effectProgramsFollowTheLevels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QList<double>, step);
+        QFETCH(int, bytesPerPixel);
+        QFETCH(int, channels);
+        QFETCH(int, selectedWidth);
+        const RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, KelvColorTools::translucentPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        const Levels levels = applyNamed(name, bytesOf(step), bytesPerPixel);
+        KelvToolGaussianBlurBased *tool = toolNamed(name);
+        QVERIFY(!tool->isActive());
+        QCOMPARE(tool->getBlurRadius(), float(step[0]));
+        const QByteArray after = m_fixture->pixels();
+        QVERIFY(after != before);
+        QVERIFY(rendersPixelsFromLevels(layer, before, after, levels, effectFormulaOf(name, step, 40, 30),
+                                        tool->isChannelSupported()));
+        QVERIFY(m_fixture->messages().isEmpty());
+    }
+
     // A white square on black keeps its mean through the blurs.
     void blurKeepsTheMean_data()
     {
@@ -269,6 +483,11 @@ private slots:
         QTest::newRow("high pass") << "High Pass" << 1.25;
         QTest::newRow("sharpen") << "Sharpen" << 2.0;
         QTest::newRow("blur") << "Blur" << 2.0;
+        QTest::newRow("background blur") << "Background Blur lens" << 17.0;
+        QTest::newRow("tilt-shift") << "TS lens" << 9.5;
+        QTest::newRow("colour denoising") << "Color Denoising" << 3.5;
+        QTest::newRow("soften skin") << "Soften Skin" << 6.0;
+        QTest::newRow("soft focus") << "Soft Focus" << 25.0;
     }
     void storedStepReplaysExactly()
     {
@@ -286,17 +505,7 @@ private slots:
         m_fixture->document()->getHistory()->stepBackward();
         QCOMPARE(m_fixture->pixels(), before);
 
-        std::unique_ptr<KelvToolBase> fresh;
-        if (name == "USM Sharpen")
-            fresh = std::make_unique<KelvToolUSM>(nullptr);
-        else if (name == "Gaussian Blur")
-            fresh = std::make_unique<KelvToolGaussianBlur>(nullptr);
-        else if (name == "High Pass")
-            fresh = std::make_unique<KelvToolHighPass>(nullptr);
-        else if (name == "Sharpen")
-            fresh = std::make_unique<KelvToolSharpen>(nullptr);
-        else
-            fresh = std::make_unique<KelvToolBlur>(nullptr);
+        std::unique_ptr<KelvToolBase> fresh = freshTool(name);
         fresh->readParamBytes(step);
         fresh->applyEntire(true);
         QCOMPARE(m_fixture->pixels(), byOk);

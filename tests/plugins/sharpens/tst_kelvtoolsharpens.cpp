@@ -55,8 +55,20 @@ private slots:
         // Its own name differs from its instance name.
         QTest::newRow("high pass") << "High pass" << "KelvToolHighPass" << "High Pass"
                                    << "BF3220BE-A497-4130-9844-6E3B6CF4A844" << "High pass filter" << true;
+        QTest::newRow("soft focus") << "Soft Focus" << "KelvToolSoftFocus" << "Soft Focus"
+                                    << "48E65C4B-BE26-4c91-9E1A-F687C7000762" << "Soft Focus style" << true;
+        QTest::newRow("tilt-shift") << "TS lens" << "KelvToolTS" << "TS lens" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3640"
+                                    << "Tilt-shift lens style" << true;
+        QTest::newRow("background blur") << "Background Blur lens" << "KelvToolBackgroundBlur"
+                                         << "Background Blur lens" << "3318B781-9C7E-4d10-8846-BEF8F21D9FCD"
+                                         << "BackGourd Blur style" << true;
+        QTest::newRow("soften skin") << "Soften Skin" << "KelvToolSoftenSkin" << "Soften Skin"
+                                     << "F57A978C-1319-4ebb-BFAC-7E0D86DD3C8A"
+                                     << "Soften Skin, first find a suitable radius, then adjust the strength" << true;
+        QTest::newRow("colour denoising") << "Color Denoising" << "KelvToolColorDenoise" << "Color Denoising"
+                                          << "F97DC592-67AF-4fba-842C-906561989639" << "Color Denoising" << true;
         // Listed, not built yet.
-        QTest::newRow("soft focus, not built yet") << "Soft Focus" << "" << "" << "" << "" << false;
+        QTest::newRow("movie, not built yet") << "Movie" << "" << "" << "" << "" << false;
         QTest::newRow("defog, not built yet") << "Defog" << "" << "" << "" << "" << false;
         // The tools' own names are no instance names, and case counts.
         QTest::newRow("the high pass tool's own name") << "High Pass" << "" << "" << "" << "" << false;
@@ -81,6 +93,9 @@ private slots:
             return;
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, toolName, guid, info, wheel);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The tools that work on the colour as a whole leave the channel choice aside.
+        const bool wholeColour = name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising";
+        QCOMPARE(static_cast<KelvToolBase *>(tool)->isChannelSupported(), !wholeColour);
     }
 
     void loadedByTheToolManager()
@@ -95,7 +110,8 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Blur", "Gaussian Blur", "High Pass", "Sharpen", "USM Sharpen"}));
+        QCOMPARE(names, (QStringList{"Background Blur lens", "Blur", "Color Denoising", "Gaussian Blur", "High Pass",
+                                     "Sharpen", "Soft Focus", "Soften Skin", "TS lens", "USM Sharpen"}));
         QVERIFY(manager.getTool("Filter", "BF3220BE-A497-4130-9844-6E3B6CF4A844"));
         QVERIFY(!manager.getTool("Filter", "bf3220be-a497-4130-9844-6e3b6cf4a844"));
     }
