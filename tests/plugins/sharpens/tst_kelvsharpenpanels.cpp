@@ -8,8 +8,8 @@
 
 using namespace KelvSharpenTools;
 
-// The option panels of unsharp masking, gaussian blur and high pass, driven as a user
-// drives them: their controls, scales, previews, buttons and preset lists.
+// The option panels of the sharpen plug-in's filters, driven as a user drives them: their
+// controls, scales, previews, buttons and preset lists.
 class TestKelvSharpenPanels : public KelvFilterTestCase
 {
     Q_OBJECT
@@ -50,8 +50,219 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
     }
 
+    // Each of two activations asks for one preview, the second with the panel already
+    // showing the defaults.
+    bool activatesWithOnePreview(KelvToolBase *tool, int &applies)
+    {
+        for (int activation = 0; activation < 2; ++activation) {
+            applies = 0;
+            if (!activate(tool) || applies != 1)
+                return false;
+            if (activation == 0)
+                tool->cancel();
+        }
+        return true;
+    }
+    static QString text(KelvToolBase *tool, const char *name) { return spin(tool, name)->text(); }
+    // Types `typed` into the control, as a user does (Return would press "Ok").
+    static void enter(KelvToolBase *tool, const char *name, const QString &typed)
+    {
+        KelvColorTools::type(spin(tool, name), typed);
+    }
+    // The radius slider's ends give the range's ends.
+    static void slideToEnds(KelvToolGaussianBlurBased *tool, float low, float high)
+    {
+        QSlider *bar = slider(tool, "radiusSlider");
+        bar->setFocus();
+        QTest::keyClick(bar, Qt::Key_Home);
+        QCOMPARE(tool->getBlurRadius(), low);
+        QTest::keyClick(bar, Qt::Key_End);
+        QCOMPARE(tool->getBlurRadius(), high);
+    }
+
 private slots:
     void cleanup() { KelvFilterTestCase::cleanup(); }
+
+    // The strength and radius scale of background blur, tilt-shift and skin softening:
+    // exact inverses along the parabola from 0.1 pixel at 1 to 255 pixels at 255.
+    void parabolicRadiusScale()
+    {
+        using Conversion = double (*)(double);
+        const std::pair<Conversion, Conversion> pairs[] = {
+            {KelvToolBackgroundBlurWidget::radiusConversion, KelvToolBackgroundBlurWidget::radiusReverse},
+            {KelvToolTSWidget::radiusConversion, KelvToolTSWidget::radiusReverse},
+            {KelvToolSoftenSkinWidget::radiusConversion, KelvToolSoftenSkinWidget::radiusReverse}};
+        const struct {
+            double radius;
+            double position;
+        } points[] = {{0.1, 1}, {255, 255}, {12.5, 47.3236}, {40, 93.5064}, {70.4, 128}};
+        for (const auto &[toPosition, toRadius] : pairs) {
+            for (const auto &point : points) {
+                QVERIFY(std::abs(toPosition(point.radius) - point.position) < 1e-4);
+                QVERIFY(std::abs(toRadius(point.position) - point.radius) < 1e-3);
+                QVERIFY(std::abs(toRadius(toPosition(point.radius)) - point.radius) < 1e-9);
+            }
+        }
+    }
+
+    void backgroundBlurPanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = backgroundBlur();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "Background Blur Settings", {"x:", "y:", "Radius:", "Strength:"});
+        QVERIFY(tool->getPresetsWidget());
+        QCOMPARE(text(tool, "xSlider"), QString("50.00%"));
+        QCOMPARE(text(tool, "ySlider"), QString("50.00%"));
+        QCOMPARE(text(tool, "lensradiusSlider"), QString("20.00%"));
+        QCOMPARE(text(tool, "radiusSlider"), QString("12.5Pixels"));
+        const int width = spin(tool, "radiusSlider")->minimumWidth();
+        QVERIFY(width > 0);
+        for (const char *name : {"xSlider", "ySlider", "lensradiusSlider"})
+            QCOMPARE(spin(tool, name)->minimumWidth(), width);
+        // The slider runs in tenths of the parabola's coordinate.
+        QCOMPARE(slider(tool, "radiusSlider")->value(), 473);
+
+        // The centre on the edges, no lens, each change a preview.
+        tool->applies = 0;
+        spin(tool, "xSlider")->setValue(0);
+        spin(tool, "ySlider")->setValue(100);
+        spin(tool, "lensradiusSlider")->setValue(0);
+        QCOMPARE(tool->applies, 3);
+        enter(tool, "ySlider", "99.5");
+        QCOMPARE(tool->uniform("y").x(), 0.995f);
+        enter(tool, "ySlider", "100");
+        QCOMPARE(tool->uniform("x").x(), 0.0f);
+        QCOMPARE(tool->uniform("y").x(), 1.0f);
+        QCOMPARE(tool->uniform("lensradius").x(), 0.0f);
+        slideToEnds(tool, 0.1f, 255.0f);
+        spin(tool, "radiusSlider")->setValue(300); // held to the range
+        QCOMPARE(tool->getBlurRadius(), 255.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "backgroundblur"));
+        const QByteArray before = m_fixture->pixels();
+        tool->getWidget()->findChild<QPushButton *>("okBtn")->click();
+        QVERIFY(!tool->isActive());
+        QVERIFY(m_fixture->pixels() != before);
+    }
+
+    void tiltShiftPanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = tiltShift();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "TS Lens Settings", {"Radius:", "Angle:", "Width:", "Offset:"});
+        QCOMPARE(text(tool, "radiusSlider"), QString("12.5Pixels"));
+        QCOMPARE(text(tool, "angleSlider"), QString("0Degree"));
+        QCOMPARE(text(tool, "widthSlider"), QString("20%"));
+        QCOMPARE(text(tool, "offsetSlider"), QString("0%"));
+        QCOMPARE(tool->getBlurRadius(), 12.5f);
+        const int width = spin(tool, "radiusSlider")->minimumWidth();
+        for (const char *name : {"angleSlider", "widthSlider", "offsetSlider"})
+            QCOMPARE(spin(tool, name)->minimumWidth(), width);
+
+        const struct {
+            const char *control;
+            const char *typed;
+            const char *uniform;
+            float value;
+        } steps[] = {{"angleSlider", "-180", "angle", float(-3.14159265358979)},
+                     {"angleSlider", "180", "angle", float(3.14159265358979)},
+                     {"angleSlider", "90", "angle", float(3.14159265358979 / 2)},
+                     {"widthSlider", "100", "width", 1.0f},
+                     {"widthSlider", "1", "width", 0.01f},
+                     {"offsetSlider", "-50", "offset", -0.5f},
+                     {"offsetSlider", "50", "offset", 0.5f}};
+        for (const auto &step : steps) {
+            tool->applies = 0;
+            enter(tool, step.control, step.typed);
+            QVERIFY(tool->applies >= 1);
+            QCOMPARE(tool->uniform(step.uniform).x(), step.value);
+        }
+        // Shown as typed again after a refresh: the stored values do not drift.
+        const QByteArray bytes = tool->paramBytes();
+        static_cast<KelvFilterWidget *>(tool->getWidget())->updateWidget();
+        QCOMPARE(tool->paramBytes(), bytes);
+        QCOMPARE(text(tool, "angleSlider"), QString("90Degree"));
+        slideToEnds(tool, 0.1f, 255.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "tiltshift"));
+        tool->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
+        QVERIFY(!tool->isActive());
+    }
+
+    void softFocusPanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = softFocus();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "Soft Focus Settings", {"Radius:", "Amount:"});
+        QCOMPARE(text(tool, "radiusSlider"), QString("10Pixels"));
+        QCOMPARE(text(tool, "amountSlider"), QString("20%"));
+        QCOMPARE(tool->getBlurRadius(), 10.0f);
+        QCOMPARE(tool->getAmount(), 0.2f);
+        enter(tool, "amountSlider", "60");
+        QCOMPARE(tool->uniform("amount").x(), 0.6f);
+        enter(tool, "amountSlider", "1");
+        QCOMPARE(tool->uniform("amount").x(), 0.01f);
+        spin(tool, "amountSlider")->setValue(0); // no amount 0 from the panel
+        QCOMPARE(tool->getAmount(), 0.01f);
+        slideToEnds(tool, 1.0f, 60.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "softfocus"));
+        tool->cancel();
+        QVERIFY(!tool->isActive());
+    }
+
+    void softenSkinPanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = softenSkin();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "SoftenSkin Settings", {"Radius:", "Strength:", "Whiten:"});
+        QCOMPARE(text(tool, "radiusSlider"), QString("3.3Pixels"));
+        QCOMPARE(text(tool, "strengthSlider"), QString("0.05"));
+        QCOMPARE(text(tool, "whitenSlider"), QString("0.02"));
+        QCOMPARE(tool->getBlurRadius(), 3.3f);
+        enter(tool, "strengthSlider", "0.2");
+        QCOMPARE(tool->uniform("strength").x(), 0.2f);
+        enter(tool, "whitenSlider", "0.15");
+        QCOMPARE(tool->uniform("treshold").x(), 0.15f);
+        // Beyond the ranges: held to them.
+        spin(tool, "strengthSlider")->setValue(0.3);
+        QCOMPARE(tool->getStrength(), 0.25f);
+        spin(tool, "whitenSlider")->setValue(0);
+        QCOMPARE(tool->getWhiten(), 0.01f);
+        slideToEnds(tool, 0.1f, 40.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "softenskin"));
+        tool->cancel();
+        QVERIFY(!tool->isActive());
+    }
+
+    // One preview at every activation, also when the control already shows 0.8.
+    void colorDenoisePanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = colorDenoise();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "Color Denoise Settings", {"Radius:"});
+        QCOMPARE(text(tool, "radiusSlider"), QString("0.8Pixels"));
+        QCOMPARE(tool->getBlurRadius(), 0.8f);
+        tool->applies = 0;
+        enter(tool, "radiusSlider", "12.3");
+        QCOMPARE(tool->getBlurRadius(), 12.3f);
+        QVERIFY(tool->applies >= 1);
+        spin(tool, "radiusSlider")->setValue(25);
+        QCOMPARE(tool->getBlurRadius(), 20.0f);
+        spin(tool, "radiusSlider")->setValue(0.2);
+        QCOMPARE(tool->getBlurRadius(), 0.5f);
+        // Linear: a tenth of a pixel a position over the whole range.
+        QSlider *bar = slider(tool, "radiusSlider");
+        QCOMPARE(bar->minimum(), 5);
+        QCOMPARE(bar->maximum(), 200);
+        bar->setValue(101);
+        QCOMPARE(tool->getBlurRadius(), 10.1f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "colordenoise"));
+        tool->getWidget()->findChild<QPushButton *>("cancelBtn")->click();
+        QVERIFY(!tool->isActive());
+    }
 
     void usmPanel()
     {
