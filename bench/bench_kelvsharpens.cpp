@@ -1,7 +1,7 @@
-// The sharpen plug-in's filters applied to a 6000 x 4000 layer, end to end as OK does it
-// (blur pyramid, undo step, render part by part, thumbnails); the one-shot tools as their
-// start does. range(0) is the bytes per pixel (4 or 8). Run under an X server
-// (xvfb-run -a).
+// The sharpen plug-in's filters (sharpening, blurs, lens and skin effects, colour
+// denoising) applied to a 6000 x 4000 layer, end to end as OK does it (blur pyramid, undo
+// step, render part by part, thumbnails); the one-shot tools as their start does.
+// range(0) is the bytes per pixel (4 or 8). Run under an X server (xvfb-run -a).
 #include "KelvBench.h"
 #include "KelvParamBytes.h"
 
@@ -34,6 +34,16 @@ BENCHMARK_CAPTURE(applyEntire, GaussianBlurLargest, "Gaussian Blur", kelvParamBy
 BENCHMARK_CAPTURE(applyEntire, Blur, "Blur", QByteArray())
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_CAPTURE(applyEntire, HighPass, "High pass", kelvParamBytes(4.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, BackgroundBlurDefaults, "Background Blur lens", kelvParamBytes(12.5, 20.0, 50.0, 50.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, TiltShiftDefaults, "TS lens", kelvParamBytes(12.5, 0.2, 0.0, 0.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, SoftFocusDefaults, "Soft Focus", kelvParamBytes(10.0, 0.2))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, SoftenSkinDefaults, "Soften Skin", kelvParamBytes(3.3, 0.05, 0.02))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, ColorDenoiseDefault, "Color Denoising", kelvParamBytes(0.8))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
