@@ -12,8 +12,10 @@
 #include "KelvToolBackgroundBlur.h"
 #include "KelvToolBlur.h"
 #include "KelvToolColorDenoise.h"
+#include "KelvToolDefog.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
+#include "KelvToolMovie.h"
 #include "KelvToolPlugin.h"
 #include "KelvToolSharpen.h"
 #include "KelvToolSoftFocus.h"
@@ -29,7 +31,7 @@ KelvPluginEntries &entries()
         {"USM Sharpen", KelvPluginEntries::make<KelvToolUSM>},
         {"High pass", KelvPluginEntries::make<KelvToolHighPass>},
         {"Soft Focus", KelvPluginEntries::make<KelvToolSoftFocus>},
-        {"Movie", nullptr},
+        {"Movie", KelvPluginEntries::make<KelvToolMovie>},
         {"TS lens", KelvPluginEntries::make<KelvToolTS>},
         {"Background Blur lens", KelvPluginEntries::make<KelvToolBackgroundBlur>},
         {"Blur", KelvPluginEntries::make<KelvToolBlur>},
@@ -39,7 +41,7 @@ KelvPluginEntries &entries()
         {"Isolated Point Noise Reduction", nullptr},
         {"Remove Purple Fringing", nullptr},
         {"Color Denoising", KelvPluginEntries::make<KelvToolColorDenoise>},
-        {"Defog", nullptr},
+        {"Defog", KelvPluginEntries::make<KelvToolDefog>},
     };
     return table;
 }

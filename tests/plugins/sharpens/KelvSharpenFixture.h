@@ -5,11 +5,14 @@
 // sources with their programs, on documents of the filter-base tests' fixture.
 #include "KelvColorToolFixture.h"
 #include "KelvColorToolProbe.h"
+#include "KelvMovieLook.h"
 #include "KelvToolBackgroundBlur.h"
 #include "KelvToolBlur.h"
 #include "KelvToolColorDenoise.h"
+#include "KelvToolDefog.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
+#include "KelvToolMovie.h"
 #include "KelvToolSharpen.h"
 #include "KelvToolSoftFocus.h"
 #include "KelvToolSoftenSkin.h"
@@ -59,6 +62,16 @@ inline Probe<KelvToolSoftenSkin> *softenSkin()
 inline Probe<KelvToolSoftFocus> *softFocus()
 {
     static auto *tool = new Probe<KelvToolSoftFocus>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolMovie> *movie()
+{
+    static auto *tool = new Probe<KelvToolMovie>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolDefog> *defog()
+{
+    static auto *tool = new Probe<KelvToolDefog>(nullptr);
     return tool;
 }
 inline Probe<KelvToolTS> *tiltShift()
@@ -194,6 +207,38 @@ inline PixelFormula softenSkinFormula(double strength, double whiten)
     };
 }
 
+// The picture overlaid with the blur, through the curves of `style`, by `amount`.
+inline PixelFormula movieFormula(double amount, int style)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double, double) {
+        const double light = PixelMath::luminance(blurred);
+        const KelvMovieLook::Channel channels[3] = {KelvMovieLook::Blue, KelvMovieLook::Green, KelvMovieLook::Red};
+        Pixel graded = original;
+        for (int c = 0; c < 3; ++c) {
+            const double s = original[c], r = blurred[c];
+            const double o = std::clamp(s > 0.5 ? 1 - 2 * (1 - light) * (1 - r) : 2 * light * s, 0.0, 1.0);
+            const double curved = KelvMovieLook::toneCurve(float(o), KelvMovieLook::weights(style, channels[c]));
+            graded[c] = std::clamp(s + (curved - s) * amount, 0.0, 1.0);
+        }
+        return graded;
+    };
+}
+
+// Haze removal against the sky's brightness `sky` (a fraction).
+inline PixelFormula defogFormula(double strength, double threshold, double brightness, double sky)
+{
+    return [=](const Pixel &original, const Pixel &, double, double) {
+        if (sky <= 0)
+            return original;
+        const double dark = std::min({original[0], original[1], original[2]});
+        const double t = std::max(1 - strength * dark / sky, threshold);
+        Pixel scene = original;
+        for (int c = 0; c < 3; ++c)
+            scene[c] = ((original[c] - sky) / t + sky) * brightness;
+        return scene;
+    };
+}
+
 // The picture screened with the blur, by `amount`.
 inline PixelFormula softFocusFormula(double amount)
 {
@@ -224,6 +269,10 @@ inline bool rendersPixelsFromLevels(const KelvColorTools::RenderCase &layer, con
         for (int c = 0; c < 4; ++c) {
             const int i = p * 4 + c;
             original[c] = layer.value(before, i) / top;
+            if (levels.lower.isEmpty()) { // a filter without blurred copies
+                blurred[c] = original[c];
+                continue;
+            }
             const double lower = layer.value(levels.lower, i) / top, upper = layer.value(levels.upper, i) / top;
             blurred[c] = w < 0 ? original[c] + (lower - original[c]) * std::clamp(1 + w, 0.0, 1.0)
                                : lower + (upper - lower) * std::min(w, 1.0);

@@ -1,8 +1,10 @@
 #include "KelvSharpenFixture.h"
 #include "SliderAndSpinBox.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QSlider>
 
@@ -234,6 +236,77 @@ private slots:
         QVERIFY(KelvColorTools::saveScreenshot(tool, "softenskin"));
         tool->cancel();
         QVERIFY(!tool->isActive());
+    }
+
+    void moviePanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = movie();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "Movie Settings", {"Radius:", "Amount:", "Style:"});
+        QVERIFY(tool->getPresetsWidget());
+        auto *style = tool->getWidget()->findChild<QComboBox *>("hueCBox");
+        QCOMPARE(style->count(), 3);
+        QCOMPARE(style->itemText(0), QString("cold blue"));
+        QCOMPARE(style->itemText(1), QString("cold green"));
+        QCOMPARE(style->itemText(2), QString("warm yellow"));
+        QVERIFY(qobject_cast<QListView *>(style->view()));
+        QCOMPARE(style->currentIndex(), 0);
+        QCOMPARE(text(tool, "radiusSlider"), QString("1.25Pixels"));
+        QCOMPARE(text(tool, "amountSlider"), QString("25%"));
+        QCOMPARE(tool->getBlurRadius(), 1.25f);
+        QCOMPARE(spin(tool, "radiusSlider")->minimumWidth(), spin(tool, "amountSlider")->minimumWidth());
+
+        tool->applies = 0;
+        style->setCurrentIndex(2);
+        QCOMPARE(tool->applies, 1);
+        QCOMPARE(tool->getStyle(), 2);
+        QCOMPARE(tool->uniform("greenParams").toVector3D() * 256, QVector3D(10, 0, 0));
+        QCOMPARE(tool->uniform("redParams").toVector3D() * 256, QVector3D(-8, 45, 0));
+        spin(tool, "amountSlider")->setValue(100);
+        QCOMPARE(tool->uniform("amount").x(), 1.0f);
+        spin(tool, "amountSlider")->setValue(1);
+        QCOMPARE(tool->uniform("amount").x(), 0.01f);
+        slideToEnds(tool, 0.01f, 12.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "movie"));
+        tool->cancel();
+        // The next activation starts from cold blue again.
+        QVERIFY(activate(tool));
+        QCOMPARE(style->currentIndex(), 0);
+        QCOMPARE(tool->getStyle(), 0);
+        tool->cancel();
+    }
+
+    void defogPanel()
+    {
+        QImage hazy = KelvGLTest::patternImage(120, 90);
+        m_fixture->open(hazy);
+        auto *tool = defog();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "Defog Settings", {"Threshold:", "Strength:", "Brightness:"});
+        QVERIFY(!tool->getPresetsWidget());
+        QCOMPARE(text(tool, "thresholdSlider"), QString("0.10"));
+        QCOMPARE(text(tool, "strengthSlider"), QString("0.65"));
+        QCOMPARE(text(tool, "brightnessSlider"), QString("1.00"));
+        const struct {
+            const char *control;
+            double value;
+            const char *uniform;
+            float expected;
+        } steps[] = {{"strengthSlider", 1, "w0", 1.0f},       {"thresholdSlider", 0.5, "t0", 0.5f},
+                     {"brightnessSlider", 2, "brightness", 2.0f}, {"brightnessSlider", 0.2, "brightness", 0.5f},
+                     {"thresholdSlider", 0.37, "t0", 0.37f}};
+        for (const auto &step : steps) {
+            tool->applies = 0;
+            spin(tool, step.control)->setValue(step.value);
+            QCOMPARE(tool->applies, 1);
+            QCOMPARE(tool->uniform(step.uniform).x(), step.expected);
+        }
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "defog"));
+        const QByteArray before = m_fixture->pixels();
+        tool->getWidget()->findChild<QPushButton *>("okBtn")->click();
+        QVERIFY(!tool->isActive());
+        QVERIFY(m_fixture->pixels() != before);
     }
 
     // One preview at every activation, also when the control already shows 0.8.

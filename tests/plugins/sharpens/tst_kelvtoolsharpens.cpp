@@ -67,9 +67,14 @@ private slots:
                                      << "Soften Skin, first find a suitable radius, then adjust the strength" << true;
         QTest::newRow("colour denoising") << "Color Denoising" << "KelvToolColorDenoise" << "Color Denoising"
                                           << "F97DC592-67AF-4fba-842C-906561989639" << "Color Denoising" << true;
+        QTest::newRow("movie") << "Movie" << "KelvToolMovie" << "Movie" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3638"
+                               << "Moive style" << true;
+        // Its own name differs from its instance name.
+        QTest::newRow("defog") << "Defog" << "KelvToolDefog" << "Advanced Defog"
+                               << "79155EEF-DC69-4be7-BB7D-973F4A82BCE4" << "Advanced Defog" << true;
         // Listed, not built yet.
-        QTest::newRow("movie, not built yet") << "Movie" << "" << "" << "" << "" << false;
-        QTest::newRow("defog, not built yet") << "Defog" << "" << "" << "" << "" << false;
+        QTest::newRow("isolated points, not built yet")
+            << "Isolated Point Noise Reduction" << "" << "" << "" << "" << false;
         // The tools' own names are no instance names, and case counts.
         QTest::newRow("the high pass tool's own name") << "High Pass" << "" << "" << "" << "" << false;
         QTest::newRow("the fringe tool's own name") << "RPF Sharpen" << "" << "" << "" << "" << false;
@@ -94,7 +99,8 @@ private slots:
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, toolName, guid, info, wheel);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The tools that work on the colour as a whole leave the channel choice aside.
-        const bool wholeColour = name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising";
+        const bool wholeColour =
+            name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising" || name == "Movie";
         QCOMPARE(static_cast<KelvToolBase *>(tool)->isChannelSupported(), !wholeColour);
     }
 
@@ -110,8 +116,9 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Background Blur lens", "Blur", "Color Denoising", "Gaussian Blur", "High Pass",
-                                     "Sharpen", "Soft Focus", "Soften Skin", "TS lens", "USM Sharpen"}));
+        QCOMPARE(names, (QStringList{"Advanced Defog", "Background Blur lens", "Blur", "Color Denoising", "Gaussian Blur",
+                                     "High Pass", "Movie", "Sharpen", "Soft Focus", "Soften Skin", "TS lens",
+                                     "USM Sharpen"}));
         QVERIFY(manager.getTool("Filter", "BF3220BE-A497-4130-9844-6E3B6CF4A844"));
         QVERIFY(!manager.getTool("Filter", "bf3220be-a497-4130-9844-6e3b6cf4a844"));
     }
