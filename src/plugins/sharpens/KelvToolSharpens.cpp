@@ -1,9 +1,8 @@
 // The sharpen plug-in's entry points: its translator and the fourteen instance names of
-// its filters, in the order the tool manager registers them. A name whose tool class is
-// not part of the plug-in yet is listed all the same and gives no tool. Three instance
-// names differ from the names their tools give themselves ("High pass" makes "High
-// Pass", "Remove Purple Fringing" makes "RPF Sharpen", "Defog" makes "Advanced Defog"):
-// only the instance names below are looked up here.
+// its filters, in the order the tool manager registers them. Three instance names differ
+// from the names their tools give themselves ("High pass" makes "High Pass", "Remove
+// Purple Fringing" makes "RPF Sharpen", "Defog" makes "Advanced Defog"): only the
+// instance names below are looked up here.
 //
 // The plug-in carries no blur program of its own: the pyramid levels of its blur-based
 // tools come from the core library's.
@@ -15,8 +14,10 @@
 #include "KelvToolDefog.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
+#include "KelvToolIsolatedNoiseReduction.h"
 #include "KelvToolMovie.h"
 #include "KelvToolPlugin.h"
+#include "KelvToolRPF.h"
 #include "KelvToolSharpen.h"
 #include "KelvToolSoftFocus.h"
 #include "KelvToolSoftenSkin.h"
@@ -38,8 +39,8 @@ KelvPluginEntries &entries()
         {"Gaussian Blur", KelvPluginEntries::make<KelvToolGaussianBlur>},
         {"Sharpen", KelvPluginEntries::make<KelvToolSharpen>},
         {"Soften Skin", KelvPluginEntries::make<KelvToolSoftenSkin>},
-        {"Isolated Point Noise Reduction", nullptr},
-        {"Remove Purple Fringing", nullptr},
+        {"Isolated Point Noise Reduction", KelvPluginEntries::make<KelvToolIsolatedNoiseReduction>},
+        {"Remove Purple Fringing", KelvPluginEntries::make<KelvToolRPF>},
         {"Color Denoising", KelvPluginEntries::make<KelvToolColorDenoise>},
         {"Defog", KelvPluginEntries::make<KelvToolDefog>},
     };

@@ -12,6 +12,7 @@
 #include "KelvToolDefog.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
+#include "KelvToolIsolatedNoiseReduction.h"
 #include "KelvToolMovie.h"
 #include "KelvToolSharpen.h"
 #include "KelvToolSoftFocus.h"
@@ -67,6 +68,11 @@ inline Probe<KelvToolSoftFocus> *softFocus()
 inline Probe<KelvToolMovie> *movie()
 {
     static auto *tool = new Probe<KelvToolMovie>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolIsolatedNoiseReduction> *isolatedPoints()
+{
+    static auto *tool = new Probe<KelvToolIsolatedNoiseReduction>(nullptr);
     return tool;
 }
 inline Probe<KelvToolDefog> *defog()
@@ -236,6 +242,37 @@ inline PixelFormula defogFormula(double strength, double threshold, double brigh
         for (int c = 0; c < 3; ++c)
             scene[c] = ((original[c] - sky) / t + sky) * brightness;
         return scene;
+    };
+}
+
+// Isolated points of `picture` (raw values of a width x height layer): a channel that
+// differs by more than `threshold` from that channel of every neighbour within `radius`
+// (edges repeated) takes the neighbours' mean.
+inline PixelFormula isolatedPointsFormula(const KelvColorTools::RenderCase &layer, const QByteArray &picture,
+                                          int radius, double threshold)
+{
+    return [=, &layer](const Pixel &original, const Pixel &, double s, double t) {
+        const int x = int(s * layer.width), y = int(t * layer.height);
+        Pixel sum{}, filtered = original;
+        bool isolated[3] = {true, true, true};
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                const int nx = std::clamp(x + dx, 0, layer.width - 1), ny = std::clamp(y + dy, 0, layer.height - 1);
+                for (int c = 0; c < 3; ++c) {
+                    const double n = layer.value(picture, (ny * layer.width + nx) * 4 + c) / double(layer.maximum());
+                    sum[c] += n;
+                    isolated[c] = isolated[c] && std::abs(original[c] - n) >= threshold + 0.5 / 65535;
+                }
+                ++count;
+            }
+        }
+        for (int c = 0; c < 3; ++c)
+            if (isolated[c])
+                filtered[c] = sum[c] / count;
+        return filtered;
     };
 }
 

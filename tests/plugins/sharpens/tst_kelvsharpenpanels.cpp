@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QVector2D>
 
 using namespace KelvSharpenTools;
 
@@ -306,6 +308,95 @@ private slots:
         const QByteArray before = m_fixture->pixels();
         tool->getWidget()->findChild<QPushButton *>("okBtn")->click();
         QVERIFY(!tool->isActive());
+        QVERIFY(m_fixture->pixels() != before);
+    }
+
+    // Plain sliders beside fields for typed whole numbers: typing a radius moves its slider
+    // quietly, typing a threshold moves its slider, which previews.
+    void isolatedPointsPanel()
+    {
+        QImage speckled = KelvGLTest::patternImage(120, 90);
+        for (int i = 0; i < 12; ++i)
+            speckled.setPixel(7 + 9 * i, 5 + 7 * i, qRgb(255, 255, 255));
+        m_fixture->open(speckled);
+        auto *tool = isolatedPoints();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        QWidget *panel = tool->getWidget();
+        QCOMPARE(panel->windowTitle(), QString("KelvToolIsolatedNoiseReductionWidget"));
+        QCOMPARE(panel->objectName(), QString("KelvToolIsolatedNoiseReductionWidgetClass"));
+        QCOMPARE(panel->minimumSize(), QSize(336, 128));
+        QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+        QVERIFY(tool->getPresetsWidget());
+        auto *radius = panel->findChild<QSlider *>("radiusSlider");
+        auto *threshold = panel->findChild<QSlider *>("thresholdSlider");
+        auto *radiusEdit = panel->findChild<QLineEdit *>("radiusEdit");
+        auto *thresholdEdit = panel->findChild<QLineEdit *>("thresholdEdit");
+        QCOMPARE(radius->value(), 2);
+        QCOMPARE(radiusEdit->text(), QString("2"));
+        QCOMPARE(threshold->value(), 30);
+        QCOMPARE(thresholdEdit->text(), QString("30"));
+        QCOMPARE(tool->uniform("radius").x(), 2.0f);
+        QVERIFY(std::abs(tool->uniform("threshold").x() - 0.117647f) < 1e-6f);
+        QCOMPARE(tool->uniform("texel").toVector2D(), QVector2D(1 / 120.0f, 1 / 90.0f));
+
+        const auto retype = [](QLineEdit *edit, const QString &text) {
+            edit->selectAll();
+            if (text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Delete);
+            else
+                QTest::keyClicks(edit, text);
+        };
+        // A typed radius: the slider follows, no preview; the field takes 1 to 3 only.
+        tool->applies = 0;
+        retype(radiusEdit, "3");
+        QCOMPARE(tool->getRadius(), 3);
+        QCOMPARE(radius->value(), 3);
+        QCOMPARE(tool->applies, 0);
+        retype(radiusEdit, "5");
+        QCOMPARE(radiusEdit->text(), QString("3")); // refused
+        QCOMPARE(tool->getRadius(), 3);
+        retype(radiusEdit, "");
+        QCOMPARE(tool->getRadius(), 1);
+        QCOMPARE(radiusEdit->text(), QString());
+        QCOMPARE(tool->applies, 0);
+        // Moving the slider rewrites the field and previews.
+        radius->setValue(2);
+        QCOMPARE(radiusEdit->text(), QString("2"));
+        QCOMPARE(tool->applies, 1);
+
+        // A typed threshold moves the slider, which previews.
+        tool->applies = 0;
+        retype(thresholdEdit, "255");
+        QCOMPARE(threshold->value(), 255);
+        QCOMPARE(tool->uniform("threshold").x(), 1.0f);
+        QVERIFY(tool->applies >= 1);
+        retype(thresholdEdit, "");
+        QCOMPARE(tool->getThreshold(), 0.0f);
+        QCOMPARE(thresholdEdit->text(), QString("0"));
+        threshold->setValue(77);
+        QCOMPARE(thresholdEdit->text(), QString("77"));
+
+        // Parameters read while the panel is up show on it, without a preview.
+        tool->applies = 0;
+        tool->readParamBytes(KelvColorTools::streamed([](QDataStream &stream) { stream << qint32(1) << 0.5; }));
+        QCOMPARE(radius->value(), 1);
+        QCOMPARE(radiusEdit->text(), QString("1"));
+        QCOMPARE(threshold->value(), 128);
+        QCOMPARE(tool->getThreshold(), 0.5f);
+        QCOMPARE(tool->applies, 0);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "isolatedpoints"));
+
+        // OK and Cancel hide the panel.
+        panel->findChild<QPushButton *>("cancelBtn")->click();
+        QVERIFY(!tool->isActive());
+        QVERIFY(!panel->isVisible());
+        QVERIFY(activate(tool));
+        QCOMPARE(radiusEdit->text(), QString("2"));
+        QCOMPARE(thresholdEdit->text(), QString("30"));
+        const QByteArray before = m_fixture->pixels();
+        panel->findChild<QPushButton *>("okBtn")->click();
+        QVERIFY(!tool->isActive());
+        QVERIFY(!panel->isVisible());
         QVERIFY(m_fixture->pixels() != before);
     }
 

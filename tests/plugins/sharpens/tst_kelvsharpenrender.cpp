@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QTableWidget>
+#include <QVector2D>
 
 using namespace KelvSharpenTools;
 using KelvColorTools::RenderCase;
@@ -79,6 +80,8 @@ private:
             return std::make_unique<KelvToolMovie>(nullptr);
         if (name == "Advanced Defog")
             return std::make_unique<KelvToolDefog>(nullptr);
+        if (name == "Isolated Point Noise Reduction")
+            return std::make_unique<KelvToolIsolatedNoiseReduction>(nullptr);
         return std::make_unique<KelvToolBlur>(nullptr);
     }
     // The bytes of `values` in the tools' order.
@@ -638,6 +641,87 @@ private slots:
         fresh->readParamBytes(step);
         fresh->applyEntire(true);
         QCOMPARE(m_fixture->pixels(), byOk);
+    }
+
+    // The isolated-point bytes: the radius as a 32-bit integer, then the threshold.
+    static QByteArray isolatedBytes(qint32 radius, double threshold)
+    {
+        return KelvColorTools::streamed([=](QDataStream &stream) { stream << radius << threshold; });
+    }
+    // The pattern with single bright and dark points scattered over it.
+    static QImage speckledPattern(int width, int height)
+    {
+        QImage picture = KelvColorTools::translucentPattern(width, height);
+        for (int i = 0; i < 25; ++i) {
+            const int x = (i * 17 + 3) % width, y = (i * 11 + 5) % height;
+            picture.setPixel(x, y, i % 2 ? qRgba(255, 250, 245, 200) : qRgba(0, 5, 10, 90));
+        }
+        return picture;
+    }
+
+    void isolatedPointsFollowTheNeighbours_data()
+    {
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("threshold"); // levels
+        QTest::addColumn<int>("bytesPerPixel");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("selectedWidth");
+        QTest::newRow("defaults") << 2 << 30 << 4 << 7 << 0;
+        QTest::newRow("radius 1, no threshold") << 1 << 0 << 4 << 7 << 0;
+        QTest::newRow("radius 3, 16-bit") << 3 << 5 << 8 << 7 << 0;
+        QTest::newRow("red and blue, selected") << 2 << 10 << 4 << 5 << 21;
+        QTest::newRow("everything stays at 255") << 2 << 255 << 4 << 7 << 0;
+    }
+    void isolatedPointsFollowTheNeighbours()
+    {
+        QFETCH(int, radius);
+        QFETCH(int, threshold);
+        QFETCH(int, bytesPerPixel);
+        QFETCH(int, channels);
+        QFETCH(int, selectedWidth);
+        const RenderCase layer{40, 30, bytesPerPixel, channels, selectedWidth};
+        layer.open(*m_fixture, speckledPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        isolatedPoints()->active(m_fixture->document());
+        QVERIFY(isolatedPoints()->isActive());
+        isolatedPoints()->readParamBytes(isolatedBytes(radius, threshold / 255.0f));
+        isolatedPoints()->ok();
+        const QByteArray after = m_fixture->pixels();
+        QCOMPARE(after != before, threshold < 255);
+        QVERIFY(rendersPixelsFromLevels(layer, before, after, Levels(),
+                                        isolatedPointsFormula(layer, before, radius, double(float(threshold / 255.0f)))));
+    }
+
+    // Twelve bytes; a radius beyond the filter's (a crafted step) renders as 3, and a step
+    // replays on a tool never activated exactly as OK rendered it.
+    void isolatedPointsBytes()
+    {
+        m_fixture->open(speckledPattern(40, 30));
+        const QByteArray before = m_fixture->pixels();
+        isolatedPoints()->active(m_fixture->document());
+        QCOMPARE(isolatedPoints()->paramBytes(), isolatedBytes(2, 30 / 255.0f));
+        QCOMPARE(isolatedPoints()->paramBytes().size(), 12);
+        QCOMPARE(isolatedPoints()->uniform("texel").toVector2D(), QVector2D(1 / 40.0f, 1 / 30.0f));
+        QCOMPARE(isolatedPoints()->uniform("threshold").x(), 30 / 255.0f);
+        isolatedPoints()->readParamBytes(isolatedBytes(1000, 0.0625));
+        QCOMPARE(isolatedPoints()->paramBytes(), isolatedBytes(1000, 0.0625));
+        isolatedPoints()->ok();
+        const QByteArray wide = m_fixture->pixels();
+        m_fixture->document()->getHistory()->stepBackward();
+        QCOMPARE(m_fixture->pixels(), before);
+        isolatedPoints()->active(m_fixture->document());
+        isolatedPoints()->readParamBytes(isolatedBytes(3, 0.0625));
+        isolatedPoints()->ok();
+        QCOMPARE(m_fixture->pixels(), wide);
+        const QByteArray step = isolatedBytes(3, 0.0625);
+        auto *memo = qobject_cast<KelvParamMemo *>(m_fixture->document()->getLastMemo());
+        QVERIFY(memo);
+        QCOMPARE(*memo->getParams(), step);
+        m_fixture->document()->getHistory()->stepBackward();
+        std::unique_ptr<KelvToolBase> fresh = freshTool("Isolated Point Noise Reduction");
+        fresh->readParamBytes(step);
+        fresh->applyEntire(true);
+        QCOMPARE(m_fixture->pixels(), wide);
     }
 
     // A white square on black keeps its mean through the blurs.

@@ -72,9 +72,13 @@ private slots:
         // Its own name differs from its instance name.
         QTest::newRow("defog") << "Defog" << "KelvToolDefog" << "Advanced Defog"
                                << "79155EEF-DC69-4be7-BB7D-973F4A82BCE4" << "Advanced Defog" << true;
-        // Listed, not built yet.
-        QTest::newRow("isolated points, not built yet")
-            << "Isolated Point Noise Reduction" << "" << "" << "" << "" << false;
+        QTest::newRow("isolated points") << "Isolated Point Noise Reduction" << "KelvToolIsolatedNoiseReduction"
+                                         << "Isolated Point Noise Reduction" << "78FA90D6-64AA-4FDD-8840-D5C8B4636588"
+                                         << "Remove isolated noise points (especially useful for RAW picture denoising)"
+                                         << true;
+        // Its own name differs from its instance name.
+        QTest::newRow("fringes") << "Remove Purple Fringing" << "KelvToolRPF" << "RPF Sharpen"
+                                 << "78FA90D6-64AA-4FDD-8840-D5C8B4632077" << "Remove Purple Fringing" << true;
         // The tools' own names are no instance names, and case counts.
         QTest::newRow("the high pass tool's own name") << "High Pass" << "" << "" << "" << "" << false;
         QTest::newRow("the fringe tool's own name") << "RPF Sharpen" << "" << "" << "" << "" << false;
@@ -100,7 +104,8 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         // The tools that work on the colour as a whole leave the channel choice aside.
         const bool wholeColour =
-            name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising" || name == "Movie";
+            name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising" || name == "Movie"
+            || name == "Remove Purple Fringing";
         QCOMPARE(static_cast<KelvToolBase *>(tool)->isChannelSupported(), !wholeColour);
     }
 
@@ -117,8 +122,8 @@ private slots:
             names << tool->getName();
         names.sort();
         QCOMPARE(names, (QStringList{"Advanced Defog", "Background Blur lens", "Blur", "Color Denoising", "Gaussian Blur",
-                                     "High Pass", "Movie", "Sharpen", "Soft Focus", "Soften Skin", "TS lens",
-                                     "USM Sharpen"}));
+                                     "High Pass", "Isolated Point Noise Reduction", "Movie", "RPF Sharpen", "Sharpen",
+                                     "Soft Focus", "Soften Skin", "TS lens", "USM Sharpen"}));
         QVERIFY(manager.getTool("Filter", "BF3220BE-A497-4130-9844-6E3B6CF4A844"));
         QVERIFY(!manager.getTool("Filter", "bf3220be-a497-4130-9844-6e3b6cf4a844"));
     }
