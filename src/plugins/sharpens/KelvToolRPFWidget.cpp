@@ -47,6 +47,7 @@ KelvToolRPFWidget::KelvToolRPFWidget(QWidget *parent)
     m_ui->hueSlider->setPaintType(KelvColorSliderWidget::HuePaint);
     m_ui->hueSpin->setRange(0, 360);
     m_ui->hueSpin->setSingleStep(1);
+    m_ui->hueSpin->setKeyboardTracking(false); // a typed hue counts once it is complete
     m_ui->hueBtn->setProperty("class", tr("no_image"));
 
     // The right-hand column lines up: the two number fields as wide as the hue field and
@@ -83,7 +84,7 @@ void KelvToolRPFWidget::showHue(float hue)
 {
     const QScopedValueRollback<bool> showing(m_showingHue, true);
     m_ui->hueSlider->setValue(hue, 0);
-    m_ui->hueSpin->setValue(int(hue * 360));
+    m_ui->hueSpin->setValue(int(double(hue) * 360)); // truncated: 0.8333333 shows 299
     updateColorBtn(hue);
 }
 

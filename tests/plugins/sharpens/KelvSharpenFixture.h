@@ -12,6 +12,7 @@
 #include "KelvToolDefog.h"
 #include "KelvToolGaussianBlur.h"
 #include "KelvToolHighPass.h"
+#include "KelvToolRPF.h"
 #include "KelvToolIsolatedNoiseReduction.h"
 #include "KelvToolMovie.h"
 #include "KelvToolSharpen.h"
@@ -73,6 +74,11 @@ inline Probe<KelvToolMovie> *movie()
 inline Probe<KelvToolIsolatedNoiseReduction> *isolatedPoints()
 {
     static auto *tool = new Probe<KelvToolIsolatedNoiseReduction>(nullptr);
+    return tool;
+}
+inline Probe<KelvToolRPF> *fringes()
+{
+    static auto *tool = new Probe<KelvToolRPF>(nullptr);
     return tool;
 }
 inline Probe<KelvToolDefog> *defog()
@@ -273,6 +279,31 @@ inline PixelFormula isolatedPointsFormula(const KelvColorTools::RenderCase &laye
             if (isolated[c])
                 filtered[c] = sum[c] / count;
         return filtered;
+    };
+}
+
+// Pixels within 30 degrees of `hue` fade to their grey where their brightness leaves the
+// blur's by more than `threshold` (fully from 0.05 beyond it).
+inline PixelFormula fringeFormula(double threshold, double hue)
+{
+    return [=](const Pixel &original, const Pixel &blurred, double, double) {
+        const double r = original[2], g = original[1], b = original[0];
+        const double top = std::max({r, g, b}), range = top - std::min({r, g, b});
+        double h = 0;
+        if (range > 0) {
+            h = top == r ? (g - b) / range : top == g ? 2 + (b - r) / range : 4 + (r - g) / range;
+            h = h / 6 + 1;
+            h -= std::floor(h);
+        }
+        double apart = std::abs(h - hue);
+        apart = std::min(apart, 1 - apart);
+        const double ofHue = std::clamp(1 - apart * 12, 0.0, 1.0);
+        const double edge = std::abs(PixelMath::luminance(original) - PixelMath::luminance(blurred));
+        const double onEdge = std::clamp((edge - threshold) * 20, 0.0, 1.0);
+        Pixel grey = original;
+        for (int c = 0; c < 3; ++c)
+            grey[c] = PixelMath::luminance(original);
+        return PixelMath::mix(original, grey, ofHue * onEdge);
     };
 }
 

@@ -1,4 +1,6 @@
 #include "KelvSharpenFixture.h"
+#include "KelvColorSliderWidget.h"
+#include "KelvMessageSink.h"
 #include "SliderAndSpinBox.h"
 
 #include <QComboBox>
@@ -8,6 +10,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QVector2D>
 
 using namespace KelvSharpenTools;
@@ -398,6 +402,99 @@ private slots:
         QVERIFY(!tool->isActive());
         QVERIFY(!panel->isVisible());
         QVERIFY(m_fixture->pixels() != before);
+    }
+
+    // The fringe panel's hue: a spectrum slider, a whole-degree field and a colour button;
+    // the panel's own updates of the field never change the tool's hue.
+    void fringesPanel()
+    {
+        m_fixture->open(KelvGLTest::patternImage(120, 90));
+        auto *tool = fringes();
+        QVERIFY(activatesWithOnePreview(tool, tool->applies));
+        checkForm(tool, "RPF Settings", {"Radius:", "Threshold:", "Hue:"});
+        QWidget *panel = tool->getWidget();
+        auto *hue = panel->findChild<KelvColorSliderWidget *>("hueSlider");
+        auto *degrees = panel->findChild<QSpinBox *>("hueSpin");
+        auto *button = panel->findChild<QPushButton *>("hueBtn");
+        QCOMPARE(hue->paintType(), KelvColorSliderWidget::HuePaint);
+        QCOMPARE(text(tool, "radiusSlider"), QString("18.5Pixels"));
+        QCOMPARE(text(tool, "thresholdSlider"), QString("0Pixels"));
+        QCOMPARE(degrees->value(), 299); // 0.8333333 * 360, truncated
+        QCOMPARE(hue->getValue(0), 0.8333333f);
+        QCOMPARE(tool->getHue(), 0.8333333f);
+        QCOMPARE(button->styleSheet(), "background:" + KelvToolRPFWidget::hueColor(0.8333333f).name());
+        QCOMPARE(KelvToolRPFWidget::hueColor(0.8333333f), QColor(254, 0, 255)); // magenta
+        QCOMPARE(button->property("class").toString(), QString("no_image"));
+        QCOMPARE(tool->getBlurRadius(), 18.5f);
+        // The right-hand column lines up.
+        const int width = spin(tool, "radiusSlider")->minimumWidth();
+        QCOMPARE(spin(tool, "thresholdSlider")->minimumWidth(), width);
+        QVERIFY(degrees->width() + button->width() <= width);
+
+        const struct {
+            float hue;
+            QColor colour;
+        } colours[] = {{0, Qt::red}, {1 / 3.0f, Qt::green}, {2 / 3.0f, Qt::blue}, {1, Qt::red}};
+        for (const auto &c : colours) {
+            static_cast<KelvToolRPFWidget *>(panel)->updateColorBtn(c.hue);
+            QCOMPARE(button->styleSheet(), "background:" + c.colour.name());
+        }
+
+        // A wheel step over the slider: one hundredth of the circle, and a preview.
+        tool->applies = 0;
+        const QPointF at(hue->width() / 2.0, hue->height() / 2.0);
+        QWheelEvent wheel(at, hue->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(hue, &wheel);
+        QVERIFY(std::abs(tool->getHue() - 0.8433333f) < 1e-6f);
+        QCOMPARE(degrees->value(), 303);
+        QCOMPARE(tool->applies, 1);
+
+        // A typed hue counts once complete: pointer, button, tool and one preview.
+        tool->applies = 0;
+        degrees->setFocus();
+        degrees->selectAll();
+        QTest::keyClicks(degrees, "120");
+        QTest::keyClick(degrees, Qt::Key_Tab);
+        QCOMPARE(tool->getHue(), 1 / 3.0f);
+        QCOMPARE(hue->getValue(0), 1 / 3.0f);
+        QCOMPARE(tool->uniform("hue").x(), 1 / 3.0f);
+        QCOMPARE(button->styleSheet(), QString("background:#00ff00"));
+        QCOMPARE(tool->applies, 1);
+
+        // The colour dialog: a grey has no hue and changes nothing; blue gives 2/3.
+        QColor answer(128, 128, 128);
+        QColor offered;
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            offered = query.color;
+            KelvMessageSink::Answer reply;
+            reply.accepted = true;
+            reply.color = answer;
+            return reply;
+        });
+        tool->applies = 0;
+        button->click();
+        QCOMPARE(offered, QColor(Qt::green));
+        QCOMPARE(tool->getHue(), 1 / 3.0f);
+        QCOMPARE(tool->applies, 0);
+        answer = QColor(Qt::blue);
+        button->click();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QVERIFY(std::abs(tool->getHue() - 2 / 3.0f) < 1e-6f);
+        QCOMPARE(degrees->value(), 240);
+        QCOMPARE(tool->applies, 1);
+
+        // Threshold in levels, a fraction for the program.
+        spin(tool, "thresholdSlider")->setValue(255);
+        QCOMPARE(tool->uniform("threshold").x(), 1.0f);
+        slideToEnds(tool, 0.1f, 255.0f);
+        QVERIFY(KelvColorTools::saveScreenshot(tool, "fringes"));
+        tool->cancel();
+        // The next activation starts from magenta again.
+        QVERIFY(activate(tool));
+        QCOMPARE(tool->getHue(), 0.8333333f);
+        QCOMPARE(degrees->value(), 299);
+        tool->cancel();
     }
 
     // One preview at every activation, also when the control already shows 0.8.

@@ -53,6 +53,8 @@ private:
             return softFocus();
         if (name == "Movie")
             return movie();
+        if (name == "Remove Purple Fringing")
+            return fringes();
         return blur();
     }
     // A tool of that name that was never activated.
@@ -78,6 +80,8 @@ private:
             return std::make_unique<KelvToolSoftFocus>(nullptr);
         if (name == "Movie")
             return std::make_unique<KelvToolMovie>(nullptr);
+        if (name == "Remove Purple Fringing")
+            return std::make_unique<KelvToolRPF>(nullptr);
         if (name == "Advanced Defog")
             return std::make_unique<KelvToolDefog>(nullptr);
         if (name == "Isolated Point Noise Reduction")
@@ -118,6 +122,8 @@ private:
             return softenSkinFormula(v[1], v[2]);
         if (name == "Movie")
             return movieFormula(v[1], int(v[2]));
+        if (name == "Remove Purple Fringing")
+            return fringeFormula(v[1], v[2]);
         return softFocusFormula(v[1]);
     }
     static bool oneShot(const QString &name) { return name == "Sharpen" || name == "Blur"; }
@@ -140,6 +146,8 @@ private:
             return movieBytes(radius, 0.75, 2);
         if (name == "Advanced Defog")
             return KelvColorTools::doubleBytes({0.875, 0.25, 1.5});
+        if (name == "Remove Purple Fringing")
+            return KelvColorTools::doubleBytes({radius, 0.03125, 0.75});
         return KelvColorTools::doubleBytes({radius});
     }
     static Formula formulaOf(const QString &name, double amount, double threshold)
@@ -277,6 +285,8 @@ private slots:
         QTest::newRow("tilt-shift") << "TS lens" << QList<double>{12.5, double(0.2f), 0, 0}
                                     << QList<double>{3, 1, -0.5, -0.25};
         QTest::newRow("movie") << "Movie" << QList<double>{1.25, 0.25, 0} << QList<double>{8, 1, 2};
+        QTest::newRow("fringes") << "Remove Purple Fringing" << QList<double>{18.5, 0, double(0.8333333f)}
+                                 << QList<double>{2.5, 1, 0.25};
     }
     void effectParameterBytes()
     {
@@ -330,7 +340,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name :
-             {"Background Blur lens", "TS lens", "Color Denoising", "Soften Skin", "Soft Focus", "Movie"})
+             {"Background Blur lens", "TS lens", "Color Denoising", "Soften Skin", "Soft Focus", "Movie",
+              "Remove Purple Fringing"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyActivationRendersAtTheDefaultRadius()
@@ -395,6 +406,11 @@ private slots:
             << "Movie" << QList<double>{0.5, 0.6, 2} << 4 << 4 << 19;
         // A style from nowhere renders with flat curves: the overlay alone.
         QTest::newRow("movie, unknown style") << "Movie" << QList<double>{3, 0.5, 7} << 4 << 7 << 0;
+        QTest::newRow("fringes defaults") << "Remove Purple Fringing" << QList<double>{18.5, 0, 0.8333333} << 4 << 7 << 0;
+        QTest::newRow("fringes green, threshold, 16-bit")
+            << "Remove Purple Fringing" << QList<double>{4, 0.02, 1 / 3.0} << 8 << 7 << 0;
+        QTest::newRow("fringes red, blue chosen, selected")
+            << "Remove Purple Fringing" << QList<double>{9, 0.0, 0.0} << 4 << 4 << 27;
     }
     void effectProgramsFollowTheLevels()
     {
@@ -829,6 +845,7 @@ private slots:
         QTest::newRow("soften skin") << "Soften Skin" << 6.0;
         QTest::newRow("soft focus") << "Soft Focus" << 25.0;
         QTest::newRow("movie") << "Movie" << 4.5;
+        QTest::newRow("fringes") << "Remove Purple Fringing" << 11.0;
     }
     void storedStepReplaysExactly()
     {
