@@ -1,7 +1,7 @@
 // The sharpen plug-in's filters (sharpening, blurs, lens and skin effects, colour
-// denoising, defog and film looks) applied to a 6000 x 4000 layer, end to end as OK does
-// it (blur pyramid, undo step, render part by part, thumbnails); the one-shot tools as
-// their start does; defog's dark-channel scan apart.
+// denoising, defog, film looks, isolated points and fringes) applied to a 6000 x 4000
+// layer, end to end as OK does it (blur pyramid, undo step, render part by part,
+// thumbnails); the one-shot tools as their start does; defog's dark-channel scan apart.
 // range(0) is the bytes per pixel (4 or 8). Run under an X server (xvfb-run -a).
 #include "KelvBench.h"
 #include "KelvLayerManager.h"
@@ -63,6 +63,14 @@ BENCHMARK_CAPTURE(applyEntire, ColorDenoiseDefault, "Color Denoising", kelvParam
 BENCHMARK_CAPTURE(applyEntire, MovieDefaults, "Movie", kelvParamBytes(1.25, 0.25, qint32(0)))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK_CAPTURE(applyEntire, DefogDefaults, "Defog", kelvParamBytes(0.65, 0.1, 1.0))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, IsolatedPointsDefaults, "Isolated Point Noise Reduction",
+                  kelvParamBytes(qint32(2), double(30 / 255.0f)))
+    ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, IsolatedPointsWidest, "Isolated Point Noise Reduction",
+                  kelvParamBytes(qint32(3), 0.0))
+    ->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_CAPTURE(applyEntire, FringesDefaults, "Remove Purple Fringing", kelvParamBytes(18.5, 0.0, double(0.8333333f)))
     ->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
