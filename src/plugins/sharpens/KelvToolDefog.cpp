@@ -95,7 +95,11 @@ bool KelvToolDefog::scanActiveLayer()
 
 int KelvToolDefog::darkChannelMaximum(KelvLayer *layer)
 {
-    if (layer->getLatestPlace() == 0 || !layer->getEntireTexture()) { // the newest pixels are on the host
+    if (!layer->getEntireTexture()) { // a layer filtered while not shown (batch playback)
+        layer->active();
+        if (!layer->getEntireTexture())
+            layer->refresh();
+    } else if (layer->getLatestPlace() == 0) { // the newest pixels are on the host
         layer->refresh();
         layer->setLatestPlace(2);
     }
