@@ -55,9 +55,30 @@ private slots:
         // Its own name differs from its instance name.
         QTest::newRow("high pass") << "High pass" << "KelvToolHighPass" << "High Pass"
                                    << "BF3220BE-A497-4130-9844-6E3B6CF4A844" << "High pass filter" << true;
-        // Listed, not built yet.
-        QTest::newRow("soft focus, not built yet") << "Soft Focus" << "" << "" << "" << "" << false;
-        QTest::newRow("defog, not built yet") << "Defog" << "" << "" << "" << "" << false;
+        QTest::newRow("soft focus") << "Soft Focus" << "KelvToolSoftFocus" << "Soft Focus"
+                                    << "48E65C4B-BE26-4c91-9E1A-F687C7000762" << "Soft Focus style" << true;
+        QTest::newRow("tilt-shift") << "TS lens" << "KelvToolTS" << "TS lens" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3640"
+                                    << "Tilt-shift lens style" << true;
+        QTest::newRow("background blur") << "Background Blur lens" << "KelvToolBackgroundBlur"
+                                         << "Background Blur lens" << "3318B781-9C7E-4d10-8846-BEF8F21D9FCD"
+                                         << "BackGourd Blur style" << true;
+        QTest::newRow("soften skin") << "Soften Skin" << "KelvToolSoftenSkin" << "Soften Skin"
+                                     << "F57A978C-1319-4ebb-BFAC-7E0D86DD3C8A"
+                                     << "Soften Skin, first find a suitable radius, then adjust the strength" << true;
+        QTest::newRow("colour denoising") << "Color Denoising" << "KelvToolColorDenoise" << "Color Denoising"
+                                          << "F97DC592-67AF-4fba-842C-906561989639" << "Color Denoising" << true;
+        QTest::newRow("movie") << "Movie" << "KelvToolMovie" << "Movie" << "7D7CFEB8-89AB-43FF-8E1D-3AA48F5D3638"
+                               << "Moive style" << true;
+        // Its own name differs from its instance name.
+        QTest::newRow("defog") << "Defog" << "KelvToolDefog" << "Advanced Defog"
+                               << "79155EEF-DC69-4be7-BB7D-973F4A82BCE4" << "Advanced Defog" << true;
+        QTest::newRow("isolated points") << "Isolated Point Noise Reduction" << "KelvToolIsolatedNoiseReduction"
+                                         << "Isolated Point Noise Reduction" << "78FA90D6-64AA-4FDD-8840-D5C8B4636588"
+                                         << "Remove isolated noise points (especially useful for RAW picture denoising)"
+                                         << true;
+        // Its own name differs from its instance name.
+        QTest::newRow("fringes") << "Remove Purple Fringing" << "KelvToolRPF" << "RPF Sharpen"
+                                 << "78FA90D6-64AA-4FDD-8840-D5C8B4632077" << "Remove Purple Fringing" << true;
         // The tools' own names are no instance names, and case counts.
         QTest::newRow("the high pass tool's own name") << "High Pass" << "" << "" << "" << "" << false;
         QTest::newRow("the fringe tool's own name") << "RPF Sharpen" << "" << "" << "" << "" << false;
@@ -81,6 +102,11 @@ private slots:
             return;
         const QString fault = kelvFilterIdentityFault(tool, &parent, className, toolName, guid, info, wheel);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The tools that work on the colour as a whole leave the channel choice aside.
+        const bool wholeColour =
+            name == "Soft Focus" || name == "Soften Skin" || name == "Color Denoising" || name == "Movie"
+            || name == "Remove Purple Fringing";
+        QCOMPARE(static_cast<KelvToolBase *>(tool)->isChannelSupported(), !wholeColour);
     }
 
     void loadedByTheToolManager()
@@ -95,7 +121,9 @@ private slots:
         for (IKelvTool *tool : manager.getTools("Filter"))
             names << tool->getName();
         names.sort();
-        QCOMPARE(names, (QStringList{"Blur", "Gaussian Blur", "High Pass", "Sharpen", "USM Sharpen"}));
+        QCOMPARE(names, (QStringList{"Advanced Defog", "Background Blur lens", "Blur", "Color Denoising", "Gaussian Blur",
+                                     "High Pass", "Isolated Point Noise Reduction", "Movie", "RPF Sharpen", "Sharpen",
+                                     "Soft Focus", "Soften Skin", "TS lens", "USM Sharpen"}));
         QVERIFY(manager.getTool("Filter", "BF3220BE-A497-4130-9844-6E3B6CF4A844"));
         QVERIFY(!manager.getTool("Filter", "bf3220be-a497-4130-9844-6e3b6cf4a844"));
     }
