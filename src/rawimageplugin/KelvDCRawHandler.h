@@ -30,7 +30,6 @@ public:
 
 private:
     static QByteArray develop(const QString &path);
-    static void cacheThumbnail(const QString &path, const QImage &picture);
 };
 
 #endif // KELVDCRAWHANDLER_H

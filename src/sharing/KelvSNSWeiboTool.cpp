@@ -331,7 +331,6 @@ void KelvSNSWeiboTool::weiboUpload(const QString &text, const QImage &picture)
     request.setHeader(QNetworkRequest::ContentTypeHeader, body.contentType());
     request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
     QNetworkReply *reply = network()->post(request, bytes);
-    m_uploadReply = reply;
     // The error box follows the finish handling, so a failed upload never asks the
     // success question.
     connect(reply, &QNetworkReply::errorOccurred, this, &KelvSNSWeiboTool::slotError, Qt::QueuedConnection);

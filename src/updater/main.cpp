@@ -17,9 +17,7 @@ int main(int argc, char *argv[])
 
     KelvUpdater updater;
     QObject::connect(&updater, &KelvUpdater::quitRequested, &app, &QCoreApplication::exit);
-    updater.setLocalListName(QStringLiteral("filelist.xml"));
     updater.setRemoteAddress(KelvUpdater::configuredRemoteAddress());
-    updater.setBaseFolder(QStringLiteral("./downloadtemp/"));
     updater.start();
     return app.exec();
 }

@@ -62,8 +62,6 @@ private slots:
 private:
     void buildForm();
     void apply(const QDomElement &element);
-    void presetChosen(const QString &name);
-    void sizeChosen(const QString &name);
     void recomputeAll();
     int pixelsFrom(QLineEdit *field, int unit) const;
     void showSideIn(QLineEdit *field, int pixels, int unit);

@@ -22,7 +22,6 @@ namespace {
 // The last reply's verdict, read by the main window's Update action.
 bool updateCheckSaidNewest = false;
 
-// A revision id compared as a number once its dots are gone; text that is no number is 0.
 // A missing language still sends its key with an empty value ("lang=").
 QString updateQueryLanguage()
 {
@@ -30,6 +29,7 @@ QString updateQueryLanguage()
     return language.isEmpty() ? QStringLiteral("") : language;
 }
 
+// A revision id compared as a number once its dots are gone; text that is no number is 0.
 qlonglong updateRevisionNumber(QString id)
 {
     return id.remove(QLatin1Char('.')).toLongLong();

@@ -72,7 +72,7 @@ bool KelvDCRawProgram::run(const QStringList &options, const QString &file, int 
         return false;
     }
     process.closeWriteChannel();
-    // Reading the output while waiting keeps a large picture from filling the pipe.
+    // QProcess drains the pipe into its own buffer while waiting, so a large picture cannot block dcraw.
     if (!process.waitForFinished(timeLimitMs)) {
         process.kill();
         process.waitForFinished();

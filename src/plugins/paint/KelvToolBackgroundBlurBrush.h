@@ -23,7 +23,7 @@ public:
     void hideWidget() override;
     void deleteWidget() override;
     void setToolInfo() override;
-    // The blur reads its neighbours one texel apart.
+    // The blur reads its neighbours two texels apart.
     void passParamsToShader() override;
 
     KelvToolBackgroundBlurWidget *getOptionBar() const { return m_blurBar; }

@@ -55,14 +55,6 @@ void KelvToolGlslPaintBase::dropLayerSnapshot()
     m_layerSnapshot.reset();
 }
 
-void KelvToolGlslPaintBase::prepareLayerPass()
-{
-}
-
-void KelvToolGlslPaintBase::finishLayerPass()
-{
-}
-
 void KelvToolGlslPaintBase::dropProgram()
 {
     if (m_program) {
@@ -158,8 +150,6 @@ void KelvToolGlslPaintBase::disActive()
 {
     if (!m_active)
         return;
-    if (m_context)
-        m_context->setCurrentTool(nullptr);
     disconnect(canvas(), &KelvCanvas::timeOut, this, &KelvToolPaintBase::onTimeout);
     hideWidget();
     KelvToolPaintBase::disActive();
@@ -189,13 +179,11 @@ void KelvToolGlslPaintBase::runLayerPass()
     KelvGLContext::getInstance()->makeCurrent();
     prepareTextures(layer);
     m_passLayer = layer;
-    prepareLayerPass();
     for (const KelvLayer::FboTexture &tile : layer->getFboTextureList())
         renderTile(layer, tile.first, tile.second);
     m_passLayer = nullptr;
     layer->setLatestPlace(1);
     layer->fboToEntireTexture();
-    finishLayerPass();
 
     layer->updateThumb();
     layer->updateFullThumb();

@@ -41,11 +41,7 @@ public:
     // Builds the program from the shader resource when there is none; false when it
     // cannot be built (it was reported under the tool's name followed by "_paint").
     virtual bool loadShaderProgram();
-    // Called before the tiles are rendered, and after they are copied back into the
-    // layer's whole-layer texture.
-    virtual void prepareLayerPass();
     virtual void runLayerPass();
-    virtual void finishLayerPass();
 
     QString getShaderPath() const { return m_shaderPath; }
     QOpenGLShaderProgram *getProgram() const { return m_program; }

@@ -4,7 +4,7 @@ KelvToolBlur::KelvToolBlur(QObject *parent)
     : KelvOneShotTool(parent)
 {
     setToolInfo();
-    m_shaderResource = QStringLiteral(":/Resources/blurFilter.glsl_");
+    m_shaderResource = QStringLiteral(":/Resources/gaussianblurpost.glsl_");
     m_blurRadius = 2.0f;
     m_pyramid = true;
 }

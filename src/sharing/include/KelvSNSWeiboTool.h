@@ -120,7 +120,6 @@ private:
     QImage m_picture;
     QStringList m_publishWaitList;
     QPointer<QWidget> m_loginView;
-    QPointer<QNetworkReply> m_uploadReply;
     QNetworkAccessManager *m_network = nullptr;
     KelvSNSComposeForm *m_composeForm = nullptr; // belongs to the dialog
     QPointer<KelvDialog> m_composeDialog;
