@@ -100,6 +100,7 @@ void KelvToolExifLabel::active(KelvContext *context)
     }
     m_exifKeys.clear();
     m_context = context;
+    m_document = context;
     updateLabel();
     m_panel->show();
     m_container->show(true);
@@ -116,8 +117,8 @@ void KelvToolExifLabel::disActive()
 void KelvToolExifLabel::commit()
 {
     updateLabel();
-    if (m_context)
-        m_context->setSaveAble(true);
+    if (m_document)
+        m_document->setSaveAble(true);
     if (m_active)
         close();
 }
@@ -125,8 +126,8 @@ void KelvToolExifLabel::commit()
 void KelvToolExifLabel::close()
 {
     m_active = false;
-    if (m_context)
-        m_context->setCurrentTool(nullptr);
+    if (m_document)
+        m_document->setCurrentTool(nullptr);
     if (m_panel)
         m_panel->hide();
     if (m_container)
@@ -166,7 +167,7 @@ QString KelvToolExifLabel::buildExifText()
 
 KelvTextLayer *KelvToolExifLabel::getLabelLayer() const
 {
-    return m_labelDocument == m_context ? labelLayerOf(m_labelDocument) : nullptr;
+    return m_labelDocument == m_document ? labelLayerOf(m_labelDocument) : nullptr;
 }
 
 KelvTextLayer *KelvToolExifLabel::labelLayerOf(KelvContext *document) const
@@ -180,7 +181,7 @@ KelvTextLayer *KelvToolExifLabel::labelLayerOf(KelvContext *document) const
 
 void KelvToolExifLabel::updateLabel()
 {
-    KelvContext *document = m_context;
+    KelvContext *document = m_document;
     if (!document || document->getLayerManager()->getLayerCount() == 0)
         return;
     KelvCanvas *canvas = document->getCanvas();

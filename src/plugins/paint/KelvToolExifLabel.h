@@ -86,6 +86,7 @@ private:
 
     QPointer<KelvToolExifLabelWidget> m_panel;
     QPointer<KelvFilterContainer> m_container;
+    QPointer<KelvContext> m_document; // the document the tool is open on, null once it closes
     QPointer<KelvContext> m_labelDocument; // the document the label was made in
     QPointer<KelvHistoryMemo> m_labelMemo; // the step that added the label
     int m_labelLayerIndex = -1;
