@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 KelvHistogram::KelvHistogram() = default;
@@ -72,11 +73,14 @@ void KelvHistogram::countMaxValue()
 // let through, and the display scales to the next value down.
 int KelvHistogram::spikeTolerantMaximum() const
 {
+    // The occupied bins themselves: the first n bins would miss them when the picture's
+    // tones sit high (one colour gave a maximum of 0).
     const int *luminosity = getLuminosityHistogram();
-    const int occupied = int(std::count_if(luminosity, luminosity + kBins, [](int bin) { return bin != 0; }));
+    std::vector<int> scratch;
+    std::copy_if(luminosity, luminosity + kBins, std::back_inserter(scratch), [](int bin) { return bin != 0; });
+    const int occupied = int(scratch.size());
     if (occupied == 0)
         return 0;
-    std::vector<int> scratch(luminosity, luminosity + occupied);
     const int k = int(occupied * 0.025);
     // With fewer than 40 occupied bins nothing overflows: the largest value.
     const size_t rank = size_t(qMax(k, 1));

@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(histogram.getMaxValue(), 9);
     }
 
+    // One colour with bright tones: the spike branch looks at the occupied bins, not at
+    // the first ones, which are empty.
+    void spikeOfOneBrightColour()
+    {
+        KelvHistogram histogram;
+        histogram.getLuminosityHistogram()[200] = 400;
+        histogram.getRedHistogram()[230] = 400;
+        histogram.setCountedPixels(400);
+        histogram.countMaxValue();
+        QCOMPARE(histogram.getMaxValue(), 400);
+    }
+
     void clipLevels()
     {
         KelvHistogram histogram;
