@@ -6,12 +6,12 @@ function(kelv_warnings target)
 endfunction()
 
 # Copies the default application data (settings/, data/) into the application
-# folder, keeping files the running program has already changed there.
+# folder, keeping settings the running program has already changed there.
 function(kelv_install_app_data)
   set(src ${CMAKE_SOURCE_DIR}/resources/app)
   file(GLOB_RECURSE files RELATIVE ${src} CONFIGURE_DEPENDS ${src}/*)
   foreach(f ${files})
-    if(NOT EXISTS ${KELV_APP_DIR}/${f})
+    if(f MATCHES "^data/" OR NOT EXISTS ${KELV_APP_DIR}/${f})
       configure_file(${src}/${f} ${KELV_APP_DIR}/${f} COPYONLY)
     endif()
   endforeach()
