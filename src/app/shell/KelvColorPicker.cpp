@@ -70,8 +70,7 @@ KelvColorPicker::KelvColorPicker(QWidget *parent)
     connect(m_dialog.get(), &QColorDialog::colorSelected, this, &KelvColorPicker::onColorDialogSelected);
     connect(m_dialog.get(), &QDialog::finished, this, &KelvColorPicker::onColorDialogFinished);
 
-    const QPixmap cursor(KelvConfig::getInstance()->getCursorPath() + QStringLiteral("cursor-color-picker.png"));
-    m_pickerCursor = cursor.isNull() ? QCursor(Qt::CrossCursor) : QCursor(cursor);
+    m_pickerCursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("cursor-color-picker.png"));
 
     if (KelvCanvas *canvas = currentCanvas()) {
         canvas->setColorPickerWidget(this);

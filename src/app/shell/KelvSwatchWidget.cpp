@@ -33,12 +33,6 @@ const char *const kBuiltIn[] = {
     "#a40035", "#df2438", "#6a3906", "#7ecef4", "#996c33", "#fff100", "#eb6100", "#001c58", "#f29c9f",
     "#959595", "#535353", "#434343"};
 
-QCursor cursorFrom(const QString &file, Qt::CursorShape fallback)
-{
-    const QPixmap picture(KelvConfig::getInstance()->getCursorPath() + file);
-    return picture.isNull() ? QCursor(fallback) : QCursor(picture);
-}
-
 // One 11-byte record: the colour, or an invalid colour when it holds none.
 QColor readRecord(const QByteArray &record)
 {
@@ -57,8 +51,8 @@ QColor readRecord(const QByteArray &record)
 KelvSwatchWidget::KelvSwatchWidget(QWidget *parent)
     : QLabel(parent)
 {
-    m_pickerCursor = cursorFrom(QStringLiteral("cursor-color-picker.png"), Qt::CrossCursor);
-    m_addCursor = cursorFrom(QStringLiteral("tool-bucket-fill.png"), Qt::PointingHandCursor);
+    m_pickerCursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("cursor-color-picker.png"), Qt::CrossCursor);
+    m_addCursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("tool-bucket-fill.png"), Qt::PointingHandCursor);
     setCursor(m_pickerCursor);
     setMouseTracking(true);
     connect(this, &KelvSwatchWidget::colorPicked, KelvColorPicker::getInstance(),

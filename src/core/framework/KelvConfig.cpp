@@ -1,8 +1,11 @@
 #include "KelvConfig.h"
 
+#include "KelvLog.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -100,6 +103,17 @@ QString KelvConfig::getCacheFileName(QString path)
     const QString folder = m_thumbCachePath + digest.mid(0, 2) + QChar('/') + digest.mid(2, 2)
                            + QChar('/') + digest.right(2) + QChar('/');
     return madePath(folder) + filePart;
+}
+
+QCursor KelvConfig::loadCursor(const QString &fileName, Qt::CursorShape fallback) const
+{
+    const QString path = m_cursorPath + fileName;
+    const QPixmap image(path);
+    if (image.isNull()) {
+        KelvLog::Instance()->Log("Cursor image missing: %s\n", qPrintable(path));
+        return QCursor(fallback);
+    }
+    return QCursor(image);
 }
 
 QString KelvConfig::getStyleImageName(QString name)

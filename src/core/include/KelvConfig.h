@@ -3,6 +3,7 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QCursor>
 #include <QObject>
 #include <QString>
 
@@ -38,6 +39,9 @@ public:
     QString getRawPresetPath() const { return m_rawPresetPath; }
     QString getStyle() const { return m_style; }
 
+    // A cursor from an image of the cursor folder, its hot spot at the centre; the
+    // fallback shape (and a log line) when the image is missing.
+    QCursor loadCursor(const QString &fileName, Qt::CursorShape fallback = Qt::CrossCursor) const;
     // The thumbnail-cache file for a picture path; its folder is created.
     QString getCacheFileName(QString path);
     // Replaces every "kelvari_replace_style" in a skin path by "<style>_Image".

@@ -1,13 +1,13 @@
 #include "KelvToolArrow.h"
 
 #include "KelvCanvas.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLayerModifyMemo.h"
-#include "KelvToolCursor.h"
 
 #include <QKeyEvent>
 
@@ -15,7 +15,7 @@
 
 KelvToolArrow::KelvToolArrow(QObject *parent)
     : IKelvTool(parent)
-    , m_cursor(KelvToolCursor::fromImage(QStringLiteral("cursor-mouse.png")))
+    , m_cursor(KelvConfig::getInstance()->loadCursor(QStringLiteral("cursor-mouse.png"), Qt::ArrowCursor))
 {
     m_name = QStringLiteral("Arrow");
     m_toolType = QStringLiteral("Common");

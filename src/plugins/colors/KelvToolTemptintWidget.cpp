@@ -17,9 +17,7 @@ KelvToolTemptintWidget::KelvToolTemptintWidget(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
-    // The hot spot in the middle of the picture; a cross where the picture is missing.
-    const QPixmap picker(KelvConfig::getInstance()->getCursorPath() + "cursor-color-picker.png");
-    m_pickerCursor = picker.isNull() ? QCursor(Qt::CrossCursor) : QCursor(picker);
+    m_pickerCursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("cursor-color-picker.png"));
 }
 
 KelvToolTemptintWidget::~KelvToolTemptintWidget() = default;

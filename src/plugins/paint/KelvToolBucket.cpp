@@ -27,8 +27,7 @@ KelvToolBucket::KelvToolBucket(QObject *parent)
     : KelvToolPaintBase(parent)
 {
     setToolInfo();
-    const QPixmap image(KelvConfig::getInstance()->getCursorPath() + QStringLiteral("tool-bucket-fill.png"));
-    m_cursor = image.isNull() ? QCursor(Qt::CrossCursor) : QCursor(image, image.width() / 2, image.height() / 2);
+    m_cursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("tool-bucket-fill.png"));
     initParamWidget();
     m_painter = nullptr;
     m_fillTimer.setInterval(kFillPeriod);

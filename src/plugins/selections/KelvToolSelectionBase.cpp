@@ -75,10 +75,7 @@ QWidget *KelvToolSelectionBase::makeBar(QWidget *panel)
 
 QCursor KelvToolSelectionBase::cursorFromFile(const QString &fileName)
 {
-    const QPixmap image(KelvConfig::getInstance()->getCursorPath() + fileName);
-    if (image.isNull())
-        return QCursor(Qt::CrossCursor);
-    return QCursor(image); // the hot spot defaults to the centre
+    return KelvConfig::getInstance()->loadCursor(fileName);
 }
 
 void KelvToolSelectionBase::showToolCursor()

@@ -3,12 +3,12 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvLayerManager.h"
-#include "KelvToolCursor.h"
+#include "KelvConfig.h"
 
 KelvToolZoom::KelvToolZoom(QObject *parent, bool zoomIn)
     : IKelvTool(parent)
     , m_zoomIn(zoomIn)
-    , m_cursor(KelvToolCursor::fromImage(zoomIn ? QStringLiteral("zoom-in.png") : QStringLiteral("zoom-out.png")))
+    , m_cursor(KelvConfig::getInstance()->loadCursor(zoomIn ? QStringLiteral("zoom-in.png") : QStringLiteral("zoom-out.png"), Qt::ArrowCursor))
 {
     m_name = zoomIn ? QStringLiteral("Zoom In") : QStringLiteral("Zoom Out");
     m_toolType = QStringLiteral("Common");
