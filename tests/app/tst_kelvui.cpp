@@ -54,6 +54,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -162,6 +164,59 @@ public:
 
     QList<KelvContext *> contexts;
     QList<IKelvUIManager *> managers;
+};
+
+// Plays the user of every screen-capture dialog that is shown: a left drag over the
+// rectangle, then a double click to take it; without a rectangle the dialog is cancelled.
+class ScreenCutterUser : public QObject
+{
+public:
+    explicit ScreenCutterUser(const QRect &chosen = QRect())
+        : m_chosen(chosen)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ScreenCutterUser() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    QPointer<KelvScreenCutterWidget> last; // the latest dialog shown, until it is deleted
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *cutter = qobject_cast<KelvScreenCutterWidget *>(watched);
+        if (cutter && event->type() == QEvent::Show) {
+            ++shown;
+            last = cutter;
+            // Played from the dialog's own modal run.
+            QTimer::singleShot(0, cutter, [this, cutter] { play(cutter); });
+        }
+        return false;
+    }
+
+private:
+    static void send(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                     Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    void play(KelvScreenCutterWidget *cutter)
+    {
+        if (!m_chosen.isValid()) {
+            cutter->reject();
+            return;
+        }
+        const QPoint from = m_chosen.topLeft();
+        const QPoint to = m_chosen.topLeft() + QPoint(m_chosen.width(), m_chosen.height());
+        send(cutter, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(cutter, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(cutter, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        send(cutter, QEvent::MouseButtonDblClick, m_chosen.center(), Qt::LeftButton, Qt::LeftButton);
+    }
+
+    QRect m_chosen;
 };
 
 } // namespace
@@ -1291,23 +1346,14 @@ private slots:
             return QMessageBox::Ok;
         });
         // The screen-capture dialog runs modally: each one shown is cancelled.
-        QTimer closer;
-        int captures = 0;
-        connect(&closer, &QTimer::timeout, this, [&captures] {
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *cutter = qobject_cast<KelvScreenCutterWidget *>(widget); cutter && cutter->isVisible()) {
-                    ++captures;
-                    cutter->reject();
-                }
-        });
-        closer.start(10);
+        ScreenCutterUser user;
         ui->startRealProcDemo();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QStringLiteral("Realtime processing demo"));
         QVERIFY(!ui->findChild<KelvRealProcDemo *>());
         // Half a second later it starts by itself.
         QTRY_VERIFY(ui->findChild<KelvRealProcDemo *>());
-        QCOMPARE(captures, 1);
+        QCOMPARE(user.shown, 1);
         // Nothing was chosen: nothing is captured.
         QVERIFY(!ui->findChild<KelvRealProcDemo *>()->captureTimer()->isActive());
 
@@ -1316,11 +1362,41 @@ private slots:
         QVERIFY(!ui->findChild<KelvRealProcDemo *>());
         ui->startRealProcDemo();
         QVERIFY(ui->findChild<KelvRealProcDemo *>());
-        closer.stop();
         KelvMessageSink::getInstance()->setMessageHandler({});
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(captures, 2);
+        QCOMPARE(user.shown, 2);
         ui->quitRealProcDemo();
+    }
+
+    // A rectangle dragged in the capture dialog and taken with a double click: from the
+    // hot key it goes to the clipboard, from the demo's start to the demo, which then
+    // captures it. The dialog is gone after each use.
+    void chosenScreenRectangle()
+    {
+        KelvUI *ui = window();
+        const QRect chosen(40, 30, 200, 100);
+        ScreenCutterUser user(chosen);
+        QGuiApplication::clipboard()->clear();
+        ui->onScreenCut();
+        QCOMPARE(user.shown, 1);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), chosen.size());
+        QTRY_VERIFY(user.last.isNull());
+
+        // The first start in a process explains the demo and comes back by itself.
+        KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) {
+            return QMessageBox::Ok;
+        });
+        ui->startRealProcDemo();
+        QTRY_VERIFY(ui->findChild<KelvRealProcDemo *>());
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvRealProcDemo *demo = ui->findChild<KelvRealProcDemo *>();
+        QCOMPARE(user.shown, 2);
+        QCOMPARE(demo->rect(), chosen);
+        QVERIFY(demo->captureTimer()->isActive());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        ui->quitRealProcDemo();
+        QVERIFY(!ui->findChild<KelvRealProcDemo *>());
+        QTRY_VERIFY(user.last.isNull());
     }
 
 private:
