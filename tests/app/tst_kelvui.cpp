@@ -1093,7 +1093,7 @@ private slots:
     }
 
     // Escape ends one thing a press: a tool's own handling, then a running filter,
-    // then full screen.
+    // then editing the selection as a mask, then full screen.
     void escapeOrder()
     {
         KelvUI *ui = window();
@@ -1114,10 +1114,76 @@ private slots:
         QVERIFY(calls(tools()->getTool(kFilterA)).contains(QStringLiteral("disActive")));
         QVERIFY(!document()->getCurrentTool());
         QVERIFY(!ui->sideBar()->isVisible());
+        // Editing the selection as a mask ends before full screen.
+        ui->onEnterOrExitSelectionEditingMode();
+        QVERIFY(document()->isEditingSelection());
+        ui->onEsc();
+        QVERIFY(!document()->isEditingSelection());
+        QVERIFY(action(QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ"))->icon().isNull());
+        QVERIFY(!ui->sideBar()->isVisible());
         ui->onEsc();
         QVERIFY(ui->sideBar()->isVisible());
         ui->onEsc(); // nothing left to end
         QVERIFY(ui->sideBar()->isVisible());
+    }
+
+    // While a mouse button is held, the key-driven commands leave everything as it was.
+    void keysWaitForTheMouse()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(40, 20));
+        resetTools();
+        action(kRotateCw)->trigger();
+        action(kRotateCw)->trigger();
+        ui->undo(); // one step each way is left
+        document()->getSelection()->selectAll();
+        RecordingTool tool(QStringLiteral("Tools"), {QStringLiteral("ESC"), QStringLiteral("DELETE")});
+        document()->setCurrentTool(&tool);
+        QSignalSpy deleted(action(QStringLiteral("{TEST-DELETE}")), &QAction::triggered);
+        QSignalSpy inverted(action(QStringLiteral("{TEST-INVERT}")), &QAction::triggered);
+        int messages = 0;
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &) {
+            ++messages;
+            return QMessageBox::Discard;
+        });
+        ScreenCutterUser cutterUser;
+        const auto state = [&] {
+            return QVariantList{canvasSize(), tool.received, deleted.size(), inverted.size(),
+                                ui->sideBar()->isVisible(), ui->statusBar()->isVisible(),
+                                ui->getCanvas()->isMosaicEnabled(), document()->isEditingSelection(),
+                                ui->batchDock()->isVisible(), bool(ui->findChild<KelvBenchmarkLite *>()),
+                                bool(ui->findChild<KelvRealProcDemo *>()), messages, cutterUser.shown};
+        };
+        const QVariantList before = state();
+        const QList<QPair<const char *, void (KelvUI::*)()>> guarded{
+            {"undo", &KelvUI::undo},
+            {"redo", &KelvUI::redo},
+            {"toolRedo", &KelvUI::toolRedo},
+            {"onDelete", &KelvUI::onDelete},
+            {"onInvert", &KelvUI::onInvert},
+            {"onEsc", &KelvUI::onEsc},
+            {"canvasOnly", &KelvUI::canvasOnly},
+            {"fullScreen", &KelvUI::fullScreen},
+            {"switchMosaic", &KelvUI::switchMosaic},
+            {"onEnterOrExitSelectionEditingMode", &KelvUI::onEnterOrExitSelectionEditingMode},
+            {"batch", &KelvUI::batch},
+            {"benchmark", &KelvUI::benchmark},
+            {"startRealProcDemo", &KelvUI::startRealProcDemo},
+            {"onScreenCut", &KelvUI::onScreenCut},
+        };
+        QWindow *frame = m_outer->windowHandle();
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::LeftButton);
+        for (const auto &slot : guarded) {
+            (ui->*slot.second)();
+            QVERIFY2(state() == before, slot.first);
+        }
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        document()->setCurrentTool(nullptr);
+        // Released, the same keys act again.
+        ui->undo();
+        QCOMPARE(canvasSize(), QSize(40, 20));
     }
 
     void viewModes_data()
