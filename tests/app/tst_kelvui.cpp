@@ -54,6 +54,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -162,6 +164,59 @@ public:
 
     QList<KelvContext *> contexts;
     QList<IKelvUIManager *> managers;
+};
+
+// Plays the user of every screen-capture dialog that is shown: a left drag over the
+// rectangle, then a double click to take it; without a rectangle the dialog is cancelled.
+class ScreenCutterUser : public QObject
+{
+public:
+    explicit ScreenCutterUser(const QRect &chosen = QRect())
+        : m_chosen(chosen)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ScreenCutterUser() override { qApp->removeEventFilter(this); }
+
+    int shown = 0;
+    QPointer<KelvScreenCutterWidget> last; // the latest dialog shown, until it is deleted
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *cutter = qobject_cast<KelvScreenCutterWidget *>(watched);
+        if (cutter && event->type() == QEvent::Show) {
+            ++shown;
+            last = cutter;
+            // Played from the dialog's own modal run.
+            QTimer::singleShot(0, cutter, [this, cutter] { play(cutter); });
+        }
+        return false;
+    }
+
+private:
+    static void send(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                     Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    void play(KelvScreenCutterWidget *cutter)
+    {
+        if (!m_chosen.isValid()) {
+            cutter->reject();
+            return;
+        }
+        const QPoint from = m_chosen.topLeft();
+        const QPoint to = m_chosen.topLeft() + QPoint(m_chosen.width(), m_chosen.height());
+        send(cutter, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(cutter, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(cutter, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        send(cutter, QEvent::MouseButtonDblClick, m_chosen.center(), Qt::LeftButton, Qt::LeftButton);
+    }
+
+    QRect m_chosen;
 };
 
 } // namespace
@@ -1038,7 +1093,7 @@ private slots:
     }
 
     // Escape ends one thing a press: a tool's own handling, then a running filter,
-    // then full screen.
+    // then editing the selection as a mask, then full screen.
     void escapeOrder()
     {
         KelvUI *ui = window();
@@ -1059,10 +1114,76 @@ private slots:
         QVERIFY(calls(tools()->getTool(kFilterA)).contains(QStringLiteral("disActive")));
         QVERIFY(!document()->getCurrentTool());
         QVERIFY(!ui->sideBar()->isVisible());
+        // Editing the selection as a mask ends before full screen.
+        ui->onEnterOrExitSelectionEditingMode();
+        QVERIFY(document()->isEditingSelection());
+        ui->onEsc();
+        QVERIFY(!document()->isEditingSelection());
+        QVERIFY(action(QStringLiteral("SEL755A-D795-4c41-A7AB-35EB1FE7Q5BQ"))->icon().isNull());
+        QVERIFY(!ui->sideBar()->isVisible());
         ui->onEsc();
         QVERIFY(ui->sideBar()->isVisible());
         ui->onEsc(); // nothing left to end
         QVERIFY(ui->sideBar()->isVisible());
+    }
+
+    // While a mouse button is held, the key-driven commands leave everything as it was.
+    void keysWaitForTheMouse()
+    {
+        KelvUI *ui = window();
+        openPicture(QSize(40, 20));
+        resetTools();
+        action(kRotateCw)->trigger();
+        action(kRotateCw)->trigger();
+        ui->undo(); // one step each way is left
+        document()->getSelection()->selectAll();
+        RecordingTool tool(QStringLiteral("Tools"), {QStringLiteral("ESC"), QStringLiteral("DELETE")});
+        document()->setCurrentTool(&tool);
+        QSignalSpy deleted(action(QStringLiteral("{TEST-DELETE}")), &QAction::triggered);
+        QSignalSpy inverted(action(QStringLiteral("{TEST-INVERT}")), &QAction::triggered);
+        int messages = 0;
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &) {
+            ++messages;
+            return QMessageBox::Discard;
+        });
+        ScreenCutterUser cutterUser;
+        const auto state = [&] {
+            return QVariantList{canvasSize(), tool.received, deleted.size(), inverted.size(),
+                                ui->sideBar()->isVisible(), ui->statusBar()->isVisible(),
+                                ui->getCanvas()->isMosaicEnabled(), document()->isEditingSelection(),
+                                ui->batchDock()->isVisible(), bool(ui->findChild<KelvBenchmarkLite *>()),
+                                bool(ui->findChild<KelvRealProcDemo *>()), messages, cutterUser.shown};
+        };
+        const QVariantList before = state();
+        const QList<QPair<const char *, void (KelvUI::*)()>> guarded{
+            {"undo", &KelvUI::undo},
+            {"redo", &KelvUI::redo},
+            {"toolRedo", &KelvUI::toolRedo},
+            {"onDelete", &KelvUI::onDelete},
+            {"onInvert", &KelvUI::onInvert},
+            {"onEsc", &KelvUI::onEsc},
+            {"canvasOnly", &KelvUI::canvasOnly},
+            {"fullScreen", &KelvUI::fullScreen},
+            {"switchMosaic", &KelvUI::switchMosaic},
+            {"onEnterOrExitSelectionEditingMode", &KelvUI::onEnterOrExitSelectionEditingMode},
+            {"batch", &KelvUI::batch},
+            {"benchmark", &KelvUI::benchmark},
+            {"startRealProcDemo", &KelvUI::startRealProcDemo},
+            {"onScreenCut", &KelvUI::onScreenCut},
+        };
+        QWindow *frame = m_outer->windowHandle();
+        QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::LeftButton);
+        for (const auto &slot : guarded) {
+            (ui->*slot.second)();
+            QVERIFY2(state() == before, slot.first);
+        }
+        QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        document()->setCurrentTool(nullptr);
+        // Released, the same keys act again.
+        ui->undo();
+        QCOMPARE(canvasSize(), QSize(40, 20));
     }
 
     void viewModes_data()
@@ -1291,23 +1412,14 @@ private slots:
             return QMessageBox::Ok;
         });
         // The screen-capture dialog runs modally: each one shown is cancelled.
-        QTimer closer;
-        int captures = 0;
-        connect(&closer, &QTimer::timeout, this, [&captures] {
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *cutter = qobject_cast<KelvScreenCutterWidget *>(widget); cutter && cutter->isVisible()) {
-                    ++captures;
-                    cutter->reject();
-                }
-        });
-        closer.start(10);
+        ScreenCutterUser user;
         ui->startRealProcDemo();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QStringLiteral("Realtime processing demo"));
         QVERIFY(!ui->findChild<KelvRealProcDemo *>());
         // Half a second later it starts by itself.
         QTRY_VERIFY(ui->findChild<KelvRealProcDemo *>());
-        QCOMPARE(captures, 1);
+        QCOMPARE(user.shown, 1);
         // Nothing was chosen: nothing is captured.
         QVERIFY(!ui->findChild<KelvRealProcDemo *>()->captureTimer()->isActive());
 
@@ -1316,11 +1428,41 @@ private slots:
         QVERIFY(!ui->findChild<KelvRealProcDemo *>());
         ui->startRealProcDemo();
         QVERIFY(ui->findChild<KelvRealProcDemo *>());
-        closer.stop();
         KelvMessageSink::getInstance()->setMessageHandler({});
         QCOMPARE(messages.size(), 1);
-        QCOMPARE(captures, 2);
+        QCOMPARE(user.shown, 2);
         ui->quitRealProcDemo();
+    }
+
+    // A rectangle dragged in the capture dialog and taken with a double click: from the
+    // hot key it goes to the clipboard, from the demo's start to the demo, which then
+    // captures it. The dialog is gone after each use.
+    void chosenScreenRectangle()
+    {
+        KelvUI *ui = window();
+        const QRect chosen(40, 30, 200, 100);
+        ScreenCutterUser user(chosen);
+        QGuiApplication::clipboard()->clear();
+        ui->onScreenCut();
+        QCOMPARE(user.shown, 1);
+        QCOMPARE(QGuiApplication::clipboard()->image().size(), chosen.size());
+        QTRY_VERIFY(user.last.isNull());
+
+        // The first start in a process explains the demo and comes back by itself.
+        KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) {
+            return QMessageBox::Ok;
+        });
+        ui->startRealProcDemo();
+        QTRY_VERIFY(ui->findChild<KelvRealProcDemo *>());
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvRealProcDemo *demo = ui->findChild<KelvRealProcDemo *>();
+        QCOMPARE(user.shown, 2);
+        QCOMPARE(demo->rect(), chosen);
+        QVERIFY(demo->captureTimer()->isActive());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        ui->quitRealProcDemo();
+        QVERIFY(!ui->findChild<KelvRealProcDemo *>());
+        QTRY_VERIFY(user.last.isNull());
     }
 
 private:

@@ -132,7 +132,7 @@ void KelvUI::quitRealProcDemo()
 {
     if (!m_realProcDemo)
         return;
-    m_realProcDemo->stopCapture();
+    m_realProcDemo->stop();
     delete m_realProcDemo;
     m_realProcDemo = nullptr;
     newDocument();

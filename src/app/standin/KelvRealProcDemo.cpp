@@ -20,7 +20,7 @@ void KelvRealProcDemo::start()
         m_captureTimer->start(kDemoCaptureMs);
 }
 
-void KelvRealProcDemo::stopCapture()
+void KelvRealProcDemo::stop()
 {
     m_captureTimer->stop();
 }

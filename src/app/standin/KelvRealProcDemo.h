@@ -19,7 +19,7 @@ public:
     QRect rect() const { return m_rect; }
     void setRect(int x, int y, int width, int height) { m_rect = QRect(x, y, width, height); }
     void start();
-    void stopCapture();
+    void stop();
 
 private:
     QTimer *m_captureTimer; // a child
