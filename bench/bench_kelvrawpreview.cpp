@@ -1,12 +1,15 @@
 // The raw develop dialog's preview of a 6000 x 4000 picture in a 1000 x 700 canvas: the
-// pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, and the picture's
-// four blur levels. Runs under an X server (xvfb-run -a).
+// pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, the picture's four
+// blur levels, and the dialog's full-size develop of it read back into host memory. Runs
+// under an X server (xvfb-run -a).
 
 #include "KelvGLTexture2D.h"
+#include "KelvMemory.h"
 #include "KelvRawCanvas.h"
 #include "KelvRawContext.h"
 #include "KelvRawContextManager.h"
 #include "KelvRawData.h"
+#include "KelvRawOutputRender.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawToneCurves.h"
 #include "KelvTestDngWriter.h"
@@ -46,6 +49,20 @@ void blurLevels(benchmark::State &state)
     for (auto _ : state) {
         g_picture->updateBlurTextures();
         glFinish();
+    }
+}
+
+// The full-size develop without neighbourhood tools: one colour-mapping pass into the 8-bit
+// output and its read-back.
+void fullSizeDevelop(benchmark::State &state)
+{
+    for (auto _ : state) {
+        unsigned char *pixels = KelvRawOutputRender::render(g_canvas, g_picture);
+        if (!pixels) {
+            state.SkipWithError("no develop");
+            break;
+        }
+        KelvMemory::getInstance()->release(pixels);
     }
 }
 
@@ -89,6 +106,7 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("preview at fit", preview, -1)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("preview at 100 %", preview, 20)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("blur levels", blurLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("full-size develop", fullSizeDevelop)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_canvas->setContext(nullptr);

@@ -14,8 +14,10 @@
 #include "KelvPictureHost.h"
 #include "KelvPictureWall.h"
 #include "KelvRaw.h"
+#include "KelvRawUI.h"
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
+#include "KelvTestDngWriter.h"
 #include "KelvTestJpeg.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolWidget.h"
@@ -25,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -283,33 +286,63 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // A raw file opens marked unsaved through the develop stand-in, with its dialog
-    // unless batching; the batching flag survives the new document.
+    // A raw file opens marked unsaved through the develop module, with its dialog unless
+    // batching; the batching flag survives the new document. A cancelled dialog opens
+    // nothing and says nothing.
     void rawFiles()
     {
         const QString raw = path(QStringLiteral("shot.DNG"));
-        QVERIFY(QImage(QSize(20, 10), QImage::Format_ARGB32).save(raw, "PNG"));
+        KelvTestDngWriter writer;
+        writer.width = 40;
+        writer.height = 30;
+        writer.layout = KelvTestDngWriter::Linear;
+        QVERIFY(writer.write(raw));
+        int dialogs = 0;
+        bool open = true;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            ++dialogs;
+            auto *develop = qobject_cast<KelvRawUI *>(dialog);
+            if (develop && open)
+                develop->onOpenBtnClicked();
+            else if (develop)
+                develop->reject();
+            return int(open ? QDialog::Accepted : QDialog::Rejected);
+        });
+        m_messages.clear();
         window()->loadFile(raw);
+        QCOMPARE(dialogs, 1);
         QCOMPARE(document()->getFileName(), raw);
         QVERIFY(document()->isSaveAble());
-        QVERIFY(KelvRaw::getInstance()->wasDialogAsked());
-        QVERIFY(!KelvRaw::getInstance()->grabConvertedPicture()); // handed over already
+        const int developedWidth = window()->getCanvas()->getCanvasWidth(); // less the sensor's margins
+        QVERIFY(developedWidth > 20 && developedWidth <= 40);
+        QVERIFY(!KelvRaw::getInstance()->hasConvertedPicture()); // handed over already
 
         document()->setSaveAble(false);
+        open = false;
+        window()->loadFile(raw);
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QVERIFY(m_messages.isEmpty());
+        open = true;
+
         document()->setBatching(true);
         window()->loadFile(raw);
         QVERIFY(document()->isBatching());
-        QVERIFY(!KelvRaw::getInstance()->wasDialogAsked());
-        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 20);
+        QCOMPARE(dialogs, 2);
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), developedWidth);
         document()->setBatching(false);
         document()->setSaveAble(false);
+        KelvMessageSink::getInstance()->setDialogHandler({});
 
-        // On Intel graphics a private copy is read and removed.
+        // On Intel graphics a private copy is read and removed, through the picture reader
+        // (here a picture the toolkit reads whatever its name).
+        const QString readable = path(QStringLiteral("readable.DNG"));
+        QVERIFY(QImage(QSize(20, 10), QImage::Format_ARGB32).save(readable, "PNG"));
         const QStringList copiesBefore = temporaryCopies();
         KelvGpuManager::getInstance()->setVendorOverride(QStringLiteral("Intel Open Source Technology Center"));
-        window()->loadFile(raw);
+        window()->loadFile(readable);
         KelvGpuManager::getInstance()->setVendorOverride(QString());
-        QCOMPARE(document()->getFileName(), raw);
+        QCOMPARE(document()->getFileName(), readable);
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 10);
         QCOMPARE(temporaryCopies(), copiesBefore);
         document()->setSaveAble(false);

@@ -105,8 +105,7 @@ KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, co
     // A developed picture that is not handed over means the develop dialog was cancelled.
     *unreadable = !raw->activate(path, nullptr, true);
     if (!*unreadable) {
-        if (const std::unique_ptr<QImage> developed = raw->grabConvertedPicture())
-            host = KelvImageCommandSupport::hostFromImage(*developed);
+        host = raw->grabConvertedHost().release(); // the caller's
         if (canvas)
             canvas->makeCurrent();
     }

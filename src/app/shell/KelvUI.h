@@ -331,7 +331,7 @@ private:
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
     void readAndInstallPicture(const QString &fileName);
-    KelvPictureHost *readRawPicture(const QString &fileName);
+    KelvPictureHost *readRawPicture(const QString &fileName, bool *told);
     // The picture through the JPEG codec; null when the codec cannot give it.
     static KelvPictureHost *decodeJpeg(const QString &fileName);
     void reportUnreadable(const QString &fileName);

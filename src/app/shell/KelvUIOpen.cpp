@@ -156,8 +156,10 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
 {
     const bool raw = KelvRawType::isRaw(fileName);
     KelvPictureHost *host = nullptr;
+    // The raw develop module tells of its own failures; its cancelled dialog is none.
+    bool told = false;
     if (raw) {
-        host = readRawPicture(fileName);
+        host = readRawPicture(fileName, &told);
     } else {
         KelvPictureReader reader;
         host = reader.ReadPictureToHost(fileName);
@@ -166,14 +168,14 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
     if (!host) {
         // A picture over the limits was refused by the user: nothing to report.
         const QSize size = QImageReader(fileName).size();
-        if (raw || !size.isValid() || !KelvImageCommandSupport::isOverImageLimits(size))
+        if (!told && (raw || !size.isValid() || !KelvImageCommandSupport::isOverImageLimits(size)))
             reportUnreadable(fileName);
         return;
     }
     installPicture(host, fileName, raw);
 }
 
-KelvPictureHost *KelvUI::readRawPicture(const QString &fileName)
+KelvPictureHost *KelvUI::readRawPicture(const QString &fileName, bool *told)
 {
     KelvContext *document = currentDocument();
     if (KelvGpuManager::getInstance()->getVendor().toUpper().contains(QLatin1String("INTEL"))) {
@@ -189,12 +191,12 @@ KelvPictureHost *KelvUI::readRawPicture(const QString &fileName)
     }
     const bool showDialog = !document->isBatching() && !document->isApplyingBatch() && m_batchDock->isHidden();
     KelvRaw *rawModule = KelvRaw::getInstance();
+    *told = true;
     if (!rawModule->activate(fileName, this, showDialog))
         return nullptr;
-    const std::unique_ptr<QImage> developed = rawModule->grabConvertedPicture();
-    if (!developed)
+    KelvPictureHost *host = rawModule->grabConvertedHost().release(); // the caller's
+    if (!host)
         return nullptr;
-    KelvPictureHost *host = KelvImageCommandSupport::hostFromImage(*developed);
     m_canvas->makeCurrent();
     m_canvas->startCanvasTimer(0);
     return host;

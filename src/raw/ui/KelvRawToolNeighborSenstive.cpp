@@ -4,3 +4,9 @@ KelvRawToolNeighborSenstive::KelvRawToolNeighborSenstive(const QString &name, co
     : KelvRawTool(name, guid, NeighborSensitive, parent)
 {
 }
+
+bool KelvRawToolNeighborSenstive::renderPass(KelvGLTexture2D *, KelvGLTexture2D *, KelvRawData *, const QRectF &,
+                                             KelvGLFramebufferObject *)
+{
+    return false;
+}

@@ -1,0 +1,185 @@
+#include "KelvRaw.h"
+
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGlobalSettings.h"
+#include "KelvMemory.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureHost.h"
+#include "KelvProgressIndicator.h"
+#include "KelvRawCanvas.h"
+#include "KelvRawContext.h"
+#include "KelvRawData.h"
+#include "KelvRawHistory.h"
+#include "KelvRawHistoryWidget.h"
+#include "KelvRawLoaderThread.h"
+#include "KelvRawToneCurves.h"
+#include "KelvRawUI.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr int kRawIndicatorSide = 60;
+constexpr qint64 kRawCopyChunk = qint64(1) << 20;
+
+void releaseRawBuffer(void *buffer)
+{
+    KelvMemory::getInstance()->release(static_cast<unsigned char *>(buffer));
+}
+
+bool copyFileInto(const QString &path, QFile &target)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kRawCopyChunk);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            return false;
+    }
+    return source.error() == QFileDevice::NoError && target.flush();
+}
+
+} // namespace
+
+KelvRaw *KelvRaw::getInstance()
+{
+    static KelvRaw *instance = new KelvRaw; // lives until the process ends
+    return instance;
+}
+
+KelvRaw::KelvRaw()
+{
+    KelvRawToneCurves::init();
+}
+
+KelvRaw::~KelvRaw()
+{
+    cleanUp();
+}
+
+std::unique_ptr<QTemporaryFile> KelvRaw::copyToTemporary(const QString &path)
+{
+    auto copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("kelvari_temp_XXXXXX.tmp")));
+    if (copy->open() && copyFileInto(path, *copy))
+        return copy;
+    KelvMessageSink::information(tr("Alert"), path + tr(" cannot be copied to the temporary folder."));
+    return nullptr; // the partial copy goes with it
+}
+
+bool KelvRaw::activate(const QString &path, QWidget *parent, bool showDialog)
+{
+    m_filePath = path;
+    const std::unique_ptr<QTemporaryFile> copy = copyToTemporary(path);
+    if (!copy)
+        return false;
+    const QByteArray localPath = QFile::encodeName(copy->fileName());
+    KelvProgressIndicator indicator(QSize(kRawIndicatorSide, kRawIndicatorSide), nullptr);
+    KelvRawLoaderThread loader;
+    loader.setParams(localPath.constData(), &indicator, QStringLiteral("hphd"), QStringLiteral("(embedded)"));
+    indicator.runWorker(&loader);
+
+    if (loader.isFailed()) {
+        KelvMessageSink::information(tr("Alert"), path + tr(" cannot be recognized as a supported RAW format."));
+        return false;
+    }
+    KelvRawData *data = loader.takeRawData();
+    if (!data) {
+        KelvMessageSink::information(tr("Unsupported RAW file"),
+                                     tr("The RAW file is not supported, plesae check its format."));
+        return false;
+    }
+    activate(data, parent, showDialog);
+    return true; // the copy is removed as it goes
+}
+
+void KelvRaw::activate(KelvRawData *data, QWidget *parent, bool showDialog)
+{
+    cleanUp();
+    if (!m_ui) {
+        m_ui = new KelvRawUI(parent); // also its parent's, when it has one
+        connect(m_ui, &KelvRawUI::rawImageConverted, this, &KelvRaw::onRawImageConverted);
+    }
+    KelvRawCanvas *canvas = m_ui->getCanvas();
+    if (canvas && canvas->makeCurrent() && data->createTexture())
+        data->updateBlurTextures();
+    auto *context = new KelvRawContext(data, this);
+    m_ui->installContext(context);
+    m_ui->getHistoryWidget()->bindHistory();
+    context->getHistory()->addMemo(tr("Photo Loaded"), context);
+
+    if (showDialog && !KelvGlobalSettings::getInstance()->isRawDirectOpen()) {
+        m_ui->prepareToShow();
+        if (canvas) {
+            canvas->resetToActualPixels();
+            canvas->fitToWindow();
+        }
+        KelvMessageSink::getInstance()->execDialog(m_ui);
+    } else {
+        m_ui->onOpenBtnClicked();
+    }
+}
+
+KelvRawUI *KelvRaw::getUi() const
+{
+    return m_ui;
+}
+
+std::unique_ptr<QImage> KelvRaw::grabConvertedPicture()
+{
+    if (!m_pixels)
+        return nullptr;
+    auto image = std::make_unique<QImage>(m_pixels, m_size.width(), m_size.height(), QImage::Format_ARGB32,
+                                          releaseRawBuffer, m_pixels);
+    m_pixels = nullptr;
+    return image;
+}
+
+std::unique_ptr<KelvPictureHost> KelvRaw::grabConvertedHost()
+{
+    if (!m_pixels)
+        return nullptr;
+    auto host = std::make_unique<KelvPictureHost>(unsigned(m_size.width()), unsigned(m_size.height()), m_pixels, 4u);
+    m_pixels = nullptr;
+    return host;
+}
+
+void KelvRaw::cleanUp()
+{
+    if (m_pixels)
+        KelvMemory::getInstance()->release(m_pixels);
+    m_pixels = nullptr;
+}
+
+QSize KelvRaw::thumbnailSize(const QSize &picture)
+{
+    if (picture.width() <= kThumbnailWidth && picture.height() <= kThumbnailHeight)
+        return picture;
+    return picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::KeepAspectRatio);
+}
+
+void KelvRaw::onRawImageConverted(QImage *image)
+{
+    cleanUp();
+    if (!image)
+        return;
+    const std::unique_ptr<QImage> wrapper(image); // wraps the buffer without owning it
+    m_pixels = const_cast<unsigned char *>(wrapper->constBits());
+    m_size = wrapper->size();
+    sendThumbnail();
+}
+
+void KelvRaw::sendThumbnail()
+{
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+    if (!document || !m_pixels)
+        return;
+    const QImage view(m_pixels, m_size.width(), m_size.height(), QImage::Format_ARGB32);
+    const QSize size = thumbnailSize(m_size);
+    const QImage thumbnail =
+        size == m_size ? view.copy() : view.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    document->emitFileSaved(m_filePath, thumbnail);
+}

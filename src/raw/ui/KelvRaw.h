@@ -1,0 +1,78 @@
+#ifndef KELVRAW_H
+#define KELVRAW_H
+
+#include "KelvRawGlobal.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+class KelvPictureHost;
+class KelvRawData;
+class KelvRawUI;
+class QTemporaryFile;
+class QWidget;
+
+// The camera-raw library's entry: opens a raw file (a private copy of it, decoded on a
+// worker thread behind a busy indicator), makes it the current develop context and either
+// shows the develop dialog or develops it at once. The developed picture waits here, in
+// one buffer from KelvMemory, until a caller takes it as an image or as a host picture;
+// the next activation and cleanUp release a picture nobody took. GUI thread only.
+class KELVRAW_EXPORT KelvRaw : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kThumbnailWidth = 160;
+    static constexpr int kThumbnailHeight = 120;
+
+    // The facade, made on the first call (which also fills the engine's tone tables).
+    static KelvRaw *getInstance();
+    ~KelvRaw() override;
+
+    // Opens and develops the raw file; returns once the picture was developed or the dialog
+    // closed. False when the file could not be copied or decoded: the user was told and
+    // nothing waits.
+    bool activate(const QString &path, QWidget *parent, bool showDialog);
+    // Makes the decoded picture (owned from now on) the current develop context and develops
+    // it: with the dialog when `showDialog` is set and [Raw] Directly_Open is off, else at
+    // once.
+    void activate(KelvRawData *data, QWidget *parent, bool showDialog);
+
+    // The waiting picture as a 32-bit image that releases its buffer when its last copy
+    // goes; null when none waits. Either grab takes the picture: a second one gets null.
+    std::unique_ptr<QImage> grabConvertedPicture();
+    // The waiting picture as a host picture of 4 bytes a pixel over the same buffer.
+    std::unique_ptr<KelvPictureHost> grabConvertedHost();
+    bool hasConvertedPicture() const { return m_pixels != nullptr; }
+    // Releases a picture nobody took.
+    void cleanUp();
+
+    // The develop dialog; null before the first activation.
+    KelvRawUI *getUi() const;
+
+    // The thumbnail sent for a picture of that size: within 160 x 120, aspect kept.
+    static QSize thumbnailSize(const QSize &picture);
+
+public slots:
+    // Takes the developed picture from the dialog (the image over a KelvMemory buffer,
+    // which is taken as well) and tells the current document of its thumbnail.
+    void onRawImageConverted(QImage *image);
+
+private:
+    KelvRaw();
+    // The private copy of `path`, open; null (the user told) when it cannot be made.
+    std::unique_ptr<QTemporaryFile> copyToTemporary(const QString &path);
+    void sendThumbnail();
+
+    QPointer<KelvRawUI> m_ui;
+    QString m_filePath;
+    unsigned char *m_pixels = nullptr;
+    QSize m_size;
+};
+
+#endif // KELVRAW_H
