@@ -204,6 +204,33 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>Tiefen</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Bereich:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Belichtung:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExifLabel</name>
     <message>
         <source>Exif Text Label</source>
@@ -479,6 +506,36 @@
     <message>
         <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
         <translation>Dieses Werkzeug unterstützt keine Textebenen. Bitte wählen Sie in der Ebenenverwaltung eine Bildebene.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Durchmesser:</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,33 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>Sombras</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>Medios tonos</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>Iluminaciones</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>Rango:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>Exposición:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExifLabel</name>
     <message>
         <source>Exif Text Label</source>
@@ -479,6 +506,36 @@
     <message>
         <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
         <translation>Esta herramienta no admite capas de texto. Elija una capa de imagen en el administrador de capas.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>Opacidad:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>Intensidad:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>Diámetro:</translation>
     </message>
 </context>
 </TS>

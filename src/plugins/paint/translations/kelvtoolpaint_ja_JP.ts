@@ -204,6 +204,33 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>範囲:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>露光量:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExifLabel</name>
     <message>
         <source>Exif Text Label</source>
@@ -479,6 +506,36 @@
     <message>
         <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
         <translation>このツールはテキストレイヤーに対応していません。レイヤーマネージャーで画像レイヤーを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
     </message>
 </context>
 </TS>

@@ -204,6 +204,33 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>어두운 영역</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>중간 영역</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>밝은 영역</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>범위:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>노출:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>지름:</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExifLabel</name>
     <message>
         <source>Exif Text Label</source>
@@ -479,6 +506,36 @@
     <message>
         <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
         <translation>이 도구는 텍스트 레이어를 지원하지 않습니다. 레이어 관리자에서 이미지 레이어를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>불투명도:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>지름:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>모드:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>강도:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>지름:</translation>
     </message>
 </context>
 </TS>

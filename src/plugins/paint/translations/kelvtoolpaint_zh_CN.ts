@@ -204,6 +204,33 @@
     </message>
 </context>
 <context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中间调</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>范围:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolExifLabel</name>
     <message>
         <source>Exif Text Label</source>
@@ -479,6 +506,36 @@
     <message>
         <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
         <translation>此工具不支持文字图层，请在图层管理器中选择图像图层。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
     </message>
 </context>
 </TS>
