@@ -38,6 +38,11 @@
 <context>
     <name>KelvChannelsWidgetClass</name>
     <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="53"/>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvChannelsWidget.cpp" line="58"/>
         <source>RGB</source>
         <translation>RGB</translation>
@@ -72,6 +77,29 @@
     </message>
 </context>
 <context>
+    <name>KelvColorPickerClass</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <source>KelvColorPicker</source>
+        <translation>KelvColorPicker</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>Vordergrundfarbe</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+</context>
+<context>
     <name>KelvGpuVerifier</name>
     <message>
         <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
@@ -102,6 +130,65 @@
         <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
         <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
         <translation>Kelvari benötigt die OpenGL Shading Language 1.2 oder höher, Ihre Version ist </translation>
+    </message>
+</context>
+<context>
+    <name>KelvHistogramWindowWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="90"/>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="92"/>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="91"/>
+        <source>Bar Mode</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="93"/>
+        <source>Channel:</source>
+        <translation>Kanal:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="94"/>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="95"/>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="96"/>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="97"/>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="98"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="99"/>
+        <source>Luminosity</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="123"/>
+        <source> Bar Mode </source>
+        <translation> Balken </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="124"/>
+        <source> Plot Mode </source>
+        <translation> Kurve </translation>
     </message>
 </context>
 <context>
@@ -148,87 +235,189 @@
     </message>
 </context>
 <context>
-    <name>KelvLayersWidget</name>
+    <name>KelvLayerAddWidgetClass</name>
     <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="226"/>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="69"/>
+        <source>Add a Layer</source>
+        <translation>Ebene hinzufügen</translation>
     </message>
     <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
-        <source>Move down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
-        <source>Pixelate Text Layer</source>
-        <translation>Textebene rastern</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
-        <source>Duplicate</source>
-        <translation>Duplizieren</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
-        <source>Create Layer Mask</source>
-        <translation>Ebenenmaske erstellen</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
-        <source>Remove Layer Mask</source>
-        <translation>Ebenenmaske entfernen</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="295"/>
-        <source>Mask</source>
-        <translation>Maske</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="458"/>
-        <source>Alert</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
-        <source>Do you really want to delete current layer?</source>
-        <translation>Möchten Sie die aktuelle Ebene wirklich löschen?</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
-        <source>Press Yes to delete it, or No to cancel this operation</source>
-        <translation>Klicken Sie auf Ja zum Löschen oder auf Nein, um den Vorgang abzubrechen</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="486"/>
-        <source>copy</source>
-        <translation>Kopie</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="582"/>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="582"/>
-        <source>You should open/new a document before create a new layer.</source>
-        <translation>Öffnen oder erstellen Sie ein Dokument, bevor Sie eine neue Ebene anlegen.</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="599"/>
-        <location filename="../shell/KelvLayersWidget.cpp" line="625"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="76"/>
         <source>default name</source>
         <translation>Standardname</translation>
     </message>
     <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="78"/>
+        <source>Layer Name:</source>
+        <translation>Ebenenname:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="82"/>
+        <source>Layer Size</source>
+        <translation>Ebenengröße</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="90"/>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="93"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="99"/>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="96"/>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="105"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="106"/>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="109"/>
+        <source>Initial Contents:</source>
+        <translation>Anfangsinhalt:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="118"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="120"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="173"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="174"/>
+        <source>The layer&apos;s width and height must be whole numbers from 1 up to the document&apos;s size.</source>
+        <translation>Breite und Höhe der Ebene müssen ganze Zahlen von 1 bis zur Größe des Dokuments sein.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidget</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
+        <source>Pixelate Text Layer</source>
+        <translation>Textebene rastern</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
+        <source>Create Layer Mask</source>
+        <translation>Ebenenmaske erstellen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="233"/>
+        <source>Remove Layer Mask</source>
+        <translation>Ebenenmaske entfernen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="296"/>
+        <source>Mask</source>
+        <translation>Maske</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
+        <source>Do you really want to delete current layer?</source>
+        <translation>Möchten Sie die aktuelle Ebene wirklich löschen?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="461"/>
+        <source>Press Yes to delete it, or No to cancel this operation</source>
+        <translation>Klicken Sie auf Ja zum Löschen oder auf Nein, um den Vorgang abzubrechen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="487"/>
+        <source>copy</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>You should open/new a document before create a new layer.</source>
+        <translation>Öffnen oder erstellen Sie ein Dokument, bevor Sie eine neue Ebene anlegen.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="600"/>
         <location filename="../shell/KelvLayersWidget.cpp" line="626"/>
+        <source>default name</source>
+        <translation>Standardname</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="627"/>
         <source>layer</source>
         <translation>Ebene</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="154"/>
+        <source>Layers</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="162"/>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="171"/>
+        <source>Blending</source>
+        <translation>Mischmodus</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="190"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="191"/>
+        <source>Mask</source>
+        <translation>Maske</translation>
     </message>
 </context>
 <context>

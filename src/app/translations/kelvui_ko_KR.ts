@@ -38,6 +38,11 @@
 <context>
     <name>KelvChannelsWidgetClass</name>
     <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="53"/>
+        <source>Channels</source>
+        <translation>채널</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvChannelsWidget.cpp" line="58"/>
         <source>RGB</source>
         <translation>RGB</translation>
@@ -72,6 +77,29 @@
     </message>
 </context>
 <context>
+    <name>KelvColorPickerClass</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <source>KelvColorPicker</source>
+        <translation>KelvColorPicker</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <source>Background Color</source>
+        <translation>배경색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>전경색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+</context>
+<context>
     <name>KelvGpuVerifier</name>
     <message>
         <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
@@ -102,6 +130,65 @@
         <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
         <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
         <translation>Kelvari에는 OpenGL 셰이딩 언어 1.2 이상이 필요합니다. 현재 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvHistogramWindowWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="90"/>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="92"/>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="91"/>
+        <source>Bar Mode</source>
+        <translation>막대형</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="93"/>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="94"/>
+        <source>Colors</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="95"/>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="96"/>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="97"/>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="98"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="99"/>
+        <source>Luminosity</source>
+        <translation>광도</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="123"/>
+        <source> Bar Mode </source>
+        <translation> 막대형 </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="124"/>
+        <source> Plot Mode </source>
+        <translation> 꺾은선형 </translation>
     </message>
 </context>
 <context>
@@ -148,87 +235,189 @@
     </message>
 </context>
 <context>
-    <name>KelvLayersWidget</name>
+    <name>KelvLayerAddWidgetClass</name>
     <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="226"/>
-        <source>Move Up</source>
-        <translation>위로 이동</translation>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="69"/>
+        <source>Add a Layer</source>
+        <translation>레이어 추가</translation>
     </message>
     <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
-        <source>Move down</source>
-        <translation>아래로 이동</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
-        <source>Pixelate Text Layer</source>
-        <translation>텍스트 레이어 래스터화</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
-        <source>Duplicate</source>
-        <translation>복제</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
-        <source>Create Layer Mask</source>
-        <translation>레이어 마스크 만들기</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
-        <source>Remove Layer Mask</source>
-        <translation>레이어 마스크 제거</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="295"/>
-        <source>Mask</source>
-        <translation>마스크</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="458"/>
-        <source>Alert</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
-        <source>Do you really want to delete current layer?</source>
-        <translation>현재 레이어를 삭제하시겠습니까?</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
-        <source>Press Yes to delete it, or No to cancel this operation</source>
-        <translation>삭제하려면 [예], 작업을 취소하려면 [아니요]를 누르십시오</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="486"/>
-        <source>copy</source>
-        <translation>사본</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="582"/>
-        <source>Error</source>
-        <translation>오류</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="582"/>
-        <source>You should open/new a document before create a new layer.</source>
-        <translation>새 레이어를 만들기 전에 문서를 열거나 새로 만드십시오.</translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvLayersWidget.cpp" line="599"/>
-        <location filename="../shell/KelvLayersWidget.cpp" line="625"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="76"/>
         <source>default name</source>
         <translation>기본 이름</translation>
     </message>
     <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="78"/>
+        <source>Layer Name:</source>
+        <translation>레이어 이름:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="82"/>
+        <source>Layer Size</source>
+        <translation>레이어 크기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="90"/>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="93"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="99"/>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="96"/>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="105"/>
+        <source>Transparent</source>
+        <translation>투명</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="106"/>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="109"/>
+        <source>Initial Contents:</source>
+        <translation>초기 내용:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="118"/>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="120"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="173"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="174"/>
+        <source>The layer&apos;s width and height must be whole numbers from 1 up to the document&apos;s size.</source>
+        <translation>레이어의 너비와 높이는 1부터 문서 크기까지의 정수여야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidget</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
+        <source>Pixelate Text Layer</source>
+        <translation>텍스트 레이어 래스터화</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
+        <source>Duplicate</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
+        <source>Create Layer Mask</source>
+        <translation>레이어 마스크 만들기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="233"/>
+        <source>Remove Layer Mask</source>
+        <translation>레이어 마스크 제거</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="296"/>
+        <source>Mask</source>
+        <translation>마스크</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
+        <source>Do you really want to delete current layer?</source>
+        <translation>현재 레이어를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="461"/>
+        <source>Press Yes to delete it, or No to cancel this operation</source>
+        <translation>삭제하려면 [예], 작업을 취소하려면 [아니요]를 누르십시오</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="487"/>
+        <source>copy</source>
+        <translation>사본</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>You should open/new a document before create a new layer.</source>
+        <translation>새 레이어를 만들기 전에 문서를 열거나 새로 만드십시오.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="600"/>
         <location filename="../shell/KelvLayersWidget.cpp" line="626"/>
+        <source>default name</source>
+        <translation>기본 이름</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="627"/>
         <source>layer</source>
         <translation>레이어</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="154"/>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="162"/>
+        <source>Opacity</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="171"/>
+        <source>Blending</source>
+        <translation>혼합 모드</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="190"/>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="191"/>
+        <source>Mask</source>
+        <translation>마스크</translation>
     </message>
 </context>
 <context>
