@@ -12,7 +12,7 @@
     <name>KelvToolAddNoiseWidgetClass</name>
     <message>
         <source>Add Noise Settings</source>
-        <translation>ノイズを加えるの設定</translation>
+        <translation>ノイズ追加の設定</translation>
     </message>
     <message>
         <source>Amount</source>

@@ -90,7 +90,7 @@
     <name>KelvToolDefog</name>
     <message>
         <source>Advanced Defog</source>
-        <translation>Erweitertes Entschleiern</translation>
+        <translation>Dunst entfernen (erweitert)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -105,7 +105,7 @@
     <name>KelvToolDefogWidgetClass</name>
     <message>
         <source>Defog Settings</source>
-        <translation>Einstellungen für Entschleiern</translation>
+        <translation>Einstellungen für Dunst entfernen</translation>
     </message>
     <message>
         <source>Threshold:</source>
@@ -339,7 +339,7 @@
     <name>KelvToolSoftFocus</name>
     <message>
         <source>Soft Focus style</source>
-        <translation>Weichzeichner-Look</translation>
+        <translation>Softfokus-Effekt</translation>
     </message>
 </context>
 <context>
@@ -353,7 +353,7 @@
     <name>KelvToolSoftFocusWidgetClass</name>
     <message>
         <source>Soft Focus Settings</source>
-        <translation>Weichzeichner-Look-Einstellungen</translation>
+        <translation>Softfokus-Einstellungen</translation>
     </message>
     <message>
         <source>Radius:</source>

@@ -90,7 +90,7 @@
     <name>KelvToolDefog</name>
     <message>
         <source>Advanced Defog</source>
-        <translation>Désembuage avancé</translation>
+        <translation>Supprimer le voile (avancé)</translation>
     </message>
     <message>
         <source>Error</source>
@@ -105,7 +105,7 @@
     <name>KelvToolDefogWidgetClass</name>
     <message>
         <source>Defog Settings</source>
-        <translation>Paramètres du désembuage</translation>
+        <translation>Paramètres de suppression du voile</translation>
     </message>
     <message>
         <source>Threshold:</source>

@@ -90,7 +90,7 @@
     <name>KelvToolDefog</name>
     <message>
         <source>Advanced Defog</source>
-        <translation>高度なかすみ除去</translation>
+        <translation>かすみの除去（詳細）</translation>
     </message>
     <message>
         <source>Error</source>
@@ -105,7 +105,7 @@
     <name>KelvToolDefogWidgetClass</name>
     <message>
         <source>Defog Settings</source>
-        <translation>かすみ除去の設定</translation>
+        <translation>かすみの除去の設定</translation>
     </message>
     <message>
         <source>Threshold:</source>
