@@ -12,7 +12,7 @@
     <name>KelvToolBackgroundBlurWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     <name>KelvToolColorDenoiseWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>Threshold:</source>
@@ -241,7 +241,7 @@
     <name>KelvToolMovieWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@
     <name>KelvToolRPFWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>no_image</source>
@@ -346,7 +346,7 @@
     <name>KelvToolSoftFocusWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -383,7 +383,7 @@
     <name>KelvToolSoftenSkinWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -424,7 +424,7 @@
     <name>KelvToolTSWidget</name>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>Degree</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>Levels</source>
