@@ -14,6 +14,12 @@ namespace {
 // An Ed25519 signature is 64 bytes; a reply much longer than that is not one.
 constexpr qint64 kLongestSignatureReply = 4096;
 
+// The reasons a download fails, translated when they are reported.
+const char kDownloadCannotWrite[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "Cannot write %1");
+const char kDownloadBadSignature[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The signature is not valid.");
+const char kDownloadNoSignature[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file has no signature.");
+const char kDownloadCancelled[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The download was cancelled.");
+
 QString downloadText(const char *text)
 {
     return QCoreApplication::translate("KelvVerifiedDownload", text);
@@ -65,7 +71,7 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target)
     m_error.clear();
     m_file.setFileName(temporaryPath(target));
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_error = downloadText("Cannot write %1").arg(QDir::toNativeSeparators(target));
+        m_error = downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(target));
         return false;
     }
     m_reply = m_network->get(QNetworkRequest(url));
@@ -79,7 +85,7 @@ void KelvVerifiedDownload::writeBody()
 {
     const QByteArray bytes = m_reply->readAll();
     if (m_file.write(bytes) != bytes.size())
-        finish(TransferFailed, downloadText("Cannot write %1").arg(QDir::toNativeSeparators(m_target)));
+        finish(TransferFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
 }
 
 void KelvVerifiedDownload::onBodyFinished()
@@ -99,7 +105,7 @@ void KelvVerifiedDownload::onBodyFinished()
     m_reply = m_network->get(QNetworkRequest(QUrl(m_url.toString() + KelvSignatureCheck::signatureSuffix())));
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
         if (received > kLongestSignatureReply)
-            finish(VerificationFailed, downloadText("The signature is not valid."));
+            finish(VerificationFailed, downloadText(kDownloadBadSignature));
     });
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onSignatureFinished);
 }
@@ -107,21 +113,21 @@ void KelvVerifiedDownload::onBodyFinished()
 void KelvVerifiedDownload::onSignatureFinished()
 {
     if (!succeeded(m_reply)) {
-        finish(VerificationFailed, downloadText("The file has no signature."));
+        finish(VerificationFailed, downloadText(kDownloadNoSignature));
         return;
     }
     const QByteArray signature = m_reply->readAll();
     if (!KelvSignatureCheck::verifyFile(m_file.fileName(), signature)) {
-        finish(VerificationFailed, downloadText("The signature is not valid."));
+        finish(VerificationFailed, downloadText(kDownloadBadSignature));
         return;
     }
     // A file of the same name gives way only to a verified one.
     if (QFileInfo::exists(m_target) && !QFile::remove(m_target)) {
-        finish(OpenFailed, downloadText("Cannot write %1").arg(QDir::toNativeSeparators(m_target)));
+        finish(OpenFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
         return;
     }
     if (!m_file.rename(m_target)) {
-        finish(OpenFailed, downloadText("Cannot write %1").arg(QDir::toNativeSeparators(m_target)));
+        finish(OpenFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
         return;
     }
     finish(Succeeded, QString());
@@ -130,7 +136,7 @@ void KelvVerifiedDownload::onSignatureFinished()
 void KelvVerifiedDownload::abort()
 {
     if (isRunning())
-        finish(Aborted, downloadText("The download was cancelled."));
+        finish(Aborted, downloadText(kDownloadCancelled));
 }
 
 void KelvVerifiedDownload::finish(Result result, const QString &error)

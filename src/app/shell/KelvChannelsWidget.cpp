@@ -50,7 +50,7 @@ KelvChannelsWidget::KelvChannelsWidget(QWidget *parent)
 void KelvChannelsWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvChannelsWidgetClass"));
-    setWindowTitle(channelsText("Channels"));
+    setWindowTitle(channelsText(QT_TRANSLATE_NOOP("KelvChannelsWidgetClass", "Channels")));
     resize(256, 192);
 
     m_table = new QTableWidget(kColourRows, 2);

@@ -107,11 +107,11 @@ void KelvColorPicker::setupUi()
 
 void KelvColorPicker::retranslateUi()
 {
-    setWindowTitle(pickerTranslated("KelvColorPicker"));
-    m_bgColorPicker->setToolTip(pickerTranslated("Background Color"));
-    m_fgColorPicker->setToolTip(pickerTranslated("Foreground Color"));
+    setWindowTitle(pickerTranslated(QT_TRANSLATE_NOOP("KelvColorPickerClass", "KelvColorPicker")));
+    m_bgColorPicker->setToolTip(pickerTranslated(QT_TRANSLATE_NOOP("KelvColorPickerClass", "Background Color")));
+    m_fgColorPicker->setToolTip(pickerTranslated(QT_TRANSLATE_NOOP("KelvColorPickerClass", "Foreground Color")));
     for (QPushButton *button : {m_bgColorPicker, m_fgColorPicker})
-        button->setProperty("style", pickerTranslated("ColorPicker"));
+        button->setProperty("style", pickerTranslated(QT_TRANSLATE_NOOP("KelvColorPickerClass", "ColorPicker")));
 }
 
 void KelvColorPicker::on_fgColorPicker_clicked()

@@ -87,11 +87,16 @@ void KelvHistogramWindowWidget::setupUi()
 
 void KelvHistogramWindowWidget::retranslateUi()
 {
-    setWindowTitle(translated("Histogram"));
-    m_modeBtn->setText(translated("Bar Mode"));
-    m_modeBtn->setProperty("class", translated("Histogram"));
-    m_label->setText(translated("Channel:"));
-    const char *const channels[] = {"Colors", "Red", "Green", "Blue", "RGB", "Luminosity"};
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Histogram")));
+    m_modeBtn->setText(translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Bar Mode")));
+    m_modeBtn->setProperty("class", translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Histogram")));
+    m_label->setText(translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Channel:")));
+    const char *const channels[] = {QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Colors"),
+                                    QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Red"),
+                                    QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Green"),
+                                    QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Blue"),
+                                    QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "RGB"),
+                                    QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", "Luminosity")};
     for (int item = 0; item < 6; ++item)
         m_channel->setItemText(item, translated(channels[item]));
 }
@@ -115,7 +120,8 @@ void KelvHistogramWindowWidget::on_modeBtn_clicked()
     m_plot = !m_plot;
     m_histogram->setPlotMode(m_plot);
     // The button names the mode the next click selects.
-    m_modeBtn->setText(m_plot ? translated(" Bar Mode ") : translated(" Plot Mode "));
+    m_modeBtn->setText(m_plot ? translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", " Bar Mode "))
+                              : translated(QT_TRANSLATE_NOOP("KelvHistogramWindowWidgetClass", " Plot Mode ")));
 }
 
 void KelvHistogramWindowWidget::showEvent(QShowEvent *event)

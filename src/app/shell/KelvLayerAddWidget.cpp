@@ -66,17 +66,20 @@ KelvLayerAddWidget::KelvLayerAddWidget(QWidget *parent)
 void KelvLayerAddWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvLayerAddWidgetClass"));
-    setWindowTitle(addLayerText("Add a Layer"));
+    setWindowTitle(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Add a Layer")));
     setProperty("class", QStringLiteral("darkstyle"));
     resize(400, 230);
     setMinimumSize(400, 230);
 
     auto *nameRow = spaced(new QHBoxLayout, "horizontalLayout_2");
-    m_nameEdit = named(new QLineEdit(addLayerText("default name")), "nameEdit");
-    nameRow->addWidget(named(new QLabel(addLayerText("Layer Name:")), "label_5"));
+    m_nameEdit
+        = named(new QLineEdit(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "default name"))), "nameEdit");
+    nameRow->addWidget(
+        named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Layer Name:"))), "label_5"));
     nameRow->addWidget(m_nameEdit);
 
-    auto *sizeBox = named(new QGroupBox(addLayerText("Layer Size")), "groupBox");
+    auto *sizeBox
+        = named(new QGroupBox(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Layer Size"))), "groupBox");
     sizeBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *grid = spaced(new QGridLayout(sizeBox), "gridLayout", 11);
     m_widthEdit = named(new QLineEdit(QStringLiteral("1024")), "widthEdit");
@@ -84,20 +87,26 @@ void KelvLayerAddWidget::buildForm()
     for (QLineEdit *field : {m_widthEdit, m_heightEdit})
         field->setMaximumWidth(60);
     grid->addItem(horizontalSpacer(), 0, 0);
-    grid->addWidget(named(new QLabel(addLayerText("Width:")), "label"), 0, 1);
+    grid->addWidget(named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Width:"))), "label"),
+                    0, 1);
     grid->addWidget(m_widthEdit, 0, 2);
-    grid->addWidget(named(new QLabel(addLayerText("Pixels")), "label_2"), 0, 3);
+    grid->addWidget(named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Pixels"))), "label_2"),
+                    0, 3);
     grid->addItem(horizontalSpacer(), 0, 4);
-    grid->addWidget(named(new QLabel(addLayerText("Height:")), "label_3"), 1, 1);
+    grid->addWidget(named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Height:"))), "label_3"),
+                    1, 1);
     grid->addWidget(m_heightEdit, 1, 2);
-    grid->addWidget(named(new QLabel(addLayerText("Pixels")), "label_4"), 1, 3);
+    grid->addWidget(named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Pixels"))), "label_4"),
+                    1, 3);
 
     auto *contentsRow = spaced(new QHBoxLayout, "horizontalLayout");
     m_colorSelect = named(new QComboBox, "colorSelect");
     m_colorSelect->setView(new QListView(m_colorSelect)); // so the style sheet reaches the list
-    m_colorSelect->addItems({addLayerText("Transparent"), addLayerText("White")});
+    m_colorSelect->addItems({addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Transparent")),
+                             addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "White"))});
     m_colorSelect->setMinimumWidth(120);
-    contentsRow->addWidget(named(new QLabel(addLayerText("Initial Contents:")), "label_6"));
+    contentsRow->addWidget(
+        named(new QLabel(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Initial Contents:"))), "label_6"));
     contentsRow->addWidget(m_colorSelect);
     contentsRow->addItem(horizontalSpacer());
 
@@ -106,8 +115,9 @@ void KelvLayerAddWidget::buildForm()
     left->addWidget(sizeBox);
     left->addLayout(contentsRow);
 
-    auto *ok = named(new QPushButton(addLayerText("Ok")), "okBtn");
-    auto *cancel = named(new QPushButton(addLayerText("Cancel")), "pushButton");
+    auto *ok = named(new QPushButton(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Ok"))), "okBtn");
+    auto *cancel
+        = named(new QPushButton(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Cancel"))), "pushButton");
     for (QPushButton *button : {ok, cancel})
         button->setMinimumWidth(80);
     auto *right = spaced(new QVBoxLayout, "verticalLayout");
@@ -160,8 +170,10 @@ void KelvLayerAddWidget::on_okBtn_clicked()
     // The validators let an empty field, 0 or a number past the limit stand as
     // unfinished input; such a size makes no layer, and the dialog stays open.
     if (!hasUsableSize()) {
-        KelvMessageSink::warning(addLayerText("Error"), addLayerText("The layer's width and height must be whole numbers "
-                                                     "from 1 up to the document's size."));
+        KelvMessageSink::warning(addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass", "Error")),
+                                 addLayerText(QT_TRANSLATE_NOOP("KelvLayerAddWidgetClass",
+                                                                "The layer's width and height must be whole numbers "
+                                                                "from 1 up to the document's size.")));
         return;
     }
     hideDialog();

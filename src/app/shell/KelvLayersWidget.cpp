@@ -151,7 +151,7 @@ KelvLayersWidget::~KelvLayersWidget()
 void KelvLayersWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvLayersWidgetClass"));
-    setWindowTitle(layersText("Layers"));
+    setWindowTitle(layersText(QT_TRANSLATE_NOOP("KelvLayersWidgetClass", "Layers")));
     resize(256, 194);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
@@ -159,7 +159,7 @@ void KelvLayersWidget::buildForm()
     auto *opacityLabel = new QLabel;
     opacityLabel->setObjectName(QStringLiteral("label_2"));
     opacityLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/opacity.png")));
-    opacityLabel->setToolTip(layersText("Opacity"));
+    opacityLabel->setToolTip(layersText(QT_TRANSLATE_NOOP("KelvLayersWidgetClass", "Opacity")));
     m_opacitySpin = new QDoubleSpinBox;
     m_opacitySpin->setObjectName(QStringLiteral("opacitySpin"));
     m_opacitySpin->setDecimals(0);
@@ -168,7 +168,7 @@ void KelvLayersWidget::buildForm()
     auto *blendingLabel = new QLabel;
     blendingLabel->setObjectName(QStringLiteral("label"));
     blendingLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/blending.png")));
-    blendingLabel->setToolTip(layersText("Blending"));
+    blendingLabel->setToolTip(layersText(QT_TRANSLATE_NOOP("KelvLayersWidgetClass", "Blending")));
     m_blendModeSelect = new QComboBox;
     m_blendModeSelect->setObjectName(QStringLiteral("blendModeSelect"));
     m_blendModeSelect->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -187,7 +187,8 @@ void KelvLayersWidget::buildForm()
 
     m_table = new QTableWidget(0, 3);
     m_table->setObjectName(QStringLiteral("layersTable"));
-    m_table->setHorizontalHeaderLabels({QString(), layersText("Name"), layersText("Mask")});
+    m_table->setHorizontalHeaderLabels({QString(), layersText(QT_TRANSLATE_NOOP("KelvLayersWidgetClass", "Name")),
+                                        layersText(QT_TRANSLATE_NOOP("KelvLayersWidgetClass", "Mask"))});
     m_table->horizontalHeader()->setSectionResizeMode(EyeColumn, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(MaskColumn, QHeaderView::ResizeToContents);

@@ -20,6 +20,86 @@
     </message>
 </context>
 <context>
+    <name>KelvBenchmarkLite</name>
+    <message>
+        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
+        <source>Running the benchmark...</source>
+        <translation>Test de performances en cours...</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidget</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="103"/>
+        <source>Layer Mask</source>
+        <translation>Masque de calque</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="53"/>
+        <source>Channels</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="58"/>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="59"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="60"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="61"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPicker</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <source>Select Foreground Color</source>
+        <translation>Choisir la couleur de premier plan</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <source>Select Background Color</source>
+        <translation>Choisir la couleur d&apos;arrière-plan</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPickerClass</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <source>KelvColorPicker</source>
+        <translation>KelvColorPicker</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <source>Background Color</source>
+        <translation>Couleur d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>Couleur de premier plan</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+</context>
+<context>
     <name>KelvGpuVerifier</name>
     <message>
         <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
@@ -50,6 +130,65 @@
         <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
         <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
         <translation>Kelvari nécessite OpenGL Shading Language 1.2 ou supérieur ; la vôtre est </translation>
+    </message>
+</context>
+<context>
+    <name>KelvHistogramWindowWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="90"/>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="92"/>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="91"/>
+        <source>Bar Mode</source>
+        <translation>Barres</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="93"/>
+        <source>Channel:</source>
+        <translation>Couche :</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="94"/>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="95"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="96"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="97"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="98"/>
+        <source>RGB</source>
+        <translation>RVB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="99"/>
+        <source>Luminosity</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="123"/>
+        <source> Bar Mode </source>
+        <translation> Barres </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="124"/>
+        <source> Plot Mode </source>
+        <translation> Courbe </translation>
     </message>
 </context>
 <context>
@@ -96,6 +235,192 @@
     </message>
 </context>
 <context>
+    <name>KelvLayerAddWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="69"/>
+        <source>Add a Layer</source>
+        <translation>Ajouter un calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="76"/>
+        <source>default name</source>
+        <translation>nom par défaut</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="78"/>
+        <source>Layer Name:</source>
+        <translation>Nom du calque :</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="82"/>
+        <source>Layer Size</source>
+        <translation>Taille du calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="90"/>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="93"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="99"/>
+        <source>Pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="96"/>
+        <source>Height:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="105"/>
+        <source>Transparent</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="106"/>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="109"/>
+        <source>Initial Contents:</source>
+        <translation>Contenu initial :</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="118"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="120"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="173"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="174"/>
+        <source>The layer&apos;s width and height must be whole numbers from 1 up to the document&apos;s size.</source>
+        <translation>La largeur et la hauteur du calque doivent être des nombres entiers compris entre 1 et la taille du document.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidget</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
+        <source>Pixelate Text Layer</source>
+        <translation>Pixelliser le calque de texte</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
+        <source>Create Layer Mask</source>
+        <translation>Créer un masque de calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="233"/>
+        <source>Remove Layer Mask</source>
+        <translation>Supprimer le masque de calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="296"/>
+        <source>Mask</source>
+        <translation>Masque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
+        <source>Alert</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
+        <source>Do you really want to delete current layer?</source>
+        <translation>Voulez-vous vraiment supprimer le calque actuel ?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="461"/>
+        <source>Press Yes to delete it, or No to cancel this operation</source>
+        <translation>Cliquez sur Oui pour le supprimer ou sur Non pour annuler l&apos;opération</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="487"/>
+        <source>copy</source>
+        <translation>copie</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>You should open/new a document before create a new layer.</source>
+        <translation>Ouvrez ou créez un document avant de créer un nouveau calque.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="600"/>
+        <location filename="../shell/KelvLayersWidget.cpp" line="626"/>
+        <source>default name</source>
+        <translation>nom par défaut</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="627"/>
+        <source>layer</source>
+        <translation>calque</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="154"/>
+        <source>Layers</source>
+        <translation>Calques</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="162"/>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="171"/>
+        <source>Blending</source>
+        <translation>Mode de fusion</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="190"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="191"/>
+        <source>Mask</source>
+        <translation>Masque</translation>
+    </message>
+</context>
+<context>
     <name>KelvMenuBuilder</name>
     <message>
         <location filename="../shell/KelvMenuBuilder.cpp" line="76"/>
@@ -112,22 +437,62 @@
     </message>
 </context>
 <context>
-    <name>KelvSettingsDialog</name>
+    <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
-        <source>Settings</source>
-        <translation>Préférences</translation>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <source>Delete this color: </source>
+        <translation>Supprimer cette couleur : </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>The swatches could not be saved to %1.</source>
+        <translation>Impossible d&apos;enregistrer le nuancier dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsBuilder</name>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Parsing error for file %1</source>
+        <translation>Erreur d&apos;analyse du fichier %1</translation>
     </message>
 </context>
 <context>
     <name>KelvTipsWidget</name>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="46"/>
         <source>Kelvari will show tips for current tool here.</source>
         <translation>Kelvari affichera ici des astuces pour l’outil actuel.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="51"/>
+        <source>Show when start Kelvari</source>
+        <translation>Afficher au démarrage de Kelvari</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="54"/>
+        <source>Close (F4)</source>
+        <translation>Fermer (F4)</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="37"/>
         <source>Tips</source>
         <translation>Astuces</translation>
     </message>
@@ -141,19 +506,124 @@
     </message>
 </context>
 <context>
+    <name>KelvToolTreeWidget</name>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Parsing error for file %1</source>
+        <translation>Erreur d&apos;analyse du fichier %1</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolWidget</name>
     <message>
-        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <location filename="../shell/KelvToolWidget.cpp" line="87"/>
         <source>Tool Widget</source>
         <translation>Outils</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="137"/>
+        <source>Swatch</source>
+        <translation>Nuancier</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="139"/>
+        <source>Histogram</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="161"/>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="179"/>
+        <source>Layers</source>
+        <translation>Calques</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="181"/>
+        <source>Channels</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="197"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="199"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="202"/>
+        <source>Create Layer Mask</source>
+        <translation>Créer un masque de calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="205"/>
+        <source>Delete Layer</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="207"/>
+        <source>New Layer</source>
+        <translation>Nouveau calque</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Parsing error for file %1</source>
+        <translation>Erreur d&apos;analyse du fichier %1</translation>
     </message>
 </context>
 <context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="392"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="206"/>
+        <source>Failed to load %1</source>
+        <translation>Impossible de charger %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="287"/>
+        <source> is not a Kelvari document.</source>
+        <translation> n&apos;est pas un document Kelvari.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="289"/>
+        <source> is saved by higher version of Kelvari, please update your Kelvari to open this document.</source>
+        <translation> a été enregistré avec une version plus récente de Kelvari, mettez Kelvari à jour pour ouvrir ce document.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="291"/>
+        <source> is not a  valid kvd file.</source>
+        <translation> n&apos;est pas un fichier kvd valide.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="371"/>
         <source>Color Effects</source>
         <translation>Effets de couleur</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="379"/>
+        <source>Open an image, or a .kvd document</source>
+        <translation>Ouvrir une image ou un document .kvd</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Reload this file? 
+</source>
+        <translation>Recharger ce fichier ? 
+</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIServices.cpp" line="57"/>
@@ -207,69 +677,174 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="219"/>
         <source>layer</source>
         <translation>calque</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <location filename="../shell/KelvUI.cpp" line="107"/>
         <source>ToolBar</source>
         <translation>Barre d’outils</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <location filename="../shell/KelvUI.cpp" line="196"/>
         <source>Batch</source>
         <translation>Traitement par lots</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="190"/>
         <source>Welcome to join in QQ Group: </source>
         <translation>Rejoignez notre groupe QQ : </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="192"/>
         <source>Kelvari Forum: </source>
         <translation>Forum Kelvari : </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="193"/>
         <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
         <translation>La &lt;font color=#ff6600&gt;molette&lt;/font&gt; de la souris permet de &lt;font color=#ff6600&gt;zoomer&lt;/font&gt; ou dézoomer le canevas.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="194"/>
         <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
         <translation>Maintenez le &lt;font color=#ff6600&gt;bouton droit&lt;/font&gt; pour &lt;font color=#ff6600&gt;déplacer&lt;/font&gt; le canevas.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="195"/>
         <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;Double-cliquez sur le canevas&lt;/font&gt; pour &lt;font color=#ff6600&gt;zoomer à 100 %&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="196"/>
         <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;Ctrl + double-clic sur le canevas&lt;/font&gt; pour &lt;font color=#ff6600&gt;adapter à l’écran&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="198"/>
         <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
         <translation>Faites glisser l’image depuis le &lt;font color=#ff6600&gt;mur d’images&lt;/font&gt; pour l’ouvrir.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="237"/>
         <source>Tips: </source>
         <translation>Astuce : </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Update Checker</source>
         <translation>Vérification des mises à jour</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Current version is already the newest one!</source>
         <translation>La version actuelle est déjà la plus récente !</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Alert</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <source>This document has been modified. Save it? </source>
+        <translation>Ce document a été modifié. L&apos;enregistrer ? </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <source>You are in batch processing mode, quit anyway?</source>
+        <translation>Le traitement par lots est en cours. Quitter quand même ?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="212"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="293"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <source>Cannot write the settings to %1 and %2.</source>
+        <translation>Impossible d&apos;écrire les paramètres dans %1 et %2.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="408"/>
+        <source>Benchmark</source>
+        <translation>Test de performances</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="439"/>
+        <source>Realtime processing demo</source>
+        <translation>Démo du traitement en temps réel</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="440"/>
+        <source>Drag a rectangular area and double click left button.
+Please note that this feature can only be used for demonstration.
+Ctrl+Shift+Q to quit demo!</source>
+        <translation>Tracez une zone rectangulaire et double-cliquez avec le bouton gauche.
+Cette fonction ne sert qu&apos;à la démonstration.
+Ctrl+Maj+Q pour quitter la démo !</translation>
+    </message>
+</context>
+<context>
+    <name>KelvWelcomeScreen</name>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>
+        <source>Welcome Screen</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="50"/>
+        <source>Open an image</source>
+        <translation>Ouvrir une image</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="51"/>
+        <source>Create an image</source>
+        <translation>Créer une image</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="53"/>
+        <source>Get started in 1 minute</source>
+        <translation>Prise en main en 1 minute</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="54"/>
+        <source>Document</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="55"/>
+        <source>Online tutorials</source>
+        <translation>Tutoriels en ligne</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="58"/>
+        <source>Show this dialog when start</source>
+        <translation>Afficher cette fenêtre au démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>KelvXmlFileReader</name>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Parsing error for file %1</source>
+        <translation>Erreur d&apos;analyse du fichier %1</translation>
     </message>
 </context>
 <context>
@@ -280,42 +855,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="88"/>
+        <location filename="../shell/KelvStartup.cpp" line="94"/>
         <source>Alert</source>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="89"/>
+        <location filename="../shell/KelvStartup.cpp" line="95"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari est déjà ouvert, veuillez ouvrir ce fichier dans Kelvari.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>Erreur critique</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Cannot open file %1</source>
         <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="176"/>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
         <source>Loading style...</source>
         <translation>Chargement du style...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="178"/>
+        <location filename="../shell/KelvStartup.cpp" line="188"/>
         <source>Checking update...</source>
         <translation>Recherche de mises à jour...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="181"/>
+        <location filename="../shell/KelvStartup.cpp" line="191"/>
         <source>Checking OpenGL availability...</source>
         <translation>Vérification d&apos;OpenGL...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <location filename="../shell/KelvStartup.cpp" line="195"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>Chargement de l&apos;interface et des outils...</translation>
     </message>

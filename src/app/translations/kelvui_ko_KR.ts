@@ -20,6 +20,86 @@
     </message>
 </context>
 <context>
+    <name>KelvBenchmarkLite</name>
+    <message>
+        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
+        <source>Running the benchmark...</source>
+        <translation>벤치마크 실행 중...</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidget</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="103"/>
+        <source>Layer Mask</source>
+        <translation>레이어 마스크</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="53"/>
+        <source>Channels</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="58"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="59"/>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="60"/>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="61"/>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPicker</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <source>Select Foreground Color</source>
+        <translation>전경색 선택</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <source>Select Background Color</source>
+        <translation>배경색 선택</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPickerClass</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <source>KelvColorPicker</source>
+        <translation>KelvColorPicker</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <source>Background Color</source>
+        <translation>배경색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>전경색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+</context>
+<context>
     <name>KelvGpuVerifier</name>
     <message>
         <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
@@ -50,6 +130,65 @@
         <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
         <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
         <translation>Kelvari에는 OpenGL 셰이딩 언어 1.2 이상이 필요합니다. 현재 버전: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvHistogramWindowWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="90"/>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="92"/>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="91"/>
+        <source>Bar Mode</source>
+        <translation>막대형</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="93"/>
+        <source>Channel:</source>
+        <translation>채널:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="94"/>
+        <source>Colors</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="95"/>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="96"/>
+        <source>Green</source>
+        <translation>녹색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="97"/>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="98"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="99"/>
+        <source>Luminosity</source>
+        <translation>광도</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="123"/>
+        <source> Bar Mode </source>
+        <translation> 막대형 </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="124"/>
+        <source> Plot Mode </source>
+        <translation> 꺾은선형 </translation>
     </message>
 </context>
 <context>
@@ -96,6 +235,192 @@
     </message>
 </context>
 <context>
+    <name>KelvLayerAddWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="69"/>
+        <source>Add a Layer</source>
+        <translation>레이어 추가</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="76"/>
+        <source>default name</source>
+        <translation>기본 이름</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="78"/>
+        <source>Layer Name:</source>
+        <translation>레이어 이름:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="82"/>
+        <source>Layer Size</source>
+        <translation>레이어 크기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="90"/>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="93"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="99"/>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="96"/>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="105"/>
+        <source>Transparent</source>
+        <translation>투명</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="106"/>
+        <source>White</source>
+        <translation>흰색</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="109"/>
+        <source>Initial Contents:</source>
+        <translation>초기 내용:</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="118"/>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="120"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="173"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="174"/>
+        <source>The layer&apos;s width and height must be whole numbers from 1 up to the document&apos;s size.</source>
+        <translation>레이어의 너비와 높이는 1부터 문서 크기까지의 정수여야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidget</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
+        <source>Move down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
+        <source>Pixelate Text Layer</source>
+        <translation>텍스트 레이어 래스터화</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
+        <source>Duplicate</source>
+        <translation>복제</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
+        <source>Create Layer Mask</source>
+        <translation>레이어 마스크 만들기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="233"/>
+        <source>Remove Layer Mask</source>
+        <translation>레이어 마스크 제거</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="296"/>
+        <source>Mask</source>
+        <translation>마스크</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
+        <source>Do you really want to delete current layer?</source>
+        <translation>현재 레이어를 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="461"/>
+        <source>Press Yes to delete it, or No to cancel this operation</source>
+        <translation>삭제하려면 [예], 작업을 취소하려면 [아니요]를 누르십시오</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="487"/>
+        <source>copy</source>
+        <translation>사본</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>You should open/new a document before create a new layer.</source>
+        <translation>새 레이어를 만들기 전에 문서를 열거나 새로 만드십시오.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="600"/>
+        <location filename="../shell/KelvLayersWidget.cpp" line="626"/>
+        <source>default name</source>
+        <translation>기본 이름</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="627"/>
+        <source>layer</source>
+        <translation>레이어</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="154"/>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="162"/>
+        <source>Opacity</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="171"/>
+        <source>Blending</source>
+        <translation>혼합 모드</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="190"/>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="191"/>
+        <source>Mask</source>
+        <translation>마스크</translation>
+    </message>
+</context>
+<context>
     <name>KelvMenuBuilder</name>
     <message>
         <location filename="../shell/KelvMenuBuilder.cpp" line="76"/>
@@ -112,22 +437,62 @@
     </message>
 </context>
 <context>
-    <name>KelvSettingsDialog</name>
+    <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
-        <source>Settings</source>
-        <translation>설정</translation>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <source>Delete this color: </source>
+        <translation>이 색 삭제: </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>The swatches could not be saved to %1.</source>
+        <translation>견본을 %1에 저장할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsBuilder</name>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <source>Cannot open file %1</source>
+        <translation>%1 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Parsing error for file %1</source>
+        <translation>%1 파일 구문 분석 오류</translation>
     </message>
 </context>
 <context>
     <name>KelvTipsWidget</name>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="46"/>
         <source>Kelvari will show tips for current tool here.</source>
         <translation>여기에 현재 도구에 대한 팁이 표시됩니다.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="51"/>
+        <source>Show when start Kelvari</source>
+        <translation>Kelvari 시작 시 표시</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="54"/>
+        <source>Close (F4)</source>
+        <translation>닫기 (F4)</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="37"/>
         <source>Tips</source>
         <translation>팁</translation>
     </message>
@@ -141,19 +506,124 @@
     </message>
 </context>
 <context>
+    <name>KelvToolTreeWidget</name>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Parsing error for file %1</source>
+        <translation>%1 파일 구문 분석 오류</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolWidget</name>
     <message>
-        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <location filename="../shell/KelvToolWidget.cpp" line="87"/>
         <source>Tool Widget</source>
         <translation>도구</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="137"/>
+        <source>Swatch</source>
+        <translation>견본</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="139"/>
+        <source>Histogram</source>
+        <translation>히스토그램</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="161"/>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="179"/>
+        <source>Layers</source>
+        <translation>레이어</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="181"/>
+        <source>Channels</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="197"/>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="199"/>
+        <source>Move Down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="202"/>
+        <source>Create Layer Mask</source>
+        <translation>레이어 마스크 만들기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="205"/>
+        <source>Delete Layer</source>
+        <translation>레이어 삭제</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="207"/>
+        <source>New Layer</source>
+        <translation>새 레이어</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Parsing error for file %1</source>
+        <translation>%1 파일 구문 분석 오류</translation>
     </message>
 </context>
 <context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="392"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="206"/>
+        <source>Failed to load %1</source>
+        <translation>%1을(를) 불러오지 못했습니다</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="287"/>
+        <source> is not a Kelvari document.</source>
+        <translation>은(는) Kelvari 문서가 아닙니다.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="289"/>
+        <source> is saved by higher version of Kelvari, please update your Kelvari to open this document.</source>
+        <translation>은(는) 더 높은 버전의 Kelvari로 저장되었습니다. 이 문서를 열려면 Kelvari를 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="291"/>
+        <source> is not a  valid kvd file.</source>
+        <translation>은(는) 올바른 kvd 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="371"/>
         <source>Color Effects</source>
         <translation>색상 효과</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="379"/>
+        <source>Open an image, or a .kvd document</source>
+        <translation>이미지 또는 .kvd 문서 열기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Reload this file? 
+</source>
+        <translation>이 파일을 다시 불러오시겠습니까? 
+</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIServices.cpp" line="57"/>
@@ -207,69 +677,174 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="219"/>
         <source>layer</source>
         <translation>레이어</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <location filename="../shell/KelvUI.cpp" line="107"/>
         <source>ToolBar</source>
         <translation>도구 모음</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <location filename="../shell/KelvUI.cpp" line="196"/>
         <source>Batch</source>
         <translation>일괄 처리</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="190"/>
         <source>Welcome to join in QQ Group: </source>
         <translation>QQ 그룹에 참여하세요: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="192"/>
         <source>Kelvari Forum: </source>
         <translation>Kelvari 포럼: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="193"/>
         <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
         <translation>마우스 &lt;font color=#ff6600&gt;휠&lt;/font&gt;로 캔버스를 &lt;font color=#ff6600&gt;확대&lt;/font&gt;하거나 축소합니다.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="194"/>
         <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
         <translation>&lt;font color=#ff6600&gt;오른쪽 버튼&lt;/font&gt;을 누른 채 캔버스를 &lt;font color=#ff6600&gt;이동&lt;/font&gt;합니다.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="195"/>
         <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;캔버스를 더블클릭&lt;/font&gt;하면 &lt;font color=#ff6600&gt;100%로 확대&lt;/font&gt;됩니다</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="196"/>
         <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;Ctrl + 캔버스 더블클릭&lt;/font&gt;으로 &lt;font color=#ff6600&gt;화면에 맞춤&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="198"/>
         <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
         <translation>&lt;font color=#ff6600&gt;사진 벽&lt;/font&gt;에서 이미지를 끌어와 엽니다.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="237"/>
         <source>Tips: </source>
         <translation>팁: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Update Checker</source>
         <translation>업데이트 확인</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Current version is already the newest one!</source>
         <translation>현재 버전이 이미 최신 버전입니다!</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <source>This document has been modified. Save it? </source>
+        <translation>이 문서가 수정되었습니다. 저장하시겠습니까? </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <source>You are in batch processing mode, quit anyway?</source>
+        <translation>일괄 처리 모드입니다. 그래도 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="212"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="293"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <source>Cannot write the settings to %1 and %2.</source>
+        <translation>설정을 %1 및 %2에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="408"/>
+        <source>Benchmark</source>
+        <translation>벤치마크</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="439"/>
+        <source>Realtime processing demo</source>
+        <translation>실시간 처리 데모</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="440"/>
+        <source>Drag a rectangular area and double click left button.
+Please note that this feature can only be used for demonstration.
+Ctrl+Shift+Q to quit demo!</source>
+        <translation>사각형 영역을 드래그한 다음 왼쪽 버튼을 두 번 클릭하십시오.
+이 기능은 데모용으로만 사용할 수 있습니다.
+Ctrl+Shift+Q로 데모를 종료합니다!</translation>
+    </message>
+</context>
+<context>
+    <name>KelvWelcomeScreen</name>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>
+        <source>Welcome Screen</source>
+        <translation>시작 화면</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="50"/>
+        <source>Open an image</source>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="51"/>
+        <source>Create an image</source>
+        <translation>이미지 만들기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="53"/>
+        <source>Get started in 1 minute</source>
+        <translation>1분 만에 시작하기</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="54"/>
+        <source>Document</source>
+        <translation>설명서</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="55"/>
+        <source>Online tutorials</source>
+        <translation>온라인 자습서</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="58"/>
+        <source>Show this dialog when start</source>
+        <translation>시작할 때 이 대화 상자 표시</translation>
+    </message>
+</context>
+<context>
+    <name>KelvXmlFileReader</name>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <source>Cannot open file %1</source>
+        <translation>%1 파일을 열 수 없습니다</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Parsing error for file %1</source>
+        <translation>%1 파일 구문 분석 오류</translation>
     </message>
 </context>
 <context>
@@ -280,42 +855,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="88"/>
+        <location filename="../shell/KelvStartup.cpp" line="94"/>
         <source>Alert</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="89"/>
+        <location filename="../shell/KelvStartup.cpp" line="95"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari가 실행 중입니다. 이 파일은 Kelvari에서 여십시오.</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>심각한 오류</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Cannot open file %1</source>
         <translation>%1 파일을 열 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="176"/>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
         <source>Loading style...</source>
         <translation>스타일 불러오는 중...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="178"/>
+        <location filename="../shell/KelvStartup.cpp" line="188"/>
         <source>Checking update...</source>
         <translation>업데이트 확인 중...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="181"/>
+        <location filename="../shell/KelvStartup.cpp" line="191"/>
         <source>Checking OpenGL availability...</source>
         <translation>OpenGL 확인 중...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <location filename="../shell/KelvStartup.cpp" line="195"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>화면과 도구 불러오는 중...</translation>
     </message>

@@ -20,6 +20,86 @@
     </message>
 </context>
 <context>
+    <name>KelvBenchmarkLite</name>
+    <message>
+        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
+        <source>Running the benchmark...</source>
+        <translation>正在运行性能测试...</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidget</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="103"/>
+        <source>Layer Mask</source>
+        <translation>图层蒙版</translation>
+    </message>
+</context>
+<context>
+    <name>KelvChannelsWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="53"/>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="58"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="59"/>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="60"/>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvChannelsWidget.cpp" line="61"/>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPicker</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <source>Select Foreground Color</source>
+        <translation>选择前景色</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <source>Select Background Color</source>
+        <translation>选择背景色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvColorPickerClass</name>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <source>KelvColorPicker</source>
+        <translation>KelvColorPicker</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <source>Foreground Color</source>
+        <translation>前景色</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <source>ColorPicker</source>
+        <translation>ColorPicker</translation>
+    </message>
+</context>
+<context>
     <name>KelvGpuVerifier</name>
     <message>
         <location filename="../shell/KelvGpuVerifier.cpp" line="102"/>
@@ -50,6 +130,65 @@
         <location filename="../shell/KelvGpuVerifier.cpp" line="139"/>
         <source>Kelvari requires OpenGL shading language 1.2 or higher, yours is </source>
         <translation>Kelvari 需要 OpenGL 着色语言 1.2 或更高版本，您的版本是 </translation>
+    </message>
+</context>
+<context>
+    <name>KelvHistogramWindowWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="90"/>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="92"/>
+        <source>Histogram</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="91"/>
+        <source>Bar Mode</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="93"/>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="94"/>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="95"/>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="96"/>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="97"/>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="98"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="99"/>
+        <source>Luminosity</source>
+        <translation>明度</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="123"/>
+        <source> Bar Mode </source>
+        <translation> 柱状图 </translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvHistogramWindowWidget.cpp" line="124"/>
+        <source> Plot Mode </source>
+        <translation> 曲线图 </translation>
     </message>
 </context>
 <context>
@@ -96,6 +235,192 @@
     </message>
 </context>
 <context>
+    <name>KelvLayerAddWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="69"/>
+        <source>Add a Layer</source>
+        <translation>添加图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="76"/>
+        <source>default name</source>
+        <translation>默认名称</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="78"/>
+        <source>Layer Name:</source>
+        <translation>图层名称：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="82"/>
+        <source>Layer Size</source>
+        <translation>图层大小</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="90"/>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="93"/>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="99"/>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="96"/>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="105"/>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="106"/>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="109"/>
+        <source>Initial Contents:</source>
+        <translation>初始内容：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="118"/>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="120"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="173"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayerAddWidget.cpp" line="174"/>
+        <source>The layer&apos;s width and height must be whole numbers from 1 up to the document&apos;s size.</source>
+        <translation>图层的宽度和高度必须是 1 到文档尺寸之间的整数。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidget</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="227"/>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="228"/>
+        <source>Move down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="229"/>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="230"/>
+        <source>Pixelate Text Layer</source>
+        <translation>栅格化文字图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="231"/>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="232"/>
+        <source>Create Layer Mask</source>
+        <translation>创建图层蒙版</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="233"/>
+        <source>Remove Layer Mask</source>
+        <translation>删除图层蒙版</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="296"/>
+        <source>Mask</source>
+        <translation>蒙版</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="459"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="460"/>
+        <source>Do you really want to delete current layer?</source>
+        <translation>确实要删除当前图层吗？</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="461"/>
+        <source>Press Yes to delete it, or No to cancel this operation</source>
+        <translation>按“是”删除，按“否”取消此操作</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="487"/>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="583"/>
+        <source>You should open/new a document before create a new layer.</source>
+        <translation>创建新图层之前，请先打开或新建一个文档。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="600"/>
+        <location filename="../shell/KelvLayersWidget.cpp" line="626"/>
+        <source>default name</source>
+        <translation>默认名称</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="627"/>
+        <source>layer</source>
+        <translation>图层</translation>
+    </message>
+</context>
+<context>
+    <name>KelvLayersWidgetClass</name>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="154"/>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="162"/>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="171"/>
+        <source>Blending</source>
+        <translation>混合模式</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="190"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvLayersWidget.cpp" line="191"/>
+        <source>Mask</source>
+        <translation>蒙版</translation>
+    </message>
+</context>
+<context>
     <name>KelvMenuBuilder</name>
     <message>
         <location filename="../shell/KelvMenuBuilder.cpp" line="76"/>
@@ -112,22 +437,62 @@
     </message>
 </context>
 <context>
-    <name>KelvSettingsDialog</name>
+    <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../standin/KelvSettingsDialog.cpp" line="6"/>
-        <source>Settings</source>
-        <translation>设置</translation>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <source>Delete this color: </source>
+        <translation>删除此颜色：</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <source>The swatches could not be saved to %1.</source>
+        <translation>无法将色板保存到 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvTipsBuilder</name>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="21"/>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsBuilder.cpp" line="28"/>
+        <source>Parsing error for file %1</source>
+        <translation>解析文件 %1 时出错</translation>
     </message>
 </context>
 <context>
     <name>KelvTipsWidget</name>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="8"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="46"/>
         <source>Kelvari will show tips for current tool here.</source>
         <translation>Kelvari 会在这里显示当前工具的提示。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvTipsWidget.cpp" line="10"/>
+        <location filename="../shell/KelvTipsWidget.cpp" line="51"/>
+        <source>Show when start Kelvari</source>
+        <translation>启动 Kelvari 时显示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="54"/>
+        <source>Close (F4)</source>
+        <translation>关闭 (F4)</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvTipsWidget.cpp" line="37"/>
         <source>Tips</source>
         <translation>提示</translation>
     </message>
@@ -141,19 +506,124 @@
     </message>
 </context>
 <context>
+    <name>KelvToolTreeWidget</name>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolTreeWidget.cpp" line="57"/>
+        <source>Parsing error for file %1</source>
+        <translation>解析文件 %1 时出错</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolWidget</name>
     <message>
-        <location filename="../shell/KelvToolWidget.cpp" line="21"/>
+        <location filename="../shell/KelvToolWidget.cpp" line="87"/>
         <source>Tool Widget</source>
         <translation>工具</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="137"/>
+        <source>Swatch</source>
+        <translation>色板</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="139"/>
+        <source>Histogram</source>
+        <translation>直方图</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="161"/>
+        <source>Exif</source>
+        <translation>Exif</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="179"/>
+        <source>Layers</source>
+        <translation>图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="181"/>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="197"/>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="199"/>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="202"/>
+        <source>Create Layer Mask</source>
+        <translation>创建图层蒙版</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="205"/>
+        <source>Delete Layer</source>
+        <translation>删除图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="207"/>
+        <source>New Layer</source>
+        <translation>新建图层</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvToolWidget.cpp" line="262"/>
+        <source>Parsing error for file %1</source>
+        <translation>解析文件 %1 时出错</translation>
     </message>
 </context>
 <context>
     <name>KelvUI</name>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="392"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="206"/>
+        <source>Failed to load %1</source>
+        <translation>无法加载 %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="287"/>
+        <source> is not a Kelvari document.</source>
+        <translation> 不是 Kelvari 文档。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="289"/>
+        <source> is saved by higher version of Kelvari, please update your Kelvari to open this document.</source>
+        <translation> 由更高版本的 Kelvari 保存，请更新 Kelvari 后再打开此文档。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="291"/>
+        <source> is not a  valid kvd file.</source>
+        <translation> 不是有效的 kvd 文件。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="371"/>
         <source>Color Effects</source>
         <translation>色彩特效</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="379"/>
+        <source>Open an image, or a .kvd document</source>
+        <translation>打开图像或 .kvd 文档</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Reload this file? 
+</source>
+        <translation>重新加载此文件？
+</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIServices.cpp" line="57"/>
@@ -207,69 +677,174 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIOpen.cpp" line="72"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="219"/>
         <source>layer</source>
         <translation>图层</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="99"/>
+        <location filename="../shell/KelvUI.cpp" line="107"/>
         <source>ToolBar</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUI.cpp" line="160"/>
+        <location filename="../shell/KelvUI.cpp" line="196"/>
         <source>Batch</source>
         <translation>批处理</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="179"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="190"/>
         <source>Welcome to join in QQ Group: </source>
         <translation>欢迎加入QQ群: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="181"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="192"/>
         <source>Kelvari Forum: </source>
         <translation>Kelvari 论坛: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="182"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="193"/>
         <source>Mouse &lt;font color=#ff6600&gt;wheel&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom&lt;/font&gt; in or zoom out the canvas.</source>
         <translation>鼠标&lt;font color=#ff6600&gt;滚轮&lt;/font&gt;可&lt;font color=#ff6600&gt;放大&lt;/font&gt;或缩小画布。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="183"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="194"/>
         <source>Press down &lt;font color=#ff6600&gt;right button&lt;/font&gt; to &lt;font color=#ff6600&gt;move&lt;/font&gt; the canvas.</source>
         <translation>按住&lt;font color=#ff6600&gt;鼠标右键&lt;/font&gt;可&lt;font color=#ff6600&gt;移动&lt;/font&gt;画布。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="184"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="195"/>
         <source>&lt;font color=#ff6600&gt;Double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;zoom to 100%&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;双击画布&lt;/font&gt;可&lt;font color=#ff6600&gt;缩放到 100%&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="185"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="196"/>
         <source>&lt;font color=#ff6600&gt;Ctrl + double click canvas&lt;/font&gt; to &lt;font color=#ff6600&gt;adapt to the screen&lt;/font&gt;</source>
         <translation>&lt;font color=#ff6600&gt;Ctrl + 双击画布&lt;/font&gt;可&lt;font color=#ff6600&gt;适应屏幕&lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="187"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="198"/>
         <source>Drag the image from &lt;font color=#ff6600&gt;picture wall&lt;/font&gt; to open it.</source>
         <translation>从&lt;font color=#ff6600&gt;图片墙&lt;/font&gt;拖动图片即可打开。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIDispatch.cpp" line="225"/>
+        <location filename="../shell/KelvUIDispatch.cpp" line="237"/>
         <source>Tips: </source>
         <translation>提示: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Update Checker</source>
         <translation>更新检查</translation>
     </message>
     <message>
-        <location filename="../shell/KelvUIActions.cpp" line="70"/>
+        <location filename="../shell/KelvUIActions.cpp" line="71"/>
         <source>Current version is already the newest one!</source>
         <translation>当前版本已经是最新版本！</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="396"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="45"/>
+        <source>This document has been modified. Save it? </source>
+        <translation>此文档已修改。是否保存？</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="104"/>
+        <source>You are in batch processing mode, quit anyway?</source>
+        <translation>正在批处理模式中，仍要退出吗？</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="212"/>
+        <location filename="../shell/KelvUIOpen.cpp" line="293"/>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUIClose.cpp" line="124"/>
+        <source>Cannot write the settings to %1 and %2.</source>
+        <translation>无法将设置写入 %1 和 %2。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="408"/>
+        <source>Benchmark</source>
+        <translation>性能测试</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="439"/>
+        <source>Realtime processing demo</source>
+        <translation>实时处理演示</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvUICommands.cpp" line="440"/>
+        <source>Drag a rectangular area and double click left button.
+Please note that this feature can only be used for demonstration.
+Ctrl+Shift+Q to quit demo!</source>
+        <translation>拖出一个矩形区域，然后双击左键。
+请注意，此功能仅供演示。
+按 Ctrl+Shift+Q 退出演示！</translation>
+    </message>
+</context>
+<context>
+    <name>KelvWelcomeScreen</name>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>
+        <source>Welcome Screen</source>
+        <translation>欢迎屏幕</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="50"/>
+        <source>Open an image</source>
+        <translation>打开图像</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="51"/>
+        <source>Create an image</source>
+        <translation>新建图像</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="53"/>
+        <source>Get started in 1 minute</source>
+        <translation>1 分钟快速上手</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="54"/>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="55"/>
+        <source>Online tutorials</source>
+        <translation>在线教程</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWelcomeScreen.cpp" line="58"/>
+        <source>Show this dialog when start</source>
+        <translation>启动时显示此对话框</translation>
+    </message>
+</context>
+<context>
+    <name>KelvXmlFileReader</name>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="12"/>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvXmlFileReader.cpp" line="16"/>
+        <source>Parsing error for file %1</source>
+        <translation>解析文件 %1 时出错</translation>
     </message>
 </context>
 <context>
@@ -280,42 +855,42 @@
         <translation>Kelvari</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="88"/>
+        <location filename="../shell/KelvStartup.cpp" line="94"/>
         <source>Alert</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="89"/>
+        <location filename="../shell/KelvStartup.cpp" line="95"/>
         <source>Kelvari is running, please open this file in Kelvari.</source>
         <translation>Kelvari 正在运行，请在 Kelvari 中打开此文件。</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>严重错误</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="137"/>
+        <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Cannot open file %1</source>
         <translation>无法打开文件 %1</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="176"/>
+        <location filename="../shell/KelvStartup.cpp" line="186"/>
         <source>Loading style...</source>
         <translation>正在加载样式...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="178"/>
+        <location filename="../shell/KelvStartup.cpp" line="188"/>
         <source>Checking update...</source>
         <translation>正在检查更新...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="181"/>
+        <location filename="../shell/KelvStartup.cpp" line="191"/>
         <source>Checking OpenGL availability...</source>
         <translation>正在检查 OpenGL...</translation>
     </message>
     <message>
-        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <location filename="../shell/KelvStartup.cpp" line="195"/>
         <source>Loading UI &amp; Tools...</source>
         <translation>正在加载界面和工具...</translation>
     </message>

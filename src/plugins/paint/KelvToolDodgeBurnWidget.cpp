@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kExposureSteps = 100;
-constexpr const char *kContext = "KelvToolDodgeBurnWidgetClass";
 
 } // namespace
 
@@ -39,8 +38,9 @@ KelvToolDodgeBurnWidget::KelvToolDodgeBurnWidget(QWidget *parent)
 
 QStringList KelvToolDodgeBurnWidget::getRangeNames()
 {
-    return {QCoreApplication::translate(kContext, "Shadows"), QCoreApplication::translate(kContext, "Midtones"),
-            QCoreApplication::translate(kContext, "Highlights")};
+    return {QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Shadows"),
+            QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Midtones"),
+            QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Highlights")};
 }
 
 void KelvToolDodgeBurnWidget::applyOpacity(float value)
@@ -59,9 +59,9 @@ void KelvToolDodgeBurnWidget::applyMode(int index)
 // and the tool would lose the user's choice.
 void KelvToolDodgeBurnWidget::retranslate()
 {
-    setLabelText(QStringLiteral("label_2"), QCoreApplication::translate(kContext, "Range:"));
-    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate(kContext, "Exposure:"));
-    setLabelText(QStringLiteral("label_5"), QCoreApplication::translate(kContext, "Diameter:"));
+    setLabelText(QStringLiteral("label_2"), QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Range:"));
+    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Exposure:"));
+    setLabelText(QStringLiteral("label_5"), QCoreApplication::translate("KelvToolDodgeBurnWidgetClass", "Diameter:"));
     QComboBox *ranges = getRangeSelect();
     const QSignalBlocker blocker(ranges);
     const int chosen = std::max(ranges->currentIndex(), 0);

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char *kRedEyeContext = "KelvToolRedEyeWidgetClass";
 
 } // namespace
 
@@ -33,8 +32,8 @@ KelvToolRedEyeWidget::KelvToolRedEyeWidget(QWidget *parent)
 
 void KelvToolRedEyeWidget::retranslate()
 {
-    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate(kRedEyeContext, "Opacity:"));
-    setLabelText(QStringLiteral("label"), QCoreApplication::translate(kRedEyeContext, "Diameter:"));
+    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate("KelvToolRedEyeWidgetClass", "Opacity:"));
+    setLabelText(QStringLiteral("label"), QCoreApplication::translate("KelvToolRedEyeWidgetClass", "Diameter:"));
     if (m_unit)
-        m_unit->setText(QCoreApplication::translate(kRedEyeContext, "Pixels"));
+        m_unit->setText(QCoreApplication::translate("KelvToolRedEyeWidgetClass", "Pixels"));
 }

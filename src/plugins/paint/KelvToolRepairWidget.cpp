@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char *kRepairContext = "KelvToolRepairWidgetClass";
 constexpr int kHalfStrength = 1; // any start but 0 shows 50 %
 
 } // namespace
@@ -34,7 +33,7 @@ void KelvToolRepairWidget::applyOpacity(float value)
 
 void KelvToolRepairWidget::retranslate()
 {
-    setLabelText(QStringLiteral("label_2"), QCoreApplication::translate(kRepairContext, "Mode:"));
-    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate(kRepairContext, "Strength:"));
-    setLabelText(QStringLiteral("label_5"), QCoreApplication::translate(kRepairContext, "Diameter:"));
+    setLabelText(QStringLiteral("label_2"), QCoreApplication::translate("KelvToolRepairWidgetClass", "Mode:"));
+    setLabelText(QStringLiteral("label_3"), QCoreApplication::translate("KelvToolRepairWidgetClass", "Strength:"));
+    setLabelText(QStringLiteral("label_5"), QCoreApplication::translate("KelvToolRepairWidgetClass", "Diameter:"));
 }

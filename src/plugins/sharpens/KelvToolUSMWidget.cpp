@@ -19,16 +19,15 @@ KelvToolUSMWidget::KelvToolUSMWidget(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
-    const char *context = "KelvToolUSMWidgetClass";
     KelvControlRange{1, 500, 0, 1, "%"}.applyTo(m_ui->amountSlider);
     m_ui->amountSlider->setConversion(amountConversion);
     m_ui->amountSlider->setReverse(amountReverse);
     KelvControlRange{0.01, 250, 2, 0.01}.applyTo(m_ui->radiusSlider);
-    m_ui->radiusSlider->setSuffix(QCoreApplication::translate(context, "Pixels"));
+    m_ui->radiusSlider->setSuffix(QCoreApplication::translate("KelvToolUSMWidgetClass", "Pixels"));
     m_ui->radiusSlider->setConversion(radiusConversion);
     m_ui->radiusSlider->setReverse(radiusReverse);
     KelvControlRange{0, 255, 0, 1}.applyTo(m_ui->thresholdSlider);
-    m_ui->thresholdSlider->setSuffix(QCoreApplication::translate(context, "Levels"));
+    m_ui->thresholdSlider->setSuffix(QCoreApplication::translate("KelvToolUSMWidgetClass", "Levels"));
     const auto controls = {m_ui->amountSlider, m_ui->radiusSlider, m_ui->thresholdSlider};
     KelvControlRange::alignSpinBoxes(controls, controls, kSpinBoxMargin);
 }

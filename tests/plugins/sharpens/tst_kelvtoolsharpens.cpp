@@ -134,20 +134,23 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("info");
-        QTest::newRow("Simplified Chinese") << "zh_CN" << "高斯模糊";
-        QTest::newRow("Traditional Chinese") << "zh_TW" << "高斯模糊";
-        QTest::newRow("German") << "de_DE" << "Gaußscher Weichzeichner";
-        QTest::newRow("Spanish") << "es_ES" << "Desenfoque gaussiano";
-        QTest::newRow("French") << "fr_FR" << "Flou gaussien";
-        QTest::newRow("Japanese") << "ja_JP" << "ぼかし（ガウス）";
-        QTest::newRow("Korean") << "ko_KR" << "가우시안 흐림 효과";
-        QTest::newRow("English") << "en" << "Gaussian blur filter";
-        QTest::newRow("none") << "" << "Gaussian blur filter";
+        // A tool whose texts came later than the first translations.
+        QTest::addColumn<QString>("laterInfo");
+        QTest::newRow("Simplified Chinese") << "zh_CN" << "高斯模糊" << "柔焦风格";
+        QTest::newRow("Traditional Chinese") << "zh_TW" << "高斯模糊" << "柔焦風格";
+        QTest::newRow("German") << "de_DE" << "Gaußscher Weichzeichner" << "Softfokus-Effekt";
+        QTest::newRow("Spanish") << "es_ES" << "Desenfoque gaussiano" << "Estilo de enfoque suave";
+        QTest::newRow("French") << "fr_FR" << "Flou gaussien" << "Style flou artistique";
+        QTest::newRow("Japanese") << "ja_JP" << "ぼかし（ガウス）" << "ソフトフォーカス";
+        QTest::newRow("Korean") << "ko_KR" << "가우시안 흐림 효과" << "소프트 포커스 스타일";
+        QTest::newRow("English") << "en" << "Gaussian blur filter" << "Soft Focus style";
+        QTest::newRow("none") << "" << "Gaussian blur filter" << "Soft Focus style";
     }
     void translations()
     {
         QFETCH(QString, language);
         QFETCH(QString, info);
+        QFETCH(QString, laterInfo);
         const bool known = info != "Gaussian blur filter";
         QCOMPARE(QFile::exists(":/Resources/kelvtoolsharpens_" + language + ".qm"), language == "zh_CN");
         QCOMPARE(QFile::exists(":/kelvtoolsharpens_" + language + ".qm"), known && language != "zh_CN");
@@ -155,6 +158,8 @@ private slots:
         QCOMPARE(translator != nullptr, known);
         std::unique_ptr<IKelvTool> tool(m_plugin.instance(nullptr, "Gaussian Blur"));
         QCOMPARE(tool->getInfo(), info);
+        std::unique_ptr<IKelvTool> later(m_plugin.instance(nullptr, "Soft Focus"));
+        QCOMPARE(later->getInfo(), laterInfo);
     }
 };
 

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>Begrüßungsbildschirm beim Start von Kelvari anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Neueste Version wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>Bitte prüfen Sie Ihre Netzwerkverbindung und klicken Sie auf Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Version: %1	 Veröffentlicht am: %2<byte value="xd"/>
+Änderungen:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>Neueste Version:</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>Sie verwenden bereits die neueste Version</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>Neue Version gefunden</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Neueste Version wird abgerufen...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>Kelvari online auf die neueste Version aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>Von der Kelvari-Website herunterladen (evtl. schneller)</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>Wird heruntergeladen...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>Möchten Sie den Download der neuen Version abbrechen?</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>Das neue Kelvari-Installationsprogramm konnte nicht heruntergeladen werden, bitte prüfen Sie Ihre Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>Das Installationsprogramm ist geprüft. Schließen Sie Kelvari und führen Sie es aus, um zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>Der Download wurde abgebrochen. Sie können das neue Installationsprogramm auch von %1 herunterladen.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>Das heruntergeladene Installationsprogramm hat die Prüfung nicht bestanden und wurde gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Kelvari-Update herunterladen</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>Version xxx wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>Die Signatur ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>Die Datei hat keine Signatur.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
     </message>
 </context>
 </TS>

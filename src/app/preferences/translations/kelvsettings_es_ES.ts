@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>Mostrar la pantalla de bienvenida al iniciar Kelvari.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Obteniendo la versión más reciente...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>Compruebe la conexión de red y pulse el botón Actualizar</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Versión: %1	 Publicada el: %2<byte value="xd"/>
+Cambios:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>Versión más reciente:</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>Ya tiene la versión más reciente</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Obteniendo la versión más reciente...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>¡Actualice Kelvari a la última versión en línea!</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>Descargar desde el sitio web de Kelvari (puede ser más rápido)</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Elegir una carpeta</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>¿Desea cancelar la descarga de la nueva versión?</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>No se pudo descargar el nuevo instalador de Kelvari; compruebe la conexión de red.</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>El instalador está verificado. Cierre Kelvari y ejecútelo para actualizar.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>Se canceló la descarga. También puede descargar el nuevo instalador desde %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>El instalador descargado no superó la verificación y se eliminó: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Descarga de actualizaciones de Kelvari</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>Descargando la versión xxx</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>La firma no es válida.</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>El archivo no tiene firma.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Se canceló la descarga.</translation>
     </message>
 </context>
 </TS>

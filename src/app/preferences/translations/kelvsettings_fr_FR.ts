@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>KelvGeneralSettings</name>
@@ -30,7 +31,7 @@
     </message>
     <message>
         <source>Enable real-time histogram update.</source>
-        <translation>Mettre à jour l'histogramme en temps réel.</translation>
+        <translation>Mettre à jour l&apos;histogramme en temps réel.</translation>
     </message>
     <message>
         <source>Pixel Sampling (5,000 to 1,000,000):</source>
@@ -42,11 +43,11 @@
     </message>
     <message>
         <source>Enable damping effect for dragging canvas.</source>
-        <translation>Activer l'amortissement lors du déplacement du canevas.</translation>
+        <translation>Activer l&apos;amortissement lors du déplacement du canevas.</translation>
     </message>
     <message>
         <source>Damping coefficient (0 to 100):</source>
-        <translation>Coefficient d'amortissement (0 à 100) :</translation>
+        <translation>Coefficient d&apos;amortissement (0 à 100) :</translation>
     </message>
 </context>
 <context>
@@ -57,7 +58,7 @@
     </message>
     <message>
         <source>Image size limitation</source>
-        <translation>Limite de taille d'image</translation>
+        <translation>Limite de taille d&apos;image</translation>
     </message>
     <message>
         <source>Width limitation:</source>
@@ -153,7 +154,154 @@
     </message>
     <message>
         <source>Show welcome screen when start Kelvari.</source>
-        <translation>Afficher l'écran d'accueil au démarrage de Kelvari.</translation>
+        <translation>Afficher l&apos;écran d&apos;accueil au démarrage de Kelvari.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Recherche de la dernière version...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>Vérifiez votre connexion réseau et cliquez sur Actualiser</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Version : %1	 Publiée le : %2<byte value="xd"/>
+Modifications :<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>Dernière version :</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>Vous disposez déjà de la dernière version</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>Version actuelle :</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>Recherche de la dernière version...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>Mettez Kelvari à jour en ligne vers la dernière version !</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>Télécharger depuis le site de Kelvari (parfois plus rapide)</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>Téléchargement en cours...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>Voulez-vous annuler le téléchargement de la nouvelle version ?</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>Impossible de télécharger le nouveau programme d&apos;installation de Kelvari, vérifiez votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>Téléchargement terminé</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>Le programme d&apos;installation est vérifié. Fermez Kelvari et lancez-le pour effectuer la mise à jour.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>Le téléchargement a été annulé. Vous pouvez aussi télécharger le nouveau programme d&apos;installation depuis %1.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>Le programme d&apos;installation téléchargé n&apos;a pas passé la vérification et a été supprimé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Téléchargement de la mise à jour de Kelvari</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>Téléchargement de la version xxx</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>La signature n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>Le fichier n&apos;a pas de signature.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Le téléchargement a été annulé.</translation>
     </message>
 </context>
 </TS>

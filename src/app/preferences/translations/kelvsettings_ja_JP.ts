@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>Kelvari の起動時にようこそ画面を表示する。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>現在のバージョン:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>最新バージョンを取得しています...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>ネットワーク接続を確認し、[更新] ボタンを押してください</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>バージョン: %1	 リリース日: %2<byte value="xd"/>
+変更履歴:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>最新バージョン:</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>お使いのバージョンは最新です</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>現在のバージョン:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>最新バージョンを取得しています...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>Kelvari をオンラインで最新版に更新！</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>Kelvari の Web サイトからダウンロード（速い場合があります）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>重大なエラー</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>ダウンロードしています...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>新しいバージョンのダウンロードをキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>新しい Kelvari インストーラーをダウンロードできませんでした。ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>インストーラーは検証済みです。Kelvari を終了してから実行すると更新されます。</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>中止しました</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>ダウンロードはキャンセルされました。新しいインストーラーは %1 からもダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>ダウンロードしたインストーラーは検証に失敗したため削除されました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Kelvari 更新のダウンロード</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>バージョン xxx をダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>署名が無効です。</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>ファイルに署名がありません。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>ダウンロードはキャンセルされました。</translation>
     </message>
 </context>
 </TS>

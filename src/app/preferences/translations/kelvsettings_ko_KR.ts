@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>Kelvari 시작 시 환영 화면을 표시합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>최신 버전을 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>네트워크 연결을 확인하고 [새로 고침] 버튼을 누르십시오</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>버전: %1	 릴리스 날짜: %2<byte value="xd"/>
+변경 내역:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>최신 버전:</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>사용 중인 버전이 최신 버전입니다</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>새 버전이 있습니다</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>현재 버전:</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>최신 버전을 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>Kelvari를 온라인으로 최신 버전으로 업데이트!</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>Kelvari 웹 사이트에서 다운로드 (더 빠를 수 있음)</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>다운로드 중...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>새 버전 다운로드를 취소하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>새 Kelvari 설치 프로그램을 다운로드하지 못했습니다. 네트워크 연결을 확인하십시오.</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>다운로드 완료</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>설치 프로그램이 확인되었습니다. Kelvari를 닫고 설치 프로그램을 실행하여 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>다운로드가 취소되었습니다. 새 설치 프로그램은 %1에서도 다운로드할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>다운로드한 설치 프로그램이 확인에 실패하여 삭제되었습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Kelvari 업데이트 다운로드</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>버전 xxx 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>서명이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>파일에 서명이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>다운로드가 취소되었습니다.</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>启动 Kelvari 时显示欢迎界面。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>正在获取最新版本...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>请检查网络连接，然后点击“刷新”按钮</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>版本：%1	 发布时间：%2<byte value="xd"/>
+更新日志：<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>最新版本：</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>您的版本已是最新版本</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>正在获取最新版本...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>在线更新到最新版 Kelvari！</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>从 Kelvari 网站下载（可能更快）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>正在下载...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>要取消下载新版本吗？</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>无法下载新的 Kelvari 安装程序，请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>安装程序已通过验证。请关闭 Kelvari 后运行它进行更新。</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>下载已取消。您也可以从 %1 下载新的安装程序。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>下载的安装程序未通过验证，已被删除：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Kelvari 更新下载</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>正在下载版本 xxx</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>签名无效。</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>文件没有签名。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>下载已取消。</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
     <name>KelvGeneralSettings</name>
@@ -154,6 +155,153 @@
     <message>
         <source>Show welcome screen when start Kelvari.</source>
         <translation>啟動 Kelvari 時顯示歡迎畫面。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateChecker</name>
+    <message>
+        <source>current version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>正在取得最新版本...</translation>
+    </message>
+    <message>
+        <source>please check your network connection and press refresh button</source>
+        <translation>請檢查網路連線，然後按「重新整理」按鈕</translation>
+    </message>
+    <message>
+        <source>Version:%1	 Released at:%2<byte value="xd"/>
+Change log:<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>版本：%1	 發佈時間：%2<byte value="xd"/>
+更新記錄：<byte value="xd"/>
+%3<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>The newest version:</source>
+        <translation>最新版本：</translation>
+    </message>
+    <message>
+        <source>Your Version is The Lastest Version</source>
+        <translation>您的版本已是最新版本</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateCheckerClass</name>
+    <message>
+        <source>New version found</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>current version:</source>
+        <translation>目前版本：</translation>
+    </message>
+    <message>
+        <source>getting the newest version....</source>
+        <translation>正在取得最新版本...</translation>
+    </message>
+    <message>
+        <source>Update to the newest Kelvari online!</source>
+        <translation>線上更新至最新版 Kelvari！</translation>
+    </message>
+    <message>
+        <source>Download from the Kelvari web site (may be faster)</source>
+        <translation>從 Kelvari 網站下載（可能較快）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloader</name>
+    <message>
+        <source>Add a Folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Downloader</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>嚴重錯誤</translation>
+    </message>
+    <message>
+        <source>Downloading.....</source>
+        <translation>正在下載...</translation>
+    </message>
+    <message>
+        <source>Do you want to cancle download new version?</source>
+        <translation>要取消下載新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <translation>無法下載新的 Kelvari 安裝程式，請檢查網路連線。</translation>
+    </message>
+    <message>
+        <source>Download Finished</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>The installer is verified. Close Kelvari and run it to update.</source>
+        <translation>安裝程式已通過驗證。請關閉 Kelvari 後執行它以進行更新。</translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>The download was cancelled. You can also download the new installer from %1.</source>
+        <translation>下載已取消。您也可以從 %1 下載新的安裝程式。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification and was deleted: %1</source>
+        <translation>下載的安裝程式未通過驗證，已被刪除：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdateDownloaderClass</name>
+    <message>
+        <source>Kelvari Update Downloader</source>
+        <translation>Kelvari 更新下載</translation>
+    </message>
+    <message>
+        <source>Downloading Version xxx</source>
+        <translation>正在下載版本 xxx</translation>
+    </message>
+    <message>
+        <source>Cancle</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>The signature is not valid.</source>
+        <translation>簽章無效。</translation>
+    </message>
+    <message>
+        <source>The file has no signature.</source>
+        <translation>檔案沒有簽章。</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>下載已取消。</translation>
     </message>
 </context>
 </TS>

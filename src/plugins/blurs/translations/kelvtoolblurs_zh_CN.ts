@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvToolAddNoise</name>
+    <message>
+        <source>Add gaussian or white noise to a layer</source>
+        <translation>为图层添加高斯噪点或白噪点</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolAddNoiseWidgetClass</name>
+    <message>
+        <source>Add Noise Settings</source>
+        <translation>添加杂色设置</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Distribution</source>
+        <translation>分布</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>平均分布</translation>
+    </message>
+    <message>
+        <source>Gaussian</source>
+        <translation>高斯分布</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>单色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolDiffuse</name>
     <message>
         <source>Diffuse style</source>
@@ -70,6 +112,115 @@
     </message>
 </context>
 <context>
+    <name>KelvToolKNN</name>
+    <message>
+        <source>Apply K-Nearet Neibors denoisng</source>
+        <translation>应用 K 近邻 (KNN) 降噪</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolKNNWidgetClass</name>
+    <message>
+        <source>KNN Settings</source>
+        <translation>KNN 设置</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Lerp</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLuminanceDenoise</name>
+    <message>
+        <source>Luminance Denoising</source>
+        <translation>亮度降噪</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLuminanceDenoiseWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLuminanceDenoiseWidgetClass</name>
+    <message>
+        <source>Luminance Denoise Settings</source>
+        <translation>亮度降噪设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Edge Tolerance:</source>
+        <translation>边缘容差:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMedian</name>
+    <message>
+        <source>Median filter</source>
+        <translation>中间值</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMedianWidgetClass</name>
+    <message>
+        <source>Median Settings</source>
+        <translation>中间值设置</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Chroma</source>
+        <translation>色度</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolMosaic</name>
     <message>
         <source>Mosaic style</source>
@@ -126,6 +277,194 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNLM</name>
+    <message>
+        <source>Apply Non-Local Mean denoisng</source>
+        <translation>应用非局部均值 (NLM) 降噪</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNLMWidgetClass</name>
+    <message>
+        <source>NLM Settings</source>
+        <translation>NLM 设置</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Lerp</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPainting</name>
+    <message>
+        <source>Oil Painting style</source>
+        <translation>油画风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPaintingWidgetClass</name>
+    <message>
+        <source>Oil Painting Settings</source>
+        <translation>油画设置</translation>
+    </message>
+    <message>
+        <source>Sampling</source>
+        <translation>采样</translation>
+    </message>
+    <message>
+        <source>Level 1</source>
+        <translation>等级 1</translation>
+    </message>
+    <message>
+        <source>Level 2</source>
+        <translation>等级 2</translation>
+    </message>
+    <message>
+        <source>Level 3</source>
+        <translation>等级 3</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrame</name>
+    <message>
+        <source>Classical Picture Frame style</source>
+        <translation>经典相框</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPictureFrameWidgetClass</name>
+    <message>
+        <source>Classical Picture Frame Settings</source>
+        <translation>经典相框设置</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>边框宽度</translation>
+    </message>
+    <message>
+        <source>Inner Edge</source>
+        <translation>内边缘</translation>
+    </message>
+    <message>
+        <source>Outer Edge</source>
+        <translation>外边缘</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>边框颜色</translation>
+    </message>
+    <message>
+        <source>Inner Edge Color</source>
+        <translation>内边缘颜色</translation>
+    </message>
+    <message>
+        <source>Outer Edge Color</source>
+        <translation>外边缘颜色</translation>
+    </message>
+    <message>
+        <source>Stereoeffect</source>
+        <translation>立体效果</translation>
+    </message>
+    <message>
+        <source>Light Angle</source>
+        <translation>光照角度</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlur</name>
+    <message>
+        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
+        <translation>缩放模糊/旋转模糊，拖动框中的图形可移动模糊中心</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRadialBlurWidgetClass</name>
+    <message>
+        <source>Radial Blur Settings</source>
+        <translation>径向模糊设置</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Blur method:</source>
+        <translation>模糊方法:</translation>
+    </message>
+    <message>
+        <source>Spin</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>品质:</translation>
+    </message>
+    <message>
+        <source>Draft</source>
+        <translation>草图</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>好</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>最好</translation>
+    </message>
+    <message>
+        <source>Blur center</source>
+        <translation>模糊中心</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolSobel</name>
     <message>
         <source>Detect edge</source>
@@ -171,34 +510,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolPictureFrame</name>
-    <message>
-        <source>Classical Picture Frame style</source>
-        <translation>经典相框</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolPictureFrameWidgetClass</name>
-    <message>
-        <source>Classical Picture Frame Settings</source>
-        <translation>经典相框设置</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolRadialBlur</name>
-    <message>
-        <source>Zoom blur/Spin blur style, drag the graph in the box to move the blur center</source>
-        <translation>缩放模糊/旋转模糊，拖动框中的图形可移动模糊中心</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolRadialBlurWidgetClass</name>
-    <message>
-        <source>Radial Blur Settings</source>
-        <translation>径向模糊设置</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSurfaceBlur</name>
     <message>
         <source>Surface Blur</source>
@@ -211,6 +522,22 @@
         <source>Surface Blur Settings</source>
         <translation>表面模糊设置</translation>
     </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Treshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolTexturePictureFrame</name>
@@ -218,12 +545,64 @@
         <source>Textured Picture Frame</source>
         <translation>纹理相框</translation>
     </message>
+    <message>
+        <source>The frame texture of %1 x %2 pixels is too large.</source>
+        <translation>%1 x %2 像素的相框纹理过大。</translation>
+    </message>
+    <message>
+        <source>The frame texture is not a picture.</source>
+        <translation>相框纹理不是图片。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolTexturePictureFrameWidget</name>
     <message>
         <source>Textured Picture Frame</source>
         <translation>纹理相框</translation>
+    </message>
+    <message>
+        <source>Borders:</source>
+        <translation>边框:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>左:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Riht:</source>
+        <translation>右:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>上:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>下:</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>标签页 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>标签页 2</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,22 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolColorBalance</name>
@@ -792,6 +808,40 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>Negativ-Stil</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>Negativ-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Lichterdetails:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Schattendetails:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolNewHighLight</name>
     <message>
         <source>New Highlight/Shadow</source>
@@ -849,6 +899,32 @@
     <message>
         <source>Default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>Diafilm-Stil</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>Diafilm-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1002,119 +1078,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolTemptint</name>
-    <message>
-        <source>Temperature/Green Adjust</source>
-        <translation>Farbtemperatur/Grün anpassen</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolTemptintWidgetClass</name>
-    <message>
-        <source>White Balance Settings</source>
-        <translation>Weißabgleich-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Spot White Balance</source>
-        <translation>Weißpunkt aufnehmen</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>Größe:</translation>
-    </message>
-    <message>
-        <source>Temerature:</source>
-        <translation>Farbtemperatur:</translation>
-    </message>
-    <message>
-        <source>Tint:</source>
-        <translation>Tönung:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolWhiteBalance</name>
-    <message>
-        <source>Auto White Balance</source>
-        <translation>Automatischer Weißabgleich</translation>
-    </message>
-    <message>
-        <source>No neutral area was found in the picture: its colours are kept.</source>
-        <translation>Im Bild wurde kein neutraler Bereich gefunden: Die Farben bleiben erhalten.</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegative</name>
-    <message>
-        <source>Negative style</source>
-        <translation>Negativ-Stil</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegativeWidgetClass</name>
-    <message>
-        <source>Negative Settings</source>
-        <translation>Negativ-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Highlight Details:</source>
-        <translation>Lichterdetails:</translation>
-    </message>
-    <message>
-        <source>Shadow Details:</source>
-        <translation>Schattendetails:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilm</name>
-    <message>
-        <source>Reversal Film style</source>
-        <translation>Diafilm-Stil</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilmWidgetClass</name>
-    <message>
-        <source>Reversal Film Settings</source>
-        <translation>Diafilm-Einstellungen</translation>
-    </message>
-    <message>
-        <source>Strength</source>
-        <translation>Stärke</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSlideToNegative</name>
     <message>
         <source>Postive Film Cross Processing Style</source>
@@ -1180,6 +1143,59 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Farbtemperatur/Grün anpassen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Weißabgleich-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Weißpunkt aufnehmen</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Farbtemperatur:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Tönung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Automatischer Weißabgleich</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>Im Bild wurde kein neutraler Bereich gefunden: Die Farben bleiben erhalten.</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,22 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolColorBalance</name>
@@ -792,6 +808,40 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>Estilo negativo</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>Ajustes de negativo</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Detalles de luces:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Detalles de sombras:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolNewHighLight</name>
     <message>
         <source>New Highlight/Shadow</source>
@@ -849,6 +899,32 @@
     <message>
         <source>Default</source>
         <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>Estilo película reversible</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>Ajustes de película reversible</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1002,119 +1078,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolTemptint</name>
-    <message>
-        <source>Temperature/Green Adjust</source>
-        <translation>Ajustar temperatura/verde</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolTemptintWidgetClass</name>
-    <message>
-        <source>White Balance Settings</source>
-        <translation>Configuración de balance de blancos</translation>
-    </message>
-    <message>
-        <source>Spot White Balance</source>
-        <translation>Balance de blancos por punto</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>Tamaño:</translation>
-    </message>
-    <message>
-        <source>Temerature:</source>
-        <translation>Temperatura:</translation>
-    </message>
-    <message>
-        <source>Tint:</source>
-        <translation>Matiz:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolWhiteBalance</name>
-    <message>
-        <source>Auto White Balance</source>
-        <translation>Balance de blancos automático</translation>
-    </message>
-    <message>
-        <source>No neutral area was found in the picture: its colours are kept.</source>
-        <translation>No se encontró ninguna zona neutra en la imagen: se conservan sus colores.</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegative</name>
-    <message>
-        <source>Negative style</source>
-        <translation>Estilo negativo</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegativeWidgetClass</name>
-    <message>
-        <source>Negative Settings</source>
-        <translation>Ajustes de negativo</translation>
-    </message>
-    <message>
-        <source>Highlight Details:</source>
-        <translation>Detalles de luces:</translation>
-    </message>
-    <message>
-        <source>Shadow Details:</source>
-        <translation>Detalles de sombras:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Restablecer</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilm</name>
-    <message>
-        <source>Reversal Film style</source>
-        <translation>Estilo película reversible</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilmWidgetClass</name>
-    <message>
-        <source>Reversal Film Settings</source>
-        <translation>Ajustes de película reversible</translation>
-    </message>
-    <message>
-        <source>Strength</source>
-        <translation>Intensidad</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSlideToNegative</name>
     <message>
         <source>Postive Film Cross Processing Style</source>
@@ -1180,6 +1143,59 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Ajustar temperatura/verde</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Configuración de balance de blancos</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Balance de blancos por punto</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Matiz:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance de blancos automático</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>No se encontró ninguna zona neutra en la imagen: se conservan sus colores.</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,22 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolColorBalance</name>
@@ -452,14 +468,14 @@
     <name>KelvToolExposure</name>
     <message>
         <source>Exposure adjustment</source>
-        <translation>Réglage de l'exposition</translation>
+        <translation>Réglage de l&apos;exposition</translation>
     </message>
 </context>
 <context>
     <name>KelvToolExposureWidgetClass</name>
     <message>
         <source>Exposure Settings</source>
-        <translation>Paramètres d'exposition</translation>
+        <translation>Paramètres d&apos;exposition</translation>
     </message>
     <message>
         <source>Exposure:</source>
@@ -490,14 +506,14 @@
     <name>KelvToolFillLight</name>
     <message>
         <source>Fill Color</source>
-        <translation>Lumière d'appoint</translation>
+        <translation>Lumière d&apos;appoint</translation>
     </message>
 </context>
 <context>
     <name>KelvToolFillLightWidgetClass</name>
     <message>
         <source>Fill Light</source>
-        <translation>Lumière d'appoint</translation>
+        <translation>Lumière d&apos;appoint</translation>
     </message>
     <message>
         <source>Highlight Details:</source>
@@ -734,7 +750,7 @@
     </message>
     <message>
         <source>Input Levels:</source>
-        <translation>Niveaux d'entrée :</translation>
+        <translation>Niveaux d&apos;entrée :</translation>
     </message>
     <message>
         <source>Output Levels:</source>
@@ -785,6 +801,40 @@
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>Style négatif</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>Paramètres du négatif</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>Détails des hautes lumières :</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>Détails des ombres :</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -849,6 +899,32 @@
     <message>
         <source>Default</source>
         <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>Style film inversible</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>Paramètres du film inversible</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1002,119 +1078,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolTemptint</name>
-    <message>
-        <source>Temperature/Green Adjust</source>
-        <translation>Régler la température/le vert</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolTemptintWidgetClass</name>
-    <message>
-        <source>White Balance Settings</source>
-        <translation>Paramètres de balance des blancs</translation>
-    </message>
-    <message>
-        <source>Spot White Balance</source>
-        <translation>Balance des blancs par point</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>Taille :</translation>
-    </message>
-    <message>
-        <source>Temerature:</source>
-        <translation>Température :</translation>
-    </message>
-    <message>
-        <source>Tint:</source>
-        <translation>Teinte :</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolWhiteBalance</name>
-    <message>
-        <source>Auto White Balance</source>
-        <translation>Balance des blancs automatique</translation>
-    </message>
-    <message>
-        <source>No neutral area was found in the picture: its colours are kept.</source>
-        <translation>Aucune zone neutre n’a été trouvée dans l’image : ses couleurs sont conservées.</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegative</name>
-    <message>
-        <source>Negative style</source>
-        <translation>Style négatif</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegativeWidgetClass</name>
-    <message>
-        <source>Negative Settings</source>
-        <translation>Paramètres du négatif</translation>
-    </message>
-    <message>
-        <source>Highlight Details:</source>
-        <translation>Détails des hautes lumières :</translation>
-    </message>
-    <message>
-        <source>Shadow Details:</source>
-        <translation>Détails des ombres :</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilm</name>
-    <message>
-        <source>Reversal Film style</source>
-        <translation>Style film inversible</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilmWidgetClass</name>
-    <message>
-        <source>Reversal Film Settings</source>
-        <translation>Paramètres du film inversible</translation>
-    </message>
-    <message>
-        <source>Strength</source>
-        <translation>Intensité</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSlideToNegative</name>
     <message>
         <source>Postive Film Cross Processing Style</source>
@@ -1180,6 +1143,59 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>Régler la température/le vert</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>Paramètres de balance des blancs</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>Balance des blancs par point</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>Teinte :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>Balance des blancs automatique</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>Aucune zone neutre n’a été trouvée dans l’image : ses couleurs sont conservées.</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,22 @@
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolColorBalance</name>
@@ -792,6 +808,40 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>네거티브 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>네거티브 설정</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>밝은 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>어두운 영역 세부:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolNewHighLight</name>
     <message>
         <source>New Highlight/Shadow</source>
@@ -849,6 +899,32 @@
     <message>
         <source>Default</source>
         <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>리버설 필름 스타일</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>리버설 필름 설정</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1002,119 +1078,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolTemptint</name>
-    <message>
-        <source>Temperature/Green Adjust</source>
-        <translation>색온도/녹색 조정</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolTemptintWidgetClass</name>
-    <message>
-        <source>White Balance Settings</source>
-        <translation>화이트 밸런스 설정</translation>
-    </message>
-    <message>
-        <source>Spot White Balance</source>
-        <translation>지점 화이트 밸런스</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>크기:</translation>
-    </message>
-    <message>
-        <source>Temerature:</source>
-        <translation>색온도:</translation>
-    </message>
-    <message>
-        <source>Tint:</source>
-        <translation>색조:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolWhiteBalance</name>
-    <message>
-        <source>Auto White Balance</source>
-        <translation>자동 화이트 밸런스</translation>
-    </message>
-    <message>
-        <source>No neutral area was found in the picture: its colours are kept.</source>
-        <translation>이미지에서 무채색 영역을 찾지 못했습니다. 색상이 그대로 유지됩니다.</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegative</name>
-    <message>
-        <source>Negative style</source>
-        <translation>네거티브 스타일</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegativeWidgetClass</name>
-    <message>
-        <source>Negative Settings</source>
-        <translation>네거티브 설정</translation>
-    </message>
-    <message>
-        <source>Highlight Details:</source>
-        <translation>밝은 영역 세부:</translation>
-    </message>
-    <message>
-        <source>Shadow Details:</source>
-        <translation>어두운 영역 세부:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>재설정</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilm</name>
-    <message>
-        <source>Reversal Film style</source>
-        <translation>리버설 필름 스타일</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilmWidgetClass</name>
-    <message>
-        <source>Reversal Film Settings</source>
-        <translation>리버설 필름 설정</translation>
-    </message>
-    <message>
-        <source>Strength</source>
-        <translation>강도</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSlideToNegative</name>
     <message>
         <source>Postive Film Cross Processing Style</source>
@@ -1180,6 +1143,59 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>색온도/녹색 조정</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>화이트 밸런스 설정</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>지점 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>색온도:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>색조:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>재설정</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>자동 화이트 밸런스</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>이미지에서 무채색 영역을 찾지 못했습니다. 색상이 그대로 유지됩니다.</translation>
     </message>
 </context>
 </TS>

@@ -186,6 +186,22 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolColorBalance</name>
@@ -792,6 +808,40 @@
     </message>
 </context>
 <context>
+    <name>KelvToolNegative</name>
+    <message>
+        <source>Negative style</source>
+        <translation>負片風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolNegativeWidgetClass</name>
+    <message>
+        <source>Negative Settings</source>
+        <translation>負片設定</translation>
+    </message>
+    <message>
+        <source>Highlight Details:</source>
+        <translation>亮部細節:</translation>
+    </message>
+    <message>
+        <source>Shadow Details:</source>
+        <translation>暗部細節:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolNewHighLight</name>
     <message>
         <source>New Highlight/Shadow</source>
@@ -849,6 +899,32 @@
     <message>
         <source>Default</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilm</name>
+    <message>
+        <source>Reversal Film style</source>
+        <translation>反轉片風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolReversalFilmWidgetClass</name>
+    <message>
+        <source>Reversal Film Settings</source>
+        <translation>反轉片設定</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1002,119 +1078,6 @@
     </message>
 </context>
 <context>
-    <name>KelvToolTemptint</name>
-    <message>
-        <source>Temperature/Green Adjust</source>
-        <translation>色溫/綠色調整</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolTemptintWidgetClass</name>
-    <message>
-        <source>White Balance Settings</source>
-        <translation>白平衡設定</translation>
-    </message>
-    <message>
-        <source>Spot White Balance</source>
-        <translation>點選白平衡</translation>
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation>大小:</translation>
-    </message>
-    <message>
-        <source>Temerature:</source>
-        <translation>色溫:</translation>
-    </message>
-    <message>
-        <source>Tint:</source>
-        <translation>色調:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolWhiteBalance</name>
-    <message>
-        <source>Auto White Balance</source>
-        <translation>自動白平衡</translation>
-    </message>
-    <message>
-        <source>No neutral area was found in the picture: its colours are kept.</source>
-        <translation>圖片中沒有找到中性區域：保留原有顏色。</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegative</name>
-    <message>
-        <source>Negative style</source>
-        <translation>負片風格</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolNegativeWidgetClass</name>
-    <message>
-        <source>Negative Settings</source>
-        <translation>負片設定</translation>
-    </message>
-    <message>
-        <source>Highlight Details:</source>
-        <translation>亮部細節:</translation>
-    </message>
-    <message>
-        <source>Shadow Details:</source>
-        <translation>暗部細節:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Reset</source>
-        <translation>重設</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilm</name>
-    <message>
-        <source>Reversal Film style</source>
-        <translation>反轉片風格</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolReversalFilmWidgetClass</name>
-    <message>
-        <source>Reversal Film Settings</source>
-        <translation>反轉片設定</translation>
-    </message>
-    <message>
-        <source>Strength</source>
-        <translation>強度</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>確定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
     <name>KelvToolSlideToNegative</name>
     <message>
         <source>Postive Film Cross Processing Style</source>
@@ -1180,6 +1143,59 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptint</name>
+    <message>
+        <source>Temperature/Green Adjust</source>
+        <translation>色溫/綠色調整</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTemptintWidgetClass</name>
+    <message>
+        <source>White Balance Settings</source>
+        <translation>白平衡設定</translation>
+    </message>
+    <message>
+        <source>Spot White Balance</source>
+        <translation>點選白平衡</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Temerature:</source>
+        <translation>色溫:</translation>
+    </message>
+    <message>
+        <source>Tint:</source>
+        <translation>色調:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolWhiteBalance</name>
+    <message>
+        <source>Auto White Balance</source>
+        <translation>自動白平衡</translation>
+    </message>
+    <message>
+        <source>No neutral area was found in the picture: its colours are kept.</source>
+        <translation>圖片中沒有找到中性區域：保留原有顏色。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KelvBlurSharpenPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>通常</translation>
+    </message>
+</context>
+<context>
     <name>KelvBrushPainter</name>
     <message>
         <source>Normal</source>
@@ -14,21 +21,6 @@
     <message>
         <source>Soft Light</source>
         <translation>ソフトライト</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolPaintBase</name>
-    <message>
-        <source>Shift + Wheel to change brush radius.</source>
-        <translation>Shift + ホイールでブラシの半径を変更します。</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
-        <translation>このツールはテキストレイヤーに対応していません。レイヤーマネージャーで画像レイヤーを選択してください。</translation>
     </message>
 </context>
 <context>
@@ -48,6 +40,108 @@
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>KelvBrushSelector</source>
+        <translation>KelvBrushSelector</translation>
+    </message>
+</context>
+<context>
+    <name>KelvEraserPainter</name>
+    <message>
+        <source>Brush</source>
+        <translation>ブラシ</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>ブロック</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundBlurWidget</source>
+        <translation>KelvToolBackgroundBlurWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoBrush</name>
+    <message>
+        <source>Alert</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>You have activated [undo] operation, the layer will be reverted to colourful image again, and this tool will be disactivated.</source>
+        <translation>[元に戻す] を実行したため、レイヤーはカラー画像に戻り、このツールは無効になります。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundMonoWidget</source>
+        <translation>KelvToolBackgroundMonoWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBeautyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolBeautyBrushWidget</source>
+        <translation>KelvToolBeautyBrushWidget</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Blur radial:</source>
+        <translation>ぼかしの半径:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBlurSharpenWidget</name>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolBrushWidgetClass</name>
@@ -58,6 +152,386 @@
     <message>
         <source>Opacity:</source>
         <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>KelvToolBrushWidget</source>
+        <translation>KelvToolBrushWidget</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucket</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>しきい値はサイドバーで設定します</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucketWidgetClass</name>
+    <message>
+        <source>KelvToolBucketWidget</source>
+        <translation>KelvToolBucketWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCloneStamp</name>
+    <message>
+        <source>Press Ctrl + left button to choose the source.</source>
+        <translation>Ctrl + 左ボタンでコピー元を選択します。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>You have to select the source (Ctrl + Left Button)!</source>
+        <translation>コピー元を選択してください (Ctrl + 左ボタン)!</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>シャドウ</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>範囲:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>露光量:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabel</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif テキストラベル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidget</name>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>top center</source>
+        <translation>中央上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>center left</source>
+        <translation>左中央</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>center right</source>
+        <translation>右中央</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>bottom center</source>
+        <translation>中央下</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Exif Summary (default)</source>
+        <translation>Exif の概要（既定）</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>カラー</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidgetClass</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif テキストラベル</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>余白</translation>
+    </message>
+    <message>
+        <source>Horizontal margin:</source>
+        <translation>水平方向の余白:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Vertical margin:</source>
+        <translation>垂直方向の余白:</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平方向</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直方向</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>カラー:</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Exif Item Selection:</source>
+        <translation>Exif 項目の選択:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>クリア </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlslPaintBase</name>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>This tool does not support text layer!</source>
+        <translation>このツールはテキストレイヤーに対応していません!</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradient</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>しきい値はサイドバーで設定します</translation>
+    </message>
+    <message>
+        <source>Foreground to Background</source>
+        <translation>描画色から背景色へ</translation>
+    </message>
+    <message>
+        <source>Foreground to Transparent</source>
+        <translation>描画色から透明に</translation>
+    </message>
+    <message>
+        <source>Black to White</source>
+        <translation>黒、白</translation>
+    </message>
+    <message>
+        <source>Red to Green</source>
+        <translation>赤、緑</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidget</name>
+    <message>
+        <source>gradient tool</source>
+        <translation>gradient tool</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidgetClass</name>
+    <message>
+        <source>KelvToolGradientWidget</source>
+        <translation>KelvToolGradientWidget</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>線形</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>円形</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>円錐形</translation>
+    </message>
+    <message>
+        <source>Reflected</source>
+        <translation>反射形</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>逆方向</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLiquifyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolLiquifyWidget</source>
+        <translation>KelvToolLiquifyWidget</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMosaicBrushWidgetClass</name>
+    <message>
+        <source>KelvToolMosaicBrushWidget</source>
+        <translation>KelvToolMosaicBrushWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>ペン</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Mosaic size:</source>
+        <translation>モザイクのサイズ:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Shift + ホイールでブラシの半径を変更します。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>このツールはテキストレイヤーに対応していません。レイヤーマネージャーで画像レイヤーを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>モード:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
     </message>
     <message>
         <source>Diameter:</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvBlurSharpenPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
     <name>KelvBrushPainter</name>
     <message>
         <source>Normal</source>
@@ -14,21 +21,6 @@
     <message>
         <source>Soft Light</source>
         <translation>柔光</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolPaintBase</name>
-    <message>
-        <source>Shift + Wheel to change brush radius.</source>
-        <translation>Shift + 滚轮可更改画笔半径。</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
-        <translation>此工具不支持文字图层，请在图层管理器中选择图像图层。</translation>
     </message>
 </context>
 <context>
@@ -48,6 +40,108 @@
         <source>Ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>KelvBrushSelector</source>
+        <translation>KelvBrushSelector</translation>
+    </message>
+</context>
+<context>
+    <name>KelvEraserPainter</name>
+    <message>
+        <source>Brush</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>铅笔</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>块</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundBlurWidget</source>
+        <translation>KelvToolBackgroundBlurWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoBrush</name>
+    <message>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>You have activated [undo] operation, the layer will be reverted to colourful image again, and this tool will be disactivated.</source>
+        <translation>您执行了[撤销]操作，图层将恢复为彩色图像，此工具将被停用。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundMonoWidget</source>
+        <translation>KelvToolBackgroundMonoWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBeautyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolBeautyBrushWidget</source>
+        <translation>KelvToolBeautyBrushWidget</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Blur radial:</source>
+        <translation>模糊半径:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBlurSharpenWidget</name>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolBrushWidgetClass</name>
@@ -58,6 +152,386 @@
     <message>
         <source>Opacity:</source>
         <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>KelvToolBrushWidget</source>
+        <translation>KelvToolBrushWidget</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucket</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>在侧边栏中设置阈值</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucketWidgetClass</name>
+    <message>
+        <source>KelvToolBucketWidget</source>
+        <translation>KelvToolBucketWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCloneStamp</name>
+    <message>
+        <source>Press Ctrl + left button to choose the source.</source>
+        <translation>按 Ctrl + 左键选择源。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>You have to select the source (Ctrl + Left Button)!</source>
+        <translation>必须先选择源（Ctrl + 左键）！</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中间调</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>高光</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>范围:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabel</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif 文字标签</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidget</name>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>top center</source>
+        <translation>中上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>center left</source>
+        <translation>左中</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>center right</source>
+        <translation>右中</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>bottom center</source>
+        <translation>中下</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Exif Summary (default)</source>
+        <translation>Exif 摘要（默认）</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidgetClass</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif 文字标签</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>边距</translation>
+    </message>
+    <message>
+        <source>Horizontal margin:</source>
+        <translation>水平边距:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Vertical margin:</source>
+        <translation>垂直边距:</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>布局</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色:</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Exif Item Selection:</source>
+        <translation>Exif 项目选择:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlslPaintBase</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>This tool does not support text layer!</source>
+        <translation>此工具不支持文字图层！</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradient</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>在侧边栏中设置阈值</translation>
+    </message>
+    <message>
+        <source>Foreground to Background</source>
+        <translation>前景色到背景色</translation>
+    </message>
+    <message>
+        <source>Foreground to Transparent</source>
+        <translation>前景色到透明</translation>
+    </message>
+    <message>
+        <source>Black to White</source>
+        <translation>黑白渐变</translation>
+    </message>
+    <message>
+        <source>Red to Green</source>
+        <translation>红绿渐变</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidget</name>
+    <message>
+        <source>gradient tool</source>
+        <translation>gradient tool</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidgetClass</name>
+    <message>
+        <source>KelvToolGradientWidget</source>
+        <translation>KelvToolGradientWidget</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>线性</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>径向</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Reflected</source>
+        <translation>对称</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反向</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLiquifyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolLiquifyWidget</source>
+        <translation>KelvToolLiquifyWidget</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMosaicBrushWidgetClass</name>
+    <message>
+        <source>KelvToolMosaicBrushWidget</source>
+        <translation>KelvToolMosaicBrushWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Mosaic size:</source>
+        <translation>马赛克大小:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Shift + 滚轮可更改画笔半径。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支持文字图层，请在图层管理器中选择图像图层。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直径:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
     </message>
     <message>
         <source>Diameter:</source>

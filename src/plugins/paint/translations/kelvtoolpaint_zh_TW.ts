@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>KelvBlurSharpenPainter</name>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
     <name>KelvBrushPainter</name>
     <message>
         <source>Normal</source>
@@ -14,21 +21,6 @@
     <message>
         <source>Soft Light</source>
         <translation>柔光</translation>
-    </message>
-</context>
-<context>
-    <name>KelvToolPaintBase</name>
-    <message>
-        <source>Shift + Wheel to change brush radius.</source>
-        <translation>Shift + 滾輪可變更筆刷半徑。</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>錯誤</translation>
-    </message>
-    <message>
-        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
-        <translation>此工具不支援文字圖層，請在圖層管理器中選擇影像圖層。</translation>
     </message>
 </context>
 <context>
@@ -48,6 +40,108 @@
         <source>Ok</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>KelvBrushSelector</source>
+        <translation>KelvBrushSelector</translation>
+    </message>
+</context>
+<context>
+    <name>KelvEraserPainter</name>
+    <message>
+        <source>Brush</source>
+        <translation>筆刷</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>區塊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundBlurWidget</source>
+        <translation>KelvToolBackgroundBlurWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoBrush</name>
+    <message>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>You have activated [undo] operation, the layer will be reverted to colourful image again, and this tool will be disactivated.</source>
+        <translation>您執行了[復原]操作，圖層將還原為彩色影像，此工具將被停用。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundMonoWidgetClass</name>
+    <message>
+        <source>KelvToolBackgroundMonoWidget</source>
+        <translation>KelvToolBackgroundMonoWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBeautyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolBeautyBrushWidget</source>
+        <translation>KelvToolBeautyBrushWidget</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>Blur radial:</source>
+        <translation>模糊半徑:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBlurSharpenWidget</name>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
 </context>
 <context>
     <name>KelvToolBrushWidgetClass</name>
@@ -58,6 +152,386 @@
     <message>
         <source>Opacity:</source>
         <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+    <message>
+        <source>KelvToolBrushWidget</source>
+        <translation>KelvToolBrushWidget</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucket</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>在側邊欄中設定臨界值</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBucketWidgetClass</name>
+    <message>
+        <source>KelvToolBucketWidget</source>
+        <translation>KelvToolBucketWidget</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>臨界值:</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolCloneStamp</name>
+    <message>
+        <source>Press Ctrl + left button to choose the source.</source>
+        <translation>按 Ctrl + 左鍵選擇來源。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>You have to select the source (Ctrl + Left Button)!</source>
+        <translation>必須先選擇來源（Ctrl + 左鍵）！</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDodgeBurnWidgetClass</name>
+    <message>
+        <source>Shadows</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Midtones</source>
+        <translation>中間調</translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation>亮部</translation>
+    </message>
+    <message>
+        <source>Range:</source>
+        <translation>範圍:</translation>
+    </message>
+    <message>
+        <source>Exposure:</source>
+        <translation>曝光度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabel</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif 文字標籤</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidget</name>
+    <message>
+        <source>top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>top center</source>
+        <translation>中上</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>center left</source>
+        <translation>左中</translation>
+    </message>
+    <message>
+        <source>center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>center right</source>
+        <translation>右中</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>bottom center</source>
+        <translation>中下</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Exif Summary (default)</source>
+        <translation>Exif 摘要（預設）</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolExifLabelWidgetClass</name>
+    <message>
+        <source>Exif Text Label</source>
+        <translation>Exif 文字標籤</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>邊距</translation>
+    </message>
+    <message>
+        <source>Horizontal margin:</source>
+        <translation>水平邊距:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Vertical margin:</source>
+        <translation>垂直邊距:</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>版面配置</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字型:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>顏色:</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Exif Item Selection:</source>
+        <translation>Exif 項目選擇:</translation>
+    </message>
+    <message>
+        <source>Clear </source>
+        <translation>清除 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGlslPaintBase</name>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>This tool does not support text layer!</source>
+        <translation>此工具不支援文字圖層！</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradient</name>
+    <message>
+        <source>Set the threshold in the sidebar</source>
+        <translation>在側邊欄中設定臨界值</translation>
+    </message>
+    <message>
+        <source>Foreground to Background</source>
+        <translation>前景色到背景色</translation>
+    </message>
+    <message>
+        <source>Foreground to Transparent</source>
+        <translation>前景色到透明</translation>
+    </message>
+    <message>
+        <source>Black to White</source>
+        <translation>黑白漸層</translation>
+    </message>
+    <message>
+        <source>Red to Green</source>
+        <translation>紅綠漸層</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidget</name>
+    <message>
+        <source>gradient tool</source>
+        <translation>gradient tool</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolGradientWidgetClass</name>
+    <message>
+        <source>KelvToolGradientWidget</source>
+        <translation>KelvToolGradientWidget</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>線性</translation>
+    </message>
+    <message>
+        <source>Radial</source>
+        <translation>放射狀</translation>
+    </message>
+    <message>
+        <source>Angular</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Reflected</source>
+        <translation>反射</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Inverse</source>
+        <translation>反向</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolLiquifyBrushWidgetClass</name>
+    <message>
+        <source>KelvToolLiquifyWidget</source>
+        <translation>KelvToolLiquifyWidget</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMosaicBrushWidgetClass</name>
+    <message>
+        <source>KelvToolMosaicBrushWidget</source>
+        <translation>KelvToolMosaicBrushWidget</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>畫筆</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Mosaic size:</source>
+        <translation>馬賽克大小:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolPaintBase</name>
+    <message>
+        <source>Shift + Wheel to change brush radius.</source>
+        <translation>Shift + 滾輪可變更筆刷半徑。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支援文字圖層，請在圖層管理器中選擇影像圖層。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRedEyeWidgetClass</name>
+    <message>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <source>Diameter:</source>
+        <translation>直徑:</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRepairWidgetClass</name>
+    <message>
+        <source>Mode:</source>
+        <translation>模式:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
     </message>
     <message>
         <source>Diameter:</source>

@@ -2,65 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
-    <name>KelvToolRectangularMarqueeWidgetClass</name>
+    <name>KelvQuickSelectCut</name>
     <message>
-        <source>KelvToolRectangularMarqueeWidget</source>
-        <translation>KelvToolRectangularMarqueeWidget</translation>
+        <source>Marking..</source>
+        <translation>Marcando...</translation>
     </message>
     <message>
-        <source>X:</source>
-        <translation>X:</translation>
+        <source>Please mark foreground objects.</source>
+        <translation>Marque los objetos del primer plano.</translation>
     </message>
     <message>
-        <source>Y:</source>
-        <translation>Y:</translation>
+        <source>Please mark background regions.</source>
+        <translation>Marque las zonas del fondo.</translation>
     </message>
     <message>
-        <source>W:</source>
-        <translation>An:</translation>
-    </message>
-    <message>
-        <source>H:</source>
-        <translation>Al:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
+        <source>Mark done</source>
+        <translation>Marcado terminado</translation>
     </message>
 </context>
 <context>
-    <name>KelvToolSelectionWidgetClass</name>
+    <name>KelvQuickSelectMatting</name>
     <message>
-        <source>KelvToolSelectionWidget</source>
-        <translation>KelvToolSelectionWidget</translation>
+        <source>Alpha Extracting ..</source>
+        <translation>Extrayendo alfa...</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nueva</translation>
+        <source>Alpha Extract done ..</source>
+        <translation>Extracción de alfa terminada</translation>
+    </message>
+</context>
+<context>
+    <name>KelvQuickSelectRegions</name>
+    <message>
+        <source>Initializing ..</source>
+        <translation>Inicializando...</translation>
     </message>
     <message>
-        <source>selection</source>
-        <translation>selection</translation>
+        <source>Initialize done.</source>
+        <translation>Inicialización terminada.</translation>
     </message>
+</context>
+<context>
+    <name>KelvToolLassoPolygon</name>
     <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Substract</source>
-        <translation>Restar</translation>
-    </message>
-    <message>
-        <source>Intersect</source>
-        <translation>Intersecar</translation>
-    </message>
-    <message>
-        <source>Feather:</source>
-        <translation>Calado:</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
+        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
+        <translation>Alt+Z para eliminar/recuperar el último punto, doble clic para cerrar el trazado</translation>
     </message>
 </context>
 <context>
@@ -102,10 +88,136 @@
     </message>
 </context>
 <context>
-    <name>KelvToolLassoPolygon</name>
+    <name>KelvToolQuickSelect</name>
     <message>
-        <source>Alt+Z to delete/recover latest point, double click to close the path</source>
-        <translation>Alt+Z para eliminar/recuperar el último punto, doble clic para cerrar el trazado</translation>
+        <source>This tool is to make quick selection</source>
+        <translation>Esta herramienta crea una selección rápida</translation>
+    </message>
+    <message>
+        <source>Quick Select Tool</source>
+        <translation>Herramienta de selección rápida</translation>
+    </message>
+    <message>
+        <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
+        <translation>No se puede eliminar el fondo de una capa con este formato de píxel; la capa no se ha modificado.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolQuickSelectWidget</name>
+    <message>
+        <source>Quick Select Tool</source>
+        <translation>Herramienta de selección rápida</translation>
+    </message>
+    <message>
+        <source>Step1:Mark Fore/Background</source>
+        <translation>Paso 1: marcar primer plano/fondo</translation>
+    </message>
+    <message>
+        <source>Mark Foreground</source>
+        <translation>Marcar primer plano</translation>
+    </message>
+    <message>
+        <source>Mark Background</source>
+        <translation>Marcar fondo</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Step2:Modify Boundary</source>
+        <translation>Paso 2: ajustar el borde</translation>
+    </message>
+    <message>
+        <source>Mark Boundary</source>
+        <translation>Marcar borde</translation>
+    </message>
+    <message>
+        <source>Clear Marks</source>
+        <translation>Borrar marcas</translation>
+    </message>
+    <message>
+        <source>Alpha Extract</source>
+        <translation>Extraer alfa</translation>
+    </message>
+    <message>
+        <source>Pen settings</source>
+        <translation>Ajustes del lápiz</translation>
+    </message>
+    <message>
+        <source>Mark Radius: </source>
+        <translation>Radio de marca: </translation>
+    </message>
+    <message>
+        <source>Sensitivity: </source>
+        <translation>Sensibilidad: </translation>
+    </message>
+    <message>
+        <source>View Settings</source>
+        <translation>Ajustes de vista</translation>
+    </message>
+    <message>
+        <source>Show User Marks</source>
+        <translation>Mostrar marcas del usuario</translation>
+    </message>
+    <message>
+        <source>View Image</source>
+        <translation>Ver imagen</translation>
+    </message>
+    <message>
+        <source>View Matte</source>
+        <translation>Ver mate</translation>
+    </message>
+    <message>
+        <source>View Alpha</source>
+        <translation>Ver alfa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Doing ...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRectangularMarqueeWidgetClass</name>
+    <message>
+        <source>KelvToolRectangularMarqueeWidget</source>
+        <translation>KelvToolRectangularMarqueeWidget</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>W:</source>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>Al:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -153,6 +265,41 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSelectionWidgetClass</name>
+    <message>
+        <source>KelvToolSelectionWidget</source>
+        <translation>KelvToolSelectionWidget</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>selection</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Substract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>Intersect</source>
+        <translation>Intersecar</translation>
+    </message>
+    <message>
+        <source>Feather:</source>
+        <translation>Calado:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KelvToolBackgroundBlur</name>
+    <message>
+        <source>BackGourd Blur style</source>
+        <translation>背景ぼかし</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>Background Blur Settings</source>
+        <translation>背景ぼかしの設定</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBlur</name>
     <message>
         <source>Blur once</source>
         <translation>ぼかし（1回）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoise</name>
+    <message>
+        <source>Color Denoising</source>
+        <translation>カラーノイズ除去</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidgetClass</name>
+    <message>
+        <source>Color Denoise Settings</source>
+        <translation>カラーノイズ除去の設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Advanced Defog</source>
+        <translation>かすみの除去（詳細）</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>このツールはテキストレイヤーに対応していません。レイヤーマネージャーで画像レイヤーを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefogWidgetClass</name>
+    <message>
+        <source>Defog Settings</source>
+        <translation>かすみの除去の設定</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -35,7 +155,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
 </context>
 <context>
@@ -65,7 +185,147 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolIsolatedNoiseReduction</name>
+    <message>
+        <source>Remove isolated noise points (especially useful for RAW picture denoising)</source>
+        <translation>孤立したノイズ点を除去します（RAW 画像のノイズ除去に特に有効）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolIsolatedNoiseReductionWidgetClass</name>
+    <message>
+        <source>KelvToolIsolatedNoiseReductionWidget</source>
+        <translation>KelvToolIsolatedNoiseReductionWidget</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovie</name>
+    <message>
+        <source>Moive style</source>
+        <translation>映画風</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidgetClass</name>
+    <message>
+        <source>Movie Settings</source>
+        <translation>映画風の設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>量:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>スタイル:</translation>
+    </message>
+    <message>
+        <source>cold blue</source>
+        <translation>クールブルー</translation>
+    </message>
+    <message>
+        <source>cold green</source>
+        <translation>クールグリーン</translation>
+    </message>
+    <message>
+        <source>warm yellow</source>
+        <translation>ウォームイエロー</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPF</name>
+    <message>
+        <source>Remove Purple Fringing</source>
+        <translation>パープルフリンジ除去</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidgetClass</name>
+    <message>
+        <source>RPF Settings</source>
+        <translation>パープルフリンジ除去の設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>色相:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -73,6 +333,133 @@
     <message>
         <source>Sharpen once</source>
         <translation>シャープ（1回）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocus</name>
+    <message>
+        <source>Soft Focus style</source>
+        <translation>ソフトフォーカス</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidgetClass</name>
+    <message>
+        <source>Soft Focus Settings</source>
+        <translation>ソフトフォーカスの設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>量:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkin</name>
+    <message>
+        <source>Soften Skin, first find a suitable radius, then adjust the strength</source>
+        <translation>美肌：まず適切な半径を見つけてから、強さを調整します</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidgetClass</name>
+    <message>
+        <source>SoftenSkin Settings</source>
+        <translation>美肌の設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強さ:</translation>
+    </message>
+    <message>
+        <source>Whiten:</source>
+        <translation>美白:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTS</name>
+    <message>
+        <source>Tilt-shift lens style</source>
+        <translation>ティルトシフト</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidgetClass</name>
+    <message>
+        <source>TS Lens Settings</source>
+        <translation>ティルトシフトの設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>オフセット:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -110,7 +497,7 @@
     </message>
     <message>
         <source>Pixels</source>
-        <translation>pixel</translation>
+        <translation>ピクセル</translation>
     </message>
     <message>
         <source>Levels</source>

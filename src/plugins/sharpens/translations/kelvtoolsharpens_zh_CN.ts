@@ -2,10 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvToolBackgroundBlur</name>
+    <message>
+        <source>BackGourd Blur style</source>
+        <translation>背景模糊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>Background Blur Settings</source>
+        <translation>背景模糊设置</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBlur</name>
     <message>
         <source>Blur once</source>
         <translation>模糊一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoise</name>
+    <message>
+        <source>Color Denoising</source>
+        <translation>颜色降噪</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidgetClass</name>
+    <message>
+        <source>Color Denoise Settings</source>
+        <translation>颜色降噪设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Advanced Defog</source>
+        <translation>高级去雾</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支持文字图层，请在图层管理器中选择图像图层。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefogWidgetClass</name>
+    <message>
+        <source>Defog Settings</source>
+        <translation>去雾设置</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -69,10 +189,277 @@
     </message>
 </context>
 <context>
+    <name>KelvToolIsolatedNoiseReduction</name>
+    <message>
+        <source>Remove isolated noise points (especially useful for RAW picture denoising)</source>
+        <translation>去除孤立噪点（尤其适用于 RAW 照片降噪）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolIsolatedNoiseReductionWidgetClass</name>
+    <message>
+        <source>KelvToolIsolatedNoiseReductionWidget</source>
+        <translation>KelvToolIsolatedNoiseReductionWidget</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovie</name>
+    <message>
+        <source>Moive style</source>
+        <translation>电影风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidgetClass</name>
+    <message>
+        <source>Movie Settings</source>
+        <translation>电影风格设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>风格:</translation>
+    </message>
+    <message>
+        <source>cold blue</source>
+        <translation>冷蓝</translation>
+    </message>
+    <message>
+        <source>cold green</source>
+        <translation>冷绿</translation>
+    </message>
+    <message>
+        <source>warm yellow</source>
+        <translation>暖黄</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPF</name>
+    <message>
+        <source>Remove Purple Fringing</source>
+        <translation>去除紫边</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidgetClass</name>
+    <message>
+        <source>RPF Settings</source>
+        <translation>去紫边设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>色相:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolSharpen</name>
     <message>
         <source>Sharpen once</source>
         <translation>锐化一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocus</name>
+    <message>
+        <source>Soft Focus style</source>
+        <translation>柔焦风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidgetClass</name>
+    <message>
+        <source>Soft Focus Settings</source>
+        <translation>柔焦设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>数量:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkin</name>
+    <message>
+        <source>Soften Skin, first find a suitable radius, then adjust the strength</source>
+        <translation>磨皮：先找到合适的半径，再调整强度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidgetClass</name>
+    <message>
+        <source>SoftenSkin Settings</source>
+        <translation>磨皮设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>强度:</translation>
+    </message>
+    <message>
+        <source>Whiten:</source>
+        <translation>美白:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTS</name>
+    <message>
+        <source>Tilt-shift lens style</source>
+        <translation>移轴镜头风格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidgetClass</name>
+    <message>
+        <source>TS Lens Settings</source>
+        <translation>移轴设置</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半径:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>位移:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

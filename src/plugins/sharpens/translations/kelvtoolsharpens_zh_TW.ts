@@ -2,10 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>KelvToolBackgroundBlur</name>
+    <message>
+        <source>BackGourd Blur style</source>
+        <translation>背景模糊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolBackgroundBlurWidgetClass</name>
+    <message>
+        <source>Background Blur Settings</source>
+        <translation>背景模糊設定</translation>
+    </message>
+    <message>
+        <source>x:</source>
+        <translation>x:</translation>
+    </message>
+    <message>
+        <source>y:</source>
+        <translation>y:</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolBlur</name>
     <message>
         <source>Blur once</source>
         <translation>模糊一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoise</name>
+    <message>
+        <source>Color Denoising</source>
+        <translation>色彩降噪</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolColorDenoiseWidgetClass</name>
+    <message>
+        <source>Color Denoise Settings</source>
+        <translation>色彩降噪設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefog</name>
+    <message>
+        <source>Advanced Defog</source>
+        <translation>進階去霧</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>This tool doesn&apos;t support text layer, please choose an image layer on the layer manager.</source>
+        <translation>此工具不支援文字圖層，請在圖層管理員中選擇影像圖層。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolDefogWidgetClass</name>
+    <message>
+        <source>Defog Settings</source>
+        <translation>去霧設定</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>臨界值:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>亮度:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -69,10 +189,277 @@
     </message>
 </context>
 <context>
+    <name>KelvToolIsolatedNoiseReduction</name>
+    <message>
+        <source>Remove isolated noise points (especially useful for RAW picture denoising)</source>
+        <translation>去除孤立雜點（尤其適用於 RAW 相片降噪）</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolIsolatedNoiseReductionWidgetClass</name>
+    <message>
+        <source>KelvToolIsolatedNoiseReductionWidget</source>
+        <translation>KelvToolIsolatedNoiseReductionWidget</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>臨界值:</translation>
+    </message>
+    <message>
+        <source>30</source>
+        <translation>30</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovie</name>
+    <message>
+        <source>Moive style</source>
+        <translation>電影風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolMovieWidgetClass</name>
+    <message>
+        <source>Movie Settings</source>
+        <translation>電影風格設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>數量:</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>風格:</translation>
+    </message>
+    <message>
+        <source>cold blue</source>
+        <translation>冷藍</translation>
+    </message>
+    <message>
+        <source>cold green</source>
+        <translation>冷綠</translation>
+    </message>
+    <message>
+        <source>warm yellow</source>
+        <translation>暖黃</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPF</name>
+    <message>
+        <source>Remove Purple Fringing</source>
+        <translation>去除紫邊</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>no_image</source>
+        <translation>no_image</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolRPFWidgetClass</name>
+    <message>
+        <source>RPF Settings</source>
+        <translation>去紫邊設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Threshold:</source>
+        <translation>臨界值:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>色相:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>KelvToolSharpen</name>
     <message>
         <source>Sharpen once</source>
         <translation>銳利化一次</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocus</name>
+    <message>
+        <source>Soft Focus style</source>
+        <translation>柔焦風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftFocusWidgetClass</name>
+    <message>
+        <source>Soft Focus Settings</source>
+        <translation>柔焦設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Amount:</source>
+        <translation>數量:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkin</name>
+    <message>
+        <source>Soften Skin, first find a suitable radius, then adjust the strength</source>
+        <translation>磨皮：先找到合適的半徑，再調整強度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolSoftenSkinWidgetClass</name>
+    <message>
+        <source>SoftenSkin Settings</source>
+        <translation>磨皮設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Strength:</source>
+        <translation>強度:</translation>
+    </message>
+    <message>
+        <source>Whiten:</source>
+        <translation>美白:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTS</name>
+    <message>
+        <source>Tilt-shift lens style</source>
+        <translation>移軸鏡頭風格</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidget</name>
+    <message>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvToolTSWidgetClass</name>
+    <message>
+        <source>TS Lens Settings</source>
+        <translation>移軸設定</translation>
+    </message>
+    <message>
+        <source>Radius:</source>
+        <translation>半徑:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>角度:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>位移:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
