@@ -837,9 +837,13 @@ private slots:
         QCOMPARE(grid->rowCount(), 5);
         QCOMPARE(grid->columnCount(), 10);
         QCOMPARE(grid->itemAtPosition(4, 9)->widget(), buttons.last()->parentWidget());
-        auto *movie = qobject_cast<QLabel *>(buttons.first()->parentWidget())->movie();
-        QVERIFY(movie && movie->isValid());
-        QCOMPARE(movie->frameCount(), 2);
+        // Every animation is there and plays.
+        for (QAbstractButton *button : buttons) {
+            QMovie *movie = qobject_cast<QLabel *>(button->parentWidget())->movie();
+            QVERIFY2(movie && movie->isValid() && movie->frameCount() == 2, qPrintable(button->toolTip()));
+            QCOMPARE(movie->state(), QMovie::Running);
+            QCOMPARE(movie->currentImage().size(), QSize(24, 24));
+        }
 
         auto *faceButton = form->findChild<QPushButton *>(QStringLiteral("wbFaceBtn"));
         QTest::mouseClick(faceButton, Qt::LeftButton);
