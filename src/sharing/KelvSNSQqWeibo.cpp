@@ -1,10 +1,12 @@
 #include "KelvSNSQqWeibo.h"
 
+#include "KelvSNSQqWeiboWidget.h"
 #include "KelvSNSSinaWeibo.h"
 
 KelvSNSQqWeibo::KelvSNSQqWeibo(QObject *parent)
     : KelvSNSWeiboTool(parent, qqService())
 {
+    setComposeForm(new KelvSNSQqWeiboWidget(nullptr));
 }
 
 const KelvSNSService &KelvSNSQqWeibo::qqService()
@@ -17,6 +19,7 @@ const KelvSNSService &KelvSNSQqWeibo::qqService()
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Login to Tencent Weibo"),
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Share to Tencent Weibo"),
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Published to qq weibo successfully, do you want to view it?"),
+        QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Publishing to qq Weibo ..."),
         QStringLiteral(":/Resources/qq_weibo_icon_16.png"),
         QStringLiteral("/cgi-bin/oauth2/authorize"),
         {{"client_id", "{app_key}"}, {"response_type", "token"}, {"wap", "2"}, {"redirect_uri", "{redirect}"}},

@@ -1,6 +1,7 @@
 #include "KelvSNSSinaWeibo.h"
 
 #include "KelvSNSQqWeibo.h"
+#include "KelvSNSSinaWeiboWidget.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -10,6 +11,7 @@ KelvSNSSinaWeibo::KelvSNSSinaWeibo(QObject *parent)
     , m_followUid(settings().followUid())
     , m_followScreenName(settings().followScreenName())
 {
+    setComposeForm(new KelvSNSSinaWeiboWidget(nullptr));
 }
 
 const KelvSNSService &KelvSNSSinaWeibo::sinaService()
@@ -22,6 +24,7 @@ const KelvSNSService &KelvSNSSinaWeibo::sinaService()
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Login to Weibo"),
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Share to sina Weibo"),
         QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Published to sina weibo successfully, do you want to view it?"),
+        QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "Publishing to sina Weibo ..."),
         QStringLiteral(":/Resources/sina_weibo_icon_16.png"),
         QStringLiteral("/oauth2/authorize"),
         {{"client_id", "{app_key}"}, {"response_type", "token"}, {"redirect_uri", "{redirect}"}},

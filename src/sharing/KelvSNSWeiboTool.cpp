@@ -5,8 +5,8 @@
 #include "KelvDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMessageSink.h"
-#include "KelvSNSComposeForm.h"
 #include "KelvSNSUploadBody.h"
+#include "KelvSNSWeiboWidget.h"
 #include "KelvToolPlugin.h"
 
 #include <QCoreApplication>
@@ -14,10 +14,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QProgressBar>
 #include <QSettings>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <QWebEngineView>
 
 #include <memory>
@@ -69,10 +72,28 @@ KelvSNSWeiboTool::KelvSNSWeiboTool(QObject *parent, const KelvSNSService &servic
     m_info = QStringLiteral("SNSBlog");
     m_version = QStringLiteral("1.0");
     installTranslator();
+    buildProgressWindow();
+}
 
-    m_composeForm = new KelvSNSComposeForm(this);
+void KelvSNSWeiboTool::buildProgressWindow()
+{
+    m_progressWindow = std::make_unique<QWidget>();
+    m_progressWindow->setWindowIcon(QIcon(m_service.icon));
+    m_progressWindow->setWindowTitle(weiboToolText(m_service.composeTitle));
+    auto *layout = new QVBoxLayout(m_progressWindow.get());
+    layout->addWidget(new QLabel(weiboToolText(m_service.publishingText), m_progressWindow.get()));
+    m_progressBar = new QProgressBar(m_progressWindow.get());
+    m_progressBar->setRange(0, 100);
+    layout->addWidget(m_progressBar);
+    m_progressWindow->hide();
+}
+
+void KelvSNSWeiboTool::setComposeForm(KelvSNSWeiboWidget *form)
+{
+    m_composeForm = form;
     m_composeForm->setWindowIcon(QIcon(m_service.icon));
     m_composeForm->setWindowTitle(weiboToolText(m_service.composeTitle));
+    m_composeForm->setWeibo(this);
     m_composeDialog = new KelvDialog(m_composeForm, KelvTitleWidget::TitleButtonClose, false,
                                      KelvGlobalSettings::getInstance()->getUI(), false);
     m_composeDialog->setWindowTitle(weiboToolText(m_service.composeTitle));
@@ -334,6 +355,7 @@ void KelvSNSWeiboTool::weiboUpload(const QString &text, const QImage &picture)
     // The error box follows the finish handling, so a failed upload never asks the
     // success question.
     connect(reply, &QNetworkReply::errorOccurred, this, &KelvSNSWeiboTool::slotError, Qt::QueuedConnection);
+    connect(reply, &QNetworkReply::uploadProgress, this, &KelvSNSWeiboTool::on_uploadProgress);
     connect(reply, &QNetworkReply::finished, this, &KelvSNSWeiboTool::on_uploadFinished);
     afterUploadSent();
 }
@@ -342,8 +364,16 @@ void KelvSNSWeiboTool::afterUploadSent()
 {
 }
 
+void KelvSNSWeiboTool::on_uploadProgress(qint64 sent, qint64 total)
+{
+    m_progressWindow->show();
+    if (total > 0)
+        m_progressBar->setValue(int(float(double(sent) / double(total) * 100.0)));
+}
+
 void KelvSNSWeiboTool::on_uploadFinished()
 {
+    m_progressWindow->hide();
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     if (reply && reply->error() == QNetworkReply::NoError
         && KelvMessageSink::question(QString(), weiboToolText(m_service.publishedQuestion)) == QMessageBox::Yes)
@@ -369,6 +399,8 @@ void KelvSNSWeiboTool::reportReplyError(QNetworkReply *reply)
     KelvMessageSink::Message message;
     message.kind = KelvMessageSink::Warning;
     message.text = text;
+    // The server's words, shown as they are: markup in them is not rendered.
+    message.textFormat = Qt::PlainText;
     KelvMessageSink::getInstance()->show(message);
 }
 

@@ -1,19 +1,30 @@
 #include "KelvDialog.h"
 #include "KelvFakeWeiboServer.h"
 #include "KelvMessageRecorder.h"
-#include "KelvSNSComposeForm.h"
 #include "KelvSNSMemoryCredentialStore.h"
 #include "KelvSNSQqWeibo.h"
+#include "KelvSNSQqWeiboWidget.h"
 #include "KelvSNSSinaWeibo.h"
+#include "KelvSNSSinaWeiboWidget.h"
+#include "KelvSNSUploadBody.h"
 #include "KelvSNSStoredLogin.h"
 #include "KelvTestDir.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QDirIterator>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTranslator>
 
@@ -261,7 +272,7 @@ private slots:
         QCOMPARE(loginSettings().value(kSinaKey).toString(), QStringLiteral("24680"));
         QVERIFY(m_store.secrets.value(kSinaKey).contains(kSinaToken.toUtf8()));
         QVERIFY(sina.isSignedIn());
-        QCOMPARE(sina.composeForm()->userNameText(), QStringLiteral("Ada é"));
+        QCOMPARE(formLabel(sina, "wbUserName")->text(), QStringLiteral("Hi, Ada é"));
 
         const auto info = m_server->requestsTo("/2/users/show.json");
         QCOMPARE(info.size(), 1);
@@ -279,9 +290,8 @@ private slots:
         // Log Out forgets the login held in memory and its confirmation, and opens a
         // new login; the stored login stays until that one succeeds.
         QWidget *firstView = sina.loginView();
-        auto *logOut = sina.composeForm()->findChild<QPushButton *>(QStringLiteral("logOut"));
-        QVERIFY(logOut);
-        logOut->click();
+        QVERIFY(QMetaObject::invokeMethod(formLabel(sina, "wbUserLogout"), "linkActivated", Q_ARG(QString, "a1")));
+        QVERIFY(!sina.composeDialog()->isVisible());
         QVERIFY(!sina.isSignedIn());
         QCOMPARE(sina.userId(), QString());
         QVERIFY(sina.loginView() && sina.loginView() != firstView);
@@ -453,6 +463,29 @@ private slots:
         m_store.secrets.clear();
     }
 
+    // The compose forms framed in their dialogs, the emoticon panel and the progress
+    // window, saved where KELV_SHOT_DIR names.
+    void formsShot()
+    {
+        const QDir folder(qEnvironmentVariable("KELV_SHOT_DIR"));
+        if (qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
+            QSKIP("KELV_SHOT_DIR is not set");
+        for (const bool qq : {false, true}) {
+            std::unique_ptr<KelvSNSWeiboTool> tool = formTool(qq, QSize(400, 300));
+            QTRY_VERIFY(tool->composeDialog()->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(tool->composeDialog()));
+            const QString name = qq ? QStringLiteral("qq") : QStringLiteral("sina");
+            tool->composeDialog()->grab().save(folder.filePath("sharing-" + name + "-form.png"));
+            QTest::mouseClick(tool->composeForm()->findChild<QPushButton *>(QStringLiteral("wbFaceBtn")),
+                              Qt::LeftButton);
+            tool->composeDialog()->grab().save(folder.filePath("sharing-" + name + "-faces.png"));
+            QVERIFY(QMetaObject::invokeMethod(tool.get(), "on_uploadProgress", Q_ARG(qint64, 40), Q_ARG(qint64, 100)));
+            QVERIFY(QTest::qWaitForWindowExposed(tool->progressWindow()));
+            tool->progressWindow()->grab().save(folder.filePath("sharing-" + name + "-progress.png"));
+        }
+        m_store.secrets.clear();
+    }
+
     // Each tool installs the library's translation of the configured language.
     void translation()
     {
@@ -537,6 +570,355 @@ private slots:
         m_store.secrets.clear();
     }
 
+    // --- The upload request --------------------------------------------------------------
+
+    void uploadBodies_data()
+    {
+        QTest::addColumn<bool>("qq");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("sent");
+        QTest::addColumn<QByteArray>("textValue");
+        QTest::newRow("sina at the limit") << false << QSize(2048, 12) << "a b" << QSize(2048, 12)
+                                           << QByteArray("a%20b");
+        QTest::newRow("sina over the limit") << false << QSize(2049, 2049) << "a b" << QSize(2048, 2048)
+                                             << QByteArray("a%20b");
+        QTest::newRow("sina tall") << false << QSize(300, 2600) << "" << QSize(300, 2600) << QByteArray();
+        QTest::newRow("sina tall and wide") << false << QSize(2100, 4200) << "x" << QSize(2048, 4096)
+                                            << QByteArray("x");
+        QTest::newRow("sina unicode") << false << QSize(8, 8) << QStringLiteral("早~.-_!") << QSize(8, 8)
+                                      << QByteArray("%E6%97%A9~.-_%21");
+        QTest::newRow("qq at the limit") << true << QSize(2000, 12) << "a b" << QSize(2000, 12) << QByteArray("a b");
+        QTest::newRow("qq over the limit") << true << QSize(2001, 2001) << "a b" << QSize(2000, 2000)
+                                           << QByteArray("a b");
+        QTest::newRow("qq unicode") << true << QSize(8, 8) << QStringLiteral("早安 %20") << QSize(8, 8)
+                                    << QStringLiteral("早安 %20").toUtf8();
+        QTest::newRow("qq empty") << true << QSize(8, 8) << "" << QSize(8, 8) << QByteArray();
+    }
+    // Publishing from the form: the picture is limited to the service's width, and the
+    // body the server receives is exactly the service's parts, the JPEG and the closing
+    // line, with a fresh boundary and the body's length as Content-Length.
+    void uploadBodies()
+    {
+        QFETCH(bool, qq);
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        QFETCH(QSize, sent);
+        QFETCH(QByteArray, textValue);
+        const QString path = qq ? "/api/t/add_pic" : "/2/statuses/upload.json";
+        m_server->replies.insert(path, {200, R"({"ok":1})", {}});
+        std::unique_ptr<KelvSNSWeiboTool> tool = formTool(qq, size);
+        publish(*tool, text);
+        QTRY_COMPARE(m_server->requestsTo(path).size(), 1);
+        const KelvFakeWeiboServer::Request request = m_server->requestsTo(path)[0];
+        QCOMPARE(request.method, QByteArray("POST"));
+
+        const QByteArray boundary = headerValue(request.head, "content-type").mid(30);
+        QCOMPARE(headerValue(request.head, "content-type"), "multipart/form-data; boundary=" + boundary);
+        QVERIFY2(QRegularExpression("^--([0-9A-Z]{5}-){4}[0-9A-Z]{5}--$").match(QString::fromLatin1(boundary)).hasMatch(),
+                 boundary.constData());
+        QCOMPARE(headerValue(request.head, "content-length"), QByteArray::number(request.body.size()));
+
+        QList<QPair<QByteArray, QByteArray>> parts;
+        if (qq)
+            parts = {{"access_token", kQqToken.toUtf8()}, {"oauth_consumer_key", "123456789"},
+                     {"oauth_version", "2.a"}, {"openid", "OPENid7"}, {"scope", "all"}, {"format", "json"},
+                     {"content", textValue}, {"clientip", ""}, {"jing", ""}, {"wei", ""}};
+        else
+            parts = {{"status", textValue}, {"access_token", kSinaToken.toUtf8()}, {"long", "0.0"}, {"lat", "0.0"}};
+        QByteArray head;
+        for (const auto &part : parts)
+            head += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + part.first + "\"\r\n\r\n"
+                    + part.second + "\r\n";
+        head += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"pic\"; filename=\""
+                + (qq ? "pic" : "") + "\"\r\nContent-Type: image/jpeg\r\n\r\n";
+        const QByteArray tail = "\r\n--" + boundary + "--\r\n";
+        QVERIFY(request.body.startsWith(head));
+        QVERIFY(request.body.endsWith(tail));
+        const QByteArray jpeg = request.body.mid(head.size(), request.body.size() - head.size() - tail.size());
+        QImage picture;
+        QVERIFY(picture.loadFromData(jpeg, "JPEG"));
+        QCOMPARE(picture.size(), sent);
+        // Finished: the progress window goes before the success question.
+        QTRY_COMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].kind, KelvMessageSink::Question);
+        QVERIFY(!tool->progressWindow()->isVisible());
+        m_store.secrets.clear();
+    }
+
+    // Every body draws its own boundary, and never one that occurs in a part.
+    void uploadBoundary()
+    {
+        QCOMPARE_NE(KelvSNSUploadBody::randomBoundary(), KelvSNSUploadBody::randomBoundary());
+        KelvSNSUploadBody body;
+        body.addText(QStringLiteral("status"), "says --AAAAA-- inside");
+        QList<QByteArray> draws{"--AAAAA--", "", "--BBBBB--"};
+        const QByteArray bytes = body.finish([&draws] { return draws.takeFirst(); });
+        QVERIFY(draws.isEmpty());
+        QCOMPARE(body.contentType(), QByteArray("multipart/form-data; boundary=--BBBBB--"));
+        QCOMPARE(bytes, QByteArray("----BBBBB--\r\nContent-Disposition: form-data; name=\"status\"\r\n\r\nsays --AAAAA-- "
+                                   "inside\r\n----BBBBB----\r\n"));
+    }
+
+    void publishAnswers_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("follow");
+        QTest::addColumn<QStringList>("opened");
+        QTest::newRow("yes") << 200 << int(QMessageBox::Yes) << false << QStringList{"/sina", "/qq"};
+        QTest::newRow("no") << 200 << int(QMessageBox::No) << true << QStringList();
+        QTest::newRow("server error") << 400 << int(QMessageBox::Yes) << false << QStringList{"/qq"};
+    }
+    // After a Sina upload: the success question (Yes opens the service's page, No
+    // nothing) or, for a failed upload, the server's text as it is and no question;
+    // either way the QQ cross-post follows. The follow request goes only when ticked.
+    void publishAnswers()
+    {
+        QFETCH(int, status);
+        QFETCH(int, answer);
+        QFETCH(bool, follow);
+        QFETCH(QStringList, opened);
+        const QByteArray error = "<b>bad</b> token";
+        m_server->replies.insert("/2/statuses/upload.json", {status, status == 200 ? R"({"id":1})" : error, {}});
+        m_server->replies.insert("/api/t/add_pic", {200, R"({"ret":0})", {}});
+        m_server->replies.insert("/2/friendships/create.json", {200, R"({"id":2})", {}});
+        KelvSNSStoredLogin(kQqKey, true).save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken});
+        QList<KelvMessageSink::Message> messages;
+        QStringList urls;
+        // The recorder answers again once this test ends, however it ends.
+        const auto restore = qScopeGuard([this] {
+            KelvMessageSink::getInstance()->setQueryHandler({});
+            m_messages.reset();
+            m_messages = std::make_unique<KelvMessageRecorder>();
+        });
+        KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            messages << message;
+            return message.kind == KelvMessageSink::Question ? QMessageBox::StandardButton(answer) : QMessageBox::Ok;
+        });
+        KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            urls << query.url.toString().mid(m_server->url().size());
+            return KelvMessageSink::Answer{true, {}, {}, {}, 0, {}};
+        });
+
+        std::unique_ptr<KelvSNSWeiboTool> tool = formTool(false, QSize(30, 20));
+        auto *sina = static_cast<KelvSNSSinaWeibo *>(tool.get());
+        // An earlier choice to follow is withdrawn by an unticked box.
+        sina->setFollowOnPublish(true);
+        tool->composeForm()->findChild<QCheckBox *>(QStringLiteral("followCheckBox"))->setChecked(follow);
+        tool->composeForm()->findChild<QCheckBox *>(QStringLiteral("toQqChkbox"))->setChecked(true);
+        publish(*tool, QStringLiteral("both"));
+        QCOMPARE(sina->followOnPublish(), follow);
+        QTRY_COMPARE(m_server->requestsTo("/api/t/add_pic").size(), 1);
+        QTRY_COMPARE(messages.size(), 2);
+        QVERIFY(m_server->requestsTo("/api/t/add_pic")[0].body.contains("\r\n\r\nboth\r\n"));
+        QCOMPARE(m_server->requestsTo("/2/friendships/create.json").size(), follow ? 1 : 0);
+        const QString question = QStringLiteral("Published to sina weibo successfully, do you want to view it?");
+        const bool sinaFailed = status != 200;
+        const auto sinaMessage = std::find_if(messages.cbegin(), messages.cend(), [&](const KelvMessageSink::Message &m) {
+            return m.text == question || m.text == QString::fromUtf8(error);
+        });
+        QVERIFY(sinaMessage != messages.cend());
+        QCOMPARE(sinaMessage->text, sinaFailed ? QString::fromUtf8(error) : question);
+        QCOMPARE(sinaMessage->kind, sinaFailed ? KelvMessageSink::Warning : KelvMessageSink::Question);
+        if (sinaFailed)
+            QCOMPARE(sinaMessage->textFormat, Qt::PlainText);
+        QVERIFY(std::any_of(messages.cbegin(), messages.cend(), [](const KelvMessageSink::Message &m) {
+            return m.text == QStringLiteral("Published to qq weibo successfully, do you want to view it?");
+        }));
+        QTRY_COMPARE(urls.size(), opened.size());
+        std::sort(urls.begin(), urls.end());
+        std::sort(opened.begin(), opened.end());
+        QCOMPARE(urls, opened);
+        m_store.secrets.clear();
+    }
+
+    // The bar shows whole percents; a report without a total leaves it as it was.
+    void uploadProgress()
+    {
+        KelvTestQq qq;
+        QProgressBar *bar = qq.progressBar();
+        QVERIFY(!qq.progressWindow()->isVisible());
+        const QList<QPair<QPair<qint64, qint64>, int>> steps{
+            {{1, 3}, 33}, {{0, 0}, 33}, {{2, 3}, 66}, {{5, -1}, 66}, {{3, 3}, 100}};
+        for (const auto &step : steps) {
+            QVERIFY(QMetaObject::invokeMethod(&qq, "on_uploadProgress", Q_ARG(qint64, step.first.first),
+                                              Q_ARG(qint64, step.first.second)));
+            QVERIFY(qq.progressWindow()->isVisible());
+            QCOMPARE(bar->value(), step.second);
+        }
+        QCOMPARE(qq.progressWindow()->findChild<QLabel *>()->text(), QStringLiteral("Publishing to qq Weibo ..."));
+    }
+
+    // --- The compose forms -------------------------------------------------------------
+
+    void formPreviews_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<int>("panelY");
+        QTest::newRow("wide, small") << QSize(220, 100) << QSize(220, 100) << 160 - 82;
+        QTest::newRow("wide, large") << QSize(221, 100) << QSize(220, 100) << 160 - 82;
+        QTest::newRow("tall, large") << QSize(100, 221) << QSize(100, 220) << 220 - 82;
+        QTest::newRow("square, large") << QSize(300, 300) << QSize(220, 220) << 220 - 82;
+        QTest::newRow("square, small") << QSize(161, 161) << QSize(161, 161) << 161 - 82;
+    }
+    void formPreviews()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, preview);
+        QFETCH(int, panelY);
+        KelvSNSSinaWeiboWidget form;
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        form.setPicture(picture);
+        QLabel *image = form.findChild<QLabel *>(QStringLiteral("wbImage"));
+        QCOMPARE(image->pixmap().size(), preview);
+        QCOMPARE(image->maximumWidth(), preview.width());
+        QCOMPARE(image->minimumHeight(), 160);
+        QVERIFY(form.facePanel());
+        QCOMPARE(form.facePanel()->geometry(), QRect(0, panelY, 320, 160));
+    }
+
+    void formCounter_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "140 characters left.";
+        QTest::newRow("one letter") << "a" << "139 characters left.";
+        QTest::newRow("two letters") << "ab" << "139 characters left.";
+        QTest::newRow("three letters") << "abc" << "138 characters left.";
+        QTest::newRow("one chinese") << QStringLiteral("早") << "139 characters left.";
+        QTest::newRow("chinese and letter") << QStringLiteral("早a") << "138 characters left.";
+        QTest::newRow("too long") << QString(290, QLatin1Char('x')) << "-5 characters left.";
+    }
+    // The counter counts a Chinese character as one and two Latin letters as one, and
+    // goes below zero without stopping anything.
+    void formCounter()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        KelvSNSQqWeiboWidget form;
+        auto *editor = form.findChild<QPlainTextEdit *>(QStringLiteral("wbText"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Share from Kelvari."));
+        QCOMPARE(editor->textCursor().selectedText(), QStringLiteral("Share from Kelvari."));
+        QTest::keyClick(editor, Qt::Key_Delete);
+        editor->insertPlainText(text);
+        QCOMPARE(editor->toPlainText(), text);
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("wbTextCount"))->text(), shown);
+    }
+
+    void formEmoticons_data()
+    {
+        QTest::addColumn<bool>("qq");
+        QTest::addColumn<QString>("appended");
+        QTest::newRow("sina") << false << QStringLiteral("[呵呵]");
+        QTest::newRow("qq") << true << QStringLiteral("/微笑 ");
+    }
+    // The panel holds the 50 emoticons ten a row; the button shows and hides it, and a
+    // chosen one appends its code at the end of the text.
+    void formEmoticons()
+    {
+        QFETCH(bool, qq);
+        QFETCH(QString, appended);
+        std::unique_ptr<KelvSNSWeiboWidget> form;
+        if (qq)
+            form = std::make_unique<KelvSNSQqWeiboWidget>();
+        else
+            form = std::make_unique<KelvSNSSinaWeiboWidget>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QFrame *panel = form->facePanel();
+        QVERIFY(panel && panel->isHidden());
+        const QList<QAbstractButton *> buttons = form->faceGroup()->buttons();
+        QCOMPARE(buttons.size(), 50);
+        QCOMPARE(buttons.last()->toolTip(), qq ? QStringLiteral("红旗") : QStringLiteral("国旗"));
+        auto *grid = qobject_cast<QGridLayout *>(panel->layout());
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->columnCount(), 10);
+        QCOMPARE(grid->itemAtPosition(4, 9)->widget(), buttons.last()->parentWidget());
+        // Every animation is there and plays.
+        for (QAbstractButton *button : buttons) {
+            QMovie *movie = qobject_cast<QLabel *>(button->parentWidget())->movie();
+            QVERIFY2(movie && movie->isValid() && movie->frameCount() == 2, qPrintable(button->toolTip()));
+            QCOMPARE(movie->state(), QMovie::Running);
+            QCOMPARE(movie->currentImage().size(), QSize(24, 24));
+        }
+
+        auto *faceButton = form->findChild<QPushButton *>(QStringLiteral("wbFaceBtn"));
+        QTest::mouseClick(faceButton, Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        auto *editor = form->findChild<QPlainTextEdit *>(QStringLiteral("wbText"));
+        editor->moveCursor(QTextCursor::Start);
+        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Share from Kelvari.") + appended);
+        QVERIFY(panel->isHidden());
+        QCOMPARE(form->focusWidget(), editor);
+        QTest::mouseClick(faceButton, Qt::LeftButton);
+        QTest::mouseClick(faceButton, Qt::LeftButton);
+        QVERIFY(panel->isHidden());
+    }
+
+    // A face file that cannot be read or parsed is reported, and leaves no panel: the
+    // emoticon button then does nothing.
+    void formFaceFileErrors()
+    {
+        QFile broken(QStringLiteral("broken.xml"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<root><faces><face phrase=\"a\"");
+        broken.close();
+        KelvSNSSinaWeiboWidget form;
+        const QList<QPair<QString, QString>> cases{
+            {QStringLiteral("missing/face.xml"), QStringLiteral("Cannot open file missing/face.xml")},
+            {QStringLiteral("broken.xml"), QStringLiteral("Parsing error for file broken.xml")}};
+        for (const auto &item : cases) {
+            m_messages->messages.clear();
+            QVERIFY(!form.loadFaces(item.first));
+            QVERIFY(!form.facePanel());
+            QCOMPARE(m_messages->messages.size(), 1);
+            QCOMPARE(m_messages->messages[0].kind, KelvMessageSink::Critical);
+            QCOMPARE(m_messages->messages[0].title, QStringLiteral("Critical Error"));
+            QCOMPARE(m_messages->messages[0].text, item.second);
+            QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("wbFaceBtn")), Qt::LeftButton);
+            form.setPicture(QImage(QSize(10, 10), QImage::Format_RGB32));
+        }
+        QVERIFY(form.loadFaces(KelvSNSWeiboWidget::kFaceFile));
+        QCOMPARE(form.faceGroup()->buttons().size(), 50);
+    }
+
+    // The forms' fixed texts and the Sina follow box, which starts unticked.
+    void formTexts()
+    {
+        KelvSNSSinaWeiboWidget sina;
+        QCOMPARE(sina.objectName(), QStringLiteral("KelvSNSSinaWeiboWidgetClass"));
+        QVERIFY(!sina.findChild<QCheckBox *>(QStringLiteral("followCheckBox"))->isChecked());
+        QCOMPARE(sina.findChild<QCheckBox *>(QStringLiteral("followCheckBox"))->text(), QStringLiteral("Follow Kelvari"));
+        QCOMPARE(sina.findChild<QCheckBox *>(QStringLiteral("toQqChkbox"))->text(),
+                 QStringLiteral("Publish to qq weibo simultaneously"));
+        KelvSNSQqWeiboWidget qq;
+        QVERIFY(!qq.findChild<QCheckBox *>(QStringLiteral("followCheckBox")));
+        QCOMPARE(qq.findChild<QCheckBox *>(QStringLiteral("toSinaChkbox"))->text(),
+                 QStringLiteral("Publish to sina weibo simultaneously"));
+        qq.setUserName(QStringLiteral("<b>Bo</b>"));
+        QLabel *name = qq.findChild<QLabel *>(QStringLiteral("wbUserName"));
+        QCOMPARE(name->text(), QStringLiteral("Hi, <b>Bo</b>"));
+        QCOMPARE(name->textFormat(), Qt::PlainText);
+    }
+
+    // Cancel hides the form and sends nothing.
+    void formCancel()
+    {
+        std::unique_ptr<KelvSNSWeiboTool> tool = formTool(true, QSize(20, 20));
+        QTRY_VERIFY(tool->composeDialog()->isVisible());
+        const int before = m_server->requests.size();
+        QTest::mouseClick(tool->composeForm()->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QVERIFY(!tool->composeDialog()->isVisible());
+        QVERIFY(!tool->loginView());
+        QCOMPARE(m_server->requests.size(), before);
+        QVERIFY(m_store.secrets.contains(kQqKey));
+        m_store.secrets.clear();
+    }
+
 private:
     // The service addresses and keys in ./settings/config.ini of the test folder.
     void configure(const QString &base)
@@ -554,14 +936,57 @@ private:
         config.setValue(QStringLiteral("QQ_App_Key"), QStringLiteral("123456789"));
     }
 
-    std::unique_ptr<KelvSNSWeiboTool> storedLoginTool(bool qq)
+    // A tool with a stored login whose activation takes a plain picture of that size.
+    std::unique_ptr<KelvSNSWeiboTool> storedLoginTool(bool qq, const QSize &size = QSize(40, 30))
     {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(200, 60, 30));
         if (qq) {
             KelvSNSStoredLogin(kQqKey, true).save({QStringLiteral("OPENid7"), kQqOpenKey, kQqToken});
-            return std::make_unique<KelvTestQq>();
+            auto tool = std::make_unique<KelvTestQq>();
+            tool->picture = picture;
+            return tool;
         }
         KelvSNSStoredLogin(kSinaKey, false).save({QStringLiteral("1357"), QString(), kSinaToken});
-        return std::make_unique<KelvTestSina>();
+        auto tool = std::make_unique<KelvTestSina>();
+        tool->picture = picture;
+        return tool;
+    }
+
+    // A tool activated with a stored login that the server confirms: its form opens.
+    std::unique_ptr<KelvSNSWeiboTool> formTool(bool qq, const QSize &size)
+    {
+        m_server->replies.insert(qq ? "/api/user/info" : "/2/users/show.json",
+                                 {200, qq ? R"({"data":{"nick":"Bo"},"ret":0})" : R"({"screen_name":"Ada"})", {}});
+        std::unique_ptr<KelvSNSWeiboTool> tool = storedLoginTool(qq, size);
+        tool->active(nullptr, nullptr);
+        return tool;
+    }
+
+    // Writes the text into the open form and presses Publish.
+    static void publish(KelvSNSWeiboTool &tool, const QString &text)
+    {
+        QTRY_VERIFY(tool.composeDialog()->isVisible());
+        tool.composeForm()->findChild<QPlainTextEdit *>(QStringLiteral("wbText"))->setPlainText(text);
+        QTest::mouseClick(tool.composeForm()->findChild<QPushButton *>(QStringLiteral("okButton")), Qt::LeftButton);
+        QVERIFY(!tool.composeDialog()->isVisible());
+        QVERIFY(!tool.composeForm()->isVisible());
+    }
+
+    static QLabel *formLabel(const KelvSNSWeiboTool &tool, const char *name)
+    {
+        return tool.composeForm()->findChild<QLabel *>(QLatin1String(name));
+    }
+
+    // The value of a request header, by its name in lower case.
+    static QByteArray headerValue(const QByteArray &head, const QByteArray &name)
+    {
+        for (const QByteArray &line : head.split('\n')) {
+            const int colon = line.indexOf(':');
+            if (colon > 0 && line.left(colon).trimmed().toLower() == name)
+                return line.mid(colon + 1).trimmed();
+        }
+        return QByteArray();
     }
 
     // More than one colour: something was painted.

@@ -23,6 +23,18 @@ QMessageBox::StandardButton KelvMessageSink::show(const Message &message)
     return showInteractively(message);
 }
 
+QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWidget *parent)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
+                                              QMessageBox::Question};
+    QMessageBox box(icons[message.kind], message.title, message.text, message.buttons, parent);
+    box.setTextFormat(message.textFormat);
+    if (message.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(message.defaultButton);
+    const int result = box.exec();
+    return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
+}
+
 int KelvMessageSink::execDialog(QDialog *dialog)
 {
     if (!dialog)
@@ -43,6 +55,8 @@ QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &me
         return QMessageBox::NoButton;
     }
     QWidget *parent = message.parent ? message.parent : KelvGlobalSettings::getInstance()->getUI();
+    if (message.textFormat != Qt::AutoText)
+        return showBox(message, parent);
     switch (message.kind) {
     case Information:
         return QMessageBox::information(parent, message.title, message.text, message.buttons,

@@ -29,6 +29,9 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         QWidget *parent = nullptr;
+        // Qt::PlainText for text that came from outside (a server's answer), so that
+        // markup in it is shown, not rendered.
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     // The questions answered with a value rather than a button.
@@ -121,6 +124,8 @@ public:
 private:
     KelvMessageSink() = default;
     QMessageBox::StandardButton showInteractively(const Message &message) const;
+    // A box of the message's own text format.
+    static QMessageBox::StandardButton showBox(const Message &message, QWidget *parent);
     static Answer askInteractively(const Query &query);
 
     MessageHandler m_messageHandler;

@@ -22,6 +22,7 @@ struct KelvSNSService {
     const char *loginTitle;
     const char *composeTitle;
     const char *publishedQuestion;
+    const char *publishingText;
     QString icon;
 
     QString authorizePath;

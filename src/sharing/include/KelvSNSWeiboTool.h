@@ -15,8 +15,11 @@
 #include <QStringList>
 #include <QUrl>
 
-class KelvSNSComposeForm;
+#include <memory>
+
+class KelvSNSWeiboWidget;
 class QNetworkAccessManager;
+class QProgressBar;
 class QUrlQuery;
 
 // The sharing flow both microblog tools follow; the service's differences are data.
@@ -60,8 +63,11 @@ public:
     QString userId() const { return m_login.userId; }
     // The window of the current web login; null before the first one.
     QWidget *loginView() const;
-    KelvSNSComposeForm *composeForm() const { return m_composeForm; }
+    KelvSNSWeiboWidget *composeForm() const { return m_composeForm; }
     KelvDialog *composeDialog() const { return m_composeDialog; }
+    // The window that shows the upload's progress, and its bar.
+    QWidget *progressWindow() const { return m_progressWindow.get(); }
+    QProgressBar *progressBar() const { return m_progressBar; }
     // The picture to publish.
     const QImage &picture() const { return m_picture; }
     // The address the web login opens.
@@ -71,6 +77,8 @@ public:
 
 protected:
     KelvSNSWeiboTool(QObject *parent, const KelvSNSService &service);
+    // Frames the service's compose form in the tool's dialog; the tool owns both.
+    void setComposeForm(KelvSNSWeiboWidget *form);
 
     // The whole document as a picture of the tool's own; null without one.
     virtual QImage renderPicture(KelvContext *context);
@@ -90,6 +98,7 @@ private slots:
     void analyzeUrl(const QUrl &url);
     void on_reqUserInfoFinished(QNetworkReply *reply);
     void slotError(QNetworkReply::NetworkError code);
+    void on_uploadProgress(qint64 sent, qint64 total);
     void on_uploadFinished();
 
 private:
@@ -107,6 +116,7 @@ private:
     QUrlQuery fillQuery(const KelvSNSService::Items &items) const;
     QString fillValue(const QString &value) const;
     void installTranslator();
+    void buildProgressWindow();
 
     const KelvSNSService m_service;
     const KelvSNSSettings m_settings;
@@ -121,7 +131,9 @@ private:
     QStringList m_publishWaitList;
     QPointer<QWidget> m_loginView;
     QNetworkAccessManager *m_network = nullptr;
-    KelvSNSComposeForm *m_composeForm = nullptr; // belongs to the dialog
+    std::unique_ptr<QWidget> m_progressWindow;
+    QProgressBar *m_progressBar = nullptr; // belongs to the progress window
+    KelvSNSWeiboWidget *m_composeForm = nullptr; // belongs to the dialog
     QPointer<KelvDialog> m_composeDialog;
 };
 

@@ -32,23 +32,73 @@
         <translation>无法连接服务器验证您的登录，请稍后再试。</translation>
     </message>
     <message>
+        <source>Publishing to sina Weibo ...</source>
+        <translation>正在发布到新浪微博 ...</translation>
+    </message>
+    <message>
+        <source>Publishing to qq Weibo ...</source>
+        <translation>正在发布到腾讯微博 ...</translation>
+    </message>
+    <message>
         <source>The server could not be reached.</source>
         <translation>无法连接服务器。</translation>
     </message>
 </context>
 <context>
-    <name>KelvSNSComposeForm</name>
+    <name>KelvSNSWeiboWidget</name>
     <message>
-        <source>Also share to Tencent Weibo</source>
-        <translation>同时分享到腾讯微博</translation>
-    </message>
-    <message>
-        <source>Also share to Sina Weibo</source>
-        <translation>同时分享到新浪微博</translation>
+        <source>Share from Kelvari.</source>
+        <translation>分享自 Kelvari。</translation>
     </message>
     <message>
         <source>Log Out</source>
         <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Hi, %1</source>
+        <translation>你好，%1</translation>
+    </message>
+    <message>
+        <source>%1 characters left.</source>
+        <translation>还可以输入 %1 字</translation>
+    </message>
+    <message>
+        <source>Critical Error</source>
+        <translation>严重错误</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>无法打开文件 %1</translation>
+    </message>
+    <message>
+        <source>Parsing error for file %1</source>
+        <translation>文件 %1 解析出错</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSNSSinaWeiboWidgetClass</name>
+    <message>
+        <source>Follow Kelvari</source>
+        <translation>关注 Kelvari</translation>
+    </message>
+    <message>
+        <source>Publish to qq weibo simultaneously</source>
+        <translation>同时发布到腾讯微博</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvSNSQqWeiboWidgetClass</name>
+    <message>
+        <source>Publish to sina weibo simultaneously</source>
+        <translation>同时发布到新浪微博</translation>
     </message>
     <message>
         <source>Publish</source>
