@@ -4,6 +4,7 @@
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLog.h"
+#include "KelvNearestSampling.h"
 #include "KelvShaderLoader.h"
 
 #include <QOpenGLContext>
@@ -163,38 +164,6 @@ bool texelForTexel(const QRectF &target, const QRectF &source)
            && isWhole(target.x() - source.x()) && isWhole(target.y() - source.y());
 }
 
-// Samples a texture at its nearest texel while it lives, then puts its filters back.
-// A linear sample a hair off a texel's centre mixes in a little of its neighbour, which
-// shows in 16-bit channels.
-class NearestSampling
-{
-public:
-    explicit NearestSampling(GLuint texture)
-        : m_texture(texture)
-    {
-        glBindTexture(GL_TEXTURE_2D, m_texture);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m_min);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &m_mag);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    ~NearestSampling()
-    {
-        glBindTexture(GL_TEXTURE_2D, m_texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_min);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_mag);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    NearestSampling(const NearestSampling &) = delete;
-    NearestSampling &operator=(const NearestSampling &) = delete;
-
-private:
-    GLuint m_texture;
-    GLint m_min = GL_LINEAR;
-    GLint m_mag = GL_LINEAR;
-};
-
 // A rectangle of whole texels lying inside the texture.
 bool wholeTexelsInside(const QRectF &r, const KelvGLTexture *texture)
 {
@@ -336,7 +305,7 @@ void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *so
         return;
     const Normalised n = normalise(sourceRect, source);
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
-    std::optional<NearestSampling> exact;
+    std::optional<KelvNearestSampling> exact;
     if (texelForTexel(targetRect, sourceRect))
         exact.emplace(source->getHandle());
     copyTextureToTexture(target, source->getHandle(), targetRect,
