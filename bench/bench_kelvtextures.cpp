@@ -42,16 +42,23 @@ void readBack(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
+// Texel for texel between two textures (a storage copy), and the same by the source's
+// name, which draws a textured quad.
 void copy(benchmark::State &state)
 {
     std::vector<unsigned> pixels = picture();
     KelvGLTexture2D source(kWidth, kHeight, pixels.data(), GL_RGBA8, true);
     KelvGLTexture2D target(kWidth, kHeight, GL_RGBA8, true);
     const QRectF all(0, 0, kWidth, kHeight);
+    const bool drawn = state.range(0) != 0;
     for (auto _ : state) {
-        KelvToolUtil::copyTextureToTexture(&target, &source, all, all);
+        if (drawn)
+            KelvToolUtil::copyTextureToTexture(&target, source.getHandle(), all, QRectF(0, 0, 1, 1));
+        else
+            KelvToolUtil::copyTextureToTexture(&target, &source, all, all);
         glFinish();
     }
+    state.SetLabel(drawn ? "drawn" : "texel for texel");
     state.SetBytesProcessed(state.iterations() * kBytes);
 }
 
@@ -76,7 +83,7 @@ void resize(benchmark::State &state)
 
 BENCHMARK(upload)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readBack)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(copy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(copy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(resize)
     ->Arg(KelvToolUtil::Nearest)
     ->Arg(KelvToolUtil::Bilinear)

@@ -14,6 +14,7 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMemory.h"
+#include "KelvNearestSampling.h"
 #include "KelvPictureHost.h"
 #include "KelvTextLayer.h"
 
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 using namespace KelvCanvasDrawing;
 
@@ -176,7 +178,8 @@ QImage *KelvCanvas::renderToImage(KelvContext *context)
     KelvLayer *stripped = stripActiveLayer(layers, size);
     ExportTargets targets;
     g_export = &targets;
-    targets.output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
+    // The output and its spare are only ever read texel for texel.
+    targets.output = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, false);
     std::unique_ptr<QImage> image = newImage(size);
     const bool rendered = !targets.output->failed() && image;
     if (rendered) {
@@ -245,13 +248,19 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
 
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
     const int mode = document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
+    // Layers sit on whole pixels at their own size: each texel of the layer and of its
+    // mask lands on exactly one output texel, so the nearest one is the exact sample.
+    const KelvNearestSampling layerTexels(texture->getHandle());
+    std::optional<KelvNearestSampling> maskTexels;
+    if (mask && mask->getWidth() == texture->getWidth() && mask->getHeight() == texture->getHeight())
+        maskTexels.emplace(mask->getHandle());
     if (targets.blank && !mask && mode != kDissolve) {
         beginExportPass(framebuffer, targets.output->getHandle());
         drawOverNothing(texture, landing, coords, layer->getAlpha());
         endPass(framebuffer);
     } else if (landing == QRectF(QPointF(), QSizeF(size))) {
         if (!targets.spare)
-            targets.spare = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, true);
+            targets.spare = std::make_unique<KelvGLTexture2D>(size.width(), size.height(), GL_RGBA8, false);
         KelvBlendingPrograms::Pass pass;
         pass.texture = texture;
         pass.texRect = coords;

@@ -2,10 +2,12 @@
 
 #include "GLExtensionFunctions.h"
 #include "KelvGLFramebufferObject.h"
-#include "KelvGLTexture.h"
+#include "KelvGLTexture2D.h"
 #include "KelvLog.h"
+#include "KelvNearestSampling.h"
 #include "KelvShaderLoader.h"
 
+#include <QOpenGLContext>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 
@@ -162,39 +164,98 @@ bool texelForTexel(const QRectF &target, const QRectF &source)
            && isWhole(target.x() - source.x()) && isWhole(target.y() - source.y());
 }
 
-// Samples a texture at its nearest texel while it lives, then puts its filters back.
-// A linear sample a hair off a texel's centre mixes in a little of its neighbour, which
-// shows in 16-bit channels.
-class NearestSampling
+// A rectangle of whole texels lying inside the texture.
+bool wholeTexelsInside(const QRectF &r, const KelvGLTexture *texture)
 {
-public:
-    explicit NearestSampling(GLuint texture)
-        : m_texture(texture)
-    {
-        glBindTexture(GL_TEXTURE_2D, m_texture);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &m_min);
-        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &m_mag);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    ~NearestSampling()
-    {
-        glBindTexture(GL_TEXTURE_2D, m_texture);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, m_min);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_mag);
-        glBindTexture(GL_TEXTURE_2D, 0);
-    }
-    NearestSampling(const NearestSampling &) = delete;
-    NearestSampling &operator=(const NearestSampling &) = delete;
+    return isWhole(r.x()) && isWhole(r.y()) && isWhole(r.width()) && isWhole(r.height()) && r.width() >= 1
+           && r.height() >= 1 && std::lround(r.x()) >= 0 && std::lround(r.y()) >= 0
+           && std::lround(r.x() + r.width()) <= texture->getWidth()
+           && std::lround(r.y() + r.height()) <= texture->getHeight();
+}
 
-private:
-    GLuint m_texture;
-    GLint m_min = GL_LINEAR;
-    GLint m_mag = GL_LINEAR;
-};
+// Colour textures of one format: their texels can move as bytes.
+bool sameColourStorage(const KelvGLTexture *target, const KelvGLTexture *source)
+{
+    const auto *a = dynamic_cast<const KelvGLTexture2D *>(target);
+    const auto *b = dynamic_cast<const KelvGLTexture2D *>(source);
+    return a && b && a->getFormat() == b->getFormat() && !a->failed() && !b->failed();
+}
+
+// True when a plain textured quad would write the source's texels unchanged: no program,
+// no per-fragment test or operation, and no other texture taking part.
+bool plainDrawState()
+{
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (program != 0)
+        return false;
+    for (GLenum capability : {GLenum(GL_SCISSOR_TEST), GLenum(GL_ALPHA_TEST), GLenum(GL_COLOR_LOGIC_OP),
+                              GLenum(GL_FOG), GLenum(GL_STENCIL_TEST)}) {
+        if (glIsEnabled(capability))
+            return false;
+    }
+    GLboolean mask[4] = {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    if (!mask[0] || !mask[1] || !mask[2] || !mask[3])
+        return false;
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    GLint units = 1;
+    glGetIntegerv(GL_MAX_TEXTURE_UNITS, &units);
+    bool plain = true;
+    for (GLint unit = 0; unit < units && plain; ++unit) {
+        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        plain = !glIsEnabled(GL_TEXTURE_3D) && !glIsEnabled(GL_TEXTURE_CUBE_MAP)
+                && (unit == 0 || (!glIsEnabled(GL_TEXTURE_1D) && !glIsEnabled(GL_TEXTURE_2D)));
+        if (plain && unit == 0) {
+            GLint mode = GL_MODULATE;
+            glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+            plain = mode == GL_MODULATE || mode == GL_REPLACE;
+        }
+    }
+    gl.glActiveTexture(GL_TEXTURE0);
+    return plain;
+}
+
+using CopyImageEntry = PFNGLCOPYIMAGESUBDATAPROC;
+
+// The storage copy of the current context, null where it offers none.
+CopyImageEntry copyImageEntry()
+{
+    QOpenGLContext *context = QOpenGLContext::currentContext();
+    if (!context)
+        return nullptr;
+    static const QOpenGLContext *resolvedFor = nullptr;
+    static CopyImageEntry entry = nullptr;
+    if (context != resolvedFor) {
+        resolvedFor = context;
+        const bool offered = context->format().version() >= qMakePair(4, 3)
+                             || context->hasExtension(QByteArrayLiteral("GL_ARB_copy_image"));
+        entry = offered ? reinterpret_cast<CopyImageEntry>(context->getProcAddress("glCopyImageSubData")) : nullptr;
+    }
+    return entry;
+}
 
 } // namespace
+
+bool KelvToolUtil::copyStorage(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                               const QRectF &sourceRect)
+{
+    // A software rasteriser draws a copy texel by texel through the whole pipeline;
+    // the storage copy moves rows of bytes.
+    if (!texelForTexel(targetRect, sourceRect) || !wholeTexelsInside(targetRect, target)
+        || !wholeTexelsInside(sourceRect, source) || !sameColourStorage(target, source))
+        return false;
+    const CopyImageEntry copyImage = copyImageEntry();
+    if (!copyImage || !plainDrawState())
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    copyImage(source->getHandle(), GL_TEXTURE_2D, 0, GLint(std::lround(sourceRect.x())),
+              GLint(std::lround(sourceRect.y())), 0, target->getHandle(), GL_TEXTURE_2D, 0,
+              GLint(std::lround(targetRect.x())), GLint(std::lround(targetRect.y())), 0,
+              GLsizei(std::lround(sourceRect.width())), GLsizei(std::lround(sourceRect.height())), 1);
+    return glGetError() == GL_NO_ERROR; // refused (no storage, say): the draw does it
+}
 
 void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, unsigned source, QRectF targetRect,
                                         QRectF sourceRect)
@@ -239,11 +300,12 @@ void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, KelvGLTexture *so
 {
     if (isEmpty(target) || isEmpty(source))
         return;
-    if (copyThroughSourceFbo(target, source, targetRect, sourceRect))
+    if (copyThroughSourceFbo(target, source, targetRect, sourceRect)
+        || copyStorage(target, source, targetRect, sourceRect))
         return;
     const Normalised n = normalise(sourceRect, source);
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
-    std::optional<NearestSampling> exact;
+    std::optional<KelvNearestSampling> exact;
     if (texelForTexel(targetRect, sourceRect))
         exact.emplace(source->getHandle());
     copyTextureToTexture(target, source->getHandle(), targetRect,

@@ -83,6 +83,10 @@ private:
     static void drawQuad(const QRectF &targetRect, float s0, float t0, float s1, float t1);
     static bool copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
                                      const QRectF &targetRect, const QRectF &sourceRect);
+    // Copies texel for texel from storage to storage, without drawing, when the draw
+    // would give the same texels; false (nothing done) otherwise.
+    static bool copyStorage(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                            const QRectF &sourceRect);
 
     static KelvGLFramebufferObject *m_fbo;
     static QOpenGLShader *m_resizeshader;

@@ -2,6 +2,7 @@
 #include "KelvCanvasInfo.h"
 #include "KelvGLTestContext.h"
 #include "KelvGlobalSettings.h"
+#include "KelvGLTextureLuminance.h"
 #include "KelvGpuManager.h"
 #include "KelvHistogram.h"
 #include "KelvSelection.h"
@@ -136,6 +137,26 @@ private slots:
         QPoint where;
         const int difference = KelvBlendReference::maxDifferenceArgb(*image, expected, &where);
         QVERIFY2(difference <= 3, qPrintable(QStringLiteral("%1 at %2,%3").arg(difference).arg(where.x()).arg(where.y())));
+        // The export samples texel for texel; the layers' own textures still filter as
+        // the view draws them.
+        int linear = 0;
+        for (KelvLayerBase *layer : m_fixture.document()->getLayerManager()->getLayers()) {
+            auto *raster = qobject_cast<KelvLayer *>(layer);
+            const KelvGLTexture *own[] = {raster->getEntireTexture(), raster->getLayerMaskTexture()};
+            for (const KelvGLTexture *texture : own) {
+                if (!texture)
+                    continue;
+                GLint min = 0, mag = 0;
+                glBindTexture(GL_TEXTURE_2D, texture->getHandle());
+                glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+                glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+                glBindTexture(GL_TEXTURE_2D, 0);
+                QCOMPARE(min, GLint(GL_LINEAR));
+                QCOMPARE(mag, GLint(GL_LINEAR));
+                ++linear;
+            }
+        }
+        QVERIFY(linear >= 1);
     }
 
     // Over an opaque bottom the export agrees with the layers' own CPU compositing.

@@ -350,6 +350,72 @@ private slots:
         QCOMPARE(changed, 0);
     }
 
+    // Texel-for-texel copies give what a plain draw gives, whatever the caller left
+    // current: its program, scissor box and colour mask still apply, and a source
+    // rectangle reaching past the source's edge repeats the edge.
+    void copiesFollowTheCallersState_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QRectF>("sourceRect");
+        const QRectF inside(2, 3, 5, 4);
+        QTest::newRow("plain") << "plain" << inside;
+        QTest::newRow("program bound") << "program" << inside;
+        QTest::newRow("scissor box") << "scissor" << inside;
+        QTest::newRow("colour mask") << "mask" << inside;
+        QTest::newRow("source past its edge") << "plain" << QRectF(13, 10, 5, 4);
+    }
+    void copiesFollowTheCallersState()
+    {
+        QFETCH(QString, state);
+        QFETCH(QRectF, sourceRect);
+        QImage source = KelvGLTest::patternImage(16, 12);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x)
+                source.setPixel(x, y, (source.pixel(x, y) & 0xffffff) | (uint((x * 29 + y * 17) & 255) << 24));
+        }
+        Texture from = textureOf(source, true);
+        const QRgb background = qRgba(9, 19, 29, 39);
+        Texture target = filled(20, 10, background);
+        const QRect targetRect(6, 1, 5, 4);
+
+        QOpenGLShaderProgram green;
+        if (state == QLatin1String("program")) {
+            QVERIFY(green.addShaderFromSourceCode(
+                QOpenGLShader::Fragment, "#version 120\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n"));
+            QVERIFY(green.link());
+            QVERIFY(green.bind());
+        }
+        const QRect scissor(8, 2, 2, 2);
+        if (state == QLatin1String("scissor")) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(scissor.x(), scissor.y(), scissor.width(), scissor.height());
+        }
+        if (state == QLatin1String("mask"))
+            glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE);
+        KelvToolUtil::copyTextureToTexture(target.get(), from.get(), QRectF(targetRect), sourceRect);
+        if (green.isLinked())
+            green.release();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+        const QImage result = target->toQImage();
+        for (int y = 0; y < result.height(); ++y) {
+            for (int x = 0; x < result.width(); ++x) {
+                const QPoint at(x, y);
+                const QRgb copied = source.pixel(qMin(x - targetRect.x() + int(sourceRect.x()), source.width() - 1),
+                                                 qMin(y - targetRect.y() + int(sourceRect.y()), source.height() - 1));
+                QRgb expected = background;
+                if (targetRect.contains(at) && state == QLatin1String("program"))
+                    expected = qRgba(0, 255, 0, 255);
+                else if (targetRect.contains(at) && state == QLatin1String("mask"))
+                    expected = (copied & 0xffff00ff) | (background & 0x0000ff00);
+                else if (targetRect.contains(at) && (state != QLatin1String("scissor") || scissor.contains(at)))
+                    expected = copied;
+                QCOMPARE(result.pixel(x, y), expected);
+            }
+        }
+    }
+
     void largeTargetsCopyThroughTheSource_data()
     {
         QTest::addColumn<int>("width");
