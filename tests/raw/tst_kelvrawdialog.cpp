@@ -39,6 +39,9 @@
 
 namespace {
 
+// Activation of a large dialog on a busy machine can take longer than the default 5 s.
+constexpr int kActivationTimeout = 30000;
+
 // What one pass of a stand-in neighbourhood tool was given.
 struct KelvTestPassCall
 {
@@ -430,7 +433,7 @@ private slots:
         m_onDialog = [&](KelvRawUI *ui) {
             ui->show();
             ui->activateWindow();
-            active = active && QTest::qWaitForWindowActive(ui);
+            active = active && QTest::qWaitForWindowActive(ui, kActivationTimeout);
             KelvRawHistory *history = rawContext()->getHistory();
             rawContext()->getParamHandler()->exposure.exposure = 0.5;
             history->addMemo(QStringLiteral("Exposure: 0.5"), nullptr);
@@ -448,13 +451,13 @@ private slots:
             QWidget elsewhere;
             elsewhere.show();
             elsewhere.activateWindow();
-            active = active && QTest::qWaitForWindowActive(&elsewhere);
+            active = active && QTest::qWaitForWindowActive(&elsewhere, kActivationTimeout);
             QTest::keyClick(&elsewhere, Qt::Key_Z, Qt::ControlModifier);
             steps << history->getCurrentIndex();
             elsewhere.hide();
 
             ui->activateWindow();
-            active = active && QTest::qWaitForWindowActive(ui);
+            active = active && QTest::qWaitForWindowActive(ui, kActivationTimeout);
             QTest::keyClick(ui, Qt::Key_Escape);
             hiddenByEscape = ui->isHidden();
             return int(QDialog::Rejected);
