@@ -40,7 +40,6 @@ void KelvChannelColorMappingFilter::initMappingTableTexture()
     if (m_tableTexture)
         return;
     onTableUnit([this] {
-        glEnable(GL_TEXTURE_1D);
         glGenTextures(1, &m_tableTexture);
         glBindTexture(GL_TEXTURE_1D, m_tableTexture);
         glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
