@@ -374,6 +374,7 @@ void KelvSNSWeiboTool::on_uploadProgress(qint64 sent, qint64 total)
 void KelvSNSWeiboTool::on_uploadFinished()
 {
     m_progressWindow->hide();
+    m_progressBar->reset(); // the next upload starts from an empty bar
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     if (reply && reply->error() == QNetworkReply::NoError
         && KelvMessageSink::question(QString(), weiboToolText(m_service.publishedQuestion)) == QMessageBox::Yes)

@@ -144,7 +144,7 @@ bool KelvSNSWeiboWidget::loadFaces(const QString &path)
         label->setAlignment(Qt::AlignCenter);
         auto *movie = new QMovie(QStringLiteral(":/face/Resources/face/") + entries[count].url, "GIF", label);
         label->setMovie(movie);
-        movie->start();
+        movie->jumpToFrame(0);
         // A see-through button over the animation takes the click.
         auto *button = new QPushButton(label);
         button->setFlat(true);
@@ -166,8 +166,19 @@ void KelvSNSWeiboWidget::on_wbFaceBtn_clicked()
 {
     if (!m_facePanel)
         return;
-    m_facePanel->setVisible(m_facePanel->isHidden());
+    showFacePanel(m_facePanel->isHidden());
     m_facePanel->raise();
+}
+
+void KelvSNSWeiboWidget::showFacePanel(bool shown)
+{
+    m_facePanel->setVisible(shown);
+    for (QMovie *movie : m_facePanel->findChildren<QMovie *>()) {
+        if (shown)
+            movie->start();
+        else
+            movie->stop();
+    }
 }
 
 void KelvSNSWeiboWidget::faceButtonClicked(QAbstractButton *button)
@@ -176,7 +187,7 @@ void KelvSNSWeiboWidget::faceButtonClicked(QAbstractButton *button)
     m_controls.wbText->setPlainText(m_controls.wbText->toPlainText() + m_look.emoticonOpen + button->toolTip()
                                     + m_look.emoticonClose);
     if (m_facePanel)
-        m_facePanel->hide();
+        showFacePanel(false);
     m_controls.wbText->setFocus();
 }
 

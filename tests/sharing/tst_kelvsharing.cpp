@@ -837,22 +837,27 @@ private slots:
         QCOMPARE(grid->rowCount(), 5);
         QCOMPARE(grid->columnCount(), 10);
         QCOMPARE(grid->itemAtPosition(4, 9)->widget(), buttons.last()->parentWidget());
-        // Every animation is there and plays.
-        for (QAbstractButton *button : buttons) {
-            QMovie *movie = qobject_cast<QLabel *>(button->parentWidget())->movie();
-            QVERIFY2(movie && movie->isValid() && movie->frameCount() == 2, qPrintable(button->toolTip()));
-            QCOMPARE(movie->state(), QMovie::Running);
-            QCOMPARE(movie->currentImage().size(), QSize(24, 24));
-        }
+        // Every animation is there, showing its first frame, and plays only while the panel shows.
+        const auto movieStates = [&buttons](QMovie::MovieState state) {
+            for (QAbstractButton *button : buttons) {
+                QMovie *movie = qobject_cast<QLabel *>(button->parentWidget())->movie();
+                QVERIFY2(movie && movie->isValid() && movie->frameCount() == 2, qPrintable(button->toolTip()));
+                QCOMPARE(movie->state(), state);
+                QCOMPARE(movie->currentImage().size(), QSize(24, 24));
+            }
+        };
+        movieStates(QMovie::NotRunning);
 
         auto *faceButton = form->findChild<QPushButton *>(QStringLiteral("wbFaceBtn"));
         QTest::mouseClick(faceButton, Qt::LeftButton);
         QVERIFY(panel->isVisible());
+        movieStates(QMovie::Running);
         auto *editor = form->findChild<QPlainTextEdit *>(QStringLiteral("wbText"));
         editor->moveCursor(QTextCursor::Start);
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
         QCOMPARE(editor->toPlainText(), QStringLiteral("Share from Kelvari.") + appended);
         QVERIFY(panel->isHidden());
+        movieStates(QMovie::NotRunning);
         QCOMPARE(form->focusWidget(), editor);
         QTest::mouseClick(faceButton, Qt::LeftButton);
         QTest::mouseClick(faceButton, Qt::LeftButton);

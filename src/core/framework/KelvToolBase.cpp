@@ -438,8 +438,7 @@ void KelvToolBase::renderPreview(KelvLayer *layer, bool histogramThumb)
         KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
         if (settings->isHistogramVisible() && settings->isHistogramRealtimeUpdate())
             renderHistogramThumb();
-        while (glGetError() != GL_NO_ERROR) {
-        }
+        KelvGLContext::clearErrors();
     }
     postApply();
     renderView();

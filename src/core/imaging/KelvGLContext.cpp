@@ -14,6 +14,12 @@ KelvGLContext *g_instance = nullptr;
 
 } // namespace
 
+void KelvGLContext::clearErrors()
+{
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
 void KelvGLContext::releaseInstance()
 {
     if (g_instance)

@@ -3,6 +3,7 @@
 #include "GLExtensionFunctions.h"
 #include "KelvGLTexturePool.h"
 #include "KelvExitHook.h"
+#include "KelvGLContext.h"
 #include "KelvLog.h"
 #include "KelvMemory.h"
 #include "KelvMemoryRecovery.h"
@@ -15,16 +16,10 @@
 
 namespace {
 
-void clearGLErrors()
-{
-    while (glGetError() != GL_NO_ERROR) {
-    }
-}
-
 GLenum upload(GLint internalFormat, int width, int height, GLenum pixelFormat, GLenum pixelType,
               const void *data)
 {
-    clearGLErrors();
+    KelvGLContext::clearErrors();
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, pixelFormat, pixelType, data);
     return glGetError();
 }
@@ -36,7 +31,7 @@ bool refill(unsigned handle, int width, int height, GLenum pixelFormat, GLenum p
     if (!data)
         return KelvGLTexturePool::getInstance()->clearStorage(handle);
     glBindTexture(GL_TEXTURE_2D, handle);
-    clearGLErrors();
+    KelvGLContext::clearErrors();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, pixelFormat, pixelType, data);
     return glGetError() == GL_NO_ERROR;
 }

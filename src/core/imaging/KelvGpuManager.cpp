@@ -23,8 +23,7 @@ int driverMemory(unsigned query)
 {
     GLint answer[4] = {-1, -1, -1, -1};
     glGetIntegerv(query, answer);
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    KelvGLContext::clearErrors();
     return answer[0];
 }
 

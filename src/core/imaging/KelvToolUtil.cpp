@@ -1,6 +1,7 @@
 #include "KelvToolUtil.h"
 
 #include "GLExtensionFunctions.h"
+#include "KelvGLContext.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLog.h"
@@ -248,8 +249,7 @@ bool KelvToolUtil::copyStorage(KelvGLTexture *target, KelvGLTexture *source, con
     const CopyImageEntry copyImage = copyImageEntry();
     if (!copyImage || !plainDrawState())
         return false;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    KelvGLContext::clearErrors();
     copyImage(source->getHandle(), GL_TEXTURE_2D, 0, GLint(std::lround(sourceRect.x())),
               GLint(std::lround(sourceRect.y())), 0, target->getHandle(), GL_TEXTURE_2D, 0,
               GLint(std::lround(targetRect.x())), GLint(std::lround(targetRect.y())), 0,
@@ -283,8 +283,7 @@ bool KelvToolUtil::copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *so
     useFbo(source->getWidth(), source->getHeight());
     m_fbo->begin(source->getHandle());
     glBindTexture(GL_TEXTURE_2D, target->getHandle());
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    KelvGLContext::clearErrors();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, int(targetRect.x()), int(targetRect.y()),
                         int(sourceRect.x()), int(sourceRect.y()), int(sourceRect.width()),
                         int(sourceRect.height()));

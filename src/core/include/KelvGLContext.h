@@ -27,6 +27,9 @@ public:
     bool makeCurrent();
     // Makes the context current on a window's surface (a view drawing with it).
     bool makeCurrent(QSurface *surface);
+    // Drops the errors the driver has queued, so that the next check sees only the
+    // caller's own call.
+    static void clearErrors();
 
     KelvGLContext(const KelvGLContext &) = delete;
     KelvGLContext &operator=(const KelvGLContext &) = delete;

@@ -7,11 +7,6 @@
 #include <QLineEdit>
 #include <QSlider>
 
-namespace {
-
-
-} // namespace
-
 KelvToolRedEyeWidget::KelvToolRedEyeWidget(QWidget *parent)
     : KelvToolBrushWidget({}, false, parent)
 {

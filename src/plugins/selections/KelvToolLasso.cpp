@@ -1,6 +1,7 @@
 #include "KelvToolLasso.h"
 
 #include "KelvCanvas.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
@@ -20,7 +21,7 @@ KelvToolLasso::KelvToolLasso(QObject *parent)
     m_GUID = QStringLiteral("95EDCB73-6A06-4479-BC81-893395270522");
     m_version = QStringLiteral("1.0");
     m_info = QStringLiteral("This tool is to make selection");
-    m_cursor = cursorFromFile(QStringLiteral("tool-free-select.png"));
+    m_cursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("tool-free-select.png"));
 }
 
 void KelvToolLasso::disActive()

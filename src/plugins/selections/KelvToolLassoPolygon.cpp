@@ -1,6 +1,7 @@
 #include "KelvToolLassoPolygon.h"
 
 #include "KelvCanvas.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvLassoPolygonCommand.h"
 #include "KelvSelection.h"
@@ -27,7 +28,7 @@ KelvToolLassoPolygon::KelvToolLassoPolygon(QObject *parent)
     m_GUID = QStringLiteral("95EDCB73-6A06-4479-BC81-893395270523");
     m_version = QStringLiteral("1.0");
     m_info = tr("Alt+Z to delete/recover latest point, double click to close the path");
-    m_cursor = cursorFromFile(QStringLiteral("tool-polygon-select.png"));
+    m_cursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("tool-polygon-select.png"));
     registerEvent(QStringLiteral("ESC"));
     registerEvent(QStringLiteral("DELETE"));
 

@@ -2,6 +2,7 @@
 
 #include "KelvAlgorithmGrow.h"
 #include "KelvCanvas.h"
+#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
@@ -19,7 +20,7 @@ KelvToolMagicSelection::KelvToolMagicSelection(QObject *parent)
     m_GUID = QStringLiteral("95EDCB73-6A06-4479-BC81-893395270524");
     m_version = QStringLiteral("1.0");
     m_info = QStringLiteral("This tool is to make selection");
-    m_cursor = cursorFromFile(QStringLiteral("tool-fuzzy-select.png"));
+    m_cursor = KelvConfig::getInstance()->loadCursor(QStringLiteral("tool-fuzzy-select.png"));
 
     m_thresholdWidget = new KelvToolMagicSelectWidget;
     m_container = makeBar(m_thresholdWidget);

@@ -1,7 +1,6 @@
 #include "KelvToolSelectionBase.h"
 
 #include "KelvCanvas.h"
-#include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
@@ -71,11 +70,6 @@ QWidget *KelvToolSelectionBase::makeBar(QWidget *panel)
     layout->addStretch();
     bar->hide();
     return bar;
-}
-
-QCursor KelvToolSelectionBase::cursorFromFile(const QString &fileName)
-{
-    return KelvConfig::getInstance()->loadCursor(fileName);
 }
 
 void KelvToolSelectionBase::showToolCursor()

@@ -15,6 +15,7 @@
 #include "KelvRawLoaderThread.h"
 #include "KelvRawToneCurves.h"
 #include "KelvRawUI.h"
+#include "KelvThumbnailCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,13 +155,6 @@ void KelvRaw::cleanUp()
     m_pixels = nullptr;
 }
 
-QSize KelvRaw::thumbnailSize(const QSize &picture)
-{
-    if (picture.width() <= kThumbnailWidth && picture.height() <= kThumbnailHeight)
-        return picture;
-    return picture.scaled(kThumbnailWidth, kThumbnailHeight, Qt::KeepAspectRatio);
-}
-
 void KelvRaw::onRawImageConverted(QImage *image)
 {
     cleanUp();
@@ -178,8 +172,8 @@ void KelvRaw::sendThumbnail()
     if (!document || !m_pixels)
         return;
     const QImage view(m_pixels, m_size.width(), m_size.height(), QImage::Format_ARGB32);
-    const QSize size = thumbnailSize(m_size);
-    const QImage thumbnail =
-        size == m_size ? view.copy() : view.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A small picture goes as it is; a larger one within 160 x 120.
+    const bool fits = m_size.width() <= KelvThumbnailCache::kWidth && m_size.height() <= KelvThumbnailCache::kHeight;
+    const QImage thumbnail = fits ? view.copy() : KelvThumbnailCache::fit(view);
     document->emitFileSaved(m_filePath, thumbnail);
 }

@@ -27,9 +27,6 @@ class KELVRAW_EXPORT KelvRaw : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int kThumbnailWidth = 160;
-    static constexpr int kThumbnailHeight = 120;
-
     // The facade, made on the first call (which also fills the engine's tone tables).
     static KelvRaw *getInstance();
     ~KelvRaw() override;
@@ -55,8 +52,6 @@ public:
     // The develop dialog; null before the first activation.
     KelvRawUI *getUi() const;
 
-    // The thumbnail sent for a picture of that size: within 160 x 120, aspect kept.
-    static QSize thumbnailSize(const QSize &picture);
 
 public slots:
     // Takes the developed picture from the dialog (the image over a KelvMemory buffer,

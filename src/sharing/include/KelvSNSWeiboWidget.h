@@ -85,6 +85,8 @@ private slots:
 private:
     void updateTextCount();
     void placeFacePanel();
+    // Shows or hides the emoticon panel; its animations play only while it shows.
+    void showFacePanel(bool shown);
     // Hides the dialog that frames the form, then the form.
     void hideForm();
 
