@@ -155,9 +155,8 @@ void KelvRawToolCurves::updateWidget()
     m_panel->update();
 }
 
-void KelvRawToolCurves::mapThroughCurve(KelvRawColorTable *table, int k, int channel, const Samples &samples, int c)
+std::vector<quint16> KelvRawToolCurves::curveMapping(int entries, const Samples &samples, int c)
 {
-    const int entries = table->getDimension();
     const double top = entries - 1;
     const double scale = top / 255.0;
     std::vector<quint16> mapping(size_t(entries), 0);
@@ -170,7 +169,7 @@ void KelvRawToolCurves::mapThroughCurve(KelvRawColorTable *table, int k, int cha
                                      : samples[size_t(4 * 255 + c)];
         mapping[size_t(v)] = quint16(qBound(0.0, scale * curve, top));
     }
-    table->mapChannel(k, channel, mapping);
+    return mapping;
 }
 
 void KelvRawToolCurves::applyToTable(KelvRawColorTable *table)
@@ -183,18 +182,19 @@ void KelvRawToolCurves::applyToTable(KelvRawColorTable *table)
     if (m_hsl) {
         for (int c = 0; c < 3; ++c) {
             if (curves->curves[c].size() > 2)
-                mapThroughCurve(table, 1, c, samples, c);
+                table->mapChannel(1, c, curveMapping(table->getDimension(), samples, c));
         }
         table->setChanged(1, true);
         return;
     }
     for (int c = 1; c <= 3; ++c) {
         if (curves->curves[c].size() > 2)
-            mapThroughCurve(table, 0, c - 1, samples, c);
+            table->mapChannel(0, c - 1, curveMapping(table->getDimension(), samples, c));
     }
     if (curves->curves[0].size() > 2) {
+        const std::vector<quint16> master = curveMapping(table->getDimension(), samples, 0);
         for (int channel = 0; channel < 3; ++channel)
-            mapThroughCurve(table, 0, channel, samples, 0);
+            table->mapChannel(0, channel, master);
     }
     table->setChanged(0, true);
 }

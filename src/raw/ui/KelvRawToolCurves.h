@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 struct KelvRawCurvesParams;
 class KelvRawToolCurvesWidget;
@@ -53,8 +54,8 @@ protected:
                       QObject *parent);
 
 private:
-    // The table's channel values looked up through curve c of the samples.
-    static void mapThroughCurve(KelvRawColorTable *table, int k, int channel, const Samples &samples, int c);
+    // Every table value (0 to entries - 1) looked up through curve c of the samples.
+    static std::vector<quint16> curveMapping(int entries, const Samples &samples, int c);
 
     bool m_hsl;
     QStringList m_channels;
