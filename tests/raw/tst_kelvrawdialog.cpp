@@ -445,8 +445,16 @@ private slots:
             steps << history->getCurrentIndex();
 
             const QByteArray shot = qgetenv("KELV_RAWUI_SHOT");
-            if (!shot.isEmpty())
+            if (!shot.isEmpty()) {
                 ui->grab().save(QString::fromLocal8Bit(shot));
+                // One more picture per tab, named after the tab.
+                QTabWidget *tabs = ui->getTabWidget();
+                for (int i = 0; i < tabs->count(); ++i) {
+                    tabs->setCurrentIndex(i);
+                    ui->grab().save(QString::fromLocal8Bit(shot) + QLatin1Char('.') + tabs->tabText(i) + QStringLiteral(".png"));
+                }
+                tabs->setCurrentIndex(0);
+            }
 
             QWidget elsewhere;
             elsewhere.show();

@@ -276,6 +276,59 @@ private slots:
         m_canvas->hide();
     }
 
+    void toolPreview_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("RGB curves") << 0;
+        QTest::newRow("HSL adjustment") << 1;
+        QTest::newRow("HSL curves") << 2;
+        QTest::newRow("white balance") << 3;
+    }
+
+    // Each colour tool alone: the preview read back equals the CPU mapping through the
+    // tables it made.
+    void toolPreview()
+    {
+        QFETCH(int, tool);
+        KelvRawParamHandler *params = m_context->getParamHandler();
+        const KelvRawParamHandler defaults;
+        params->rgbCurves = defaults.rgbCurves;
+        params->hslCurves = defaults.hslCurves;
+        params->hsl = defaults.hsl;
+        params->whiteBalance.enabled = false;
+        params->exposure = defaults.exposure;
+        params->exposure.brightness = 0;
+        params->exposure.contrast = 0;
+        KelvGpuManager::getInstance()->setVendorOverride(QString()); // 16-bit output
+        m_canvas->setContext(nullptr);
+        const QList<QPointF> bent{{0, 0}, {90, 140}, {200, 180}, {255, 255}};
+        if (tool == 0)
+            params->rgbCurves.curves[2] = bent;
+        else if (tool == 1)
+            params->hsl = {false, 60, -30, 10};
+        else if (tool == 2)
+            params->hslCurves.curves[1] = bent;
+        else
+            params->whiteBalance = {true, 3800, 1.4};
+        m_canvas->resize(400, 600);
+        m_canvas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_canvas));
+        QTRY_COMPARE(m_canvas->getView().getViewportSize(), QSize(400, 600));
+        m_canvas->setContext(m_context.get());
+        m_canvas->resetToActualPixels();
+        KelvRawRenderControl *control = KelvRawRenderControl::existingInstance();
+        control->updateTables(nullptr, true);
+        QCOMPARE(control->getChangeFlag(), tool == 0 || tool == 3 ? 1 : 2);
+        m_canvas->render();
+        QVERIFY2(outputDistance(false) <= 1.0, qPrintable(QString::number(outputDistance(false))));
+        params->exposure = defaults.exposure;
+        params->rgbCurves = defaults.rgbCurves;
+        params->hslCurves = defaults.hslCurves;
+        params->hsl = defaults.hsl;
+        params->whiteBalance.enabled = false;
+        m_canvas->hide();
+    }
+
     // Each level is the one before through a 5 x 5 binomial kernel whose taps lie 1, 3, 9
     // and 27 texels apart, edges clamped.
     void blurLevels()

@@ -11,9 +11,18 @@
 #include "KelvRawToolCategory.h"
 #include "KelvRawToolExposure.h"
 #include "KelvRawToolExposureWidget.h"
+#include "KelvRawData.h"
+#include "KelvRawToolCurves.h"
+#include "KelvRawToolCurvesDisplay.h"
+#include "KelvRawToolCurvesWidget.h"
+#include "KelvRawToolHslWidget.h"
+#include "KelvRawToolWhiteBalance.h"
+#include "KelvRawToolWhiteBalanceWidget.h"
 #include "KelvRawToolManager.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
@@ -595,6 +604,279 @@ private slots:
         if (!folder.isEmpty())
             window.grab().save(QDir(folder).filePath(QStringLiteral("rawexposure.png")));
         page->setParent(oldParent);
+    }
+
+    // Curve evaluation: the three-point curve passes through its points, degenerate lists
+    // never divide by zero, and only channels with more than two points change.
+    void curvesTable()
+    {
+        const QList<QPointF> three{{0, 0}, {128, 160}, {255, 255}};
+        QCOMPARE(KelvRawToolCurves::evaluate(three, 0), 0.0);
+        QCOMPARE(KelvRawToolCurves::evaluate(three, 128), 160.0);
+        QCOMPARE(KelvRawToolCurves::evaluate(three, 255), 255.0);
+        QVERIFY(KelvRawToolCurves::evaluate(three, 64) > 64.0);
+        QCOMPARE(KelvRawToolCurves::evaluate({{0, 10}, {255, 300}}, 255), 300.0); // line, not clamped
+        const QList<QList<QPointF>> odd{{}, {{30, 40}}, {{50, 10}, {50, 20}}, {{0, 0}, {90, 50}, {90, 200}, {255, 255}}};
+        for (const QList<QPointF> &points : odd) {
+            for (int x : {0, 50, 90, 255})
+                QVERIFY(std::isfinite(KelvRawToolCurves::evaluate(points, x)));
+        }
+
+        auto *rgb = qobject_cast<KelvRawToolCurves *>(KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X3")));
+        auto *hsl = qobject_cast<KelvRawToolCurves *>(KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X4")));
+        QVERIFY(rgb && hsl && hsl->isHsl() && !rgb->isHsl());
+        QCOMPARE(rgb->getChannelNames(), QStringList({"RGB", "Red", "Green", "Blue"}));
+        params()->rgbCurves.curves[2] = {{0, 40}, {255, 90}}; // two points: no effect
+        params()->hslCurves.curves[3] = three; // the fourth HSL list has none
+        QVERIFY(!rgb->isEnabled());
+        QVERIFY(!hsl->isEnabled());
+
+        params()->rgbCurves.curves[1] = three;
+        QVERIFY(rgb->isEnabled());
+        KelvRawColorTable table(kFull);
+        rgb->applyToTable(&table);
+        QVERIFY(table.isRgbChanged());
+        QCOMPARE(int(table.getTable(0)[128 * 257 * 3]), 160 * 257);
+        for (int e = 0; e < kFull; e += 97) {
+            QCOMPARE(int(table.getTable(0)[e * 3 + 1]), e);
+            QCOMPARE(int(table.getTable(0)[e * 3 + 2]), e);
+        }
+
+        // The master curve follows the channel curves; the HSL curves touch the HSL table.
+        params()->rgbCurves.curves[0] = {{0, 0}, {128, 64}, {255, 255}};
+        params()->hslCurves.curves[1] = three;
+        table.reset();
+        rgb->applyToTable(&table);
+        QCOMPARE(int(table.getTable(0)[128 * 257 * 3 + 1]), 64 * 257);
+        QCOMPARE(int(table.getTable(0)[128 * 257 * 3]), int(257 * KelvRawToolCurves::evaluate(params()->rgbCurves.curves[0], 160)));
+        QVERIFY(hsl->isEnabled());
+        table.reset();
+        hsl->applyToTable(&table);
+        QVERIFY(table.isHslChanged() && !table.isRgbChanged());
+        QCOMPARE(int(table.getTable(1)[128 * 257 * 3 + 1]), 160 * 257);
+        QCOMPARE(int(table.getTable(1)[128 * 257 * 3]), 128 * 257);
+    }
+
+    // The editor under the mouse: insert, drag onto the border, one history step.
+    void curvesEditor()
+    {
+        auto *tool = qobject_cast<KelvRawToolCurves *>(KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X3")));
+        auto *panel = qobject_cast<KelvRawToolCurvesWidget *>(tool->getWidget());
+        QVERIFY(panel);
+        QCOMPARE(panel->objectName(), QStringLiteral("KelvRawToolCurvesWidgetClass"));
+        panel->channelSelector()->setCurrentIndex(1);
+        panel->channelSelector()->setCurrentIndex(0);
+        QCOMPARE(params()->rgbCurves.channel, 0);
+        QCOMPARE(historySize(), 0);
+        KelvRawToolCurvesDisplay *display = panel->display();
+
+        QList<QPointF> points{{0, 0}, {255, 255}};
+        QCOMPARE(KelvRawToolCurvesDisplay::insertPoint(points, 100, 120), 1);
+        QCOMPARE(KelvRawToolCurvesDisplay::insertPoint(points, 100, 50), -1);
+        QCOMPARE(KelvRawToolCurvesDisplay::insertPoint(points, 0, 50), -1);
+        QCOMPARE(KelvRawToolCurvesDisplay::insertPoint(points, 50, 255), -1);
+        QCOMPARE(points.size(), 3);
+
+        // More than 2 above the curve: nothing.
+        QTest::mousePress(display, Qt::LeftButton, {}, QPoint(100, 255 - 110));
+        QCOMPARE(display->getSelected(), -1);
+        QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(100, 255 - 110));
+        QCOMPARE(params()->rgbCurves.curves[0].size(), 2);
+        const int before = historySize();
+
+        // On the curve: a point, dragged to x = 0, disappears; one step on release.
+        QTest::mousePress(display, Qt::LeftButton, {}, QPoint(100, 255 - 100));
+        QCOMPARE(display->getSelected(), 1);
+        QCOMPARE(params()->rgbCurves.curves[0].size(), 3);
+        QVERIFY(tool->isEnabled());
+        QTest::mouseMove(display, QPoint(60, 255 - 90));
+        QCOMPARE(params()->rgbCurves.curves[0].at(1), QPointF(60, 90));
+        QCOMPARE(tool->getSamples()[4 * 60], 90.0);
+        QTest::mouseMove(display, QPoint(-5, 255 - 90));
+        QCOMPARE(display->getSelected(), -1);
+        QCOMPARE(params()->rgbCurves.curves[0].size(), 2);
+        QTest::mouseRelease(display, Qt::LeftButton, {}, QPoint(-5, 255 - 90));
+        QCOMPARE(historySize(), before + 1);
+        QCOMPARE(lastStep(), QStringLiteral("RGB Curves"));
+        QVERIFY(!tool->isEnabled());
+
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty()) {
+            params()->rgbCurves.curves[0] = {{0, 0}, {70, 40}, {180, 210}, {255, 255}};
+            tool->updateWidget();
+            panel->grab().save(QDir(folder).filePath(QStringLiteral("rawcurves.png")));
+        }
+    }
+
+    void hslTable_data()
+    {
+        QTest::addColumn<int>("hue");
+        QTest::addColumn<int>("saturation");
+        QTest::addColumn<int>("lightness");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QVector<int>>("expected"); // hue, saturation, lightness
+        QTest::newRow("hue 90") << 90 << 0 << 0 << 60000 << QVector<int>{10848, 60000, 60000};
+        QTest::newRow("hue 180") << 180 << 0 << 0 << 1000 << QVector<int>{33768, 1000, 1000};
+        QTest::newRow("hue -180") << -180 << 0 << 0 << 1000 << QVector<int>{33768, 1000, 1000};
+        QTest::newRow("saturation -100") << 0 << -100 << 0 << 40000 << QVector<int>{40000, 0, 40000};
+        QTest::newRow("saturation 100") << 0 << 100 << 0 << 20000 << QVector<int>{20000, 40000, 20000};
+        QTest::newRow("saturation 100, saturated") << 0 << 100 << 0 << 32768 << QVector<int>{32768, 65535, 32768};
+        QTest::newRow("lightness 50") << 0 << 0 << 50 << 1000 << QVector<int>{1000, 1000, 33768};
+        QTest::newRow("lightness 50, saturated") << 0 << 0 << 50 << 40000 << QVector<int>{40000, 40000, 65535};
+    }
+
+    void hslTable()
+    {
+        QFETCH(int, hue);
+        QFETCH(int, saturation);
+        QFETCH(int, lightness);
+        QFETCH(int, entry);
+        QFETCH(QVector<int>, expected);
+        KelvRawTool *tool = KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("2001"));
+        QVERIFY(!tool->isEnabled());
+        params()->hsl = {false, hue, saturation, lightness};
+        QVERIFY(tool->isEnabled());
+        KelvRawColorTable table(kFull);
+        static_cast<KelvRawColorMappingFilter *>(tool)->applyToTable(&table);
+        QVERIFY(table.isHslChanged() && !table.isRgbChanged());
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(int(table.getTable(1)[entry * 3 + c]), expected.at(c));
+        QCOMPARE(int(table.getTable(0)[entry * 3]), entry);
+        if (qAbs(hue) == 180) { // both directions give one table
+            params()->hsl.hue = -hue;
+            KelvRawColorTable other(kFull);
+            static_cast<KelvRawColorMappingFilter *>(tool)->applyToTable(&other);
+            QVERIFY(sameValues(table, other));
+        }
+    }
+
+    void hslPanel()
+    {
+        auto *panel = qobject_cast<KelvRawToolHslWidget *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("2001"))->getWidget());
+        QVERIFY(panel);
+        params()->hsl.saturation = 30;
+        KelvRawToolManager::getInstance()->updateAllWidgets();
+        QCOMPARE(panel->spin(KelvRawToolHslWidget::Saturation)->value(), 30);
+        QCOMPARE(historySize(), 0);
+        QSlider *hue = panel->slider(KelvRawToolHslWidget::Hue);
+        hue->setSliderDown(true);
+        hue->setValue(-45);
+        hue->setSliderDown(false);
+        QCOMPARE(params()->hsl.hue, -45);
+        QCOMPARE(panel->spin(KelvRawToolHslWidget::Hue)->value(), -45);
+        QCOMPARE(lastStep(), QStringLiteral("Hue: -45"));
+        panel->spin(KelvRawToolHslWidget::Lightness)->setValue(12);
+        QCOMPARE(params()->hsl.lightness, 12);
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            panel->grab().save(QDir(folder).filePath(QStringLiteral("rawhsl.png")));
+    }
+
+    void whiteBalanceFactors_data()
+    {
+        QTest::addColumn<double>("target");
+        QTest::addColumn<QVector<double>>("expected");
+        QTest::newRow("7000 K") << 7000.0 << QVector<double>{1.208, 0.960, 0.662};
+        QTest::newRow("3000 K") << 3000.0 << QVector<double>{0.559, 0.967, 2.328};
+        QTest::newRow("as shot") << 5000.0 << QVector<double>{1.0, 1.0, 1.0};
+    }
+
+    void whiteBalanceFactors()
+    {
+        QFETCH(double, target);
+        QFETCH(QVector<double>, expected);
+        const std::array<double, 3> k = KelvRawToolWhiteBalance::balanceFactors(5000, 1, target, 1);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(std::fabs(k[size_t(c)] - expected.at(c)) < 0.0015, qPrintable(QString::number(k[size_t(c)])));
+        // The luma of grey stays put.
+        QVERIFY(std::fabs(0.299 * k[0] + 0.587 * k[1] + 0.114 * k[2] - 1.0) < 1e-12);
+    }
+
+    // The table needs a raw picture; with one it scales each channel by its factor.
+    void whiteBalanceTable()
+    {
+        auto *tool = qobject_cast<KelvRawToolWhiteBalance *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X5")));
+        QVERIFY(tool && !tool->isEnabled());
+        params()->whiteBalance = {true, 3000.0, 1.0};
+        QVERIFY(tool->isEnabled());
+        KelvRawColorTable table(kFull);
+        tool->applyToTable(&table);
+        QVERIFY(isIdentity(table));
+
+        auto *pixels = new uint[4 * 2]();
+        KelvRawContext withPicture(new KelvRawData(pixels, 4, 1, nullptr, nullptr), nullptr);
+        KelvRawContextManager *manager = KelvRawContextManager::getInstance();
+        manager->addContext(&withPicture);
+        manager->setCurrentContext(manager->indexOf(&withPicture));
+        KelvRawParamHandler *block = withPicture.getParamHandler();
+        const KelvRawData *picture = withPicture.getRawData();
+        block->whiteBalance = {true, picture->getTemperature(), 1.0};
+        tool->applyToTable(&table);
+        for (int e = 0; e < kFull; e += 101) {
+            for (int c = 0; c < 3; ++c)
+                QVERIFY(qAbs(int(table.getTable(0)[e * 3 + c]) - e) <= 1);
+        }
+        block->whiteBalance = {true, 3000.0, 2.0};
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(table.isRgbChanged() && !table.isHslChanged());
+        const std::array<double, 3> k =
+            KelvRawToolWhiteBalance::balanceFactors(picture->getTemperature(), picture->getGreen(), 3000.0, 2.0);
+        for (int c = 0; c < 3; ++c) {
+            const int expected = int(qMin(kTop, 20000 * k[size_t(c)]));
+            QVERIFY(qAbs(int(table.getTable(0)[20000 * 3 + c]) - expected) <= 1);
+        }
+        block->whiteBalance = {true, 0.0, 0.0}; // unusable: the table stays
+        table.reset();
+        tool->applyToTable(&table);
+        QVERIFY(isIdentity(table));
+        manager->removeContext(&withPicture);
+        manager->setCurrentContext(manager->indexOf(m_context.get()));
+    }
+
+    void whiteBalancePanel_data()
+    {
+        QTest::addColumn<int>("slider");
+        QTest::addColumn<double>("tint");
+        QTest::newRow("50") << 50 << 2.0;
+        QTest::newRow("-50") << -50 << 0.5;
+        QTest::newRow("100") << 100 << 5.0;
+        QTest::newRow("0") << 0 << 1.0;
+    }
+
+    void whiteBalancePanel()
+    {
+        QFETCH(int, slider);
+        QFETCH(double, tint);
+        auto *panel = qobject_cast<KelvRawToolWhiteBalanceWidget *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X5"))->getWidget());
+        QVERIFY(panel);
+        QCOMPARE(KelvRawToolWhiteBalanceWidget::tintSpinForSlider(slider), tint);
+        QCOMPARE(KelvRawToolWhiteBalanceWidget::tintSliderForSpin(tint), slider);
+        m_control->setEnabled(false);
+        panel->tintSlider()->setValue(slider == 0 ? 10 : 0);
+        panel->tintSlider()->setValue(slider);
+        QCOMPARE(panel->tintSpin()->value(), tint);
+        QCOMPARE(params()->whiteBalance.tint, tint);
+        panel->tempSlider()->setValue(7300);
+        QCOMPARE(panel->tempSpin()->value(), 7300);
+        QCOMPARE(params()->whiteBalance.temperature, 7300.0);
+        m_control->setEnabled(true);
+
+        panel->groupBox()->setChecked(true);
+        QVERIFY(params()->whiteBalance.enabled);
+        QCOMPARE(lastStep(), QStringLiteral("Enable White Balance Adjustment"));
+        panel->groupBox()->setChecked(false);
+        QVERIFY(!params()->whiteBalance.enabled);
+        QCOMPARE(lastStep(), QStringLiteral("Disable White Balance Adjustment"));
+        panel->tintSlider()->setSliderDown(true);
+        panel->tintSlider()->setSliderDown(false);
+        QCOMPARE(lastStep(), QStringLiteral("Tint: ") + QString::number(tint, 'g', 6));
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            panel->grab().save(QDir(folder).filePath(QStringLiteral("rawwhitebalance.png")));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "KelvRawHistory.h"
 #include "KelvRawHistoryWidget.h"
 #include "KelvRawLoaderThread.h"
+#include "KelvRawPresetsWidget.h"
 #include "KelvRawToneCurves.h"
 #include "KelvRawUI.h"
 #include "KelvThumbnailCache.h"
@@ -110,6 +111,7 @@ void KelvRaw::activate(KelvRawData *data, QWidget *parent, bool showDialog)
     auto *context = new KelvRawContext(data, this);
     m_ui->installContext(context);
     m_ui->getHistoryWidget()->bindHistory();
+    m_ui->getPresetsWidget()->refreshTable();
     context->getHistory()->addMemo(tr("Photo Loaded"), context);
 
     if (showDialog && !KelvGlobalSettings::getInstance()->isRawDirectOpen()) {

@@ -55,6 +55,19 @@ void deleteTableTexture(unsigned &name)
 
 } // namespace
 
+void KelvRawColorTable::mapChannel(int k, int c, const std::vector<quint16> &mapping)
+{
+    quint16 *values = getTable(k);
+    if (!values || c < 0 || c >= kChannels || mapping.size() != size_t(m_dimension))
+        return;
+    const int entries = m_dimension;
+#pragma omp parallel for
+    for (int e = 0; e < entries; ++e) {
+        quint16 &value = values[e * kChannels + c];
+        value = mapping[value];
+    }
+}
+
 KelvRawColorTable::KelvRawColorTable(int dimension, QObject *parent)
     : QObject(parent)
     , m_dimension(tableDimensionFor(dimension))

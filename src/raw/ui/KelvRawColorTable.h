@@ -33,6 +33,10 @@ public:
     quint16 *getTable(int k);
     const quint16 *getTable(int k) const;
 
+    // Every value of channel c (0 to 2) of table k becomes mapping[value]; `mapping` holds
+    // one value per entry. Nothing for another k or c or a mapping of another size.
+    void mapChannel(int k, int c, const std::vector<quint16> &mapping);
+
     // k 0 sets the RGB flag, k 1 the HSL flag; other k are ignored.
     void setChanged(int k, bool changed);
     bool isRgbChanged() const { return m_rgbChanged; }

@@ -76,14 +76,6 @@ int KelvRawToolExposureWidget::gammaSliderForSpin(double spin)
     return int(100.0 * std::log(spin) / std::log(0.1));
 }
 
-void KelvRawToolExposureWidget::setSliderQuietly(QSlider *slider, int value)
-{
-    const bool live = isLiveChanges();
-    setLiveChanges(false);
-    slider->setValue(value);
-    setLiveChanges(live);
-}
-
 void KelvRawToolExposureWidget::onExposureSlider(int value)
 {
     if (isLiveChanges())

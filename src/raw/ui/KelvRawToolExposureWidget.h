@@ -59,8 +59,6 @@ private:
     void onGammaSpin(double value);
     void onBrightnessSlider(int value);
     void onContrastSlider(int value);
-    // Sets a slider without its change reaching the parameters.
-    void setSliderQuietly(QSlider *slider, int value);
     QString exposureText() const;
     QString gammaText() const;
     QString brightnessText() const;

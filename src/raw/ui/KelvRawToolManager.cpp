@@ -2,7 +2,11 @@
 
 #include "KelvRawRenderControl.h"
 #include "KelvRawToolCategory.h"
+#include "KelvRawToolCurves.h"
 #include "KelvRawToolExposure.h"
+#include "KelvRawToolHslAdjust.h"
+#include "KelvRawToolHslCurves.h"
+#include "KelvRawToolWhiteBalance.h"
 
 const char KelvRawToolManager::kGuidPrefix[] = "78FA90D6-64AA-4FDD-8840-D5C8B463";
 
@@ -28,9 +32,12 @@ void KelvRawToolManager::build()
 {
     KelvRawToolCategory *exposure = createCategory(tr("Exposure"));
     addTool(exposure, new KelvRawToolExposure(this));
-    createCategory(tr("Color"));
+    addTool(exposure, new KelvRawToolCurves(this));
+    KelvRawToolCategory *color = createCategory(tr("Color"));
+    addTool(color, new KelvRawToolHslAdjust(this));
+    addTool(color, new KelvRawToolHslCurves(this));
     createCategory(tr("Detail"));
-    createCategory(tr("White Balance"));
+    addTool(createCategory(tr("White Balance")), new KelvRawToolWhiteBalance(this));
 }
 
 KelvRawToolCategory *KelvRawToolManager::createCategory(const QString &name)

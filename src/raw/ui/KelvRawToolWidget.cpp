@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QPainter>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyleOption>
 
@@ -38,6 +39,14 @@ void KelvRawToolWidget::recordHistory(const QString &text)
 bool KelvRawToolWidget::writesParams()
 {
     return m_liveChanges && getTool() && KelvRawTool::currentParams();
+}
+
+void KelvRawToolWidget::setSliderQuietly(QSlider *slider, int value)
+{
+    const bool live = m_liveChanges;
+    m_liveChanges = false;
+    slider->setValue(value);
+    m_liveChanges = live;
 }
 
 void KelvRawToolWidget::installFocusFilter()

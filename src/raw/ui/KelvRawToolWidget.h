@@ -8,6 +8,7 @@
 
 class KelvRawTool;
 class QAbstractSpinBox;
+class QSlider;
 
 // The base of the develop tools' option panels. While `liveChanges` is false (as while the
 // panel loads the parameter block) the controls only update each other: they write no
@@ -46,6 +47,8 @@ protected:
 
     // True when changes should reach the parameter block: live, with a tool and a block.
     bool writesParams();
+    // Sets a slider with the panel held off from writing for the moment.
+    void setSliderQuietly(QSlider *slider, int value);
 
 private:
     static double spinValue(const QAbstractSpinBox *spin);

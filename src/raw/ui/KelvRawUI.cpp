@@ -11,6 +11,7 @@
 #include "KelvRawHistory.h"
 #include "KelvRawHistoryWidget.h"
 #include "KelvRawOpenWidget.h"
+#include "KelvRawPresetsWidget.h"
 #include "KelvRawOutputRender.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawToolCategory.h"
@@ -115,8 +116,7 @@ void KelvRawUI::buildSidePanel()
     m_history = new KelvRawHistoryWidget(m_tabs);
     m_history->bindHistory();
     m_tabs->addTab(m_history, tr("Undo"));
-    m_presets = new QWidget(m_tabs);
-    m_presets->setObjectName(QStringLiteral("KelvRawPresetsWidget"));
+    m_presets = new KelvRawPresetsWidget(m_tabs);
     m_tabs->addTab(m_presets, tr("Presets"));
 }
 

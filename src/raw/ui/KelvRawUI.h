@@ -10,6 +10,7 @@ class KelvRawContext;
 class KelvRawHistogramWidget;
 class KelvRawHistoryWidget;
 class KelvRawOpenWidget;
+class KelvRawPresetsWidget;
 class QImage;
 class QTabWidget;
 
@@ -39,7 +40,7 @@ public:
     KelvRawCanvas *getCanvas() const { return m_canvas; }
     KelvRawHistogramWidget *getHistogramWidget() const { return m_histogram; }
     KelvRawHistoryWidget *getHistoryWidget() const { return m_history; }
-    QWidget *getPresetsWidget() const { return m_presets; }
+    KelvRawPresetsWidget *getPresetsWidget() const { return m_presets; }
     KelvRawOpenWidget *getOpenWidget() const { return m_open; }
     QTabWidget *getTabWidget() const { return m_tabs; }
 
@@ -71,7 +72,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     KelvRawHistogramWidget *m_histogram = nullptr;
     KelvRawHistoryWidget *m_history = nullptr;
-    QWidget *m_presets = nullptr;
+    KelvRawPresetsWidget *m_presets = nullptr;
     KelvRawOpenWidget *m_open = nullptr;
 };
 

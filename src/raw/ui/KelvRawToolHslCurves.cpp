@@ -1,0 +1,12 @@
+#include "KelvRawToolHslCurves.h"
+
+#include <QCoreApplication>
+
+KelvRawToolHslCurves::KelvRawToolHslCurves(QObject *parent)
+    : KelvRawToolCurves(QStringLiteral("HSL Curves"), "20X4", true,
+                        {QCoreApplication::translate("KelvRawToolHslCurves", "Hue"),
+                         QCoreApplication::translate("KelvRawToolHslCurves", "Saturation"),
+                         QCoreApplication::translate("KelvRawToolHslCurves", "Lightness")},
+                        parent)
+{
+}
