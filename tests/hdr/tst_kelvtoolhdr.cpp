@@ -61,15 +61,36 @@ void replaceDocument()
     }
 }
 
-// A machine without any OpenCL platform.
-class KelvNoOpenCL : public IKelvOpenCLEnumerator
+// A machine with one made-up OpenCL device, or with no platform at all.
+class KelvHDRFakeOpenCL : public IKelvOpenCLEnumerator
 {
 public:
-    bool readPlatform(QString *, QString *) const override { return false; }
-    QList<cl_device_id> deviceIds() const override { return {}; }
-    QString deviceName(cl_device_id) const override { return {}; }
-    quint64 deviceType(cl_device_id) const override { return 0; }
-    OpenCLDeviceInfo describe(cl_device_id) const override { return {}; }
+    explicit KelvHDRFakeOpenCL(bool device)
+        : m_device(device)
+    {
+    }
+    bool readPlatform(QString *name, QString *version) const override
+    {
+        *name = QStringLiteral("Test Platform");
+        *version = QStringLiteral("OpenCL 1.2 test");
+        return m_device;
+    }
+    QList<cl_device_id> deviceIds() const override
+    {
+        return m_device ? QList<cl_device_id>{reinterpret_cast<cl_device_id>(quintptr(1))} : QList<cl_device_id>();
+    }
+    QString deviceName(cl_device_id) const override { return QStringLiteral("Test GPU"); }
+    quint64 deviceType(cl_device_id) const override { return CL_DEVICE_TYPE_GPU; }
+    OpenCLDeviceInfo describe(cl_device_id id) const override
+    {
+        OpenCLDeviceInfo info;
+        info.id = id;
+        info.name = deviceName(id);
+        return info;
+    }
+
+private:
+    bool m_device;
 };
 
 // The main window's services as the HDR command sees them.
@@ -165,7 +186,7 @@ private slots:
             m_messages << message;
             return m_answer;
         });
-        KelvComputeEnvironment::rebuild(KelvNoOpenCL());
+        KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(false));
         replaceDocument();
         m_tool = std::make_unique<KelvToolHDR>(nullptr);
     }
@@ -311,17 +332,28 @@ private slots:
         QCOMPARE(okButton()->isEnabled(), shown);
     }
 
-    // Without an OpenCL device the options say so, whatever the tool's flag was.
-    void withoutOpenCL()
+    void openCLOptions_data()
     {
+        QTest::addColumn<bool>("device");
+        QTest::newRow("no device") << false;
+        QTest::newRow("one device") << true;
+    }
+    // The OpenCL options follow the machine, whatever the tool's flag was; the alignment
+    // check sets the tool's flag.
+    void openCLOptions()
+    {
+        QFETCH(bool, device);
+        KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(device));
+        auto *check = hdrChild<QCheckBox>(form(), "cudaCheck");
+        check->setChecked(true); // as the user left it
         m_tool->setCuda(true);
         m_tool->active(document(), &m_ui);
-        auto *check = hdrChild<QCheckBox>(form(), "cudaCheck");
-        auto *device = hdrChild<QPushButton>(form(), "deviceButton");
-        QVERIFY(!check->isEnabled());
-        QVERIFY(!check->isChecked());
-        QVERIFY(!device->isEnabled());
-        QVERIFY(!m_tool->isCuda());
+        auto *button = hdrChild<QPushButton>(form(), "deviceButton");
+        QCOMPARE(check->isEnabled(), device);
+        QCOMPARE(check->isChecked(), device);
+        QCOMPARE(button->isEnabled(), device);
+        QCOMPARE(button->text(), device ? QStringLiteral("Test GPU") : QString());
+        QCOMPARE(m_tool->isCuda(), device);
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!m_tool->isCuda());
         QTest::mouseClick(hdrChild<QCheckBox>(form(), "alignCheck"), Qt::LeftButton);
@@ -330,6 +362,10 @@ private slots:
         QVERIFY(m_tool->isAlignment());
         QTest::mouseClick(hdrChild<QPushButton>(form(), "cancelBtn"), Qt::LeftButton);
         QVERIFY(!m_tool->getContainer()->isVisible());
+        // The merges below run on the CPU.
+        KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(false));
+        m_tool->active(document(), &m_ui);
+        QVERIFY(!m_tool->isCuda());
     }
 
     // Three exposures merge (on the CPU) into a new untitled document of their size.
