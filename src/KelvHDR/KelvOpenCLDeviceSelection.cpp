@@ -2,6 +2,7 @@
 
 #include "KelvComputeEnvironment.h"
 #include "KelvDialog.h"
+#include "KelvMessageSink.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -177,5 +178,5 @@ void KelvOpenCLDeviceSelection::execDialog()
     auto *selection = new KelvOpenCLDeviceSelection;
     KelvDialog dialog(selection, KelvTitleWidget::TitleButtonFlag(0), true, nullptr);
     connect(selection, &KelvOpenCLDeviceSelection::closed, &dialog, &QDialog::accept);
-    dialog.exec();
+    KelvMessageSink::getInstance()->execDialog(&dialog);
 }

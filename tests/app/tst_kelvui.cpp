@@ -321,7 +321,7 @@ private slots:
         saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-window.png"));
     }
 
-    // Every command, the HDR stand-in and the sharing tools are registered under their GUIDs;
+    // Every command, the HDR command and the sharing tools are registered under their GUIDs;
     // the brush's option widget sits in the option bar without margins.
     void registersToolsAndCommands()
     {
