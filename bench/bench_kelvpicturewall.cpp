@@ -6,6 +6,7 @@
 
 #include "KelvBenchPhotoJpeg.h"
 #include "KelvConfig.h"
+#include "KelvMessageSink.h"
 #include "KelvPictureItem.h"
 #include "KelvPictureWall.h"
 #include "KelvPictureWallScene.h"
@@ -108,6 +109,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // No action list here, so no "Merge to HDR" in the menu: say so on the console, not in a box.
+    KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &message) {
+        fprintf(stderr, "%s\n", qPrintable(message.text));
+        return QMessageBox::Ok;
+    });
     QStringList photos;
     for (int i = 1; i < argc; ++i)
         photos << QString::fromLocal8Bit(argv[i]);
