@@ -105,8 +105,8 @@ private slots:
             screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
             spots.clear();
             // The canvas lies left of the right dock, whose swatches hold colours close to
-            // the quadrants'.
-            const QImage canvasSide = screen.copy(0, 0, screen.width() * 2 / 3, screen.height());
+            // the quadrants', and above the picture wall, which shows the picture's thumbnail.
+            const QImage canvasSide = screen.copy(0, 0, screen.width() * 2 / 3, screen.height() * 3 / 5);
             for (const QColor &colour : quadrantColours())
                 spots << findColour(canvasSide, colour);
         } while (std::any_of(spots.begin(), spots.end(), [](const KelvColourSpot &s) { return s.count < 8000; })

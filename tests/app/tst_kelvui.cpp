@@ -780,10 +780,11 @@ private slots:
         ui->showPreviewWall();
 
         // Browse asks for a folder; the wall shows it and reports it to the commands.
-        KelvMessageSink::getInstance()->setQueryHandler([](const KelvMessageSink::Query &query) {
+        QTemporaryDir holiday;
+        KelvMessageSink::getInstance()->setQueryHandler([&holiday](const KelvMessageSink::Query &query) {
             KelvMessageSink::Answer answer;
             answer.accepted = query.kind == KelvMessageSink::Directory;
-            answer.files << QStringLiteral("/pictures/holiday");
+            answer.files << holiday.path();
             return answer;
         });
         const QList<QAction *> buttons = titleBar->getToolBar()->actions();
@@ -792,7 +793,7 @@ private slots:
         QCOMPARE(buttons.at(2)->text(), QStringLiteral("Refresh"));
         buttons.at(1)->trigger();
         KelvMessageSink::getInstance()->setQueryHandler({});
-        QCOMPARE(ui->getPictureWallDir(), QStringLiteral("/pictures/holiday"));
+        QCOMPARE(ui->getPictureWallDir(), holiday.path());
         QVERIFY(ui->getSelectedPictureNameList().isEmpty());
     }
 

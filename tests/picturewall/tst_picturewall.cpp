@@ -1,0 +1,419 @@
+// The picture wall: cell layout and rows, listing and reading a folder with eviction of
+// far cells, scrolling by wheel and inertial drag, the selection that only grows, the
+// context menu, and opening pictures as documents or layers.
+#include "../core/geometry/KelvTestDocument.h"
+#include "KelvActionManager.h"
+#include "KelvGLTestContext.h"
+#include "KelvHistory.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageRecorder.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
+#include "KelvTestLayers.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char kWallActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Actions>
+  <Action name="Arrow" guid="68C28A18-38F6-4DF1-8705-B36032C8B5AC"/>
+  <Action name="Merge to HDR" guid="{HDR}"/>
+  <Action name="Undo" guid="{UNDO}" type="inside"/>
+  <Action name="Redo" guid="{REDO}" type="inside"/>
+  <Action name="Save" guid="{SAVE}" type="inside"/>
+</Actions>
+)";
+
+// `count` small pictures named p000.png ... in the folder, each of its own colour.
+bool writePictures(const QString &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv((i * 37) % 360, 200, 200));
+        if (!image.save(QStringLiteral("%1/p%2.png").arg(folder).arg(i, 3, 10, QLatin1Char('0'))))
+            return false;
+    }
+    return true;
+}
+
+KelvPictureItem *cellOf(KelvPictureWallScene *scene, int index)
+{
+    for (KelvPictureItem *cell : scene->cells()) {
+        if (cell->index() == index)
+            return cell;
+    }
+    return nullptr;
+}
+
+void wheel(KelvPictureWall &wall, int delta)
+{
+    const QPointF at(wall.viewport()->rect().center());
+    QWheelEvent event(at, wall.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(wall.viewport(), &event);
+}
+
+} // namespace
+
+class TestPictureWall : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A shown wall of `height` pixels on a folder of `count` pictures, all of whose
+    // visible thumbnails have arrived.
+    std::unique_ptr<KelvPictureWall> shownWall(int count, int height = 200)
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        if (!writePictures(m_folder->path(), count))
+            return nullptr;
+        auto wall = std::make_unique<KelvPictureWall>();
+        wall->resize(800, height);
+        wall->show();
+        if (!QTest::qWaitForWindowExposed(wall.get()))
+            return nullptr;
+        wall->setPath(m_folder->path());
+        return wall;
+    }
+
+    void openDocumentWithLayer()
+    {
+        m_document = kelvCurrentDocument();
+        kelvShowOnCanvas(m_document.get(), QSize(40, 30));
+        m_document->getLayerManager()->addLayer(kelvTestRasterLayer(QStringLiteral("base"), 40, 30, 1), false);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<KelvContext> m_document;
+    QTemporaryDir m_actions;
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QFile list(m_actions.filePath(QStringLiteral("actions.xml")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(kWallActions);
+        list.close();
+        QVERIFY(KelvActionManager::getInstance(list.fileName())->getActionByName(QStringLiteral("Arrow")));
+    }
+
+    void cleanup()
+    {
+        if (m_document)
+            KelvContextManager::getInstance()->removeContext(m_document.get());
+        m_document.reset();
+        m_folder.reset();
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QPointF>("position");
+        QTest::addColumn<int>("boxHeight");
+        QTest::addColumn<bool>("reflected");
+        QTest::newRow("one row, index 5") << 5 << 1 << QPointF(830, -60) << 120 << false;
+        QTest::newRow("two rows, index 5") << 5 << 2 << QPointF(332, 3) << 120 << false;
+        QTest::newRow("three rows, index 5") << 5 << 3 << QPointF(166, 66) << 240 << true;
+        QTest::newRow("three rows, index 3") << 3 << 3 << QPointF(166, -186) << 120 << false;
+        QTest::newRow("rows out of range") << 5 << 7 << QPointF(830, -60) << 120 << false;
+    }
+    // Cells stand in columns of 166 and rows of 126 around the middle; the bottom row of
+    // three has room for its reflection, a faded mirror of the top two thirds.
+    void layout()
+    {
+        QFETCH(int, index);
+        QFETCH(int, rows);
+        QFETCH(QPointF, position);
+        QFETCH(int, boxHeight);
+        QFETCH(bool, reflected);
+        KelvPictureItem cell(index, QStringLiteral("/pictures/a.jpg"), rows, nullptr);
+        QCOMPARE(cell.pos(), position);
+        QCOMPARE(cell.boundingRect(), QRectF(0, 0, 160, boxHeight));
+        QImage thumbnail(160, 90, QImage::Format_RGB32);
+        thumbnail.fill(Qt::white);
+        cell.setImage(thumbnail);
+        cell.setImage(QImage()); // ignored
+        QCOMPARE(cell.thumbnail().size(), QSize(160, 90));
+        QCOMPARE(cell.shape().boundingRect(), QRectF(0, 15, 160, 90));
+        const QImage mirror = cell.reflection();
+        QCOMPARE(!mirror.isNull(), reflected);
+        if (reflected) {
+            QCOMPARE(mirror.size(), QSize(160, 60));
+            QCOMPARE(qAlpha(mirror.pixel(0, 0)), 127);
+            QVERIFY(qAlpha(mirror.pixel(0, 59)) < 5);
+        }
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("132 keeps the rows") << 132 << 2;
+        QTest::newRow("133") << 133 << 1;
+        QTest::newRow("258") << 258 << 1;
+        QTest::newRow("259") << 259 << 2;
+        QTest::newRow("384") << 384 << 2;
+        QTest::newRow("385") << 385 << 3;
+    }
+    void rows()
+    {
+        QFETCH(int, height);
+        QFETCH(int, rows);
+        QCOMPARE(KelvPictureWallScene::rowsForHeight(height, 2), rows);
+    }
+
+    // The name filters: readable formats, then the raw suffixes not yet listed, then kvd.
+    void nameFilters()
+    {
+        QStringList filters = KelvPictureWallScene::nameFilters();
+        QVERIFY(filters.contains(QStringLiteral("*.png")));
+        QVERIFY(filters.contains(QStringLiteral("*.dng"), Qt::CaseInsensitive));
+        QCOMPARE(filters.constLast(), QStringLiteral("*.kvd"));
+        QCOMPARE(filters.removeDuplicates(), 0);
+    }
+
+    // An empty folder lists nothing and keeps a strip of width 6; a missing path or the
+    // folder already shown changes nothing; a file shows its folder.
+    void folders()
+    {
+        QTemporaryDir empty;
+        KelvPictureWall wall;
+        wall.resize(600, 200);
+        wall.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wall));
+        wall.setPath(empty.path());
+        QCOMPARE(wall.getCurrentDir(), empty.path());
+        QCOMPARE(wall.wallScene()->sceneRect(), QRectF(-6, 0, 6, 0));
+        QVERIFY(wall.wallScene()->records().isEmpty());
+
+        QVERIFY(writePictures(empty.path(), 3));
+        QVERIFY(!wall.wallScene()->setPath(empty.path()));
+        QVERIFY(!wall.wallScene()->setPath(empty.path() + QStringLiteral("/missing")));
+        QVERIFY(!wall.wallScene()->setPath(QString()));
+        QVERIFY(wall.wallScene()->records().isEmpty());
+        emit wall.refreshDirectory();
+        QCOMPARE(wall.wallScene()->records().size(), 3);
+        QCOMPARE(wall.wallScene()->sceneRect(), QRectF(-6, 0, 3 * 166 + 6, 0));
+        QTRY_VERIFY(!wall.wallScene()->isReading());
+
+        KelvPictureWall other;
+        other.setPath(empty.path() + QStringLiteral("/p001.png"));
+        QCOMPARE(other.wallScene()->folder(), QDir(empty.path()).absolutePath());
+        QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value(QStringLiteral("PictureWall")),
+                 QVariant(empty.path() + QStringLiteral("/p001.png")));
+    }
+
+    // The visible pictures get their thumbnails; scrolling through 300 pictures keeps
+    // about a hundred cells, each near the visible part.
+    void readingAndEviction()
+    {
+        auto wall = shownWall(300);
+        QVERIFY(wall);
+        KelvPictureWallScene *scene = wall->wallScene();
+        QTRY_VERIFY(cellOf(scene, 3) && cellOf(scene, 3)->thumbnail().size() == QSize(160, 120));
+        QCOMPARE(cellOf(scene, 3)->thumbnail().pixel(80, 60), QColor::fromHsv(111, 200, 200).rgb());
+        QTRY_VERIFY(!scene->isReading() && scene->cells().size() >= 50);
+
+        for (int step = 1; step <= 3; ++step) {
+            wall->horizontalScrollBar()->setValue(wall->horizontalScrollBar()->maximum() * step / 3);
+            const int first = int(wall->mapToScene(0, 0).x() / 166);
+            QTRY_VERIFY_WITH_TIMEOUT(!scene->isReading() && cellOf(scene, qMin(first + 20, 299))
+                                         && !cellOf(scene, qMin(first + 20, 299))->thumbnail().isNull(),
+                                     20000);
+            QVERIFY2(scene->cells().size() <= KelvPictureWallScene::kMaxCells + KelvPictureWallScene::kReaderCount,
+                     qPrintable(QString::number(scene->cells().size())));
+        }
+        // Records without a cell are free to be read again.
+        int withCells = 0;
+        for (const PictureRecord &record : scene->records())
+            withCells += record.state != PictureRecord::NoCell;
+        QCOMPARE(withCells, scene->cells().size());
+    }
+
+    // Destroying the wall while its readers run waits for them.
+    void destroyWhileReading()
+    {
+        auto wall = shownWall(60);
+        QVERIFY(wall);
+        QVERIFY(wall->wallScene()->isReading());
+        wall.reset();
+    }
+
+    // A notch snaps to a column and moves four; a stronger step also glides.
+    void wheelSteps()
+    {
+        auto wall = shownWall(120, 140);
+        QVERIFY(wall);
+        QScrollBar *bar = wall->horizontalScrollBar();
+        const int m = bar->minimum();
+        QVERIFY(bar->maximum() > m + 2000);
+        bar->setValue(m + 500);
+        wheel(*wall, 120);
+        QCOMPARE(bar->value(), m);
+        QCOMPARE(wall->glide().state(), QAbstractAnimation::Stopped);
+        bar->setValue(m + 1000);
+        wheel(*wall, -120);
+        QCOMPARE(bar->value(), m + 996 + 664);
+        bar->setValue(m + 2000);
+        wheel(*wall, 240);
+        // The glide has already taken its first steps of 48.
+        QVERIFY2(bar->value() <= m + 1992 - 1328 && bar->value() >= m + 1992 - 1328 - 2 * 48,
+                 qPrintable(QString::number(bar->value() - m)));
+        QCOMPARE(wall->glide().state(), QAbstractAnimation::Running);
+        QCOMPARE(wall->glide().startValue(), QVariant(48));
+        QTRY_COMPARE(wall->glide().state(), QAbstractAnimation::Stopped);
+    }
+
+    // A drag scrolls with the pointer; the speed of the last 50 ms carries it on, and a
+    // pointer that stood still glides nowhere.
+    void dragAndGlide()
+    {
+        auto wall = shownWall(120, 140);
+        QVERIFY(wall);
+        QScrollBar *bar = wall->horizontalScrollBar();
+        bar->setValue(bar->minimum() + 1000);
+        QWidget *port = wall->viewport();
+        const int y = port->height() / 2;
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, QPoint(400, y));
+        QCOMPARE(port->cursor().shape(), Qt::ClosedHandCursor);
+        QTest::mouseMove(port, QPoint(300, y));
+        QCOMPARE(bar->value(), bar->minimum() + 1100);
+        QVERIFY(QMetaObject::invokeMethod(wall.get(), "refreshSpeed"));
+        QCOMPARE(wall->speed(), QPointF(-100, 0));
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(300, y));
+        QCOMPARE(wall->glide().state(), QAbstractAnimation::Running);
+        QCOMPARE(wall->glide().startValue(), QVariant(-20));
+        QTRY_COMPARE(wall->glide().state(), QAbstractAnimation::Stopped);
+        QVERIFY(bar->value() > bar->minimum() + 1100);
+
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, QPoint(400, y));
+        QTest::mouseMove(port, QPoint(350, y));
+        QVERIFY(QMetaObject::invokeMethod(wall.get(), "refreshSpeed"));
+        QVERIFY(QMetaObject::invokeMethod(wall.get(), "refreshSpeed"));
+        QCOMPARE(wall->speed(), QPointF(0, 0));
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(350, y));
+        QCOMPARE(wall->glide().state(), QAbstractAnimation::Stopped);
+    }
+
+    // Clicks add to the selection; the context menu of one of two selected cells cannot
+    // open a layer but can merge.
+    void selectionAndMenu()
+    {
+        auto wall = shownWall(10);
+        QVERIFY(wall);
+        KelvPictureWallScene *scene = wall->wallScene();
+        QTRY_VERIFY(cellOf(scene, 0) && cellOf(scene, 1) && cellOf(scene, 2));
+        const auto centreOf = [&](int index) {
+            return wall->mapFromScene(cellOf(scene, index)->sceneBoundingRect().center());
+        };
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(0));
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, centreOf(1));
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(wall->getSelectedPictureNameList().size(), 2);
+
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, centreOf(1), wall->viewport()->mapToGlobal(centreOf(1)));
+        QApplication::sendEvent(wall->viewport(), &menuEvent);
+        QMenu *menu = scene->contextMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0), KelvActionManager::getInstance()->getActionByName(QStringLiteral("Merge to HDR")));
+        QVERIFY(menu->actions().at(0)->isEnabled());
+        QCOMPARE(menu->actions().at(1)->data().toString(), QStringLiteral("layer"));
+        QVERIFY(!menu->actions().at(1)->isEnabled());
+        menu->hide();
+
+        // A menu on an unselected cell selects only that one.
+        QContextMenuEvent single(QContextMenuEvent::Mouse, centreOf(2), wall->viewport()->mapToGlobal(centreOf(2)));
+        QApplication::sendEvent(wall->viewport(), &single);
+        QCOMPARE(wall->getSelectedPictureNameList(), QStringList(cellOf(scene, 2)->path()));
+        QVERIFY(menu->actions().at(1)->isEnabled());
+        menu->hide();
+    }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("asLayer");
+        QTest::newRow("plain") << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    }
+    // Double-click opens the picture; only Ctrl alone adds it as a layer.
+    void doubleClick()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, asLayer);
+        openDocumentWithLayer();
+        auto wall = shownWall(4);
+        QVERIFY(wall);
+        QSignalSpy opened(wall.get(), &KelvPictureWall::openFile);
+        QTRY_VERIFY(cellOf(wall->wallScene(), 0));
+        const QPoint at = wall->mapFromScene(cellOf(wall->wallScene(), 0)->sceneBoundingRect().center());
+        QTest::mouseDClick(wall->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+        QCOMPARE(opened.size(), asLayer ? 0 : 1);
+        QCOMPARE(m_document->getLayerManager()->getLayerCount(), asLayer ? 2 : 1);
+    }
+
+    // A picture as a layer above the active one, named after the file up to a blank,
+    // with an undo step and the move tool; failures say so and change nothing.
+    void openAsLayer()
+    {
+        KelvPictureWall wall;
+        QSignalSpy opened(&wall, &KelvPictureWall::openFile);
+        QTemporaryDir folder;
+        const QString photo = folder.filePath(QStringLiteral("my photo.day2.jpg"));
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(photo));
+
+        wall.openAsLayer(photo); // no document
+        QCOMPARE(opened.size(), 0);
+
+        m_document = kelvCurrentDocument();
+        wall.openAsLayer(photo); // a document without layers
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), photo);
+
+        kelvShowOnCanvas(m_document.get(), QSize(40, 30));
+        m_document->getLayerManager()->addLayer(kelvTestRasterLayer(QStringLiteral("base"), 40, 30, 1), false);
+        QSignalSpy arrow(KelvActionManager::getInstance()->getActionByName(QStringLiteral("Arrow")), &QAction::triggered);
+        wall.openAsLayer(photo);
+        KelvLayerManager *layers = m_document->getLayerManager();
+        QCOMPARE(layers->getLayerCount(), 2);
+        QCOMPARE(layers->getActiveLayer()->getLayerName(), QStringLiteral("photo.day2"));
+        QCOMPARE(m_document->getHistory()->getMemoCount(), 1);
+        QCOMPARE(arrow.size(), 1);
+        QVERIFY(m_document->isSaveAble());
+
+        KelvMessageRecorder recorder;
+        const QString broken = folder.filePath(QStringLiteral("broken.png"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        wall.openAsLayer(broken);
+        QCOMPARE(layers->getLayerCount(), 2);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.at(0).title, QStringLiteral("Error"));
+        QCOMPARE(recorder.messages.at(0).text,
+                 QStringLiteral("Fail to load ") + broken + QStringLiteral(", unknown image format, please check it."));
+        wall.openAsLayer(QString());
+        QCOMPARE(layers->getLayerCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestPictureWall)
+#include "tst_picturewall.moc"
