@@ -1,6 +1,7 @@
 #include "KelvBatchActionFilter.h"
 #include "KelvBatchActionLogo.h"
 #include "KelvBatchActionResize.h"
+#include "KelvBatchActionResizeWidget.h"
 #include "KelvBatchActionRotation.h"
 #include "KelvBatchActionText.h"
 #include "KelvBatchControl.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -262,6 +264,52 @@ private slots:
         QCOMPARE(output.getFormat(), QStringLiteral("png"));
         if (!qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
             output.grab().save(QDir(qEnvironmentVariable("KELV_SHOT_DIR")).filePath("batch-output.png"));
+    }
+
+    void resizeEditor_data()
+    {
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QList<int>>("emitted");
+        QTest::newRow("longer edge starts at 99") << "longerPixelRadio" << "" << 0 << QList<int>{1, 99, 0};
+        QTest::newRow("scale fills both") << "percentRadio" << "percentSpin" << 150 << QList<int>{0, 150, 150};
+        QTest::newRow("shorter edge in the second") << "shorterPixelRadio" << "shorterPixelSpin" << 640
+                                                    << QList<int>{2, 0, 640};
+        QTest::newRow("height in the second") << "heightPixelRadio" << "heightPixelSpin" << 480
+                                              << QList<int>{4, 0, 480};
+        QTest::newRow("both by scale") << "widthHeightPercentRadio" << "widthHeightPercentHeightSpin" << 20
+                                       << QList<int>{6, 50, 20};
+    }
+    // Each mode enables only its own spin boxes, and OK emits the mode with its values.
+    void resizeEditor()
+    {
+        QFETCH(QString, radio);
+        QFETCH(QString, spin);
+        QFETCH(int, value);
+        QFETCH(QList<int>, emitted);
+        KelvBatchActionResizeWidget editor;
+        const QList<QSpinBox *> spins = editor.findChildren<QSpinBox *>();
+        QCOMPARE(spins.size(), 9);
+        for (QSpinBox *box : spins)
+            QVERIFY(!box->isEnabled());
+        editor.setMode(3);
+        editor.findChild<QRadioButton *>(radio)->click();
+        for (QSpinBox *box : spins) // a mode's boxes are named after its button
+            QCOMPARE(box->isEnabled(), box->objectName().startsWith(radio.chopped(5)));
+        if (!spin.isEmpty())
+            editor.findChild<QSpinBox *>(spin)->setValue(value);
+        QSignalSpy added(&editor, &KelvBatchActionResizeWidget::addResizeAction);
+        QSignalSpy hidden(&editor, &KelvBatchActionResizeWidget::hideWidget);
+        editor.findChild<QPushButton *>("okBtn")->click();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE((QList<int>{added[0][0].toInt(), added[0][1].toInt(), added[0][2].toInt()}), emitted);
+        QCOMPARE(hidden.size(), 1);
+        editor.findChild<QPushButton *>("cancelBtn")->click();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(hidden.size(), 2);
+        if (!qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
+            editor.grab().save(QDir(qEnvironmentVariable("KELV_SHOT_DIR")).filePath("batch-resize.png"));
     }
 
     // The seven resize modes, truncating toward zero.

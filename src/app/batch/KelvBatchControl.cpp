@@ -152,7 +152,7 @@ void KelvBatchControl::resizeLayer(const Target &target, const KelvBatchActionRe
     target.layer->resize(double(size->width()) / width, double(size->height()) / height);
 }
 
-bool KelvBatchControl::rotateLayer(const Target &target, const KelvBatchActionRotation *action)
+void KelvBatchControl::rotateLayer(const Target &target, const KelvBatchActionRotation *action, bool recalcScale)
 {
     const int width = target.layer->getWidth(), height = target.layer->getHeight();
     switch (action->getRotationType()) {
@@ -172,14 +172,19 @@ bool KelvBatchControl::rotateLayer(const Target &target, const KelvBatchActionRo
         target.layer->flip(false);
         break;
     default:
-        return false;
+        return;
     }
     const bool quarter = action->getRotationType() == 0 || action->getRotationType() == 2;
     if (quarter)
         target.canvas->reSizeCanvas(height, width, true);
     render(target);
     target.canvas->moveToCenter(true);
-    return quarter;
+    target.canvas->setScale(target.canvas->getScale(), recalcScale);
+    if (!quarter) {
+        // Zooming in and out again redraws the view at its scale.
+        target.canvas->zoomIn(true);
+        target.canvas->zoomOut(true);
+    }
 }
 
 void KelvBatchControl::blendLogo(const Target &target, const KelvBatchActionLogo *logo, QPoint place)
@@ -256,17 +261,11 @@ bool KelvBatchControl::applyActions(QList<KelvBatchAction *> *actions, bool anno
             emit showInfo(action->getName());
             break;
         }
-        case KelvBatchAction::Rotation: {
-            const bool quarter = rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action));
-            target.canvas->setScale(target.canvas->getScale(), false);
-            if (!quarter) {
-                target.canvas->zoomIn(true);
-                target.canvas->zoomOut(true);
-            }
+        case KelvBatchAction::Rotation:
+            rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action), false);
             target.canvas->update();
             emit showInfo(action->getName());
             break;
-        }
         case KelvBatchAction::Logo: {
             const auto *logo = static_cast<const KelvBatchActionLogo *>(action);
             if (logo->getImage().isNull())
@@ -325,19 +324,13 @@ void KelvBatchControl::applyAction(KelvBatchAction *action, bool render)
         emit showInfo(action->getName());
         break;
     }
-    case KelvBatchAction::Rotation: {
-        const bool quarter = rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action));
-        target.canvas->setScale(target.canvas->getScale(), true);
-        if (!quarter) {
-            target.canvas->zoomIn(true);
-            target.canvas->zoomOut(true);
-        }
+    case KelvBatchAction::Rotation:
+        rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action), true);
         if (render) {
             target.canvas->update();
             emit showInfo(action->getName());
         }
         break;
-    }
     case KelvBatchAction::Logo: {
         const auto *logo = static_cast<const KelvBatchActionLogo *>(action);
         if (logo->getImage().isNull())

@@ -66,8 +66,8 @@ private:
     KelvToolBase *filterTool(const KelvBatchActionFilter *action) const;
     static void runFilter(KelvToolBase *tool, const KelvBatchActionFilter *action);
     static void resizeLayer(const Target &target, const KelvBatchActionResize *action, QSize *size);
-    // Turns or flips the layer and fits the canvas; true when it turned by a quarter.
-    static bool rotateLayer(const Target &target, const KelvBatchActionRotation *action);
+    // Turns or flips the layer and fits the canvas and the view to it.
+    static void rotateLayer(const Target &target, const KelvBatchActionRotation *action, bool recalcScale);
     static void blendLogo(const Target &target, const KelvBatchActionLogo *logo, QPoint place);
     static void drawText(const Target &target, const KelvBatchActionText *text);
     static void render(const Target &target);
