@@ -39,8 +39,19 @@
 
 namespace {
 
-// Activation of a large dialog on a busy machine can take longer than the default 5 s.
-constexpr int kActivationTimeout = 30000;
+// Makes a window the active one and waits until it is. Without a window manager the server
+// may not pass focus on a request alone, so the application is told as well; the tests share
+// one display, so another test's window may take the focus meanwhile: then it asks again.
+bool makeActive(QWidget *window)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (QTest::qWaitForWindowActive(window))
+            return true;
+    }
+    return false;
+}
 
 // What one pass of a stand-in neighbourhood tool was given.
 struct KelvTestPassCall
@@ -432,8 +443,7 @@ private slots:
         bool hiddenByEscape = false;
         m_onDialog = [&](KelvRawUI *ui) {
             ui->show();
-            ui->activateWindow();
-            active = active && QTest::qWaitForWindowActive(ui, kActivationTimeout);
+            active = active && makeActive(ui);
             KelvRawHistory *history = rawContext()->getHistory();
             rawContext()->getParamHandler()->exposure.exposure = 0.5;
             history->addMemo(QStringLiteral("Exposure: 0.5"), nullptr);
@@ -458,14 +468,12 @@ private slots:
 
             QWidget elsewhere;
             elsewhere.show();
-            elsewhere.activateWindow();
-            active = active && QTest::qWaitForWindowActive(&elsewhere, kActivationTimeout);
+            active = active && makeActive(&elsewhere);
             QTest::keyClick(&elsewhere, Qt::Key_Z, Qt::ControlModifier);
             steps << history->getCurrentIndex();
             elsewhere.hide();
 
-            ui->activateWindow();
-            active = active && QTest::qWaitForWindowActive(ui, kActivationTimeout);
+            active = active && makeActive(ui);
             QTest::keyClick(ui, Qt::Key_Escape);
             hiddenByEscape = ui->isHidden();
             return int(QDialog::Rejected);
