@@ -272,11 +272,21 @@ void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, unsigned source, 
     endPass();
 }
 
+namespace {
+
+bool takesLargeTargetCopy(const KelvGLTexture *target, const KelvGLTexture *source,
+                          const QRectF &targetRect, const QRectF &sourceRect)
+{
+    return sourceRect.size() == targetRect.size() && texels(target) > KelvToolUtil::kLargeTargetTexels
+           && texels(source) < texels(target);
+}
+
+} // namespace
+
 bool KelvToolUtil::copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
                                         const QRectF &targetRect, const QRectF &sourceRect)
 {
-    if (sourceRect.size() != targetRect.size() || texels(target) <= kLargeTargetTexels
-        || texels(source) >= texels(target))
+    if (!takesLargeTargetCopy(target, source, targetRect, sourceRect))
         return false;
     // A framebuffer as large as the target may be refused: read from the smaller source.
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
@@ -316,8 +326,32 @@ void KelvToolUtil::blendTextureToTexture(KelvGLTexture *target, KelvGLTexture *s
 {
     if (isEmpty(target) || isEmpty(source))
         return;
-    if (copyThroughSourceFbo(target, source, targetRect, sourceRect))
-        return; // the large-target path copies: opacity does not apply there
+    if (takesLargeTargetCopy(target, source, targetRect, sourceRect)
+        && blendThroughRectangle(target, source, targetRect, sourceRect, opacity))
+        return;
+    drawBlend(target, source, targetRect, sourceRect, opacity);
+}
+
+bool KelvToolUtil::blendThroughRectangle(KelvGLTexture *target, KelvGLTexture *source,
+                                         const QRectF &targetRect, const QRectF &sourceRect, float opacity)
+{
+    // A plain copy here would put the source's transparent texels into the target.
+    const auto *storage = dynamic_cast<const KelvGLTexture2D *>(target);
+    if (!storage)
+        return false;
+    const QRectF local(QPointF(0, 0), targetRect.size());
+    KelvGLTexture2D part(int(std::lround(local.width())), int(std::lround(local.height())),
+                         storage->getFormat(), false);
+    if (part.failed() || !copyStorage(&part, target, local, targetRect))
+        return false;
+    drawBlend(&part, source, local, sourceRect, opacity);
+    copyTextureToTexture(target, &part, targetRect, local);
+    return true;
+}
+
+void KelvToolUtil::drawBlend(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                             const QRectF &sourceRect, float opacity)
+{
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
     beginPass(target);
     glEnable(GL_BLEND);

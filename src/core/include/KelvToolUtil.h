@@ -83,6 +83,12 @@ private:
     static void drawQuad(const QRectF &targetRect, float s0, float t0, float s1, float t1);
     static bool copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
                                      const QRectF &targetRect, const QRectF &sourceRect);
+    // A target whose size a framebuffer may refuse: the rectangle is blended in a texture of
+    // its own size and copied back. False (nothing done) when the rectangle cannot be taken out.
+    static bool blendThroughRectangle(KelvGLTexture *target, KelvGLTexture *source,
+                                      const QRectF &targetRect, const QRectF &sourceRect, float opacity);
+    static void drawBlend(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                          const QRectF &sourceRect, float opacity);
     // Copies texel for texel from storage to storage, without drawing, when the draw
     // would give the same texels; false (nothing done) otherwise.
     static bool copyStorage(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,

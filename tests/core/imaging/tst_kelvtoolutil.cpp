@@ -435,22 +435,25 @@ private slots:
         Texture from = filled(100, 100, qRgba(200, 100, 0, 255));
         const QByteArray logBefore = logText();
 
-        // A blend of equal-sized rectangles; the copy path ignores the opacity.
+        // A blend of equal-sized rectangles: blended either way (a large target is blended in a
+        // texture of the rectangle's size and copied back), and transparent texels leave the
+        // target as it was.
         KelvToolUtil::blendTextureToTexture(&target, from.get(), QRectF(5000, 20, 100, 100),
                                             QRectF(0, 0, 100, 100), 0.5f);
+        Texture hole = filled(10, 10, qRgba(0, 0, 0, 0));
+        KelvToolUtil::blendTextureToTexture(&target, hole.get(), QRectF(5200, 20, 10, 10),
+                                            QRectF(0, 0, 10, 10), 1.0f);
         const QImage result = target.toQImage();
         const QRgb inside = result.pixel(5050, 70);
-        if (copyPath)
-            QCOMPARE(inside, qRgba(200, 100, 0, 255));
-        else
-            QVERIFY(qAbs(qRed(inside) - 100) <= 1 && qAbs(qBlue(inside) - 100) <= 1);
+        QVERIFY(qAbs(qRed(inside) - 100) <= 1 && qAbs(qBlue(inside) - 100) <= 1);
+        QCOMPARE(result.pixel(5205, 25), background);
         QCOMPARE(result.pixel(4999, 70), background);
         QCOMPARE(result.pixel(5100, 70), background);
         QCOMPARE(result.pixel(5050, 19), background);
         QCOMPARE(result.pixel(5050, 120), background);
 
         const QByteArray added = logText().mid(logBefore.size());
-        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 1 : 0);
+        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 2 : 0);
     }
 
     void shaderLoading()
