@@ -48,6 +48,15 @@ private:
     xcb_connection_t *m_connection;
 };
 
+// Presses a key of its own and waits for it: the server delivers key events in order, so
+// every key pressed before has then been handled.
+bool settle()
+{
+    KelvGlobalShortcut marker(QKeySequence("F8"));
+    QSignalSpy reached(&marker, &KelvGlobalShortcut::activated);
+    return marker.isRegistered() && pressKeys("F8") && reached.wait(5000);
+}
+
 } // namespace
 
 class TestKelvGlobalShortcut : public QObject
@@ -97,8 +106,7 @@ private slots:
         QVERIFY(pressKeys("Num_Lock"));
         QVERIFY(pressKeys("ctrl+shift+x"));
         QVERIFY(pressKeys("Num_Lock"));
-        QTRY_COMPARE(activated.size(), 2);
-        QTest::qWait(200);
+        QVERIFY(settle());
         QCOMPARE(activated.size(), 2);
     }
 
@@ -109,8 +117,7 @@ private slots:
         QVERIFY(hotKey.setShortcut(QKeySequence("Ctrl+Shift+Y")));
         QVERIFY(pressKeys("ctrl+shift+x"));
         QVERIFY(pressKeys("ctrl+shift+y"));
-        QVERIFY(activated.wait(5000));
-        QTest::qWait(200);
+        QVERIFY(settle());
         QCOMPARE(activated.size(), 1);
         // The old key is free again: another shortcut may take it.
         KelvGlobalShortcut other(QKeySequence("Ctrl+Shift+X"));
