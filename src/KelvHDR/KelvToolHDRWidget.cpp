@@ -107,18 +107,20 @@ void KelvToolHDRWidget::retranslateUi()
     auto text = [](const char *source) {
         return QCoreApplication::translate("KelvToolHDRWidgetClass", source);
     };
-    setWindowTitle(text("Merge to HDR"));
-    m_sourceBox->setTitle(text("Source Pictures"));
-    m_label->setText(text("Choose two or more pictures from a set of exposures to\nmerge and create a High Dynamic "
-                          "Range image."));
-    m_browseBtn->setText(text("Browse..."));
-    m_removeBtn->setText(text("Remove"));
-    m_okBtn->setText(text("OK"));
-    m_cancelBtn->setText(text("Cancel"));
-    m_optionsBox->setTitle(text("Options"));
-    m_cudaCheck->setText(text("Use OpenCL with"));
-    m_deviceButton->setText(text("Changed device"));
-    m_alignCheck->setText(text("Attempt to automatically align source images"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Merge to HDR")));
+    m_sourceBox->setTitle(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Source Pictures")));
+    m_label->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass",
+        "Choose two or more pictures from a set of exposures to\nmerge and create a High Dynamic "
+        "Range image.")));
+    m_browseBtn->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Browse...")));
+    m_removeBtn->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Remove")));
+    m_okBtn->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "OK")));
+    m_cancelBtn->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Cancel")));
+    m_optionsBox->setTitle(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Options")));
+    m_cudaCheck->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Use OpenCL with")));
+    m_deviceButton->setText(text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Changed device")));
+    m_alignCheck->setText(
+        text(QT_TRANSLATE_NOOP("KelvToolHDRWidgetClass", "Attempt to automatically align source images")));
 }
 
 void KelvToolHDRWidget::setTool(KelvToolHDR *tool)

@@ -14,6 +14,7 @@
 #include "KelvPictureWallScene.h"
 #include "KelvRaw.h"
 #include "KelvRawType.h"
+#include "KelvToolPlugin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTranslator>
 #include <QWheelEvent>
 
 namespace {
@@ -84,12 +84,8 @@ void KelvPictureWall::installTranslator()
     if (installed || !qApp)
         return;
     installed = true;
-    auto *translator = new QTranslator(qApp); // the application's from here on
-    if (translator->load(QStringLiteral(":/KelvPictureWall/Resources/kelvpicturewall_") + QLocale().name()
-                         + QStringLiteral(".qm")))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // The application's language is the default locale since start-up.
+    kelvInstallTranslator(QStringLiteral("KelvPictureWall"), QLocale().name());
 }
 
 int KelvPictureWall::origin() const

@@ -23,7 +23,7 @@ QString clipboardText(const char *source)
 
 void showError(const char *message)
 {
-    KelvMessageSink::information(clipboardText("Error"), clipboardText(message));
+    KelvMessageSink::information(clipboardText(QT_TRANSLATE_NOOP("KelvInsideTools", "Error")), clipboardText(message));
 }
 
 } // namespace
@@ -36,7 +36,8 @@ bool KelvClipboardSelection::prepare(KelvContext *document)
     if (!active)
         return false;
     if (active->getType() == 1) {
-        showError("Text layer not supported. Please choose an image layer on the layer manager.");
+        showError(QT_TRANSLATE_NOOP(
+            "KelvInsideTools", "Text layer not supported. Please choose an image layer on the layer manager."));
         return false;
     }
     m_layer = qobject_cast<KelvLayer *>(active);
@@ -44,7 +45,7 @@ bool KelvClipboardSelection::prepare(KelvContext *document)
         return false;
     KelvSelection *selection = document->getSelection();
     if (!selection || !document->hasSelection()) {
-        showError("You have to make a selection before this operation.");
+        showError(QT_TRANSLATE_NOOP("KelvInsideTools", "You have to make a selection before this operation."));
         return false;
     }
     m_document = document;

@@ -40,11 +40,13 @@ void KelvFeedbackwidget::buildForm()
     resize(400, 300);
     setMinimumSize(400, 300);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowTitle(feedbackText("Feedback"));
+    setWindowTitle(feedbackText(QT_TRANSLATE_NOOP("KelvFeedBackWidgetClass", "Feedback")));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    m_titleLabel = new QLabel(feedbackText("Your feedback is very important for us to improve Kelvari."), this);
+    m_titleLabel = new QLabel(feedbackText(QT_TRANSLATE_NOOP("KelvFeedBackWidgetClass",
+                                  "Your feedback is very important for us to improve Kelvari.")),
+        this);
     m_titleLabel->setObjectName(QStringLiteral("titleLabel"));
     verticalLayout->addWidget(m_titleLabel);
     m_textEdit = new QTextEdit(this);
@@ -53,10 +55,10 @@ void KelvFeedbackwidget::buildForm()
 
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_okButton = new QPushButton(feedbackText("OK"), this);
+    m_okButton = new QPushButton(feedbackText(QT_TRANSLATE_NOOP("KelvFeedBackWidgetClass", "OK")), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setMinimumWidth(80);
-    m_cancelButton = new QPushButton(feedbackText("Cancel"), this);
+    m_cancelButton = new QPushButton(feedbackText(QT_TRANSLATE_NOOP("KelvFeedBackWidgetClass", "Cancel")), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setMinimumWidth(80);
     horizontalLayout->addStretch();

@@ -63,11 +63,12 @@ KelvImageOptionJPEG::~KelvImageOptionJPEG()
 void KelvImageOptionJPEG::buildForm()
 {
     setObjectName(QLatin1String(kJpegOptionContext));
-    setWindowTitle(jpegOptionText("JPEG Image Option"));
+    setWindowTitle(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "JPEG Image Option")));
     resize(400, 300);
     setMinimumSize(400, 300);
 
-    auto *qualityBox = kelvNamed(new QGroupBox(jpegOptionText("Quality setting")), "groupBox");
+    auto *qualityBox = kelvNamed(
+        new QGroupBox(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Quality setting"))), "groupBox");
     m_qualitySlider = kelvNamed(new QSlider(Qt::Horizontal), "quality");
     m_qualitySlider->setRange(0, 100);
     m_qualitySlider->setValue(100);
@@ -78,11 +79,15 @@ void KelvImageOptionJPEG::buildForm()
     m_qualitySpin->setSuffix(QStringLiteral(" %"));
     m_qualitySpin->setMinimumWidth(60);
     auto *sliderRow = new QHBoxLayout;
-    sliderRow->addWidget(kelvNamed(new QLabel(jpegOptionText("Low/Small")), "label"));
+    sliderRow->addWidget(
+        kelvNamed(new QLabel(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Low/Small"))), "label"));
     sliderRow->addWidget(m_qualitySlider, 1);
-    sliderRow->addWidget(kelvNamed(new QLabel(jpegOptionText("High/Large")), "label_2"));
+    sliderRow->addWidget(
+        kelvNamed(new QLabel(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "High/Large"))), "label_2"));
     sliderRow->addWidget(m_qualitySpin);
-    m_estimateCheck = kelvNamed(new QCheckBox(jpegOptionText("Calculate file size")), "estimateCheck");
+    m_estimateCheck
+        = kelvNamed(new QCheckBox(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Calculate file size"))),
+            "estimateCheck");
     m_sizeLabel = kelvNamed(new QLabel, "sizeLabel");
     auto *estimateRow = new QHBoxLayout;
     estimateRow->addWidget(m_estimateCheck);
@@ -91,17 +96,19 @@ void KelvImageOptionJPEG::buildForm()
     qualityLayout->addLayout(sliderRow);
     qualityLayout->addLayout(estimateRow);
 
-    auto *backgroundBox = kelvNamed(new QGroupBox(jpegOptionText("Background")), "groupBox_2");
+    auto *backgroundBox = kelvNamed(
+        new QGroupBox(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Background"))), "groupBox_2");
     m_bgColorBtn = kelvNamed(new QPushButton, "bgColorBtn");
     m_bgColorBtn->setMinimumSize(40, 40);
     m_bgColorBtn->setStyleSheet(QStringLiteral("border:1px solid  rgb(0, 0, 0);"));
-    m_bgColorBtn->setProperty("class", jpegOptionText("no_image"));
+    m_bgColorBtn->setProperty("class", jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "no_image")));
     auto *backgroundLayout = new QHBoxLayout(backgroundBox);
     backgroundLayout->addWidget(m_bgColorBtn);
     backgroundLayout->addStretch();
 
-    auto *ok = kelvNamed(new QPushButton(jpegOptionText("Ok")), "okBtn");
-    auto *cancel = kelvNamed(new QPushButton(jpegOptionText("Cancel")), "cancelBtn");
+    auto *ok = kelvNamed(new QPushButton(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Ok"))), "okBtn");
+    auto *cancel = kelvNamed(
+        new QPushButton(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Cancel"))), "cancelBtn");
     ok->setMinimumWidth(80);
     cancel->setMinimumWidth(80);
     ok->setDefault(true);

@@ -54,7 +54,8 @@ KelvInsideToolImageSizeWidget::KelvInsideToolImageSizeWidget(QWidget *parent)
 {
     buildForm();
     QMetaObject::connectSlotsByName(this);
-    const int bicubic = m_algorithm->findText(text("Bicubic"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int bicubic = m_algorithm->findText(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Bicubic")),
+        Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (bicubic >= 0)
         m_algorithm->setCurrentIndex(bicubic);
 }
@@ -64,65 +65,93 @@ KelvInsideToolImageSizeWidget::~KelvInsideToolImageSizeWidget() = default;
 void KelvInsideToolImageSizeWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvInsideToolImageSizeWidgetClass"));
-    setWindowTitle(text("Image Size"));
+    setWindowTitle(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Image Size")));
     resize(350, 287);
     setMinimumSize(350, 250);
 
-    auto *pixelsBox = kelvNamed(new QGroupBox(text("Pixel Dimensions")), "groupBox");
+    auto *pixelsBox = kelvNamed(
+        new QGroupBox(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Pixel Dimensions"))), "groupBox");
     auto *pixelGrid = new QGridLayout(pixelsBox);
     m_width.pixels = lineEdit("widthEdit");
     m_height.pixels = lineEdit("heightEdit");
-    m_width.measure = kelvNamed(new QLabel(text("Px")), "measureLabel1");
-    m_height.measure = kelvNamed(new QLabel(text("Px")), "measureLabel2");
-    m_pixelRadio = kelvNamed(new QRadioButton(text("Pixels")), "pixelRadio");
-    m_percentRadio = kelvNamed(new QRadioButton(text("Percents")), "percentRadio");
+    m_width.measure
+        = kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Px"))), "measureLabel1");
+    m_height.measure
+        = kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Px"))), "measureLabel2");
+    m_pixelRadio = kelvNamed(
+        new QRadioButton(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Pixels"))), "pixelRadio");
+    m_percentRadio = kelvNamed(
+        new QRadioButton(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Percents"))), "percentRadio");
     m_pixelRadio->setChecked(true);
     for (QLineEdit *edit : {m_width.pixels, m_height.pixels})
         edit->setMaximumWidth(60);
-    pixelGrid->addWidget(new QLabel(text("Width:")), 0, 0);
+    pixelGrid->addWidget(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Width:"))), 0, 0);
     pixelGrid->addWidget(m_width.pixels, 0, 1);
     pixelGrid->addWidget(m_width.measure, 0, 2);
     pixelGrid->addWidget(m_pixelRadio, 0, 3, 2, 1);
     pixelGrid->addWidget(m_percentRadio, 0, 4, 2, 1);
-    pixelGrid->addWidget(kelvNamed(new QLabel(text("Height:")), "label_2"), 1, 0);
+    pixelGrid->addWidget(
+        kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Height:"))), "label_2"), 1,
+        0);
     pixelGrid->addWidget(m_height.pixels, 1, 1);
     pixelGrid->addWidget(m_height.measure, 1, 2);
 
-    auto *documentBox = kelvNamed(new QGroupBox(text("Document Size")), "groupBox_2");
+    auto *documentBox = kelvNamed(
+        new QGroupBox(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Document Size"))), "groupBox_2");
     auto *documentGrid = new QGridLayout(documentBox);
-    const QStringList units = {text("percent"), text("inches"), text("cm"), text("mm")};
+    const QStringList units = {text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "percent")),
+        text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "inches")),
+        text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "cm")),
+        text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "mm"))};
     m_width.document = lineEdit("sWidthEdit");
     m_height.document = lineEdit("sHeightEdit");
     m_resolutionEdit = lineEdit("sResolutionEdit");
     m_width.unit = comboBox("sWidthUnit", units);
     m_height.unit = comboBox("sHeightUnit", units);
-    m_resolutionUnit = comboBox("sResolutionUnit", {text("pixels/inch"), text("pixels/cm")});
+    m_resolutionUnit = comboBox("sResolutionUnit",
+        {text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "pixels/inch")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "pixels/cm"))});
     for (QLineEdit *edit : {m_width.document, m_height.document, m_resolutionEdit})
         edit->setMaxLength(10);
-    documentGrid->addWidget(kelvNamed(new QLabel(text("Width:")), "label_4"), 0, 0);
+    documentGrid->addWidget(
+        kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Width:"))), "label_4"), 0,
+        0);
     documentGrid->addWidget(m_width.document, 0, 1);
     documentGrid->addWidget(m_width.unit, 0, 2);
-    documentGrid->addWidget(kelvNamed(new QLabel(text("Height:")), "label_5"), 1, 0);
+    documentGrid->addWidget(
+        kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Height:"))), "label_5"), 1,
+        0);
     documentGrid->addWidget(m_height.document, 1, 1);
     documentGrid->addWidget(m_height.unit, 1, 2);
-    documentGrid->addWidget(kelvNamed(new QLabel(text("Resolution:")), "label_7"), 2, 0);
+    documentGrid->addWidget(
+        kelvNamed(new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Resolution:"))), "label_7"),
+        2, 0);
     documentGrid->addWidget(m_resolutionEdit, 2, 1);
     documentGrid->addWidget(m_resolutionUnit, 2, 2);
 
     auto *algorithmRow = new QHBoxLayout;
-    m_algorithm = comboBox("algorithmSelect", {text("Nearest"), text("Bilinear"), text("Bicubic"),
-                                               text("Catmull-Rom"), text("Lanczos3"), text("Lanczos4")});
+    m_algorithm = comboBox("algorithmSelect",
+        {text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Nearest")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Bilinear")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Bicubic")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Catmull-Rom")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Lanczos3")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Lanczos4"))});
     m_algorithm->setMinimumWidth(120);
-    algorithmRow->addWidget(kelvNamed(new QLabel(text("Resampling Algorithm:")), "label_3"));
+    algorithmRow->addWidget(kelvNamed(
+        new QLabel(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Resampling Algorithm:"))), "label_3"));
     algorithmRow->addWidget(m_algorithm);
     algorithmRow->addStretch();
 
-    m_constrainCheck = kelvNamed(new QCheckBox(text("Constrain Proportions")), "constrainProportionCheck");
+    m_constrainCheck = kelvNamed(
+        new QCheckBox(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Constrain Proportions"))),
+        "constrainProportionCheck");
     m_constrainCheck->setChecked(true);
 
     auto *buttons = new QHBoxLayout;
-    auto *ok = kelvNamed(new QPushButton(text("Ok")), "okBtn");
-    auto *cancel = kelvNamed(new QPushButton(text("Cancel")), "cancelBtn");
+    auto *ok = kelvNamed(new QPushButton(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Ok"))), "okBtn");
+    auto *cancel = kelvNamed(
+        new QPushButton(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Cancel"))), "cancelBtn");
     for (QPushButton *button : {ok, cancel})
         button->setMinimumWidth(80);
     buttons->addStretch();
@@ -226,7 +255,8 @@ void KelvInsideToolImageSizeWidget::updatePixelFields()
     for (Side *side : {&m_width, &m_height}) {
         side->pixels->setText(m_percent ? QString::number(side->newValue / side->oldValue * 100, 'f', 2)
                                         : QString::number(int(side->newValue + 0.5)));
-        side->measure->setText(m_percent ? QStringLiteral("%") : text("Px"));
+        side->measure->setText(
+            m_percent ? QStringLiteral("%") : text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Px")));
     }
     m_updating = updating;
 }
@@ -396,14 +426,18 @@ void KelvInsideToolImageSizeWidget::on_okBtn_clicked()
     const qint64 pixelLimit = qint64(settings->getImageLimitPixel()) << 20;
     const int w = getNewWidth(), h = getNewHeight();
     if (w < 4 || w > limit.width() || h < 4 || h > limit.height()) {
-        KelvMessageSink::information(
-            text("Error"),
-            text("Width should be 4 to %1 pixels, height should be 4 to %2 pixels").arg(limit.width()).arg(limit.height()));
+        KelvMessageSink::information(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Error")),
+            text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass",
+                     "Width should be 4 to %1 pixels, height should be 4 to %2 pixels"))
+                .arg(limit.width())
+                .arg(limit.height()));
         return;
     }
     if (qint64(w) * h > pixelLimit) {
-        KelvMessageSink::information(text("Error"),
-                                     text("Resizing to more than %1 pixels is not supported!").arg(pixelLimit));
+        KelvMessageSink::information(text(QT_TRANSLATE_NOOP("KelvInsideToolImageSizeWidgetClass", "Error")),
+            text(QT_TRANSLATE_NOOP(
+                     "KelvInsideToolImageSizeWidgetClass", "Resizing to more than %1 pixels is not supported!"))
+                .arg(pixelLimit));
         return;
     }
     if (m_tool)

@@ -99,7 +99,8 @@ void clampField(QLineEdit *field, double minimum, double maximum, const char *me
 {
     const double value = valueOf(field);
     if (value > maximum || value < minimum)
-        KelvMessageSink::warning(newImageText("Warning"), newImageText(message).arg(number(minimum), number(maximum)));
+        KelvMessageSink::warning(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Warning")),
+            newImageText(message).arg(number(minimum), number(maximum)));
     field->setText(number(std::clamp(value, minimum, maximum)));
 }
 
@@ -126,49 +127,62 @@ KelvInsideToolNewWidget::KelvInsideToolNewWidget(QWidget *parent)
 void KelvInsideToolNewWidget::buildForm()
 {
     setObjectName(QStringLiteral("KelvInsideToolNewWidgetClass"));
-    setWindowTitle(newImageText("New Image"));
+    setWindowTitle(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "New Image")));
     resize(513, 230);
 
-    m_nameEdit = kelvNamed(new QLineEdit(newImageText("Untitled")), "lineEdit");
+    m_nameEdit = kelvNamed(
+        new QLineEdit(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Untitled"))), "lineEdit");
     m_presetBox = namedComboBox("presetBox", {}, 111);
-    auto *okBtn = kelvNamed(new QPushButton(newImageText("Ok")), "okBtn");
-    auto *cancelBtn = kelvNamed(new QPushButton(newImageText("Cancel")), "cancelBtn");
+    auto *okBtn
+        = kelvNamed(new QPushButton(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Ok"))), "okBtn");
+    auto *cancelBtn = kelvNamed(
+        new QPushButton(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Cancel"))), "cancelBtn");
     okBtn->setDefault(true);
     for (QPushButton *button : {okBtn, cancelBtn})
         button->setMinimumWidth(80);
 
-    auto *canvasBox = kelvNamed(new QGroupBox(newImageText("Canvas Setting")), "groupBox");
+    auto *canvasBox = kelvNamed(
+        new QGroupBox(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Canvas Setting"))), "groupBox");
     m_sizeBox = namedComboBox("sizeBox", {}, 230);
     m_sizeBox->setEnabled(false);
-    const QStringList units = {newImageText("pixels"), newImageText("inches"), newImageText("cm"), newImageText("mm")};
+    const QStringList units = {newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "pixels")),
+        newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "inches")),
+        newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "cm")),
+        newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "mm"))};
     m_widthEdit = namedLineEdit("widthEdit", QStringLiteral("1024"));
     m_widthEdit->setMinimumWidth(80);
     m_heightEdit = namedLineEdit("heightEdit", QStringLiteral("768"));
     m_resolutionEdit = namedLineEdit("resolutionEdit", QStringLiteral("72"));
     m_widthUnit = namedComboBox("widthUnit", units, 120);
     m_heightUnit = namedComboBox("heightUnit", units, 0);
-    m_resolutionUnit = namedComboBox("resolutionUnit", {newImageText("pixels/inch"), newImageText("pixels/cm")}, 120);
-    m_bgSelect = namedComboBox("bgSelect", {newImageText("White"), newImageText("Transparent")}, 100);
+    m_resolutionUnit = namedComboBox("resolutionUnit",
+        {newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "pixels/inch")),
+            newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "pixels/cm"))},
+        120);
+    m_bgSelect = namedComboBox("bgSelect",
+        {newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "White")),
+            newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Transparent"))},
+        100);
 
     auto *grid = new QGridLayout(canvasBox);
-    grid->addWidget(label("label_4", "Size:"), 0, 0);
+    grid->addWidget(label("label_4", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Size:")), 0, 0);
     grid->addWidget(m_sizeBox, 0, 1, 1, 2);
-    grid->addWidget(label("label", "Width:"), 1, 0);
+    grid->addWidget(label("label", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Width:")), 1, 0);
     grid->addWidget(m_widthEdit, 1, 1);
     grid->addWidget(m_widthUnit, 1, 2);
-    grid->addWidget(label("label_3", "Height:"), 2, 0);
+    grid->addWidget(label("label_3", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Height:")), 2, 0);
     grid->addWidget(m_heightEdit, 2, 1);
     grid->addWidget(m_heightUnit, 2, 2);
-    grid->addWidget(label("label_7", "Resolution:"), 3, 0);
+    grid->addWidget(label("label_7", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Resolution:")), 3, 0);
     grid->addWidget(m_resolutionEdit, 3, 1);
     grid->addWidget(m_resolutionUnit, 3, 2);
-    grid->addWidget(label("label_6", "Background Contents:"), 4, 0);
+    grid->addWidget(label("label_6", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Background Contents:")), 4, 0);
     grid->addWidget(m_bgSelect, 4, 1, 1, 2);
 
     auto *top = new QGridLayout;
-    top->addWidget(label("label_5", "Name:"), 0, 0);
+    top->addWidget(label("label_5", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Name:")), 0, 0);
     top->addWidget(m_nameEdit, 0, 1);
-    top->addWidget(label("label_2", "Preset:"), 1, 0);
+    top->addWidget(label("label_2", QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Preset:")), 1, 0);
     top->addWidget(m_presetBox, 1, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(okBtn);
@@ -221,12 +235,14 @@ void KelvInsideToolNewWidget::loadPresets(QString path, QString presetName, QStr
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        KelvMessageSink::critical(newImageText("Critical Error"), newImageText("Cannot open file %1").arg(path));
+        KelvMessageSink::critical(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Critical Error")),
+            newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Cannot open file %1")).arg(path));
         return;
     }
     QDomDocument document;
     if (!document.setContent(&file, false)) {
-        KelvMessageSink::critical(newImageText("Critical Error"), newImageText("Parsing error for file %1").arg(path));
+        KelvMessageSink::critical(newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Critical Error")),
+            newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Parsing error for file %1")).arg(path));
         return;
     }
     QDomElement root = document.documentElement();
@@ -234,7 +250,8 @@ void KelvInsideToolNewWidget::loadPresets(QString path, QString presetName, QStr
         const QDomElement first = root.firstChildElement(QStringLiteral("Menu"));
         if (!first.isNull()) {
             QDomElement clone = first.cloneNode(true).toElement();
-            clone.setAttribute(QStringLiteral("name"), newImageText("Clipboard"));
+            clone.setAttribute(
+                QStringLiteral("name"), newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Clipboard")));
             clone.setAttribute(QStringLiteral("width"), m_clipboardWidth);
             clone.setAttribute(QStringLiteral("height"), m_clipboardHeight);
             root.insertBefore(clone, first);
@@ -412,15 +429,18 @@ void KelvInsideToolNewWidget::on_heightUnit_currentIndexChanged(int index)
 void KelvInsideToolNewWidget::on_resolutionUnit_currentIndexChanged(int index)
 {
     const QString unit = m_resolutionUnit->itemText(index);
-    if (unit == newImageText("pixels/inch"))
+    if (unit == newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "pixels/inch")))
         m_resolutionEdit->setText(number(trim(m_resolution, 3)));
-    else if (unit == newImageText("pixels/cm"))
+    else if (unit == newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "pixels/cm")))
         m_resolutionEdit->setText(number(trim(m_resolution * k, 3)));
 }
 
 void KelvInsideToolNewWidget::on_bgSelect_currentIndexChanged(int index)
 {
-    m_background = m_bgSelect->itemText(index) == newImageText("Transparent") ? QColor(0, 0, 0, 0) : QColor(255, 255, 255, 255);
+    m_background
+        = m_bgSelect->itemText(index) == newImageText(QT_TRANSLATE_NOOP("KelvInsideToolNewWidgetClass", "Transparent"))
+        ? QColor(0, 0, 0, 0)
+        : QColor(255, 255, 255, 255);
 }
 
 void KelvInsideToolNewWidget::on_okBtn_clicked()

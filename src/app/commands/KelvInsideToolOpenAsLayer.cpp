@@ -51,8 +51,9 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     if (!context || !context->getLayerManager())
         return;
     const QString folder = QFileInfo(context->getFileName()).absolutePath();
-    const QString path = KelvMessageSink::getOpenFileName(nullptr, openAsLayerText("Open an image as a new layer"), folder,
-                                                          openFileDialogFilter());
+    const QString path = KelvMessageSink::getOpenFileName(nullptr,
+        openAsLayerText(QT_TRANSLATE_NOOP("KelvInsideTools", "Open an image as a new layer")), folder,
+        openFileDialogFilter());
     if (path.isEmpty())
         return;
     if (IKelvTool *tool = context->getCurrentTool()) {
@@ -63,8 +64,10 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     KelvPictureHost *host = readPicture(context, path, &unreadable);
     if (!host) {
         if (unreadable)
-            KelvMessageSink::information(openAsLayerText("Error"), openAsLayerText("Failed to load ") + path
-                                                            + openAsLayerText(", unknown image format, please check it."));
+            KelvMessageSink::information(openAsLayerText(QT_TRANSLATE_NOOP("KelvInsideTools", "Error")),
+                openAsLayerText(QT_TRANSLATE_NOOP("KelvInsideTools", "Failed to load ")) + path
+                    + openAsLayerText(
+                        QT_TRANSLATE_NOOP("KelvInsideTools", ", unknown image format, please check it.")));
         return;
     }
     const QString profile = KelvColorProfileConverter::extractCameraProfile(path);

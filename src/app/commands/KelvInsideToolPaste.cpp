@@ -74,12 +74,13 @@ void KelvInsideToolPaste::pasteImage(KelvContext *context, const QImage &image, 
         return;
     if (KelvImageCommandSupport::isOverImageLimits(image.size())) {
         const QSize limit = KelvGlobalSettings::getInstance()->getImageLimitSize();
-        KelvMessageSink::information(pasteMessage("Error"),
-                                     pasteMessage("The picture on the clipboard is too large: at most %1 x %2 pixels "
-                                          "and %3 pixels in all can be pasted.")
-                                         .arg(limit.width())
-                                         .arg(limit.height())
-                                         .arg(qint64(KelvGlobalSettings::getInstance()->getImageLimitPixel()) << 20));
+        KelvMessageSink::information(pasteMessage(QT_TRANSLATE_NOOP("KelvInsideTools", "Error")),
+            pasteMessage(QT_TRANSLATE_NOOP("KelvInsideTools",
+                             "The picture on the clipboard is too large: at most %1 x %2 pixels "
+                             "and %3 pixels in all can be pasted."))
+                .arg(limit.width())
+                .arg(limit.height())
+                .arg(qint64(KelvGlobalSettings::getInstance()->getImageLimitPixel()) << 20));
         return;
     }
     KelvPictureHost *host = KelvImageCommandSupport::hostFromImage(image);
@@ -90,7 +91,8 @@ void KelvInsideToolPaste::pasteImage(KelvContext *context, const QImage &image, 
     layer->setKelvPictureHost(host);
     layer->setAlpha(1.0f);
     context->getLayerManager()->addLayer(layer, true);
-    layer->setLayerName(pasteMessage("layer") + QLatin1Char(' ') + QString::number(layer->getPermanentIndex()));
+    layer->setLayerName(pasteMessage(QT_TRANSLATE_NOOP("KelvInsideTools", "layer")) + QLatin1Char(' ')
+        + QString::number(layer->getPermanentIndex()));
     layer->setPosition(placeImage(pointer, image.size(), QSize(canvas->getCanvasWidth(), canvas->getCanvasHeight())));
     context->setSaveAble(true);
 }

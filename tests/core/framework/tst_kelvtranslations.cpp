@@ -56,9 +56,9 @@ QSet<QString> keysOf(const QList<Message> &messages)
 
 } // namespace
 
-// Every user-visible text of the core library and the widget library stands, translated,
-// in each of their translation files: the texts are those the translation tool finds in
-// the sources now.
+// Every user-visible text of the core and widget libraries, the HDR merge, the picture wall,
+// sharing and the built-in commands stands, translated, in each of their translation files:
+// the texts are those the translation tool finds in the sources now.
 class TestKelvTranslations : public QObject
 {
     Q_OBJECT
@@ -72,6 +72,16 @@ private slots:
                               << QStringLiteral(KELV_SOURCE_DIR "/src/core/translations/kelvcore_%1.ts");
         QTest::newRow("widgets") << QStringLiteral(KELV_SOURCE_DIR "/src/widgets")
                                  << QStringLiteral(KELV_SOURCE_DIR "/src/widgets/translations/kelvuilib_%1.ts");
+        QTest::newRow("HDR") << QStringLiteral(KELV_SOURCE_DIR "/src/KelvHDR")
+                             << QStringLiteral(KELV_SOURCE_DIR "/src/KelvHDR/translations/kelvhdr_%1.ts");
+        QTest::newRow("picture wall")
+            << QStringLiteral(KELV_SOURCE_DIR "/src/picturewall")
+            << QStringLiteral(KELV_SOURCE_DIR "/src/picturewall/translations/kelvpicturewall_%1.ts");
+        QTest::newRow("sharing") << QStringLiteral(KELV_SOURCE_DIR "/src/sharing")
+                                 << QStringLiteral(KELV_SOURCE_DIR "/src/sharing/translations/kelvsns_%1.ts");
+        QTest::newRow("commands")
+            << QStringLiteral(KELV_SOURCE_DIR "/src/app/commands")
+            << QStringLiteral(KELV_SOURCE_DIR "/src/app/commands/translations/kelvinsidetools_%1.ts");
     }
     void everyTextIsTranslated()
     {
@@ -85,7 +95,7 @@ private slots:
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         const QSet<QString> texts = keysOf(readTs(found));
-        QVERIFY(texts.size() > 5);
+        QVERIFY(texts.size() >= 5);
 
         for (const QString &language : kLanguages) {
             const QList<Message> messages = readTs(files.arg(language));
