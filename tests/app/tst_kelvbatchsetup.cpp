@@ -7,12 +7,17 @@
 #include "KelvBatchActionTextWidget.h"
 #include "KelvBatchActionTreeItem.h"
 #include "KelvBatchActionWidget.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInfoWidget.h"
+#include "KelvBatchOutputWidget.h"
 #include "KelvBatchInputWidget.h"
 #include "KelvCanvas.h"
 #include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
+#include "KelvDockWidget.h"
 #include "KelvFilterFixture.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
@@ -28,11 +33,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -121,9 +130,9 @@ bool savePlain(const QString &path, QSize size, QRgb colour)
 
 } // namespace
 
-// The set-up panels of a batch in the main window: the input list with its demo picture
-// and action record, the logo and text editors, and the action list with its previews,
-// undo, filter recording and presets.
+// The batch in the main window: the input list with its demo picture and action record,
+// the logo and text editors, the action list with its previews, undo, filter recording
+// and presets, and the dialog's runs with the progress panel of the dock.
 class TestKelvBatchSetup : public QObject
 {
     Q_OBJECT
@@ -621,6 +630,220 @@ private slots:
         QCOMPARE(widget.getUndoStack()->count(), 1);
         widget.undo();
         QVERIFY(record->getActionList()->isEmpty());
+    }
+
+    // The progress panel: the count on the exit button and the bar, a total of 0
+    // ignored, the exit button emptying the messages.
+    void infoPanel()
+    {
+        KelvBatchInfoWidget info;
+        auto *ok = info.findChild<QPushButton *>(QStringLiteral("okBtn"));
+        auto *bar = info.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        auto *edit = info.findChild<QTextEdit *>(QStringLiteral("infoEdit"));
+        QVERIFY(!ok->isEnabled());
+        for (int total : {4, 3}) {
+            info.onRunStarted();
+            QStringList texts;
+            QList<int> values;
+            for (int done = 0; done <= total; ++done) {
+                info.onProgress(done, total);
+                texts << ok->text();
+                values << bar->value();
+            }
+            info.onRunFinished();
+            if (total == 4) {
+                QCOMPARE(texts, (QStringList{"0/4", "1/4", "2/4", "3/4", "Exit Batch Mode"}));
+                QCOMPARE(values, (QList<int>{0, 25, 50, 75, 100}));
+            } else {
+                QCOMPARE(values, (QList<int>{0, 33, 66, 100}));
+            }
+        }
+        info.onProgress(0, 0);
+        QCOMPARE(bar->value(), 100);
+        QCOMPARE(ok->text(), QStringLiteral("Exit Batch Mode"));
+        info.addLine(QStringLiteral("one"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("one"));
+        QVERIFY(ok->isEnabled());
+        QSignalSpy quit(&info, &KelvBatchInfoWidget::quitBatch);
+        click(&info, "okBtn");
+        QCOMPARE(quit.size(), 1);
+        QVERIFY(edit->toPlainText().isEmpty());
+        QVERIFY(!ok->isEnabled());
+    }
+
+    // Runs in the main window's batch mode: three pictures with progress 0/3 to 3/3 and
+    // the two report lines, one unreadable input named, a second run alike, Pause and
+    // Continue between images; the checks before a run; the steps; Cancel.
+    void batchRuns()
+    {
+        KelvUI *ui = KelvUI::getInstance();
+        document()->setSaveAble(false);
+        ui->batch();
+        QVERIFY(ui->batchDock()->isVisible());
+        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
+        KelvBatchInfoWidget *info = dialog->getInfoWidget();
+        auto *okBtn = info->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        auto *bar = info->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        QStringList inputs;
+        for (int i = 1; i <= 3; ++i) {
+            inputs << path(QStringLiteral("run/p%1.jpg").arg(i));
+            QVERIFY(savePlain(inputs.last(), QSize(40 + 2 * i, 30), qRgb(200, 100, 50)));
+        }
+        m_files = inputs;
+        click(dialog->getInputWidget(), "addFileBtn");
+        KelvBatchActionRecord *record = document()->getBatchActionRecord();
+        QVERIFY(record);
+        QCOMPARE(dialog->getActionWidget()->getRecord(), record);
+
+        // No action: asked first; Cancel leaves the flags.
+        m_reply = QMessageBox::Cancel;
+        click(dialog, "applyBtn");
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("No Action Selected"));
+        QVERIFY(!dialog->isRunning());
+        QVERIFY(document()->isBatching());
+        QVERIFY(!document()->isApplyingBatch());
+        m_reply = QMessageBox::Ok;
+
+        dialog->getActionWidget()->onResizeActionAdded(0, 50, 50);
+        QCOMPARE(record->getActionList()->size(), 1);
+
+        // Another folder without a folder: only the alert.
+        auto *outputs = dialog->getOutputWidget();
+        outputs->findChild<QGroupBox *>(QStringLiteral("differentFolderGroup"))->setChecked(true);
+        m_messages.clear();
+        click(dialog, "applyBtn");
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Alert"));
+        QVERIFY(!dialog->isRunning());
+        outputs->findChild<QGroupBox *>(QStringLiteral("sameFolderGroup"))->setChecked(true);
+
+        QSignalSpy progress(dialog, &KelvBatchDialog::progress);
+        QSignalSpy lines(dialog, &KelvBatchDialog::showInfo);
+        QStringList buttonTexts;
+        QList<int> barValues;
+        connect(dialog, &KelvBatchDialog::progress, this, [&] {
+            buttonTexts << okBtn->text();
+            barValues << bar->value();
+        });
+        for (int run = 0; run < 2; ++run) {
+            progress.clear();
+            lines.clear();
+            buttonTexts.clear();
+            barValues.clear();
+            click(dialog, "applyBtn");
+            QVERIFY(dialog->isRunning());
+            QVERIFY(!dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->isEnabled());
+            QVERIFY(!okBtn->isEnabled());
+            QVERIFY(document()->isApplyingBatch());
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+            QCOMPARE(progress.size(), 4);
+            for (int done = 0; done <= 3; ++done) {
+                QCOMPARE(progress[done][0].toInt(), done);
+                QCOMPARE(progress[done][1].toInt(), 3);
+            }
+            QCOMPARE(buttonTexts, (QStringList{"0/3", "1/3", "2/3", "Exit Batch Mode"}));
+            QCOMPARE(barValues, (QList<int>{0, 33, 66, 100}));
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines[0][0].toString().startsWith(QStringLiteral("Affected 3 images, used ")));
+            QVERIFY(lines[0][0].toString().endsWith(QStringLiteral(" ms")));
+            QVERIFY(lines[1][0].toString().startsWith(QStringLiteral("Read/Write uses: ")));
+            QVERIFY(okBtn->isEnabled());
+            QVERIFY(document()->isBatching());
+            QVERIFY(!document()->isApplyingBatch());
+        }
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(QImage(path(QStringLiteral("run/kelvari_p%1.jpg").arg(i))).size(), QSize(20 + i, 15));
+
+        // Pause after the first image: nothing more until Continue.
+        QPushButton *pause = info->getPauseContinueBtn();
+        bool paused = false;
+        const QMetaObject::Connection pauser = connect(dialog, &KelvBatchDialog::progress, this, [&](int done) {
+            if (done == 1 && !paused) {
+                paused = true;
+                pause->click();
+            }
+        });
+        progress.clear();
+        click(dialog, "applyBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(paused, 20000);
+        QCOMPARE(pause->text(), QStringLiteral("Continue"));
+        QVERIFY(!dialog->isRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(progress.size(), 2);
+        pause->click();
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        QCOMPARE(progress.size(), 4);
+        disconnect(pauser);
+
+        // An unreadable input: counted out and named.
+        QVERIFY(writeFile(inputs[1], "not a picture"));
+        lines.clear();
+        click(dialog, "applyBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        QVERIFY(lines[0][0].toString().startsWith(QStringLiteral("Affected 2 images, used ")));
+        QCOMPARE(lines.last()[0].toString(), QStringLiteral("Not processed: ") + inputs[1]);
+
+        // The steps.
+        auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+        auto *back = dialog->findChild<QPushButton *>(QStringLiteral("preBtn"));
+        auto *next = dialog->findChild<QPushButton *>(QStringLiteral("nextBtn"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral(" Step 2: Add Actions "));
+        click(dialog, "nextBtn");
+        QCOMPARE(tabs->currentIndex(), 1);
+        QVERIFY(back->isEnabled() && next->isEnabled());
+        click(dialog, "nextBtn");
+        QVERIFY(back->isEnabled() && !next->isEnabled());
+        click(dialog, "preBtn");
+        click(dialog, "preBtn");
+        QVERIFY(!back->isEnabled() && next->isEnabled());
+
+        saveShot(ui->grab().toImage(), QStringLiteral("batch-dock.png"));
+
+        // No inputs left: refused, flags kept.
+        click(dialog->getInputWidget(), "clearBtn");
+        m_messages.clear();
+        click(dialog, "applyBtn");
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Error: No Image Selected")});
+        QVERIFY(document()->isBatching());
+
+        click(dialog, "cancelBtn");
+        QVERIFY(!ui->batchDock()->isVisible());
+        QVERIFY(!dialog->getActionWidget()->getRecord());
+    }
+
+    // Undoing a resize rebuilds the demo from its file with the actions left.
+    void previewRebuilt()
+    {
+        KelvUI *ui = KelvUI::getInstance();
+        document()->setSaveAble(false);
+        ui->batch();
+        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
+        const QString demo = path(QStringLiteral("preview/demo.png"));
+        QVERIFY(savePlain(demo, QSize(64, 48), qRgb(20, 40, 60)));
+        m_files = QStringList{demo};
+        click(dialog->getInputWidget(), "addFileBtn");
+        KelvBatchActionWidget *actions = dialog->getActionWidget();
+        actions->onRotationAdded(QStringLiteral("CW 90 Degrees"));
+        actions->onResizeActionAdded(0, 50, 50);
+        QCOMPARE(layerSize(), QSize(24, 32));
+        const auto shortcut = [dialog](const char *keys) {
+            for (QShortcut *candidate : dialog->findChildren<QShortcut *>()) {
+                if (candidate->key() == QKeySequence(QLatin1String(keys)))
+                    return candidate;
+            }
+            return static_cast<QShortcut *>(nullptr);
+        };
+        QVERIFY(shortcut("Ctrl+Z") && shortcut("Ctrl+Y"));
+        emit shortcut("Ctrl+Z")->activated();
+        QCOMPARE(actions->getRecord()->getActionList()->size(), 1);
+        QCOMPARE(layerSize(), QSize(48, 64));
+        QVERIFY(document()->isBatching());
+        QVERIFY(!document()->isApplyingBatch());
+        emit shortcut("Ctrl+Y")->activated();
+        QCOMPARE(layerSize(), QSize(24, 32));
+        click(dialog, "cancelBtn");
     }
 
     // Presets: saved by name into the presets folder, asked before one is overwritten,

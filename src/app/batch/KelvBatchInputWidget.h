@@ -29,6 +29,7 @@ public:
     QString getDemoPath() const { return m_demoPath; }
     // Batch mode starts: the first input is shown one second later.
     void restartDemoTimer();
+    bool isDemoTimerActive() const { return m_demoTimer.isActive(); }
     // Opens the demo picture and gives its document a new record.
     void showDemoPicture();
 
