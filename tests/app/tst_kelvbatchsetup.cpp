@@ -671,6 +671,24 @@ private slots:
         QVERIFY(!ok->isEnabled());
     }
 
+    // The dock, the dialog and its step panels take their background from the style sheet.
+    void panelsFollowStyleSheet()
+    {
+        std::vector<std::unique_ptr<QWidget>> panels;
+        panels.push_back(std::make_unique<KelvBatchDock>());
+        panels.push_back(std::make_unique<KelvBatchDialog>());
+        panels.push_back(std::make_unique<KelvBatchInputWidget>());
+        panels.push_back(std::make_unique<KelvBatchActionWidget>());
+        panels.push_back(std::make_unique<KelvBatchOutputWidget>());
+        for (const std::unique_ptr<QWidget> &panel : panels) {
+            const QString name = QString::fromLatin1(panel->metaObject()->className());
+            panel->setStyleSheet(name + QStringLiteral(" { background-color: #ff0000; }"));
+            panel->resize(500, 400);
+            const QImage shot = panel->grab().toImage();
+            QVERIFY2(closeTo(shot.pixel(2, 2), QColor(255, 0, 0), 2), qPrintable(name));
+        }
+    }
+
     // Runs in the main window's batch mode: three pictures with progress 0/3 to 3/3 and
     // the two report lines, one unreadable input named, a second run alike, Pause and
     // Continue between images; the checks before a run; the steps; Cancel.
