@@ -1341,7 +1341,6 @@ private slots:
         KelvActionManager *actions = KelvActionManager::getInstance();
         openPicture(QSize(8, 8));
         const QString picture = m_dir->filePath(QStringLiteral("picture.png"));
-        const int starts = ui->batchPanel()->startCount();
         KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
         QSignalSpy opened(ui, &KelvUI::fileOpened);
         for (int round = 0; round < 2; ++round) {
@@ -1355,7 +1354,8 @@ private slots:
                 QVERIFY(!panel->isVisible());
             for (const char *name : {"New", "Open", "Full Screen", "Save"})
                 QVERIFY(!actions->getActionByName(QString::fromLatin1(name))->isEnabled());
-            QCOMPARE(ui->batchPanel()->startCount(), starts + round + 1);
+            QVERIFY(dialog->getInputWidget()->isDemoTimerActive());
+            QVERIFY(dialog->isEnabled());
 
             opened.clear();
             emit dialog->loadPicture(picture);

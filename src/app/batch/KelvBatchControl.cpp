@@ -347,3 +347,44 @@ void KelvBatchControl::applyAction(KelvBatchAction *action, bool render)
         break;
     }
 }
+
+bool KelvBatchControl::previewAction(KelvBatchAction *action)
+{
+    Target target;
+    if (!action || !findTarget(&target))
+        return false;
+    switch (action->getType()) {
+    case KelvBatchAction::Rotation:
+        rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action), true);
+        break;
+    case KelvBatchAction::Resize: {
+        QSize size;
+        resizeLayer(target, static_cast<const KelvBatchActionResize *>(action), &size);
+        target.canvas->reSizeCanvas(size.width(), size.height(), true);
+        render(target);
+        target.canvas->moveToCenter(true);
+        target.canvas->setScale(target.canvas->getScale(), true);
+        render(target);
+        break;
+    }
+    case KelvBatchAction::Logo: {
+        const auto *logo = static_cast<const KelvBatchActionLogo *>(action);
+        if (logo->getImage().isNull())
+            return false;
+        if (target.layer->getLatestPlace() == 0) {
+            target.layer->refresh();
+            target.layer->setLatestPlace(2);
+        } else if (target.layer->getLatestPlace() == 1) {
+            target.layer->fboTextureToHost(true);
+        }
+        const QSize picture(target.layer->getWidth(), target.layer->getHeight());
+        blendLogo(target, logo, logoPlaceByAlignment(logo, logo->getImage().size(), picture));
+        render(target);
+        break;
+    }
+    default:
+        return false;
+    }
+    target.canvas->update();
+    return true;
+}

@@ -40,6 +40,10 @@ public:
     // Applies one filter, resize, rotation or logo action; render also redraws the view
     // and announces. Texts and filters of tools not loaded are passed over.
     void applyAction(KelvBatchAction *action, bool render);
+    // Shows a rotation, resize or logo the set-up adds on the demo picture at once, as a
+    // run will apply it, and fits the view to it. False when there is no document,
+    // raster layer or canvas (nothing changes then) or for any other kind.
+    bool previewAction(KelvBatchAction *action);
 
     // The size a resize action of that mode and those parameters gives a width by height
     // layer; never smaller than 1 by 1.

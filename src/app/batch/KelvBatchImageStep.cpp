@@ -77,8 +77,7 @@ bool KelvBatchImageStep::writeImage(const QImage &image, const QString &output) 
     return KelvSaveThread::writeWithToolkit(image, output, "jpg", m_quality, -1);
 }
 
-bool KelvBatchImageStep::processImage(const QString &input, const QString &output,
-                                      QList<KelvBatchAction *> *actions)
+bool KelvBatchImageStep::loadIntoDocument(const QString &input)
 {
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
     if (!document)
@@ -91,14 +90,15 @@ bool KelvBatchImageStep::processImage(const QString &input, const QString &outpu
     if (KelvLayerBase *active = layers->getActiveLayer())
         layers->deleteLayer(active, true);
 
-    emit showInfo(tr("Loading:") + input);
     QElapsedTimer stopwatch;
     stopwatch.start();
     KelvPictureHost *picture = loadPicture(input);
     // Loading also drops the Exif data of the previous picture.
     KelvExivManager::getInstance()->load(input);
-    if (!picture)
+    if (!picture) {
+        m_readWriteMs += stopwatch.elapsed();
         return false;
+    }
     const QString profile = KelvColorProfileConverter::extractCameraProfile(input);
     if (profile != QLatin1String("SRGB"))
         KelvColorProfileConverter::convertToSRGB(&picture, profile);
@@ -114,7 +114,18 @@ bool KelvBatchImageStep::processImage(const QString &input, const QString &outpu
         canvas->update();
     }
     m_readWriteMs += stopwatch.elapsed();
+    return true;
+}
+
+bool KelvBatchImageStep::processImage(const QString &input, const QString &output,
+                                      QList<KelvBatchAction *> *actions)
+{
+    emit showInfo(tr("Loading:") + input);
+    if (!loadIntoDocument(input))
+        return false;
     emit showInfo(tr("Loaded:") + input);
+    auto *layer = qobject_cast<KelvLayer *>(
+        KelvContextManager::getInstance()->getCurrentContext()->getLayerManager()->getActiveLayer());
 
     if (m_control && !m_control->applyActions(actions, true)) {
         emit showInfo(tr("Not saved:") + output);
@@ -122,7 +133,8 @@ bool KelvBatchImageStep::processImage(const QString &input, const QString &outpu
         return false;
     }
 
-    stopwatch.restart();
+    QElapsedTimer stopwatch;
+    stopwatch.start();
     const QImage image = layer->getEntireTexture()->toQImage();
     const bool written = !image.isNull() && writeImage(image, output);
     if (written && isBatchJpegOutput(output)) {

@@ -38,6 +38,11 @@ public:
     // action could not be applied or the output could not be written.
     bool processImage(const QString &input, const QString &output, QList<KelvBatchAction *> *actions);
 
+    // Puts the input's picture, converted to sRGB, into the current document in place of
+    // its active layer, fits the canvas to it and loads the file's Exif data; the time
+    // adds to getReadWriteMs(). False when there is no document or the file is unreadable.
+    bool loadIntoDocument(const QString &input);
+
     // Whether an input other than a camera-raw file is tried with the JPEG decoder first.
     static bool usesJpegDecoder(const QString &input);
 

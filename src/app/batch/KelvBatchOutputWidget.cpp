@@ -11,14 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QHash>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,7 +30,7 @@ QString outputIdentity(const QString &path)
 } // namespace
 
 KelvBatchOutputWidget::KelvBatchOutputWidget(QWidget *parent)
-    : QWidget(parent)
+    : KelvBatchPanel(parent)
     , m_prefix(tr("kelvari"))
     , m_suffix(tr("kelvari"))
 {
@@ -251,12 +249,4 @@ QStringList KelvBatchOutputWidget::outputPathsFor(const QStringList &inputs) con
     for (const QString &input : inputs)
         outputs << outputPathFor(input);
     return outputs;
-}
-
-void KelvBatchOutputWidget::paintEvent(QPaintEvent *)
-{
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }

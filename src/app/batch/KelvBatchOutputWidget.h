@@ -3,7 +3,7 @@
 
 #include <QString>
 #include <QStringList>
-#include <QWidget>
+#include "KelvBatchPanel.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,7 +16,7 @@ class QSpinBox;
 // Step 3 of the batch dialog: where the outputs go (next to each input with a prefix or
 // a suffix, or into another folder with the names unchanged), their format and the JPEG
 // quality; turns each input path into its output path for a run.
-class KelvBatchOutputWidget : public QWidget
+class KelvBatchOutputWidget : public KelvBatchPanel
 {
     Q_OBJECT
 
@@ -45,9 +45,6 @@ public slots:
     void on_differentFolderGroup_toggled(bool on);
     // Preselects the format of the demo picture when it is one of the output formats.
     void onDemoPictureLoaded(const QString &path);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void buildForm();

@@ -1,0 +1,35 @@
+#ifndef KELVBATCHACTIONLOGOWIDGET_H
+#define KELVBATCHACTIONLOGOWIDGET_H
+
+#include "KelvBatchActionPlacementWidget.h"
+
+#include <QString>
+
+class QLineEdit;
+
+// The editor of a logo action: a picture file that the picture reader can read, its
+// placement and its opacity. OK emits addLogoAction(); the settings stay for the next use.
+class KelvBatchActionLogoWidget : public KelvBatchActionPlacementWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KelvBatchActionLogoWidget(QWidget *parent = nullptr);
+
+    QString getImagePath() const { return m_imagePath; }
+
+signals:
+    void addLogoAction();
+    void hideWidget();
+
+public slots:
+    void on_browseBtn_clicked();
+    void on_okBtn_clicked();
+    void on_cancelBtn_clicked();
+
+private:
+    QString m_imagePath;
+    QLineEdit *m_fileNameEdit;
+};
+
+#endif // KELVBATCHACTIONLOGOWIDGET_H

@@ -1,6 +1,0 @@
-#include "KelvBatchInputWidget.h"
-
-KelvBatchInputWidget::KelvBatchInputWidget(QWidget *parent)
-    : QWidget(parent)
-{
-}
