@@ -120,6 +120,8 @@ protected:
 private:
     KelvRawCanvas(int width, int height, QWidget *parent);
     void setOrigin(double x, double y);
+    // The picture rectangle a preview texture of the canvas shows.
+    QRectF previewSourceRect(const KelvGLTexture2D *preview) const;
     void startBusy();
     void renderAndRepaint();
     void releasePreviewTextures();
@@ -141,6 +143,10 @@ private:
     QPoint m_pressPosition;
     QPointF m_pressOrigin;
     QCursor m_savedCursor;
+    // The two touch points of the last touch event of a pinch.
+    QPointF m_pinchLast0;
+    QPointF m_pinchLast1;
+    bool m_pinchValid = false;
     QString m_info;
 };
 
