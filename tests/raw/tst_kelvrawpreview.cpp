@@ -1,3 +1,6 @@
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvExitHook.h"
 #include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTestContext.h"
@@ -15,6 +18,8 @@
 #include "KelvRawHistoryMemo.h"
 #include "KelvHistogramWidget.h"
 #include "KelvMemory.h"
+#include "KelvMemoryRecovery.h"
+#include "KelvMessageSink.h"
 #include "KelvRawOutputRender.h"
 #include "KelvRawParamHandler.h"
 #include "KelvRawToolDetailWidget.h"
@@ -31,6 +36,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QGroupBox>
+#include <QOpenGLContext>
 #include <QPointingDevice>
 #include <QSpinBox>
 #include <QFile>
@@ -637,6 +643,53 @@ private slots:
             const double after = spread(smooth, line.x0, line.y0, line.dx, line.dy, line.count);
             QVERIFY2(after < before / 3, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
         }
+    }
+
+    // A texture that finds no video memory while the preview's own widget context is
+    // current: the editor's document gives its textures back with the process's context
+    // current, the preview's context is current again after, and the shortage is reported.
+    void outOfVideoMemory()
+    {
+        m_canvas->setContext(m_context.get());
+        m_canvas->resize(400, 600);
+        m_canvas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_canvas));
+        KelvContext document;
+        KelvContextManager *documents = KelvContextManager::getInstance();
+        documents->addContext(&document);
+        documents->setCurrentContext(documents->indexOfContext(&document));
+        QList<QOpenGLContext *> dropIn;
+        QStringList messages;
+        QList<int> exits;
+        KelvMemoryRecovery::setClearHistoryStep([](KelvContext *) {});
+        KelvMemoryRecovery::setDropTexturesStep([&dropIn](KelvContext *) { dropIn << QOpenGLContext::currentContext(); });
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &m) {
+            messages << m.text;
+            return QMessageBox::Ok;
+        });
+        KelvExitHook::getInstance()->setHandler([&exits](int code) { exits << code; });
+
+        static_cast<QOpenGLWidget *>(m_canvas)->makeCurrent(); // as while it paints
+        QOpenGLContext *painting = QOpenGLContext::currentContext();
+        QOpenGLContext *process = KelvGLContext::getInstance()->context();
+        QVERIFY(painting && painting != process);
+        {
+            KelvGLTexture2D huge(16384, 16383, GL_RGBA16, false); // beyond what the driver gives
+            QVERIFY(huge.failed());
+        }
+        QCOMPARE(dropIn, QList<QOpenGLContext *>{process});
+        QCOMPARE(QOpenGLContext::currentContext(), painting);
+        QCOMPARE(messages, QStringList{QStringLiteral("Out of memory!")});
+        QCOMPARE(exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+
+        static_cast<QOpenGLWidget *>(m_canvas)->doneCurrent();
+        documents->removeContext(&document);
+        KelvMemoryRecovery::setClearHistoryStep({});
+        KelvMemoryRecovery::setDropTexturesStep({});
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvExitHook::getInstance()->setHandler({});
+        QVERIFY(m_canvas->makeCurrent());
+        m_canvas->hide();
     }
 
     void sampleSize_data()
