@@ -547,6 +547,11 @@ private slots:
         QVERIFY(!params->usm.enabled);
         QCOMPARE(context->getHistory()->getMemos().last()->getName(), QStringLiteral("Disable USM Sharpenning"));
         QCOMPARE(prePassDistance(), 0.0);
+
+        // A block replaced wholesale (as an undo does) brings the sharpening back.
+        params->usm.enabled = true;
+        m_canvas->refreshAll();
+        QVERIFY2(prePassDistance() > 2000, qPrintable(QString::number(prePassDistance())));
     }
 
     void detailPreview_data()

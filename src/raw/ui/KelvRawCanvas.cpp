@@ -257,6 +257,16 @@ void KelvRawCanvas::updateHistogram()
     m_histogram->refresh();
 }
 
+void KelvRawCanvas::refreshAll()
+{
+    if (m_control)
+        m_control->updateTables(nullptr, true);
+    updatePrePass();
+    render();
+    update();
+    updateHistogram();
+}
+
 void KelvRawCanvas::setOrigin(double x, double y)
 {
     m_view.setOrigin(x, y);

@@ -70,6 +70,9 @@ public:
     bool renderToTexture(KelvGLTexture *target);
     // Maps the histogram's sample and recounts it.
     void updateHistogram();
+    // After the parameter block was replaced wholesale (undo, redo, a history jump, a
+    // preset): the tables forced, the pre-pass, the render, a repaint and the histogram.
+    void refreshAll();
     void fitToWindow();
 
     double getTextureScale() const { return m_view.getTextureScale(); }

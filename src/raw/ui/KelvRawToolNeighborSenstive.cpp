@@ -27,12 +27,11 @@ KelvRawToolNeighborSenstive::KelvRawToolNeighborSenstive(const QString &name, co
 
 KelvRawToolNeighborSenstive::~KelvRawToolNeighborSenstive()
 {
-    // GL names go with the process's context current; without it they went with it.
-    KelvRawCanvas *canvas = KelvRawCanvas::existingInstance();
-    if (canvas && canvas->makeCurrent()) {
-        delete m_program;
-        delete m_shader;
-    }
+    // GL names go with the process's context current when the canvas is still there.
+    if (KelvRawCanvas *canvas = KelvRawCanvas::existingInstance())
+        canvas->makeCurrent();
+    delete m_program;
+    delete m_shader;
 }
 
 bool KelvRawToolNeighborSenstive::renderPass(KelvGLTexture2D *, KelvGLTexture2D *, KelvRawData *, const QRectF &,
