@@ -1,8 +1,10 @@
 // The raw develop dialog's preview of a 6000 x 4000 picture in a 1000 x 700 canvas: the
 // pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, the picture's four
-// blur levels, and the dialog's full-size develop of it read back into host memory. Runs
-// under an X server (xvfb-run -a).
+// blur levels, each detail tool's pass over the whole picture (8-bit textures, as the
+// full-size develop uses at that size), and the dialog's full-size develop of it read back
+// into host memory. Runs under an X server (xvfb-run -a).
 
+#include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvMemory.h"
 #include "KelvRawCanvas.h"
@@ -10,8 +12,11 @@
 #include "KelvRawContextManager.h"
 #include "KelvRawData.h"
 #include "KelvRawOutputRender.h"
+#include "KelvRawParamHandler.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawToneCurves.h"
+#include "KelvRawToolNeighborSenstive.h"
+#include "KelvToolUtil.h"
 #include "KelvTestDngWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -50,6 +55,30 @@ void blurLevels(benchmark::State &state)
         g_picture->updateBlurTextures();
         glFinish();
     }
+}
+
+// One detail tool's pass over the whole picture, with the default radius.
+void detailPass(benchmark::State &state, const char *guidSuffix)
+{
+    KelvRawParamHandler *params = KelvRawTool::currentParams();
+    params->usm.enabled = params->luminanceDenoise.enabled = params->colorDenoise.enabled = true;
+    KelvRawToolNeighborSenstive *tool = KelvRawOutputRender::enabledTool(guidSuffix);
+    g_picture->updateBlurTextures();
+    const int width = g_picture->getWidth();
+    const int height = g_picture->getHeight();
+    const QRectF whole(0, 0, width, height);
+    KelvGLTexture2D source(width, height, GL_RGBA, true);
+    KelvGLTexture2D target(width, height, GL_RGBA, true);
+    KelvToolUtil::copyTextureToTexture(&source, g_picture->getTexture(), whole, whole);
+    KelvGLFramebufferObject fbo(width, height);
+    for (auto _ : state) {
+        if (!tool || !tool->renderPass(&target, &source, g_picture, whole, &fbo)) {
+            state.SkipWithError("the pass did not run");
+            break;
+        }
+        glFinish();
+    }
+    params->usm.enabled = params->luminanceDenoise.enabled = params->colorDenoise.enabled = false;
 }
 
 // The full-size develop without neighbourhood tools: one colour-mapping pass into the 8-bit
@@ -94,6 +123,7 @@ int main(int argc, char **argv)
         return 1;
     }
     auto context = std::make_unique<KelvRawContext>(g_picture, nullptr); // owns the picture
+    context->getParamHandler()->usm.enabled = false; // no detail tool but where asked for
     KelvRawContextManager *manager = KelvRawContextManager::getInstance();
     manager->addContext(context.get());
     manager->setCurrentContext(manager->indexOf(context.get()));
@@ -106,6 +136,9 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("preview at fit", preview, -1)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("preview at 100 %", preview, 20)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("blur levels", blurLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("unsharp mask pass", detailPass, "20S1")->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("colour denoise pass", detailPass, "20D2")->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("luminance denoise pass", detailPass, "20D1")->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("full-size develop", fullSizeDevelop)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

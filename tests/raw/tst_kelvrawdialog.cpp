@@ -350,6 +350,7 @@ private slots:
             KelvRawParamHandler *params = context->getParamHandler();
             params->exposure.exposure = 0.4;
             params->exposure.gamma = 0.8;
+            params->usm.enabled = false; // the mapping alone
             KelvRawRenderControl *control = KelvRawRenderControl::existingInstance();
             control->updateTables(nullptr, true);
             const KelvRawData *data = context->getRawData();
@@ -546,6 +547,7 @@ private slots:
             KelvGLTexture2D whole(data->getWidth(), data->getHeight(), GL_RGBA8, true);
             ui->getCanvas()->renderToTexture(&whole);
             mapped = whole.toQImage();
+            calls.clear(); // the preview's passes: only the develop's count here
             return pressOpen(ui);
         };
         QVERIFY(raw()->activate(m_dng, nullptr, true));

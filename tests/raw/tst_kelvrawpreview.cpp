@@ -1,3 +1,6 @@
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvExitHook.h"
 #include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTestContext.h"
@@ -11,8 +14,17 @@
 #include "KelvRawData.h"
 #include "KelvRawHistogramHandler.h"
 #include "KelvRawHistogramWidget.h"
+#include "KelvRawHistory.h"
+#include "KelvRawHistoryMemo.h"
 #include "KelvHistogramWidget.h"
+#include "KelvMemory.h"
+#include "KelvMemoryRecovery.h"
+#include "KelvMessageSink.h"
+#include "KelvRawOutputRender.h"
 #include "KelvRawParamHandler.h"
+#include "KelvRawToolDetailWidget.h"
+#include "KelvRawToolNeighborSenstive.h"
+#include "KelvRawToolUsmWidget.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawToneCurves.h"
 #include "KelvRawToolManager.h"
@@ -23,6 +35,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
+#include <QGroupBox>
+#include <QOpenGLContext>
+#include <QPointingDevice>
+#include <QSpinBox>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -34,6 +50,16 @@
 #include <vector>
 
 namespace {
+
+// A small hash of a position: the fixtures' noise.
+int detailNoise(int row, int col, int plane)
+{
+    quint32 h = quint32(row) * 73856093u ^ quint32(col) * 19349663u ^ quint32(plane) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return int(h % 8001) - 4000;
+}
 
 std::vector<quint16> readSixteenBit(KelvGLTexture2D *texture)
 {
@@ -56,7 +82,74 @@ private:
     std::unique_ptr<KelvRawContext> m_context;
     QTemporaryDir m_dir;
 
+    QString m_detailPath;
+    std::unique_ptr<KelvRawContext> m_detail;
+
     KelvRawData *picture() const { return m_context->getRawData(); }
+
+    // A fresh picture of the detail fixture with its blur levels, current and on the canvas
+    // (the full-size develop replaces a picture's source and drops its levels).
+    KelvRawContext *showDetailPicture()
+    {
+        auto *data = new KelvRawData(QFile::encodeName(m_detailPath).constData(), QStringLiteral("hphd"),
+                                     QStringLiteral("(embedded)"));
+        m_detail = std::make_unique<KelvRawContext>(data, nullptr);
+        KelvRawContext *context = m_detail.get();
+        if (!data->isLoaded() || !data->createTexture())
+            return nullptr;
+        data->updateBlurTextures();
+        // Tables that map nothing, and no tool on.
+        KelvRawParamHandler *params = context->getParamHandler();
+        params->usm.enabled = false;
+        params->exposure.brightness = 0;
+        params->exposure.contrast = 0;
+        params->whiteBalance.enabled = false;
+        KelvRawContextManager *manager = KelvRawContextManager::getInstance();
+        manager->addContext(context);
+        manager->setCurrentContext(manager->indexOf(context));
+        m_canvas->resize(400, 600);
+        m_canvas->show();
+        if (!QTest::qWaitForWindowExposed(m_canvas))
+            return nullptr;
+        m_canvas->setContext(context);
+        // 100 %, off centre in both directions.
+        m_canvas->fitToWindow();
+        m_canvas->zoomStep(330, 500, 20 - m_canvas->getView().getStepIndex());
+        return context;
+    }
+
+    void dropDetailPicture()
+    {
+        if (!m_detail)
+            return;
+        KelvRawContextManager *manager = KelvRawContextManager::getInstance();
+        manager->removeContext(m_detail.get());
+        m_detail.reset();
+        manager->setCurrentContext(manager->indexOf(m_context.get()));
+        m_canvas->setContext(m_context.get());
+        m_canvas->hide();
+    }
+
+    // The largest difference, in 16-bit steps, between the pre-pass and the visible part
+    // of the picture.
+    double prePassDistance()
+    {
+        const QRectF visible = m_canvas->getView().getVisibleRect();
+        KelvGLTexture2D *prePass = m_canvas->getPrePassTexture();
+        const std::vector<quint16> got = readSixteenBit(prePass);
+        KelvRawData *data = KelvRawContextManager::getInstance()->getCurrentContext()->getRawData();
+        const quint16 *pixels = data->getData();
+        double worst = 0;
+        for (int y = 0; y < int(visible.height()); ++y) {
+            for (int x = 0; x < int(visible.width()); ++x) {
+                const size_t from = (size_t(visible.y() + y) * data->getWidth() + size_t(visible.x() + x)) * 4;
+                const size_t to = (size_t(y) * prePass->getWidth() + x) * 4;
+                for (int c = 0; c < 3; ++c)
+                    worst = std::max(worst, std::fabs(double(got[to + c]) - pixels[from + c]));
+            }
+        }
+        return worst;
+    }
 
     // Every output texel against the CPU mapping of the picture pixel it shows; the
     // largest difference in 8-bit steps.
@@ -116,15 +209,31 @@ private slots:
         };
         const QString path = m_dir.filePath(QStringLiteral("preview.dng"));
         QVERIFY(writer.write(path));
+
+        // Colour noise over a gradient with sharp bars: something for every detail tool.
+        KelvTestDngWriter detail;
+        detail.width = 720;
+        detail.height = 720;
+        detail.layout = KelvTestDngWriter::Linear;
+        detail.sample = [](int row, int col, int plane) {
+            const int bars = (col / 24) % 2 == 0 ? 12000 : 0;
+            return uint16_t(qBound(0, 9000 + row * 20 + col * 15 + bars + detailNoise(row, col, plane), 65535));
+        };
+        m_detailPath = m_dir.filePath(QStringLiteral("detail.dng"));
+        QVERIFY(detail.write(m_detailPath));
+
         auto *data = new KelvRawData(QFile::encodeName(path).constData(), QStringLiteral("hphd"),
                                      QStringLiteral("(embedded)"));
         QVERIFY(data->isLoaded());
         QVERIFY(data->createTexture());
         m_context = std::make_unique<KelvRawContext>(data, nullptr);
+        m_context->getParamHandler()->usm.enabled = false; // the plain pictures of the colour tools
         KelvRawContextManager *manager = KelvRawContextManager::getInstance();
         manager->addContext(m_context.get());
         manager->setCurrentContext(manager->indexOf(m_context.get()));
     }
+
+    void cleanup() { dropDetailPicture(); }
 
     void cleanupTestCase()
     {
@@ -411,6 +520,183 @@ private slots:
         m_context->getParamHandler()->exposure = KelvRawExposureParams();
     }
 
+    // Unsharp mask with amount 0 gives the picture back; with an amount it changes it, and
+    // switching it off in its panel records the step and shows the plain picture again.
+    void usmSwitch()
+    {
+        KelvRawContext *context = showDetailPicture();
+        QVERIFY(context);
+        KelvRawParamHandler *params = context->getParamHandler();
+        QVERIFY(m_canvas->getView().getVisibleRect().x() > 0);
+        QVERIFY(m_canvas->getView().getVisibleRect().y() > 0);
+        m_canvas->updatePrePass();
+        QCOMPARE(prePassDistance(), 0.0); // off: a copy
+        params->usm = {true, 2.4, 0, 0};
+        m_canvas->updatePrePass();
+        QVERIFY2(prePassDistance() <= 1.0, qPrintable(QString::number(prePassDistance())));
+        params->usm.amount = 300;
+        m_canvas->updatePrePass();
+        QVERIFY2(prePassDistance() > 2000, qPrintable(QString::number(prePassDistance())));
+
+        KelvRawToolManager::getInstance()->updateAllWidgets();
+        auto *panel = qobject_cast<KelvRawToolUsmWidget *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20S1"))->getWidget());
+        QVERIFY(panel->groupBox()->isChecked());
+        QCOMPARE(panel->amountSpin()->value(), 300);
+        panel->groupBox()->setChecked(false);
+        QVERIFY(!params->usm.enabled);
+        QCOMPARE(context->getHistory()->getMemos().last()->getName(), QStringLiteral("Disable USM Sharpenning"));
+        QCOMPARE(prePassDistance(), 0.0);
+
+        // A block replaced wholesale (as an undo does) brings the sharpening back.
+        params->usm.enabled = true;
+        m_canvas->refreshAll();
+        QVERIFY2(prePassDistance() > 2000, qPrintable(QString::number(prePassDistance())));
+    }
+
+    void detailPreview_data()
+    {
+        QTest::addColumn<QString>("tools"); // u unsharp mask, c colour denoising, l luminance denoising
+        QTest::newRow("unsharp mask") << "u";
+        QTest::newRow("colour denoising") << "c";
+        QTest::newRow("unsharp mask and colour denoising") << "uc";
+        QTest::newRow("colour denoising, small radius") << "c2";
+        QTest::newRow("luminance denoising") << "l";
+    }
+
+    // The preview of an off-centre rectangle at 100 % equals that rectangle of the
+    // full-size develop, and the tools changed the picture.
+    void detailPreview()
+    {
+        QFETCH(QString, tools);
+        KelvRawContext *context = showDetailPicture();
+        QVERIFY(context);
+        KelvRawParamHandler *params = context->getParamHandler();
+        params->usm = {tools.contains(QLatin1Char('u')), 2.4, 250, 0};
+        params->colorDenoise = {tools.contains(QLatin1Char('c')), tools.contains(QLatin1Char('2')) ? 2.0 : 12.0};
+        params->luminanceDenoise = {tools.contains(QLatin1Char('l')), 2.5, 20.0};
+        KelvRawRenderControl::existingInstance()->updateTables(nullptr, true);
+        QCOMPARE(KelvRawRenderControl::existingInstance()->getChangeFlag(), 0);
+        m_canvas->updatePrePass();
+        m_canvas->render();
+        const QRectF visible = m_canvas->getView().getVisibleRect();
+        QVERIFY(visible.x() > 0 && visible.y() > 0);
+        QCOMPARE(m_canvas->getView().getStepIndex(), 20);
+        KelvGLTexture2D *output = m_canvas->getOutputTexture();
+        const std::vector<quint16> preview = readSixteenBit(output);
+
+        KelvRawData *data = context->getRawData();
+        const std::vector<quint16> source(data->getData(), data->getData() + size_t(data->getWidth()) * data->getHeight() * 4);
+        unsigned char *full = KelvRawOutputRender::render(m_canvas, data);
+        QVERIFY(full);
+        // Luminance denoising of the preview sees only the rectangle: its border differs.
+        const int margin = tools.contains(QLatin1Char('l')) ? 6 : 0;
+        double worst = 0;
+        double changed = 0;
+        for (int y = margin; y < int(visible.height()) - margin; ++y) {
+            for (int x = margin; x < int(visible.width()) - margin; ++x) {
+                const size_t at = (size_t(visible.y() + y) * data->getWidth() + size_t(visible.x() + x)) * 4;
+                const size_t texel = (size_t(y) * output->getWidth() + x) * 4;
+                for (int c = 0; c < 3; ++c) {
+                    const double shown = preview[texel + c] / 257.0;
+                    worst = std::max(worst, std::fabs(shown - full[at + c]));
+                    changed = std::max(changed, std::fabs(shown - source[at + c] / 257.0));
+                }
+            }
+        }
+        KelvMemory::getInstance()->release(full);
+        QVERIFY2(worst <= 2.0, qPrintable(QStringLiteral("preview against full size: %1").arg(worst)));
+        QVERIFY2(changed >= 8.0, qPrintable(QStringLiteral("change: %1").arg(changed)));
+    }
+
+    // Luminance denoising smooths a noisy flat picture everywhere, its last column and row
+    // included.
+    void luminanceEdges()
+    {
+        const int width = 48;
+        const int height = 40;
+        std::vector<quint16> noisy(size_t(width) * height * 4);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 3; ++c)
+                    noisy[(size_t(y) * width + x) * 4 + c] = quint16(32768 + detailNoise(y, x, 0) * 2);
+                noisy[(size_t(y) * width + x) * 4 + 3] = 65535;
+            }
+        }
+        KelvGLTexture2D source(width, height, reinterpret_cast<unsigned *>(noisy.data()), GL_RGBA16, true);
+        KelvGLTexture2D target(width, height, GL_RGBA16, true);
+        m_context->getParamHandler()->luminanceDenoise = {true, 2.5, 50.0};
+        KelvRawToolNeighborSenstive *tool = KelvRawOutputRender::enabledTool("20D1");
+        QVERIFY(tool);
+        QVERIFY(tool->renderPass(&target, &source, nullptr, QRectF(0, 0, width, height), nullptr));
+        m_context->getParamHandler()->luminanceDenoise = KelvRawLuminanceDenoiseParams();
+        const std::vector<quint16> smooth = readSixteenBit(&target);
+        // The spread of a line of pixels, before and after.
+        auto spread = [width](const std::vector<quint16> &texels, int x0, int y0, int dx, int dy, int count) {
+            double sum = 0, squares = 0;
+            for (int i = 0; i < count; ++i) {
+                const double v = texels[(size_t(y0 + i * dy) * width + x0 + i * dx) * 4 + 1];
+                sum += v;
+                squares += v * v;
+            }
+            return std::sqrt(squares / count - (sum / count) * (sum / count));
+        };
+        const struct { int x0, y0, dx, dy, count; } lines[] = {
+            {width - 1, 0, 0, 1, height}, {0, height - 1, 1, 0, width}, {width / 2, 0, 0, 1, height}};
+        for (const auto &line : lines) {
+            const double before = spread(noisy, line.x0, line.y0, line.dx, line.dy, line.count);
+            const double after = spread(smooth, line.x0, line.y0, line.dx, line.dy, line.count);
+            QVERIFY2(after < before / 3, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+        }
+    }
+
+    // A texture that finds no video memory while the preview's own widget context is
+    // current: the editor's document gives its textures back with the process's context
+    // current, the preview's context is current again after, and the shortage is reported.
+    void outOfVideoMemory()
+    {
+        m_canvas->setContext(m_context.get());
+        m_canvas->resize(400, 600);
+        m_canvas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_canvas));
+        KelvContext document;
+        KelvContextManager *documents = KelvContextManager::getInstance();
+        documents->addContext(&document);
+        documents->setCurrentContext(documents->indexOfContext(&document));
+        QList<QOpenGLContext *> dropIn;
+        QStringList messages;
+        QList<int> exits;
+        KelvMemoryRecovery::setClearHistoryStep([](KelvContext *) {});
+        KelvMemoryRecovery::setDropTexturesStep([&dropIn](KelvContext *) { dropIn << QOpenGLContext::currentContext(); });
+        KelvMessageSink::getInstance()->setMessageHandler([&messages](const KelvMessageSink::Message &m) {
+            messages << m.text;
+            return QMessageBox::Ok;
+        });
+        KelvExitHook::getInstance()->setHandler([&exits](int code) { exits << code; });
+
+        static_cast<QOpenGLWidget *>(m_canvas)->makeCurrent(); // as while it paints
+        QOpenGLContext *painting = QOpenGLContext::currentContext();
+        QOpenGLContext *process = KelvGLContext::getInstance()->context();
+        QVERIFY(painting && painting != process);
+        {
+            KelvGLTexture2D huge(16384, 16383, GL_RGBA16, false); // beyond what the driver gives
+            QVERIFY(huge.failed());
+        }
+        QCOMPARE(dropIn, QList<QOpenGLContext *>{process});
+        QCOMPARE(QOpenGLContext::currentContext(), painting);
+        QCOMPARE(messages, QStringList{QStringLiteral("Out of memory!")});
+        QCOMPARE(exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+
+        static_cast<QOpenGLWidget *>(m_canvas)->doneCurrent();
+        documents->removeContext(&document);
+        KelvMemoryRecovery::setClearHistoryStep({});
+        KelvMemoryRecovery::setDropTexturesStep({});
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvExitHook::getInstance()->setHandler({});
+        QVERIFY(m_canvas->makeCurrent());
+        m_canvas->hide();
+    }
+
     void sampleSize_data()
     {
         QTest::addColumn<QSize>("picture");
@@ -529,6 +815,25 @@ private slots:
         QCOMPARE(m_canvas->getView().getStepIndex(), fitted + 1);
         QVERIFY(!scale.isEmpty());
         QVERIFY(m_canvas->getInfoText().endsWith(QStringLiteral("Scale: 66.67%")));
+
+        // Two fingers moving apart zoom in about their middle, once; the step stays.
+        QPointingDevice *touch = QTest::createTouchDevice();
+        const double before = m_canvas->getView().getScale();
+        const int step = m_canvas->getView().getStepIndex();
+        scale.clear();
+        QTest::touchEvent(m_canvas, touch).press(0, QPoint(150, 300)).press(1, QPoint(250, 300));
+        QTest::touchEvent(m_canvas, touch).move(0, QPoint(100, 300)).move(1, QPoint(300, 300));
+        QTest::touchEvent(m_canvas, touch).release(0, QPoint(100, 300)).release(1, QPoint(300, 300));
+        QVERIFY(!scale.isEmpty());
+        QVERIFY2(std::fabs(m_canvas->getView().getScale() - before / 2) < 1e-3,
+                 qPrintable(QString::number(m_canvas->getView().getScale())));
+        QCOMPARE(m_canvas->getView().getStepIndex(), step);
+        // One finger does nothing.
+        scale.clear();
+        QTest::touchEvent(m_canvas, touch).press(0, QPoint(150, 300));
+        QTest::touchEvent(m_canvas, touch).move(0, QPoint(100, 200));
+        QTest::touchEvent(m_canvas, touch).release(0, QPoint(100, 200));
+        QVERIFY(scale.isEmpty());
         m_canvas->update();
 
         const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");

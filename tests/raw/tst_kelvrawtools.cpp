@@ -19,14 +19,21 @@
 #include "KelvRawToolWhiteBalance.h"
 #include "KelvRawToolWhiteBalanceWidget.h"
 #include "KelvRawToolManager.h"
+#include "KelvRawToolNeighborSenstive.h"
+#include "KelvRawToolDetailWidget.h"
+#include "KelvRawToolUsmWidget.h"
+#include "KelvRawToolLuminanceDenoise.h"
 
 #include <QComboBox>
+#include <QLayout>
 #include <QDir>
 #include <QGroupBox>
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+
+#include <functional>
 #include <QtGui/qopengl.h>
 
 #include <cmath>
@@ -299,10 +306,23 @@ private slots:
         QVERIFY(!manager->getTool(QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B46320x2"))); // plain text
         QVERIFY(!manager->getTool(QString()));
 
+        // Exactly the eight tools in chain order, in categories of two, two, three and one.
+        const QStringList suffixes{"20X2", "20X3", "2001", "20X4", "20S1", "20D1", "20D2", "20X5"};
+        const QStringList toolNames{"Exposure", "RGB Curves", "HSL", "HSL Curves", "Usm", "Luminance Denoising",
+                                    "Color Denoising", "White Balance"};
+        QCOMPARE(tools.size(), suffixes.size());
+        for (int i = 0; i < tools.size(); ++i) {
+            QCOMPARE(tools.at(i)->getGuid(), KelvRawToolManager::guidFor(qPrintable(suffixes.at(i))));
+            QCOMPARE(tools.at(i)->getName(), toolNames.at(i));
+            QCOMPARE(tools.at(i)->getToolKind(), i >= 4 && i <= 6 ? int(KelvRawTool::NeighborSensitive)
+                                                                  : int(KelvRawTool::ColorMapping));
+        }
         const QVector<KelvRawToolCategory *> categories = manager->getCategories();
-        QVERIFY(categories.size() >= 4);
+        QCOMPARE(categories.size(), 4);
         const QStringList names{"Exposure", "Color", "Detail", "White Balance"};
+        const QList<int> counts{2, 2, 3, 1};
         for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(categories.at(i)->getTools().size(), counts.at(i));
             QCOMPARE(categories.at(i)->getName(), names.at(i));
             QCOMPARE(manager->getCategory(names.at(i)), categories.at(i));
             KelvRawCategoryWidget *page = categories.at(i)->getCategoryWidget();
@@ -771,6 +791,234 @@ private slots:
         const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
         if (!folder.isEmpty())
             panel->grab().save(QDir(folder).filePath(QStringLiteral("rawhsl.png")));
+    }
+
+    void blurLevelChoice_data()
+    {
+        QTest::addColumn<bool>("pictureBelow"); // colour denoise's small-radius branch
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<double>("distance");
+        const int picture = KelvRawToolNeighborSenstive::kPictureLevel;
+        QTest::newRow("usm 0.8") << false << 0.8 << 1.0 << 0 << 1 << 0.8 / 3 - 1;
+        QTest::newRow("usm 2.4") << false << 2.4 << 1.0 << 0 << 1 << -0.2;
+        QTest::newRow("usm 10") << false << 10.0 << 1.0 << 1 << 2 << std::log(10.0) / std::log(3.0) - 2;
+        QTest::newRow("usm 100, limited to 80") << false << 100.0 << 1.0 << 2 << 3 << std::log(80.0) / std::log(3.0) - 3;
+        QTest::newRow("usm 10 at half scale") << false << 10.0 << 0.5 << 0 << 1 << std::log(5.0) / std::log(3.0) - 1;
+        QTest::newRow("denoise 4.5") << true << 4.5 << 1.0 << 0 << 1 << std::log(4.5) / std::log(3.0) - 1;
+        QTest::newRow("denoise 2.4") << true << 2.4 << 1.0 << picture << 0 << 0.8;
+        QTest::newRow("denoise 0.5") << true << 0.5 << 1.0 << picture << 0 << 0.5 / 3;
+        QTest::newRow("denoise 100") << true << 100.0 << 1.0 << 2 << 3 << std::log(80.0) / std::log(3.0) - 3;
+    }
+
+    void blurLevelChoice()
+    {
+        QFETCH(bool, pictureBelow);
+        QFETCH(double, radius);
+        QFETCH(double, scale);
+        QFETCH(int, lower);
+        QFETCH(int, upper);
+        QFETCH(double, distance);
+        const KelvRawToolNeighborSenstive::BlurChoice choice =
+            KelvRawToolNeighborSenstive::chooseBlurLevels(radius, scale, KelvRawData::kBlurLevelCount, pictureBelow);
+        QCOMPARE(choice.lower, lower);
+        QCOMPARE(choice.upper, upper);
+        QVERIFY2(std::fabs(choice.distance - distance) < 1e-9, qPrintable(QString::number(choice.distance)));
+    }
+
+    void detailPanelDefaults_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QStringList>("spins"); // object name = expected value
+        QTest::addColumn<QStringList>("sliders");
+        QTest::newRow("usm") << "20S1" << true
+                             << QStringList{"radiusSpin=0.8", "amountSpin=150", "thresholdSpin=0"}
+                             << QStringList{"radiusSlider=8", "amountSlider=150", "thresholdSlider=0"};
+        QTest::newRow("luminance") << "20D1" << false << QStringList{"radiusSpin=2.5", "edgeSpin=2.5"}
+                                   << QStringList{"radiusSlider=50", "edgeSlider=50"};
+        QTest::newRow("colour") << "20D2" << false << QStringList{"radiusSpin=4.5"}
+                                << QStringList{"radiusSlider=21"};
+    }
+
+    // A new block's values show in the panels (the form's initial values are replaced).
+    void detailPanelDefaults()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, checked);
+        QFETCH(QStringList, spins);
+        QFETCH(QStringList, sliders);
+        auto *panel = qobject_cast<KelvRawToolDetailWidget *>(
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor(qPrintable(suffix)))->getWidget());
+        QVERIFY(panel);
+        QVERIFY(panel->isLiveChanges());
+        QCOMPARE(panel->groupBox()->isChecked(), checked);
+        QCOMPARE(panel->getTool()->isEnabled(), checked);
+        for (const QString &entry : spins) {
+            const QStringList pair = entry.split(QLatin1Char('='));
+            auto *spin = panel->findChild<QAbstractSpinBox *>(pair.first());
+            QVERIFY2(spin, qPrintable(pair.first()));
+            QCOMPARE(spin->text(), pair.last());
+        }
+        for (const QString &entry : sliders) {
+            const QStringList pair = entry.split(QLatin1Char('='));
+            auto *slider = panel->findChild<QSlider *>(pair.first());
+            QVERIFY2(slider, qPrintable(pair.first()));
+            QCOMPARE(slider->value(), pair.last().toInt());
+        }
+    }
+
+    void detailPanels_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("control"); // a slider or a spin box, set to `value`
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("partner"); // the control it moves, and to what
+        QTest::addColumn<double>("partnerValue");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<double>("parameterValue");
+        QTest::addColumn<QString>("history"); // recorded by the slider's release
+        QTest::newRow("usm radius slider 50") << "20S1" << "radiusSlider" << 50.0 << "radiusSpin" << 25.0
+                                              << "usm.radius" << 25.0 << "USM with radius: 25";
+        QTest::newRow("usm radius spin 2.5") << "20S1" << "radiusSpin" << 2.5 << "radiusSlider" << 15.0
+                                             << "usm.radius" << 2.5 << "USM with radius: 2.5";
+        QTest::newRow("usm amount 200") << "20S1" << "amountSlider" << 200.0 << "amountSpin" << 200.0
+                                        << "usm.amount" << 200.0 << "USM with amount: 200";
+        QTest::newRow("usm threshold spin 12") << "20S1" << "thresholdSpin" << 12.0 << "thresholdSlider" << 12.0
+                                               << "usm.threshold" << 12.0 << "USM with threshold: 12";
+        QTest::newRow("luminance radius slider 60") << "20D1" << "radiusSlider" << 60.0 << "radiusSpin" << 3.6
+                                                    << "luminance.radius" << 3.6
+                                                    << "Luminance denoising with radius: 3.6";
+        QTest::newRow("luminance edge spin 100") << "20D1" << "edgeSpin" << 100.0 << "edgeSlider" << 100.0
+                                                 << "luminance.edge" << 100.0 << "Luminance denoise with edge: 100";
+        QTest::newRow("colour slider 30") << "20D2" << "radiusSlider" << 30.0 << "radiusSpin" << 9.0
+                                          << "colour.radius" << 9.0 << "Color denoising with radius: 9";
+    }
+
+    // Each control moves its partner, writes the block and records its text on release.
+    void detailPanels()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, control);
+        QFETCH(double, value);
+        QFETCH(QString, partner);
+        QFETCH(double, partnerValue);
+        QFETCH(QString, parameter);
+        QFETCH(double, parameterValue);
+        QFETCH(QString, history);
+        QWidget *panel =
+            KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor(qPrintable(suffix)))->getWidget();
+        auto setControl = [panel](const QString &name, double to) {
+            if (auto *slider = panel->findChild<QSlider *>(name))
+                slider->setValue(int(to));
+            else if (auto *real = panel->findChild<QDoubleSpinBox *>(name))
+                real->setValue(to);
+            else
+                panel->findChild<QSpinBox *>(name)->setValue(int(to));
+        };
+        auto controlValue = [panel](const QString &name) {
+            if (auto *slider = panel->findChild<QSlider *>(name))
+                return double(slider->value());
+            if (auto *real = panel->findChild<QDoubleSpinBox *>(name))
+                return real->value();
+            return double(panel->findChild<QSpinBox *>(name)->value());
+        };
+        const QHash<QString, std::function<double()>> parameters{
+            {"usm.radius", [this] { return params()->usm.radius; }},
+            {"usm.amount", [this] { return double(params()->usm.amount); }},
+            {"usm.threshold", [this] { return double(params()->usm.threshold); }},
+            {"luminance.radius", [this] { return params()->luminanceDenoise.radius; }},
+            {"luminance.edge", [this] { return params()->luminanceDenoise.edgeTolerance; }},
+            {"colour.radius", [this] { return params()->colorDenoise.radius; }},
+        };
+        setControl(control, value);
+        QCOMPARE(controlValue(partner), partnerValue);
+        QCOMPARE(parameters.value(parameter)(), parameterValue);
+        QCOMPARE(historySize(), 0);
+        QSlider *slider = panel->findChild<QSlider *>(control.endsWith(QLatin1String("Slider")) ? control : partner);
+        slider->setSliderDown(true);
+        slider->setSliderDown(false);
+        QCOMPARE(historySize(), 1);
+        QCOMPARE(lastStep(), history);
+
+        // Not live (as while loading): the block stays.
+        auto *detail = qobject_cast<KelvRawToolDetailWidget *>(panel);
+        detail->setLiveChanges(false);
+        setControl(control, control.endsWith(QLatin1String("Slider")) ? 40 : 5);
+        QCOMPARE(parameters.value(parameter)(), parameterValue);
+        detail->setLiveChanges(true);
+    }
+
+    void detailToggles_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("usm") << "20S1" << "USM Sharpenning";
+        QTest::newRow("luminance") << "20D1" << "Luminance Denoising";
+        QTest::newRow("colour") << "20D2" << "Color Denoising";
+    }
+
+    void detailToggles()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        KelvRawTool *tool = KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor(qPrintable(suffix)));
+        auto *panel = qobject_cast<KelvRawToolDetailWidget *>(tool->getWidget());
+        const bool was = panel->groupBox()->isChecked();
+        panel->groupBox()->setChecked(!was);
+        QCOMPARE(tool->isEnabled(), !was);
+        QCOMPARE(lastStep(), (was ? QStringLiteral("Disable ") : QStringLiteral("Enable ")) + name);
+        panel->groupBox()->setChecked(was);
+        QCOMPARE(tool->isEnabled(), was);
+        QCOMPARE(lastStep(), (was ? QStringLiteral("Enable ") : QStringLiteral("Disable ")) + name);
+        QCOMPARE(historySize(), 2);
+    }
+
+    // The luminance pass's spatial width follows the preview's texture scale.
+    void luminanceScale_data()
+    {
+        QTest::addColumn<QRectF>("shown");
+        QTest::addColumn<int>("targetWidth");
+        QTest::addColumn<double>("sigmas");
+        QTest::newRow("50 %: two pixels a texel") << QRectF(10, 10, 800, 600) << 400 << 1.25;
+        QTest::newRow("400 %: one pixel a texel") << QRectF(10, 10, 100, 150) << 100 << 2.5;
+        QTest::newRow("full size") << QRectF(0, 0, 6000, 4000) << 6000 << 2.5;
+        QTest::newRow("empty rectangle") << QRectF() << 300 << 2.5;
+    }
+
+    void luminanceScale()
+    {
+        QFETCH(QRectF, shown);
+        QFETCH(int, targetWidth);
+        QFETCH(double, sigmas);
+        QCOMPARE(KelvRawToolLuminanceDenoise::spatialWidth(2.5, shown, targetWidth), sigmas);
+    }
+
+    // The Detail page holds the three panels in chain order, as a user sees it.
+    void detailPage()
+    {
+        KelvRawToolCategory *detail = KelvRawToolManager::getInstance()->getCategory(QStringLiteral("Detail"));
+        QVERIFY(detail);
+        KelvRawCategoryWidget *page = detail->getCategoryWidget();
+        int last = -1;
+        for (KelvRawTool *tool : detail->getTools()) {
+            QCOMPARE(tool->getWidget()->parentWidget(), page);
+            const int at = page->layout()->indexOf(tool->getWidget());
+            QVERIFY(at > last);
+            last = at;
+        }
+        QWidget *oldParent = page->parentWidget();
+        page->setParent(nullptr);
+        page->resize(280, 440);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QString folder = qEnvironmentVariable("KELV_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            page->grab().save(QDir(folder).filePath(QStringLiteral("rawdetail.png")));
+        page->hide();
+        page->setParent(oldParent);
     }
 
     void whiteBalanceFactors_data()

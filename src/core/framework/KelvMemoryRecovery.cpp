@@ -2,11 +2,13 @@
 
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvGLContext.h"
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
 
 #include <QCoreApplication>
 #include <QMutex>
+#include <QOpenGLContext>
 #include <QThread>
 
 namespace {
@@ -60,9 +62,20 @@ bool KelvMemoryRecovery::clearCurrentHistory()
     return runOnCurrentDocument(stepCopy(g_clearHistory));
 }
 
+// The textures belong to the process's context: they are freed with it current, whichever
+// context the caller had (a view painting in a widget context of its own that shares the
+// textures), and the caller's context is current again afterwards.
 bool KelvMemoryRecovery::dropInactiveTextures()
 {
-    return runOnCurrentDocument(stepCopy(g_dropTextures));
+    const Step step = stepCopy(g_dropTextures);
+    QOpenGLContext *callers = calledOnGuiThread() ? QOpenGLContext::currentContext() : nullptr;
+    QSurface *surface = callers ? callers->surface() : nullptr;
+    KelvGLContext *process = callers ? KelvGLContext::getInstance() : nullptr;
+    const bool switched = process && callers != process->context() && process->makeCurrent();
+    const bool ran = runOnCurrentDocument(step);
+    if (switched && surface)
+        callers->makeCurrent(surface);
+    return ran;
 }
 
 void KelvMemoryRecovery::setClearHistoryStep(Step step)

@@ -21,6 +21,7 @@ public:
     static bool hasCurrentDocument();
     // True when the step ran on the current document now.
     static bool clearCurrentHistory();
+    // Runs with the process's GL context current, the caller's context restored after.
     static bool dropInactiveTextures();
 
     // By default the steps clear the document's history (right after a running undo

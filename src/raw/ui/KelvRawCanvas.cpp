@@ -12,7 +12,9 @@
 #include "KelvRawContextManager.h"
 #include "KelvRawData.h"
 #include "KelvRawHistogramHandler.h"
+#include "KelvRawOutputRender.h"
 #include "KelvRawRenderControl.h"
+#include "KelvRawToolLuminanceDenoise.h"
 #include "KelvRawToolManager.h"
 #include "KelvToolUtil.h"
 
@@ -194,18 +196,26 @@ void KelvRawCanvas::rebuildPreviewTextures()
     updatePrePass();
 }
 
+QRectF KelvRawCanvas::previewSourceRect(const KelvGLTexture2D *preview) const
+{
+    const double t = getTextureScale();
+    const QRectF visible = m_view.getVisibleRect();
+    return QRectF(visible.x(), visible.y(), preview->getWidth() * t, preview->getHeight() * t);
+}
+
+// The visible part of the picture through unsharp mask and colour denoising, as far as
+// they are on, into the pre-pass.
 void KelvRawCanvas::updatePrePass()
 {
     KelvRawData *data = currentData();
-    if (!data || !data->isLoaded() || !data->getTexture() || !m_prePass || !makeCurrent())
+    if (!data || !data->isLoaded() || !data->getTexture() || !m_prePass || !m_fbo || !makeCurrent())
         return;
-    const double t = getTextureScale();
-    const QRectF visible = m_view.getVisibleRect();
-    const QRectF source(visible.x(), visible.y(), m_prePass->getWidth() * t, m_prePass->getHeight() * t);
-    KelvToolUtil::copyTextureToTexture(m_prePass.get(), data->getTexture(),
-                                       QRectF(0, 0, m_prePass->getWidth(), m_prePass->getHeight()), source);
+    KelvRawOutputRender::renderNeighborhoodPasses(data, m_prePass.get(), previewSourceRect(m_prePass.get()),
+                                                  GL_RGBA16, m_fbo.get());
 }
 
+// The colour mapping of the pre-pass into the output, then luminance denoising of a copy
+// of it back into the output.
 void KelvRawCanvas::render()
 {
     if (!m_output || !m_fbo || !m_prePass || !makeCurrent())
@@ -214,6 +224,15 @@ void KelvRawCanvas::render()
     if (!data || !data->getTexture())
         return;
     m_pass->run(m_prePass.get(), m_output.get(), m_fbo.get());
+    if (KelvRawToolNeighborSenstive *luminance =
+            KelvRawOutputRender::enabledTool(KelvRawToolLuminanceDenoise::kGuidSuffix)) {
+        KelvGLTexture2D mapped(m_output->getWidth(), m_output->getHeight(), GL_RGBA16, true);
+        mapped.setActualWidth(m_output->getActualWidth());
+        mapped.setActualHeight(m_output->getActualHeight());
+        const QRectF whole(0, 0, m_output->getWidth(), m_output->getHeight());
+        KelvToolUtil::copyTextureToTexture(&mapped, m_output.get(), whole, whole);
+        luminance->renderPass(m_output.get(), &mapped, data, previewSourceRect(m_output.get()), m_fbo.get());
+    }
     glColor4f(1, 1, 1, 1);
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -236,6 +255,16 @@ void KelvRawCanvas::updateHistogram()
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
     m_pass->run(m_histogram->getSourceTexture(), m_histogram->getTargetTexture(), m_histogram->getFramebuffer());
     m_histogram->refresh();
+}
+
+void KelvRawCanvas::refreshAll()
+{
+    if (m_control)
+        m_control->updateTables(nullptr, true);
+    updatePrePass();
+    render();
+    update();
+    updateHistogram();
 }
 
 void KelvRawCanvas::setOrigin(double x, double y)
@@ -452,17 +481,28 @@ void KelvRawCanvas::dropEvent(QDropEvent *event)
     event->ignore(); // passed on to the parent
 }
 
+// The factor is the previous distance of the two points over the current one, about the
+// previous midpoint. The previous positions are the canvas's own record of the last touch
+// event: the points' lastPosition can be stale in a touch end, which would apply the last
+// step twice.
 bool KelvRawCanvas::pinch(QTouchEvent *event)
 {
     const QList<QEventPoint> &points = event->points();
-    if (points.size() != 2)
+    if (points.size() != 2) {
+        m_pinchValid = false;
         return true;
-    const QPointF last0 = points.at(0).lastPosition();
-    const QPointF last1 = points.at(1).lastPosition();
-    const double before = QLineF(last0, last1).length();
-    const double now = QLineF(points.at(0).position(), points.at(1).position()).length();
-    if (before > 0.0 && now > 0.0)
-        zoomAlpha((last0 + last1) / 2, float(before / now));
+    }
+    const QPointF at0 = points.at(0).position();
+    const QPointF at1 = points.at(1).position();
+    if (event->type() != QEvent::TouchBegin && m_pinchValid) {
+        const double before = QLineF(m_pinchLast0, m_pinchLast1).length();
+        const double now = QLineF(at0, at1).length();
+        if (before > 0.0 && now > 0.0)
+            zoomAlpha((m_pinchLast0 + m_pinchLast1) / 2, float(before / now));
+    }
+    m_pinchLast0 = at0;
+    m_pinchLast1 = at1;
+    m_pinchValid = event->type() != QEvent::TouchEnd;
     return true;
 }
 

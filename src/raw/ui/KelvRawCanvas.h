@@ -70,6 +70,9 @@ public:
     bool renderToTexture(KelvGLTexture *target);
     // Maps the histogram's sample and recounts it.
     void updateHistogram();
+    // After the parameter block was replaced wholesale (undo, redo, a history jump, a
+    // preset): the tables forced, the pre-pass, the render, a repaint and the histogram.
+    void refreshAll();
     void fitToWindow();
 
     double getTextureScale() const { return m_view.getTextureScale(); }
@@ -120,6 +123,8 @@ protected:
 private:
     KelvRawCanvas(int width, int height, QWidget *parent);
     void setOrigin(double x, double y);
+    // The picture rectangle a preview texture of the canvas shows.
+    QRectF previewSourceRect(const KelvGLTexture2D *preview) const;
     void startBusy();
     void renderAndRepaint();
     void releasePreviewTextures();
@@ -141,6 +146,10 @@ private:
     QPoint m_pressPosition;
     QPointF m_pressOrigin;
     QCursor m_savedCursor;
+    // The two touch points of the last touch event of a pinch.
+    QPointF m_pinchLast0;
+    QPointF m_pinchLast1;
+    bool m_pinchValid = false;
     QString m_info;
 };
 

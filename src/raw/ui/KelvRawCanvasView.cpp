@@ -101,9 +101,9 @@ void KelvRawCanvasView::fitToWindow()
     centre();
 }
 
-void KelvRawCanvasView::keepPointUnder(double p, double q, double d)
+void KelvRawCanvasView::keepPointUnder(double p, double q, double from, double d)
 {
-    setOrigin((m_originX + p) / m_scale * d - p, (m_originY + q) / m_scale * d - q);
+    setOrigin((m_originX + p) / from * d - p, (m_originY + q) / from * d - q);
 }
 
 void KelvRawCanvasView::zoomStep(int x, int y, int n)
@@ -111,8 +111,11 @@ void KelvRawCanvasView::zoomStep(int x, int y, int n)
     const int index = qBound(0, m_step + n, kStepCount - 1);
     const double p = qBound(0.0, x * m_scale - m_originX, double(m_width));
     const double q = qBound(0.0, y * m_scale - m_originY, double(m_height));
-    keepPointUnder(p, q, stepScale(index));
+    // The new scale first: the origin's sub-pixel part belongs to the scale it is shown at,
+    // so that at 100 % and above picture pixels fall on whole screen pixels.
+    const double from = m_scale;
     applyStep(index);
+    keepPointUnder(p, q, from, stepScale(index));
     if (fits())
         centre();
 }
@@ -123,8 +126,9 @@ bool KelvRawCanvasView::zoomAlpha(const QPointF &point, double f)
         return false;
     const double scale = m_scale * f;
     const QPointF picture = pictureAt(point);
-    keepPointUnder(picture.x(), picture.y(), scale);
+    const double from = m_scale;
     m_scale = scale;
+    keepPointUnder(picture.x(), picture.y(), from, scale);
     if (fits())
         fitToWindow();
     return true;

@@ -76,8 +76,9 @@ public:
     QPointF pictureAt(const QPointF &screen) const;
 
 private:
-    // The origin that keeps picture point (p, q) at its screen place under the scale d.
-    void keepPointUnder(double p, double q, double d);
+    // The origin that keeps picture point (p, q) at its screen place under scale `from` when
+    // shown at scale d.
+    void keepPointUnder(double p, double q, double from, double d);
 
     int m_width = 4;
     int m_height = 4;

@@ -6,19 +6,13 @@
 #include "KelvMemory.h"
 #include "KelvRawCanvas.h"
 #include "KelvRawData.h"
+#include "KelvRawToolColorDenoise.h"
+#include "KelvRawToolLuminanceDenoise.h"
 #include "KelvRawToolManager.h"
-#include "KelvRawToolNeighborSenstive.h"
+#include "KelvRawToolUsm.h"
 #include "KelvToolUtil.h"
 
 #include <memory>
-
-namespace {
-
-const char kOutputUsmSuffix[] = "20S1";
-const char kOutputColorDenoiseSuffix[] = "20D2";
-const char kOutputLuminanceDenoiseSuffix[] = "20D1";
-
-} // namespace
 
 unsigned KelvRawOutputRender::intermediateFormat(int width, int height)
 {
@@ -33,11 +27,29 @@ KelvRawToolNeighborSenstive *KelvRawOutputRender::enabledTool(const char *guidSu
     return neighborhood && neighborhood->isEnabled() ? neighborhood : nullptr;
 }
 
+void KelvRawOutputRender::renderNeighborhoodPasses(KelvRawData *data, KelvGLTexture2D *target, const QRectF &rect,
+                                                   unsigned format, KelvGLFramebufferObject *fbo)
+{
+    KelvRawToolNeighborSenstive *usm = enabledTool(KelvRawToolUsm::kGuidSuffix);
+    KelvRawToolNeighborSenstive *colorDenoise = enabledTool(KelvRawToolColorDenoise::kGuidSuffix);
+    const QRectF whole(0, 0, target->getWidth(), target->getHeight());
+    std::unique_ptr<KelvGLTexture2D> sharpened;
+    if (colorDenoise)
+        sharpened = std::make_unique<KelvGLTexture2D>(target->getWidth(), target->getHeight(), format, true);
+    KelvGLTexture2D *first = colorDenoise ? sharpened.get() : target;
+    getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    // A pass that cannot draw leaves its input in its place.
+    if (!usm || !usm->renderPass(first, data->getTexture(), data, rect, fbo))
+        KelvToolUtil::copyTextureToTexture(first, data->getTexture(), whole, rect);
+    if (colorDenoise && !colorDenoise->renderPass(target, first, data, rect, fbo))
+        KelvToolUtil::copyTextureToTexture(target, first, whole, whole);
+}
+
 // Unsharp mask and colour denoising at full size; their result replaces the source texture.
 void KelvRawOutputRender::renderNeighborhood(KelvRawData *data, unsigned format)
 {
-    KelvRawToolNeighborSenstive *usm = enabledTool(kOutputUsmSuffix);
-    KelvRawToolNeighborSenstive *colorDenoise = enabledTool(kOutputColorDenoiseSuffix);
+    KelvRawToolNeighborSenstive *usm = enabledTool(KelvRawToolUsm::kGuidSuffix);
+    KelvRawToolNeighborSenstive *colorDenoise = enabledTool(KelvRawToolColorDenoise::kGuidSuffix);
     if (!usm && !colorDenoise) {
         data->releaseBlurTextures();
         return;
@@ -49,18 +61,9 @@ void KelvRawOutputRender::renderNeighborhood(KelvRawData *data, unsigned format)
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
     {
         KelvGLFramebufferObject fbo(width, height);
-        if (!colorDenoise) {
-            glFinish();
-            usm->renderPass(result.get(), data->getTexture(), data, whole, &fbo);
-            glFinish();
-        } else {
-            KelvGLTexture2D sharpened(width, height, format, true);
-            if (usm)
-                usm->renderPass(&sharpened, data->getTexture(), data, whole, &fbo);
-            else
-                KelvToolUtil::copyTextureToTexture(&sharpened, data->getTexture(), whole, whole);
-            colorDenoise->renderPass(result.get(), &sharpened, data, whole, &fbo);
-        }
+        glFinish();
+        renderNeighborhoodPasses(data, result.get(), whole, format, &fbo);
+        glFinish();
     }
     data->releaseBlurTextures();
     data->setTexture(result.release()); // replaces and deletes the source texture
@@ -76,7 +79,7 @@ unsigned char *KelvRawOutputRender::render(KelvRawCanvas *canvas, KelvRawData *d
     const int width = data->getWidth();
     const int height = data->getHeight();
     KelvGLTexture2D output(width, height, GL_RGBA8, true);
-    if (KelvRawToolNeighborSenstive *luminanceDenoise = enabledTool(kOutputLuminanceDenoiseSuffix)) {
+    if (KelvRawToolNeighborSenstive *luminanceDenoise = enabledTool(KelvRawToolLuminanceDenoise::kGuidSuffix)) {
         KelvGLTexture2D mapped(width, height, format, true);
         canvas->renderToTexture(&mapped);
         const QRectF whole(0, 0, width, height);

@@ -3,8 +3,11 @@
 
 #include "KelvRawGlobal.h"
 
+#include <QRectF>
 #include <QtGlobal>
 
+class KelvGLFramebufferObject;
+class KelvGLTexture2D;
 class KelvRawCanvas;
 class KelvRawData;
 class KelvRawToolNeighborSenstive;
@@ -23,6 +26,13 @@ public:
     static unsigned intermediateFormat(int width, int height);
     // The neighbourhood tool of that GUID suffix when it is registered and on; else null.
     static KelvRawToolNeighborSenstive *enabledTool(const char *guidSuffix);
+
+    // Unsharp mask, then colour denoising, of `rect` (pixels of `data`) into the whole
+    // target through `fbo` of the target's size, as far as they are on; a plain copy of
+    // the rectangle when neither is, or for a pass that cannot draw. `format` is that of the
+    // temporary between the two.
+    static void renderNeighborhoodPasses(KelvRawData *data, KelvGLTexture2D *target, const QRectF &rect,
+                                         unsigned format, KelvGLFramebufferObject *fbo);
 
     // Develops `data`, the picture the canvas shows, at full size: width x height pixels of
     // blue, green, red and alpha bytes in a buffer from KelvMemory that the caller releases.

@@ -9,7 +9,6 @@
 #include "KelvRawParamHandler.h"
 #include "KelvRawPreset.h"
 #include "KelvRawPresetsHandler.h"
-#include "KelvRawRenderControl.h"
 #include "KelvRawToolManager.h"
 
 #include <QCoreApplication>
@@ -138,12 +137,8 @@ void KelvRawPresetsWidget::on_loadBtn_clicked()
         return;
     *context->getParamHandler() = *preset->getParams();
     KelvRawToolManager::getInstance()->updateAllWidgets();
-    if (KelvRawRenderControl *control = KelvRawRenderControl::existingInstance())
-        control->updateTables(nullptr, true);
-    if (KelvRawCanvas *canvas = KelvRawCanvas::existingInstance()) {
-        canvas->render();
-        canvas->update();
-    }
+    if (KelvRawCanvas *canvas = KelvRawCanvas::existingInstance())
+        canvas->refreshAll(); // the detail tools' values may have changed too
     context->getHistory()->addMemo(tr("Apply Preset: ") + preset->getName(), context);
 }
 

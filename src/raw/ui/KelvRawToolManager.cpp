@@ -2,10 +2,13 @@
 
 #include "KelvRawRenderControl.h"
 #include "KelvRawToolCategory.h"
+#include "KelvRawToolColorDenoise.h"
 #include "KelvRawToolCurves.h"
 #include "KelvRawToolExposure.h"
 #include "KelvRawToolHslAdjust.h"
 #include "KelvRawToolHslCurves.h"
+#include "KelvRawToolLuminanceDenoise.h"
+#include "KelvRawToolUsm.h"
 #include "KelvRawToolWhiteBalance.h"
 
 const char KelvRawToolManager::kGuidPrefix[] = "78FA90D6-64AA-4FDD-8840-D5C8B463";
@@ -36,7 +39,10 @@ void KelvRawToolManager::build()
     KelvRawToolCategory *color = createCategory(tr("Color"));
     addTool(color, new KelvRawToolHslAdjust(this));
     addTool(color, new KelvRawToolHslCurves(this));
-    createCategory(tr("Detail"));
+    KelvRawToolCategory *detail = createCategory(tr("Detail"));
+    addTool(detail, new KelvRawToolUsm(this));
+    addTool(detail, new KelvRawToolLuminanceDenoise(this));
+    addTool(detail, new KelvRawToolColorDenoise(this));
     addTool(createCategory(tr("White Balance")), new KelvRawToolWhiteBalance(this));
 }
 

@@ -13,7 +13,6 @@
 #include "KelvRawOpenWidget.h"
 #include "KelvRawPresetsWidget.h"
 #include "KelvRawOutputRender.h"
-#include "KelvRawRenderControl.h"
 #include "KelvRawToolCategory.h"
 #include "KelvRawToolManager.h"
 #include "KelvToolPlugin.h"
@@ -157,13 +156,8 @@ void KelvRawUI::installContext(KelvRawContext *context)
 void KelvRawUI::refreshAfterHistoryStep()
 {
     KelvRawToolManager::getInstance()->updateAllWidgets();
-    if (KelvRawRenderControl *control = KelvRawRenderControl::existingInstance())
-        control->updateTables(nullptr, true);
-    if (m_canvas) {
-        m_canvas->render();
-        m_canvas->update();
-        m_canvas->updateHistogram();
-    }
+    if (m_canvas)
+        m_canvas->refreshAll(); // the detail tools' values may have changed too
 }
 
 void KelvRawUI::undo()
