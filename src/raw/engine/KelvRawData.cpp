@@ -31,12 +31,6 @@ void freeGivenPixels(unsigned short *pixels)
     delete[] reinterpret_cast<uint *>(pixels);
 }
 
-void clearGLErrors()
-{
-    while (glGetError() != GL_NO_ERROR) {
-    }
-}
-
 // Pixel count of a size, 0 for a size that is not positive.
 size_t pixelCount(int width, int height)
 {
@@ -205,7 +199,7 @@ bool KelvRawData::createTexture()
         forgetGLObjects(); // made on a canvas that is gone
     m_glCanvas = canvas;
     m_texture.reset();
-    clearGLErrors();
+    KelvGLContext::clearErrors();
     const size_t count = pixelCount(m_width, m_height);
     std::unique_ptr<KelvGLTexture2D> texture;
     if (isIntelGpu()) {
@@ -225,7 +219,7 @@ bool KelvRawData::createTexture()
         texture = std::make_unique<KelvGLTexture2D>(m_width, m_height, reinterpret_cast<uint *>(m_pixels.get()),
                                                     GL_RGBA16, true);
     }
-    clearGLErrors();
+    KelvGLContext::clearErrors();
     if (texture->failed()) {
         KelvLog::Instance()->Log("Raw picture: no texture of %d x %d\n", m_width, m_height);
         return false;

@@ -15,12 +15,6 @@
 
 namespace {
 
-void drainTableGLErrors()
-{
-    while (glGetError() != GL_NO_ERROR) {
-    }
-}
-
 int tableDimensionFor(int requested)
 {
     // Every value must fit 16 bits and stage at least one segment.
@@ -188,7 +182,7 @@ bool KelvRawColorTable::upload()
         return false;
     if ((!m_rgbTexture || !m_hslTexture) && !createTextures())
         return false;
-    drainTableGLErrors();
+    KelvGLContext::clearErrors();
     std::vector<quint16> staging(size_t(2) * m_dimension * kChannels);
     const unsigned textures[2] = {m_rgbTexture, m_hslTexture};
     for (int k = 0; k < 2; ++k) {
@@ -198,6 +192,6 @@ bool KelvRawColorTable::upload()
                      GL_UNSIGNED_SHORT, staging.data());
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    drainTableGLErrors();
+    KelvGLContext::clearErrors();
     return true;
 }
