@@ -342,8 +342,9 @@ bool KelvToolUtil::blendThroughRectangle(KelvGLTexture *target, KelvGLTexture *s
     const QRectF local(QPointF(0, 0), targetRect.size());
     KelvGLTexture2D part(int(std::lround(local.width())), int(std::lround(local.height())),
                          storage->getFormat(), false);
-    if (part.failed() || !copyStorage(&part, target, local, targetRect))
+    if (part.failed())
         return false;
+    copyTextureToTexture(&part, target, local, targetRect); // reads the target; draws into the part
     drawBlend(&part, source, local, sourceRect, opacity);
     copyTextureToTexture(target, &part, targetRect, local);
     return true;

@@ -84,7 +84,7 @@ private:
     static bool copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
                                      const QRectF &targetRect, const QRectF &sourceRect);
     // A target whose size a framebuffer may refuse: the rectangle is blended in a texture of
-    // its own size and copied back. False (nothing done) when the rectangle cannot be taken out.
+    // its own size and copied back. False (nothing done) when no texture of that size can be made.
     static bool blendThroughRectangle(KelvGLTexture *target, KelvGLTexture *source,
                                       const QRectF &targetRect, const QRectF &sourceRect, float opacity);
     static void drawBlend(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,

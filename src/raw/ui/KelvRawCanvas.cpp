@@ -214,8 +214,8 @@ void KelvRawCanvas::updatePrePass()
                                                   GL_RGBA16, m_fbo.get());
 }
 
-// The colour mapping of the pre-pass into the output, then luminance denoising of a copy
-// of it back into the output.
+// The colour mapping of the pre-pass into the output; with luminance denoising, into a
+// 16-bit texture that the denoising then draws into the output.
 void KelvRawCanvas::render()
 {
     if (!m_output || !m_fbo || !m_prePass || !makeCurrent())
@@ -223,15 +223,20 @@ void KelvRawCanvas::render()
     KelvRawData *data = currentData();
     if (!data || !data->getTexture())
         return;
-    m_pass->run(m_prePass.get(), m_output.get(), m_fbo.get());
-    if (KelvRawToolNeighborSenstive *luminance =
-            KelvRawOutputRender::enabledTool(KelvRawToolLuminanceDenoise::kGuidSuffix)) {
+    KelvRawToolNeighborSenstive *luminance =
+        KelvRawOutputRender::enabledTool(KelvRawToolLuminanceDenoise::kGuidSuffix);
+    if (!luminance) {
+        m_pass->run(m_prePass.get(), m_output.get(), m_fbo.get());
+    } else {
         KelvGLTexture2D mapped(m_output->getWidth(), m_output->getHeight(), GL_RGBA16, true);
         mapped.setActualWidth(m_output->getActualWidth());
         mapped.setActualHeight(m_output->getActualHeight());
-        const QRectF whole(0, 0, m_output->getWidth(), m_output->getHeight());
-        KelvToolUtil::copyTextureToTexture(&mapped, m_output.get(), whole, whole);
-        luminance->renderPass(m_output.get(), &mapped, data, previewSourceRect(m_output.get()), m_fbo.get());
+        m_pass->run(m_prePass.get(), &mapped, m_fbo.get());
+        if (!luminance->renderPass(m_output.get(), &mapped, data, previewSourceRect(m_output.get()),
+                                   m_fbo.get())) {
+            const QRectF whole(0, 0, m_output->getWidth(), m_output->getHeight());
+            KelvToolUtil::copyTextureToTexture(m_output.get(), &mapped, whole, whole);
+        }
     }
     glColor4f(1, 1, 1, 1);
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);

@@ -83,8 +83,8 @@ unsigned char *KelvRawOutputRender::render(KelvRawCanvas *canvas, KelvRawData *d
         KelvGLTexture2D mapped(width, height, format, true);
         canvas->renderToTexture(&mapped);
         const QRectF whole(0, 0, width, height);
-        KelvToolUtil::copyTextureToTexture(&output, &mapped, whole, whole);
-        luminanceDenoise->renderPass(&output, &mapped, data, whole, nullptr);
+        if (!luminanceDenoise->renderPass(&output, &mapped, data, whole, nullptr))
+            KelvToolUtil::copyTextureToTexture(&output, &mapped, whole, whole);
     } else {
         canvas->renderToTexture(&output);
     }
