@@ -353,6 +353,7 @@ bool KelvBatchControl::previewAction(KelvBatchAction *action)
     Target target;
     if (!action || !findTarget(&target))
         return false;
+    target.canvas->makeCurrent(); // a panel's button may come after another view drew
     switch (action->getType()) {
     case KelvBatchAction::Rotation:
         rotateLayer(target, static_cast<const KelvBatchActionRotation *>(action), true);

@@ -344,7 +344,13 @@ bool KelvToolUtil::blendThroughRectangle(KelvGLTexture *target, KelvGLTexture *s
                          storage->getFormat(), false);
     if (part.failed())
         return false;
+    // Every channel is taken out, also under a caller's colour mask: the copy back writes
+    // them all.
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     copyTextureToTexture(&part, target, local, targetRect); // reads the target; draws into the part
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
     drawBlend(&part, source, local, sourceRect, opacity);
     copyTextureToTexture(target, &part, targetRect, local);
     return true;

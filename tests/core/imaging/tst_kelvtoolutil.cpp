@@ -443,17 +443,26 @@ private slots:
         Texture hole = filled(10, 10, qRgba(0, 0, 0, 0));
         KelvToolUtil::blendTextureToTexture(&target, hole.get(), QRectF(5200, 20, 10, 10),
                                             QRectF(0, 0, 10, 10), 1.0f);
+        // The batch's logo keeps the layer's alpha with a colour mask.
+        Texture half = filled(10, 10, qRgba(200, 100, 0, 128));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+        KelvToolUtil::blendTextureToTexture(&target, half.get(), QRectF(5300, 20, 10, 10),
+                                            QRectF(0, 0, 10, 10), 1.0f);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         const QImage result = target.toQImage();
         const QRgb inside = result.pixel(5050, 70);
         QVERIFY(qAbs(qRed(inside) - 100) <= 1 && qAbs(qBlue(inside) - 100) <= 1);
         QCOMPARE(result.pixel(5205, 25), background);
+        const QRgb masked = result.pixel(5305, 25);
+        QCOMPARE(qAlpha(masked), 255);
+        QVERIFY(qAbs(qRed(masked) - 100) <= 1 && qAbs(qBlue(masked) - 100) <= 1);
         QCOMPARE(result.pixel(4999, 70), background);
         QCOMPARE(result.pixel(5100, 70), background);
         QCOMPARE(result.pixel(5050, 19), background);
         QCOMPARE(result.pixel(5050, 120), background);
 
         const QByteArray added = logText().mid(logBefore.size());
-        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 2 : 0);
+        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 3 : 0);
     }
 
     void shaderLoading()
