@@ -6,6 +6,7 @@
 #include "KelvBatchDock.h"
 #include "KelvBatchInputWidget.h"
 #include "KelvBenchmarkLite.h"
+#include "KelvBenchmarkResultInfo.h"
 #include "KelvChannel.h"
 #include "KelvChannelsWidget.h"
 #include "KelvContext.h"
@@ -1376,10 +1377,22 @@ private slots:
         KelvUI *ui = window();
         KelvActionManager *actions = KelvActionManager::getInstance();
         openPicture(QSize(8, 8));
-        KelvBenchmarkLite::setRunTime(400);
+        // The built-in step list on a small picture; no filter of it is loaded here, so
+        // the run is quick and its result panel says it is not comparable.
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::darkCyan);
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/ui"))));
+        QVERIFY(picture.save(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/ui/toolbutton_indicator.png"))));
+        QVERIFY(picture.save(m_dir->filePath(QStringLiteral("benchmark.png"))));
+        KelvBenchmarkLite::setResources(QString(), m_dir->filePath(QStringLiteral("benchmark.png")));
         int runs = 0;
+        int results = 0;
         bool duringRun = true;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            if (dialog->findChild<KelvBenchmarkResultInfo *>()) {
+                ++results;
+                return int(QDialog::Accepted);
+            }
             ++runs;
             duringRun = duringRun && ui->findChild<KelvBenchmarkLite *>() && !ui->sideBar()->isVisible()
                         && !m_outer->getTitleWidget()->isEnabled() && ui->windowTitle() == QLatin1String("Benchmark")
@@ -1389,9 +1402,10 @@ private slots:
         });
         ui->benchmark();
         KelvMessageSink::getInstance()->setDialogHandler({});
-        KelvBenchmarkLite::setRunTime(0);
+        KelvBenchmarkLite::setResources(QString(), QString());
 
         QVERIFY2(runs > 1, qPrintable(QString::number(runs)));
+        QCOMPARE(results, 1);
         QVERIFY(duringRun);
         QVERIFY(!ui->findChild<KelvBenchmarkLite *>());
         QVERIFY(ui->sideBar()->isVisible() && ui->radioToolBar()->isVisible() && ui->optionToolBar()->isVisible());
@@ -1437,7 +1451,8 @@ private slots:
 
     // A rectangle dragged in the capture dialog and taken with a double click: from the
     // hot key it goes to the clipboard, from the demo's start to the demo, which then
-    // captures it. The dialog is gone after each use.
+    // captures it into a new document until the demo ends. The dialog is gone after each
+    // use.
     void chosenScreenRectangle()
     {
         KelvUI *ui = window();
@@ -1460,8 +1475,14 @@ private slots:
         QCOMPARE(user.shown, 2);
         QCOMPARE(demo->rect(), chosen);
         QVERIFY(demo->captureTimer()->isActive());
-        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        // The ticks capture the rectangle into the new document's one layer.
+        QTRY_COMPARE(document()->getLayerManager()->getLayerCount(), 1);
+        KelvLayerBase *captured = document()->getLayerManager()->getActiveLayer();
+        QCOMPARE(captured->getLayerName(), QStringLiteral("Capture Layer"));
+        QCOMPARE(QSize(captured->getWidth(), captured->getHeight()), chosen.size());
+        QCOMPARE(canvasSize(), chosen.size());
         ui->quitRealProcDemo();
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
         QVERIFY(!ui->findChild<KelvRealProcDemo *>());
         QTRY_VERIFY(user.last.isNull());
     }

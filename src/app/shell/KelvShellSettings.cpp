@@ -73,6 +73,11 @@ QString KelvShellSettings::updateServer()
     return read("Update_Server", "http://update.kelvari.invalid");
 }
 
+QString KelvShellSettings::benchmarkServer()
+{
+    return read("Benchmark_Server", "http://benchmark.kelvari.invalid");
+}
+
 QString KelvShellSettings::webSite()
 {
     return read("Web_Site", "http://www.kelvari.invalid");

@@ -30,6 +30,8 @@ public:
     // Scheme and host (and port) of the update server that answers the update check and
     // serves the installer.
     static QString updateServer();
+    // Scheme and host (and port) of the benchmark's ranking page.
+    static QString benchmarkServer();
     // Scheme and host (and port) of the program's web site, with its download page.
     static QString webSite();
     // The users' group on the QQ messaging service, named in the tips in Simplified Chinese.

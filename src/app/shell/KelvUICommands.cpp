@@ -450,7 +450,7 @@ void KelvUI::startRealProcDemo()
         if (!cutter->isVisible()) {
             cutter->start();
             const QRect chosen = cutter->getRect();
-            m_realProcDemo->setRect(chosen.x(), chosen.y(), chosen.width(), chosen.height());
+            m_realProcDemo->setRect(chosen.left(), chosen.top(), chosen.right(), chosen.bottom());
             cutter->exit();
         }
     }

@@ -1,0 +1,140 @@
+#include "KelvRealProcDemo.h"
+
+#include "KelvBatchActionRecord.h"
+#include "KelvBatchControl.h"
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureHost.h"
+#include "KelvToolManager.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kDemoCaptureMs = 25;
+
+// The host picture of the active raster layer when it can take a capture of that size.
+KelvPictureHost *demoCaptureHost(KelvLayerBase *active, QSize size)
+{
+    if (!active || active->getType() != KelvLayerBase::RasterLayer)
+        return nullptr;
+    KelvPictureHost *host = active->getPictureHost();
+    if (!host || host->getWidth() != size.width() || host->getHeight() != size.height() || host->getPixelWidth() != 4)
+        return nullptr;
+    return host;
+}
+
+} // namespace
+
+KelvRealProcDemo::KelvRealProcDemo(QObject *parent)
+    : QObject(parent)
+    , m_actions(new KelvBatchActionRecord(this))
+    , m_control(new KelvBatchControl(this))
+{
+    m_control->setToolManager(KelvToolManager::getInstance());
+    connect(&m_captureTimer, &QTimer::timeout, this, &KelvRealProcDemo::captureAndRender);
+    loadDemoActions(QStringLiteral(":/KelvUI/Resources/demoAction.kba"));
+}
+
+void KelvRealProcDemo::setRect(int left, int top, int right, int bottom)
+{
+    m_rect = QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void KelvRealProcDemo::start()
+{
+    // An inverted or zero-wide rectangle would give a layer without pixels.
+    if (!m_rect.isEmpty())
+        m_captureTimer.start(kDemoCaptureMs);
+}
+
+void KelvRealProcDemo::stop()
+{
+    m_captureTimer.stop();
+}
+
+bool KelvRealProcDemo::loadDemoActions(const QString &path)
+{
+    if (!m_actions->load(path)) {
+        delete m_actions;
+        m_actions = nullptr;
+        KelvMessageSink::warning(tr("Error"), tr("Failed to load demo actions!"));
+        return false;
+    }
+    if (m_actions->getActionList()->isEmpty())
+        KelvMessageSink::warning(tr("Error"), tr("No actions!"));
+    return true;
+}
+
+void KelvRealProcDemo::captureAndRender()
+{
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+    KelvCanvas *canvas = document ? document->getCanvas() : nullptr;
+    KelvLayerManager *layers = document ? document->getLayerManager() : nullptr;
+    if (!canvas || !layers || m_rect.isEmpty())
+        return;
+    if (layers->getLayerCount() == 0) {
+        auto *layer = new KelvLayer(QStringLiteral("Capture Layer"));
+        layer->setKelvPictureHost(new KelvPictureHost(unsigned(m_rect.width()), unsigned(m_rect.height()), 4));
+        layers->addLayer(layer, true);
+        canvas->reSizeCanvas(m_rect.width(), m_rect.height(), true);
+        canvas->moveToCenter(true);
+    }
+    KelvLayerBase *active = layers->getActiveLayer();
+    KelvPictureHost *host = demoCaptureHost(active, m_rect.size());
+    if (!host || !host->getData())
+        return;
+    int byteCount = 0;
+    captureDesktopRect(m_rect, host->getData(), &byteCount);
+    auto *layer = static_cast<KelvLayer *>(active);
+    layer->refresh();
+    layer->setLatestPlace(2); // the textures now hold the host picture
+    if (m_actions) {
+        for (KelvBatchAction *step : std::as_const(*m_actions->getActionList()))
+            m_control->applyAction(step, true);
+    }
+    canvas->Render(document);
+    canvas->updateHistogram();
+}
+
+bool captureDesktopRect(const QRect &rect, unsigned char *dest, int *byteCount)
+{
+    const int width = std::max(0, rect.width()), height = std::max(0, rect.height());
+    if (byteCount)
+        *byteCount = width * height * 4;
+    if (width == 0 || height == 0)
+        return true;
+    QScreen *screen = QGuiApplication::screenAt(rect.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QImage grabbed;
+    if (screen) {
+        const QPoint at = rect.topLeft() - screen->geometry().topLeft();
+        grabbed = screen->grabWindow(0, at.x(), at.y(), width, height).toImage().convertToFormat(QImage::Format_ARGB32);
+    }
+    const int rows = std::min(height, grabbed.height()), columns = std::min(width, grabbed.width());
+    const qint64 stride = qint64(width) * 4;
+#pragma omp parallel for schedule(static)
+    for (int y = 0; y < height; ++y) {
+        unsigned char *line = dest + y * stride;
+        if (y < rows) {
+            std::memcpy(line, grabbed.constScanLine(y), size_t(columns) * 4);
+            std::memset(line + qint64(columns) * 4, 0, size_t(width - columns) * 4);
+        } else {
+            std::memset(line, 0, size_t(stride));
+        }
+        for (int x = 0; x < width; ++x)
+            line[x * 4 + 3] = 255;
+    }
+    return screen != nullptr;
+}
