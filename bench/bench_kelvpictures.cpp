@@ -1,11 +1,13 @@
 // Host-picture work on a 6000 x 4000 picture: reading a JPEG into a host picture
-// (against a bare libjpeg-turbo decode of the same file), the histogram and region
-// growing.
+// (against a bare libjpeg-turbo decode of the same file), a picture made, filled and
+// freed again and again (with the allocator's kept buffers and without), the histogram
+// and region growing.
 
 #include "KelvAlgorithmGrow.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvHistogram.h"
+#include "KelvMemory.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
 
@@ -108,8 +110,26 @@ void regionGrow(benchmark::State &state)
     state.SetLabel(QString("region %1x%2").arg(bounds.width()).arg(bounds.height()).toStdString());
 }
 
+// A picture of the same size made, written through and freed, as each filter step,
+// export or batch photo does; with 0 the allocator's kept buffers are dropped each time,
+// so every picture starts on fresh pages.
+void hostPictureComesAndGoes(benchmark::State &state)
+{
+    const bool keep = state.range(0) != 0;
+    KelvMemory *memory = KelvMemory::getInstance();
+    for (auto _ : state) {
+        if (!keep)
+            memory->dropKeptBuffers();
+        auto host = std::make_unique<KelvPictureHost>(unsigned(kWidth), unsigned(kHeight), 4u);
+        KelvMemory::kelvMemset(host->getData(), 128, size_t(host->byteSize()));
+        benchmark::DoNotOptimize(host->getData());
+    }
+    memory->dropKeptBuffers();
+}
+
 } // namespace
 
+BENCHMARK(hostPictureComesAndGoes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readJpegToHost)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(bareLibjpegDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(histogram)->Unit(benchmark::kMillisecond)->UseRealTime();

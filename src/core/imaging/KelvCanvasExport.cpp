@@ -37,23 +37,47 @@ constexpr float kSnapshotGrey = 0.5f;
 constexpr int kLeastSamples = 50000;
 constexpr int kMostSamples = 1000000;
 
-// The single raster layer whose pixels are the export as they stand: at the origin, of
-// the document's size, 4 bytes a pixel, and drawn exactly as the GPU would draw it.
+// Whether the raster layer's host pixels cover the document texel for texel: at the
+// origin, of the document's size, 4 bytes a pixel, shown, opaque and without a mask.
+bool coversAsItIs(KelvLayer *layer, QSize size)
+{
+    KelvPictureHost *host = layer ? layer->getPictureHost() : nullptr;
+    if (!host || !host->getData() || host->getPixelWidth() != 4 || host->getWidth() != size.width()
+        || host->getHeight() != size.height())
+        return false;
+    const QPointF position = layer->getPosition();
+    if (std::abs(position.x()) > 1e-12 || std::abs(position.y()) > 1e-12)
+        return false;
+    return layer->getAlpha() == 1.0f && !layer->hasLayerMask() && layer->isVisible();
+}
+
+// The single raster layer whose pixels are the export as they stand, drawn exactly as
+// the GPU would draw it.
 KelvLayer *plainSingleLayer(KelvLayerManager *layers, QSize size)
 {
     if (layers->getLayerCount() != 1)
         return nullptr;
     auto *layer = qobject_cast<KelvLayer *>(layers->getLayer(0));
-    KelvPictureHost *host = layer ? layer->getPictureHost() : nullptr;
-    if (!host || !host->getData() || host->getPixelWidth() != 4 || host->getWidth() != size.width()
-        || host->getHeight() != size.height())
-        return nullptr;
-    const QPointF position = layer->getPosition();
-    if (std::abs(position.x()) > 1e-12 || std::abs(position.y()) > 1e-12)
-        return nullptr;
-    if (layer->getAlpha() != 1.0f || layer->hasLayerMask() || !layer->isVisible() || layer->getBlendMode() != 0)
-        return nullptr;
-    return layer;
+    return coversAsItIs(layer, size) && layer->getBlendMode() == 0 ? layer : nullptr;
+}
+
+// The bottom layer always blends normally.
+int exportMode(KelvContext *document, KelvLayerBase *layer)
+{
+    return document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
+}
+
+// Whether any texel is fully transparent with a colour: drawn over nothing such a texel
+// is not written and stays transparent black, so the bytes cannot be taken as they are.
+bool hasHiddenColour(const KelvPictureHost *host)
+{
+    const auto *texels = reinterpret_cast<const quint32 *>(host->getData());
+    const qint64 count = qint64(host->getWidth()) * host->getHeight();
+    for (qint64 i = 0; i < count; ++i) {
+        if ((texels[i] & 0xff000000u) == 0 && texels[i] != 0)
+            return true;
+    }
+    return false;
 }
 
 // A document-sized image in a tracked pixel buffer: the export writes every byte of it at
@@ -224,6 +248,15 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
             raster->hostToEntireTexture();
             raster->setLatestPlace(2);
         }
+        if (targets.blank && exportMode(document, layer) != kDissolve && raster->getLatestPlace() != 1
+            && coversAsItIs(raster, size) && !hasHiddenColour(raster->getPictureHost())) {
+            // Over nothing the layer is its own bytes: they go straight into the output's
+            // storage, with no texture of the layer and no pass.
+            targets.output->load(size.width(), size.height(),
+                                 reinterpret_cast<unsigned *>(raster->getPictureHost()->getData()), false);
+            targets.blank = false;
+            return;
+        }
         texture = raster->getEntireTexture();
         if (!texture) {
             temporary.reset(raster->getPictureHost()->getEntireTexture());
@@ -247,7 +280,7 @@ void KelvCanvas::exportLayer(KelvContext *document, KelvLayerBase *layer, KelvGL
     const QRectF coords = normalised(inside, tw, th);
 
     const KelvGLTexture *mask = raster && raster->hasLayerMask() ? raster->getLayerMaskTexture() : nullptr;
-    const int mode = document->getLayerManager()->getLayerIndex(layer) == 0 ? 0 : layer->getBlendMode();
+    const int mode = exportMode(document, layer);
     // Layers sit on whole pixels at their own size: each texel of the layer and of its
     // mask lands on exactly one output texel, so the nearest one is the exact sample.
     const KelvNearestSampling layerTexels(texture->getHandle());

@@ -16,6 +16,22 @@ namespace {
 
 constexpr qint32 kMaxChannelSide = 65535;
 
+// A channel starts all 255 and its texture with it, but the texture is only made when
+// first needed: a document whose selection or mask is never drawn never holds it in
+// video memory. Until then edits not pushed stay out of it, as they would have. The
+// caller's binding on the active unit survives the making.
+void makeOwedChannelTexture(std::unique_ptr<KelvGLTextureLuminance> &texture, int width, int height,
+                            qint64 bytes)
+{
+    if (texture || width < 1 || height < 1 || !QOpenGLContext::currentContext())
+        return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    std::vector<unsigned char> born(size_t(bytes), 255);
+    texture = std::make_unique<KelvGLTextureLuminance>(width, height, born.data(), true);
+    glBindTexture(GL_TEXTURE_2D, GLuint(bound));
+}
+
 } // namespace
 
 KelvChannel::KelvChannel(int width, int height, QObject *parent)
@@ -44,6 +60,8 @@ void KelvChannel::setSize(int width, int height)
 
 KelvGLTextureLuminance *KelvChannel::getEntireTexture()
 {
+    if (m_data)
+        makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     return m_texture.get();
 }
 
@@ -75,7 +93,10 @@ void KelvChannel::update()
 void KelvChannel::update(QRect rect)
 {
     const QRect r = rect & QRect(0, 0, m_width, m_height);
-    if (r.isEmpty() || !m_texture || !m_data)
+    if (r.isEmpty() || !m_data)
+        return;
+    makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
+    if (!m_texture)
         return;
     const int left = r.left() / 4 * 4;
     const int length0 = r.right() - left + 1;
@@ -132,7 +153,6 @@ void KelvChannel::init()
     release();
     m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
     memset(m_data.get(), 255, size_t(byteSize()));
-    initTexture();
 }
 
 void KelvChannel::initTexture()

@@ -74,8 +74,31 @@ qint64 KelvMemory::getUsed() const
 
 void KelvMemory::setHeap(Heap heap)
 {
+    dropKeptBuffers();
     QMutexLocker lock(&m_mutex);
     m_heap = std::move(heap);
+}
+
+qint64 KelvMemory::getKeptBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    qint64 bytes = 0;
+    for (const auto &kept : m_kept)
+        bytes += kept.second;
+    return bytes;
+}
+
+void KelvMemory::dropKeptBuffers()
+{
+    std::vector<std::pair<void *, qint64>> dropped;
+    {
+        QMutexLocker lock(&m_mutex);
+        dropped.swap(m_kept);
+        for (const auto &kept : dropped)
+            m_fromHeap.erase(kept.first);
+    }
+    for (const auto &kept : dropped)
+        free(kept.first);
 }
 
 bool KelvMemory::machineIsShort()
@@ -89,6 +112,7 @@ void KelvMemory::clearMemory()
 {
     if (!machineIsShort())
         return;
+    getInstance()->dropKeptBuffers();
     // Kept texture storage is the cheapest to give back (on the GL thread only).
     KelvGLTexturePool::getInstance()->clear();
     KelvMemoryRecovery::clearCurrentHistory();
@@ -105,14 +129,30 @@ void *KelvMemory::askHeap(qint64 size)
     {
         QMutexLocker lock(&m_mutex);
         heap = m_heap;
+        for (auto kept = m_kept.begin(); !heap && kept != m_kept.end(); ++kept) {
+            if (kept->second == size) {
+                void *buffer = kept->first;
+                m_kept.erase(kept);
+                return buffer;
+            }
+        }
     }
     const size_t bytes = size_t(qMax<qint64>(size, 1)); // never a zero-byte request
-    return heap ? heap(bytes) : heapAllocate(bytes);
+    if (heap)
+        return heap(bytes);
+    void *buffer = heapAllocate(bytes);
+    if (buffer && size >= kSmallestKept) {
+        QMutexLocker lock(&m_mutex);
+        m_fromHeap.insert(buffer);
+    }
+    return buffer;
 }
 
 void *KelvMemory::allocWithRetries(qint64 size)
 {
     void *buffer = askHeap(size);
+    if (!buffer)
+        dropKeptBuffers();
     for (int attempt = 0; !buffer && attempt < kHeapRetries; ++attempt) {
         KelvLog::Instance()->Log("Sleep to wait for memory release from other threads, require memory size:%s\n",
                                  number(size).constData());
@@ -140,10 +180,14 @@ unsigned char *KelvMemory::alloc(qint64 size)
     }
     // The history answers on the GUI thread, directly there, queued from a loader
     // thread; either way the allocation goes on.
-    if (excess > 0)
+    if (excess > 0) {
+        dropKeptBuffers();
         emit memoryNotEnough(excess);
-    if (machineIsShort())
+    }
+    if (machineIsShort()) {
+        dropKeptBuffers();
         KelvMemoryRecovery::clearCurrentHistory();
+    }
 
     auto *buffer = static_cast<unsigned char *>(allocWithRetries(size));
     if (!buffer) {
@@ -178,6 +222,7 @@ bool KelvMemory::release(unsigned char *buffer)
 {
     if (!buffer)
         return false;
+    std::vector<std::pair<void *, qint64>> dropped;
     {
         QMutexLocker lock(&m_mutex);
         qint64 size = 0;
@@ -188,8 +233,24 @@ bool KelvMemory::release(unsigned char *buffer)
             m_used -= size;
         }
         logBooking("Memory Release", size);
+        qint64 kept = 0;
+        for (const auto &entry : m_kept)
+            kept += entry.second;
+        if (!m_heap && m_fromHeap.count(buffer) && m_used + kept + size <= m_budget) {
+            m_kept.emplace_back(buffer, size);
+            // The oldest go first; all buffers here came from the real heap.
+            while (int(m_kept.size()) > kKeptBuffers) {
+                dropped.push_back(m_kept.front());
+                m_fromHeap.erase(m_kept.front().first);
+                m_kept.erase(m_kept.begin());
+            }
+        } else {
+            m_fromHeap.erase(buffer);
+            dropped.emplace_back(buffer, size);
+        }
     }
-    free(buffer);
+    for (const auto &entry : dropped)
+        free(entry.first);
     return true;
 }
 

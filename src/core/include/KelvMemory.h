@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 // The tracked allocator for every large pixel buffer. Each buffer is booked against
 // the budget of KelvConfig; going over the budget asks the undo history to give
@@ -44,8 +46,19 @@ public:
     // The exit code of the last resort: the program did not end normally.
     static constexpr int kOutOfMemoryExitCode = 3;
 
-    // Tests replace the heap to make it refuse; an empty heap restores malloc.
+    // Tests replace the heap to make it refuse; an empty heap restores malloc. Kept
+    // buffers are dropped.
     void setHeap(Heap heap);
+
+    // Freed buffers of kSmallestKept bytes or more from the heap are kept, at most
+    // kKeptBuffers of them and never past the budget with what is in use, for the next
+    // request of the same size: on this kind of machine the first touch of fresh pages
+    // costs more than the work done in them, and pictures of one size come and go.
+    // Dropped when the machine or the budget runs short and before the heap is retried.
+    static constexpr qint64 kSmallestKept = qint64(2) << 20;
+    static constexpr int kKeptBuffers = 2;
+    qint64 getKeptBytes() const;
+    void dropKeptBuffers();
 
 signals:
     void memoryNotEnough(qint64 excess);
@@ -65,6 +78,9 @@ private:
     qint64 m_budget = 0;
     std::unordered_map<const void *, qint64> m_bookings;
     Heap m_heap;
+    std::vector<std::pair<void *, qint64>> m_kept; // oldest first
+    std::unordered_set<const void *> m_fromHeap;   // large buffers the real heap gave
+
 };
 
 #endif // KELVMEMORY_H

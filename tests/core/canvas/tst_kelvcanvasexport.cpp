@@ -159,6 +159,47 @@ private slots:
         QVERIFY(linear >= 1);
     }
 
+    // A bottom layer that covers the document opaquely reaches the output as its own
+    // bytes, in any mode; a texel left fully transparent with a colour still comes out
+    // transparent black, as drawing it over nothing gives.
+    void bottomLayerOverNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hiddenColour");
+        QTest::newRow("normal") << 0 << false;
+        QTest::newRow("multiply, which the bottom ignores") << 30 << false;
+        QTest::newRow("dissolve, which the bottom ignores") << 10 << false;
+        QTest::newRow("a transparent texel with a colour") << 0 << true;
+    }
+
+    void bottomLayerOverNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, hiddenColour);
+        const QSize size(24, 16);
+        m_fixture.open(size, size);
+        QImage bottomImage = layerImage(24, 16, 3, true);
+        if (hiddenColour)
+            bottomImage.setPixel(1, 1, qRgba(200, 100, 50, 0));
+        m_fixture.addLayer(bottomImage, QPoint(), mode);
+        const QRect top(12, 8, 8, 6);
+        m_fixture.addLayer(layerImage(top.width(), top.height(), 4), top.topLeft(), 30, 0.8);
+        m_fixture.show(1, QPointF());
+
+        const QImage expected = KelvBlendReference::compositeOnTransparent(m_fixture.layers(), size);
+        const std::unique_ptr<QImage> image = exported();
+        QVERIFY(image);
+        QVERIFY(KelvBlendReference::maxDifferenceArgb(*image, expected) <= 3);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                if (top.contains(x, y))
+                    continue;
+                const QRgb want = hiddenColour && x == 1 && y == 1 ? qRgba(0, 0, 0, 0) : bottomImage.pixel(x, y);
+                QCOMPARE(image->pixel(x, y), want);
+            }
+        }
+    }
+
     // Over an opaque bottom the export agrees with the layers' own CPU compositing.
     void agreesWithTheLayersOwnCompositing()
     {

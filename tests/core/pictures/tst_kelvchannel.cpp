@@ -128,6 +128,28 @@ private slots:
         }
     }
 
+    // The texture is made only when first asked for, as the channel was born (all 255):
+    // edits not pushed stay out of it. Making it leaves what the caller bound on the
+    // active unit bound.
+    void textureMadeWhenAskedFor()
+    {
+        KelvChannel channel(5, 2);
+        const int stride = channel.getPaddedWidth();
+        channel.getData()[stride + 4] = 9; // not pushed
+        GLuint callers = 0;
+        glGenTextures(1, &callers);
+        glBindTexture(GL_TEXTURE_2D, callers);
+        QVERIFY(channel.getEntireTexture());
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glDeleteTextures(1, &callers);
+        QCOMPARE(GLuint(bound), callers);
+        QCOMPARE(visible(texelsOf(channel), 5, stride), QByteArray(10, char(255)));
+        channel.update();
+        QCOMPARE(visible(texelsOf(channel), 5, stride), visible(bytesOf(channel), 5, stride));
+    }
+
     void streams()
     {
         KelvLayerMask mask(5, 2);

@@ -143,6 +143,72 @@ private slots:
         memory()->release(buffer);
     }
 
+    // A freed large buffer serves the next request of its size, at most two are kept
+    // (the oldest goes first), and all go when the machine runs short.
+    void freedBuffersAreKept()
+    {
+        memory()->dropKeptBuffers();
+        unsigned char *a = memory()->alloc(4 * MiB);
+        QVERIFY(a);
+        QVERIFY(memory()->release(a));
+        QCOMPARE(memory()->getKeptBytes(), 4 * MiB);
+        QCOMPARE(memory()->getUsed(), m_baseline);
+        unsigned char *again = memory()->alloc(4 * MiB);
+        QCOMPARE(again, a);
+        QCOMPARE(memory()->getKeptBytes(), qint64(0));
+        QCOMPARE(memory()->getUsed(), m_baseline + 4 * MiB);
+
+        unsigned char *b = memory()->alloc(6 * MiB);
+        unsigned char *c = memory()->alloc(8 * MiB);
+        memory()->release(again);
+        memory()->release(b);
+        memory()->release(c);
+        QCOMPARE(memory()->getKeptBytes(), 14 * MiB);
+        unsigned char *other = memory()->alloc(5 * MiB); // no kept buffer of its size
+        QCOMPARE(memory()->getKeptBytes(), 14 * MiB);
+        memory()->release(other);
+        QCOMPARE(memory()->getKeptBytes(), 13 * MiB);
+
+        KelvSystemMemory::getInstance()->setProvider([] {
+            KelvMemoryStatus status = plenty();
+            status.availablePhysical = 100 * MiB;
+            return status;
+        });
+        KelvMemory::clearMemory();
+        QCOMPARE(memory()->getKeptBytes(), qint64(0));
+    }
+
+    void buffersNotKept_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("testHeap");
+        QTest::addColumn<bool>("nearTheBudget");
+        QTest::newRow("under 2 MiB") << MiB << false << false;
+        QTest::newRow("from a test heap") << 4 * MiB << true << false;
+        QTest::newRow("past the budget with what is in use") << 4 * MiB << false << true;
+    }
+    void buffersNotKept()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, testHeap);
+        QFETCH(bool, nearTheBudget);
+        memory()->dropKeptBuffers();
+        if (testHeap)
+            memory()->setHeap([](size_t bytes) { return malloc(bytes); });
+        const qint64 half = memory()->getBudget() / 2;
+        const qint64 rest = memory()->getBudget() - half - 2 * MiB;
+        if (nearTheBudget) {
+            memory()->takeAway(half);
+            memory()->takeAway(rest);
+        }
+        QVERIFY(memory()->release(memory()->alloc(size)));
+        QCOMPARE(memory()->getKeptBytes(), qint64(0));
+        if (nearTheBudget) {
+            memory()->returnBack(rest);
+            memory()->returnBack(half);
+        }
+    }
+
     void shortMachineClearsHistoryFirst_data()
     {
         QTest::addColumn<qint64>("physical");
