@@ -453,15 +453,42 @@ private slots:
         QCOMPARE(texts, QStringList{"Initializing Benchmark..."});
     }
 
-    // Nothing starts without a document.
+    // Nothing starts without a document, and the caller's wait still ends.
     void noDocument()
     {
         m_fixture->close();
         KelvBenchmarkLite benchmark;
         QSignalSpy info(&benchmark, &KelvBenchmarkLite::infoChanged);
+        QSignalSpy finished(&benchmark, &KelvBenchmarkLite::finished);
         benchmark.start();
         QVERIFY(info.isEmpty());
+        QCOMPARE(finished.size(), 1);
         QVERIFY(!benchmark.getStepTimer()->isActive());
+    }
+
+    // A document that goes before the first tick ends the run once; a start after a step
+    // list that failed to load runs with the next one.
+    void documentGoneAndRestart()
+    {
+        KelvBenchmarkLite::setResources(writeSteps({kBrightnessGuid}), writePicture(QSize(8, 8)));
+        KelvBenchmarkLite benchmark;
+        QSignalSpy finished(&benchmark, &KelvBenchmarkLite::finished);
+        benchmark.start();
+        m_fixture->close();
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(!benchmark.getStepTimer()->isActive());
+
+        m_fixture->open(patternPicture(QSize(16, 12)));
+        KelvBenchmarkLite::setResources(m_dir->filePath(QStringLiteral("absent")), writePicture(QSize(8, 8)));
+        benchmark.start();
+        QTRY_COMPARE(finished.size(), 2);
+        m_fixture->messages().clear();
+        KelvBenchmarkLite::setResources(writeSteps({kBrightnessGuid}), writePicture(QSize(8, 8)));
+        KelvMessageSink::getInstance()->setDialogHandler([](QDialog *) { return int(QDialog::Accepted); });
+        benchmark.start();
+        QTRY_COMPARE(finished.size(), 3);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        QCOMPARE(benchmark.getStepCount(), 1);
     }
 
     // The desktop under a window of known pixels: top row first, every alpha 255.

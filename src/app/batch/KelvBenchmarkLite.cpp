@@ -70,8 +70,10 @@ int KelvBenchmarkLite::getStepCount() const
 void KelvBenchmarkLite::start()
 {
     KelvContext *document = benchmarkDocument();
-    if (!document || !document->getCanvas())
+    if (!document || !document->getCanvas()) {
+        emit finished(); // the caller's busy indicator waits for it
         return;
+    }
     m_prepared = false;
     // A repeated start keeps one connection.
     disconnect(&m_timer, &QTimer::timeout, this, &KelvBenchmarkLite::onApplyTimeout);
@@ -118,6 +120,8 @@ void KelvBenchmarkLite::prepare()
 
 bool KelvBenchmarkLite::loadActions(const QString &path)
 {
+    if (!m_actions) // a failed load of an earlier start dropped it
+        m_actions = new KelvBatchActionRecord(this);
     if (m_actions->load(path))
         return true;
     delete m_actions;
@@ -130,21 +134,25 @@ bool KelvBenchmarkLite::loadActions(const QString &path)
 bool KelvBenchmarkLite::loadPicture(const QString &path)
 {
     KelvContext *document = benchmarkDocument();
-    if (!document || !document->getLayerManager())
+    if (!document || !document->getLayerManager() || !document->getCanvas()) {
+        stop();
         return false;
+    }
     if (IKelvTool *tool = document->getCurrentTool())
         tool->disActive();
-    KelvLayerManager *layers = document->getLayerManager();
-    if (KelvLayerBase *active = layers->getActiveLayer())
-        layers->deleteLayer(active, true);
+    // Read first: a picture that cannot be read leaves the document's layer in place.
     std::unique_ptr<KelvPictureHost> host(KelvPictureReader().ReadPictureToHost(path));
     if (!host) {
         stop();
         KelvMessageSink::warning(tr("Error"), tr("Failed to load benchmark picture!"));
         return false;
     }
-    auto *layer = new KelvLayer(QStringLiteral("layer0"));
     KelvCanvas *canvas = document->getCanvas();
+    canvas->makeCurrent();
+    KelvLayerManager *layers = document->getLayerManager();
+    if (KelvLayerBase *active = layers->getActiveLayer())
+        layers->deleteLayer(active, true);
+    auto *layer = new KelvLayer(QStringLiteral("layer0"));
     canvas->reSizeCanvas(host->getWidth(), host->getHeight(), true);
     layer->setKelvPictureHost(host.release());
     layers->addLayer(layer, true);
@@ -190,20 +198,22 @@ void KelvBenchmarkLite::applyTarget()
 
 void KelvBenchmarkLite::applyFinished()
 {
-    if (!benchmarkDocument())
+    if (!benchmarkDocument()) {
+        stop(); // no result without the document, but the run still ends
         return;
+    }
     stop();
     showResult(m_clock.elapsed());
 }
 
 void KelvBenchmarkLite::stop()
 {
-    KelvContext *document = benchmarkDocument();
-    if (!document)
-        return;
-    document->setSaveAble(false);
-    document->setApplyingBatch(false);
-    document->setBatching(false);
+    // The run ends also when the document went: the caller's busy indicator waits for it.
+    if (KelvContext *document = benchmarkDocument()) {
+        document->setSaveAble(false);
+        document->setApplyingBatch(false);
+        document->setBatching(false);
+    }
     m_timer.stop();
     disconnect(&m_timer, &QTimer::timeout, this, &KelvBenchmarkLite::onApplyTimeout);
     emit finished();

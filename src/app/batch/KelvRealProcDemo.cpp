@@ -83,6 +83,7 @@ void KelvRealProcDemo::captureAndRender()
     KelvLayerManager *layers = document ? document->getLayerManager() : nullptr;
     if (!canvas || !layers || m_rect.isEmpty())
         return;
+    canvas->makeCurrent(); // another view may have drawn since the last tick
     if (layers->getLayerCount() == 0) {
         auto *layer = new KelvLayer(QStringLiteral("Capture Layer"));
         layer->setKelvPictureHost(new KelvPictureHost(unsigned(m_rect.width()), unsigned(m_rect.height()), 4));
