@@ -575,6 +575,56 @@ private slots:
         QCOMPARE(KelvFilterFixture::canvas()->getCanvasWidth(), 32);
     }
 
+    // The demo captures only into the document that was current when it started: another
+    // document of the capture's size, or an empty one, opened meanwhile is left alone, and
+    // the ticks go on once the demo's document is current again.
+    void demoKeepsItsDocument()
+    {
+        const QImage pattern = patternPicture(QSize(64, 40));
+        PatternWindow window(pattern);
+        window.move(40, 30);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        KelvFilterFixture own;
+        own.open(QImage(1, 1, QImage::Format_ARGB32));
+        KelvLayerManager *ownLayers = own.document()->getLayerManager();
+        ownLayers->deleteLayer(ownLayers->getActiveLayer(), false);
+        KelvRealProcDemo demo;
+        demo.setRect(40, 30, 103, 69);
+        demo.start();
+        demo.stop();
+
+        QImage grey(pattern.size(), QImage::Format_ARGB32);
+        grey.fill(QColor(90, 90, 90));
+        KelvFilterFixture sameSize;
+        sameSize.open(grey);
+        const QByteArray before = sameSize.pixels();
+        demo.captureAndRender();
+        QVERIFY(sameSize.pixels() == before);
+        QCOMPARE(sameSize.document()->getLayerManager()->getLayerCount(), 1);
+
+        KelvFilterFixture empty;
+        empty.open(QImage(1, 1, QImage::Format_ARGB32));
+        KelvLayerManager *emptyLayers = empty.document()->getLayerManager();
+        emptyLayers->deleteLayer(emptyLayers->getActiveLayer(), false);
+        demo.captureAndRender();
+        QCOMPARE(emptyLayers->getLayerCount(), 0);
+        QCOMPARE(ownLayers->getLayerCount(), 0);
+
+        KelvContextManager *manager = KelvContextManager::getInstance();
+        manager->setCurrentContext(manager->indexOfContext(own.document()));
+        demo.captureAndRender();
+        QCOMPARE(ownLayers->getLayerCount(), 1);
+        QCOMPARE(ownLayers->getActiveLayer()->getLayerName(), QStringLiteral("Capture Layer"));
+
+        // Once the demo's document is gone, no other takes its place.
+        own.close();
+        manager->setCurrentContext(manager->indexOfContext(sameSize.document()));
+        demo.captureAndRender();
+        QVERIFY(sameSize.pixels() == before);
+    }
+
     void demoRectangles_data()
     {
         QTest::addColumn<QRect>("edges"); // left, top, right, bottom in x, y, width, height

@@ -34,6 +34,19 @@ KelvPictureHost *demoCaptureHost(KelvLayerBase *active, QSize size)
     return host;
 }
 
+// The captured host picture into the layer's textures: written over the existing ones
+// each tick, built only when the layer has none yet.
+void uploadCapture(KelvLayer *layer)
+{
+    if (layer->getEntireTexture()) {
+        layer->hostToEntireTexture();
+        layer->updateMipmaps();
+    } else {
+        layer->refresh();
+    }
+    layer->setLatestPlace(2); // the textures now hold the host picture
+}
+
 } // namespace
 
 KelvRealProcDemo::KelvRealProcDemo(QObject *parent)
@@ -54,8 +67,11 @@ void KelvRealProcDemo::setRect(int left, int top, int right, int bottom)
 void KelvRealProcDemo::start()
 {
     // An inverted or zero-wide rectangle would give a layer without pixels.
-    if (!m_rect.isEmpty())
-        m_captureTimer.start(kDemoCaptureMs);
+    if (m_rect.isEmpty())
+        return;
+    if (!m_document)
+        m_document = KelvContextManager::getInstance()->getCurrentContext();
+    m_captureTimer.start(kDemoCaptureMs);
 }
 
 void KelvRealProcDemo::stop()
@@ -78,9 +94,13 @@ bool KelvRealProcDemo::loadDemoActions(const QString &path)
 
 void KelvRealProcDemo::captureAndRender()
 {
+    // Only the demo's own document takes captures: another picture opened meanwhile is
+    // left alone until the demo's document is current again.
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    KelvCanvas *canvas = document ? document->getCanvas() : nullptr;
-    KelvLayerManager *layers = document ? document->getLayerManager() : nullptr;
+    if (!m_document || document != m_document)
+        return;
+    KelvCanvas *canvas = document->getCanvas();
+    KelvLayerManager *layers = document->getLayerManager();
     if (!canvas || !layers || m_rect.isEmpty())
         return;
     canvas->makeCurrent(); // another view may have drawn since the last tick
@@ -95,11 +115,8 @@ void KelvRealProcDemo::captureAndRender()
     KelvPictureHost *host = demoCaptureHost(active, m_rect.size());
     if (!host || !host->getData())
         return;
-    int byteCount = 0;
-    captureDesktopRect(m_rect, host->getData(), &byteCount);
-    auto *layer = static_cast<KelvLayer *>(active);
-    layer->refresh();
-    layer->setLatestPlace(2); // the textures now hold the host picture
+    captureDesktopRect(m_rect, host->getData(), nullptr);
+    uploadCapture(static_cast<KelvLayer *>(active));
     if (m_actions) {
         for (KelvBatchAction *step : std::as_const(*m_actions->getActionList()))
             m_control->applyAction(step, true);
@@ -121,21 +138,22 @@ bool captureDesktopRect(const QRect &rect, unsigned char *dest, int *byteCount)
     QImage grabbed;
     if (screen) {
         const QPoint at = rect.topLeft() - screen->geometry().topLeft();
-        grabbed = screen->grabWindow(0, at.x(), at.y(), width, height).toImage().convertToFormat(QImage::Format_ARGB32);
+        // RGB32 keeps every alpha at 255, in the host pictures' byte order.
+        grabbed = screen->grabWindow(0, at.x(), at.y(), width, height).toImage().convertToFormat(QImage::Format_RGB32);
     }
     const int rows = std::min(height, grabbed.height()), columns = std::min(width, grabbed.width());
     const qint64 stride = qint64(width) * 4;
 #pragma omp parallel for schedule(static)
     for (int y = 0; y < height; ++y) {
         unsigned char *line = dest + y * stride;
-        if (y < rows) {
-            std::memcpy(line, grabbed.constScanLine(y), size_t(columns) * 4);
-            std::memset(line + qint64(columns) * 4, 0, size_t(width - columns) * 4);
-        } else {
-            std::memset(line, 0, size_t(stride));
-        }
-        for (int x = 0; x < width; ++x)
+        const int copied = y < rows ? columns : 0;
+        if (copied > 0)
+            std::memcpy(line, grabbed.constScanLine(y), size_t(copied) * 4);
+        // Outside the screen: opaque black.
+        for (int x = copied; x < width; ++x) {
+            std::memset(line + x * 4, 0, 3);
             line[x * 4 + 3] = 255;
+        }
     }
     return screen != nullptr;
 }
