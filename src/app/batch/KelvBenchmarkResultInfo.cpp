@@ -32,17 +32,11 @@ double usedSeconds(qint64 usedMs)
     return seconds > 0 ? seconds : 1;
 }
 
-// A query value as plain text: the delimiters of a query are encoded, and so is "+",
-// which servers read as a blank.
+// A query value as plain text: everything but the unreserved characters is encoded, so
+// the query's delimiters and "+" (which servers read as a blank) stay in the value.
 QString rankingQueryValue(const QString &value)
 {
-    QString encoded = value;
-    encoded.replace(QLatin1Char('%'), QLatin1String("%25"));
-    encoded.replace(QLatin1Char('+'), QLatin1String("%2B"));
-    encoded.replace(QLatin1Char('&'), QLatin1String("%26"));
-    encoded.replace(QLatin1Char('='), QLatin1String("%3D"));
-    encoded.replace(QLatin1Char('#'), QLatin1String("%23"));
-    return encoded;
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
 } // namespace
