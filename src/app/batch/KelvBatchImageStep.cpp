@@ -77,16 +77,16 @@ bool KelvBatchImageStep::writeImage(const QImage &image, const QString &output) 
     return KelvSaveThread::writeWithToolkit(image, output, "jpg", m_quality, -1);
 }
 
-bool KelvBatchImageStep::loadIntoDocument(const QString &input)
+KelvLayer *KelvBatchImageStep::loadIntoDocument(const QString &input)
 {
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
     if (!document)
-        return false;
+        return nullptr;
     if (document->getCurrentTool())
         document->getCurrentTool()->disActive();
     KelvLayerManager *layers = document->getLayerManager();
     if (!layers)
-        return false;
+        return nullptr;
     if (KelvLayerBase *active = layers->getActiveLayer())
         layers->deleteLayer(active, true);
 
@@ -97,7 +97,7 @@ bool KelvBatchImageStep::loadIntoDocument(const QString &input)
     KelvExivManager::getInstance()->load(input);
     if (!picture) {
         m_readWriteMs += stopwatch.elapsed();
-        return false;
+        return nullptr;
     }
     const QString profile = KelvColorProfileConverter::extractCameraProfile(input);
     if (profile != QLatin1String("SRGB"))
@@ -114,18 +114,17 @@ bool KelvBatchImageStep::loadIntoDocument(const QString &input)
         canvas->update();
     }
     m_readWriteMs += stopwatch.elapsed();
-    return true;
+    return layer;
 }
 
 bool KelvBatchImageStep::processImage(const QString &input, const QString &output,
                                       QList<KelvBatchAction *> *actions)
 {
     emit showInfo(tr("Loading:") + input);
-    if (!loadIntoDocument(input))
+    KelvLayer *layer = loadIntoDocument(input);
+    if (!layer)
         return false;
     emit showInfo(tr("Loaded:") + input);
-    auto *layer = qobject_cast<KelvLayer *>(
-        KelvContextManager::getInstance()->getCurrentContext()->getLayerManager()->getActiveLayer());
 
     if (m_control && !m_control->applyActions(actions, true)) {
         emit showInfo(tr("Not saved:") + output);
@@ -135,7 +134,8 @@ bool KelvBatchImageStep::processImage(const QString &input, const QString &outpu
 
     QElapsedTimer stopwatch;
     stopwatch.start();
-    const QImage image = layer->getEntireTexture()->toQImage();
+    KelvGLTexture2D *texture = layer->getEntireTexture();
+    const QImage image = texture ? texture->toQImage() : QImage();
     const bool written = !image.isNull() && writeImage(image, output);
     if (written && isBatchJpegOutput(output)) {
         const QImage thumbnail = image.width() > kThumbnailWidth || image.height() > kThumbnailHeight

@@ -7,6 +7,7 @@
 
 class KelvBatchAction;
 class KelvBatchControl;
+class KelvLayer;
 class KelvPictureHost;
 
 // Turns one input file into one output file during a batch run: loads the picture into
@@ -40,8 +41,9 @@ public:
 
     // Puts the input's picture, converted to sRGB, into the current document in place of
     // its active layer, fits the canvas to it and loads the file's Exif data; the time
-    // adds to getReadWriteMs(). False when there is no document or the file is unreadable.
-    bool loadIntoDocument(const QString &input);
+    // adds to getReadWriteMs(). Returns the new layer; null when there is no document or
+    // the file is unreadable.
+    KelvLayer *loadIntoDocument(const QString &input);
 
     // Whether an input other than a camera-raw file is tried with the JPEG decoder first.
     static bool usesJpegDecoder(const QString &input);
