@@ -189,6 +189,13 @@ void KelvBatchControl::rotateLayer(const Target &target, const KelvBatchActionRo
 
 void KelvBatchControl::blendLogo(const Target &target, const KelvBatchActionLogo *logo, QPoint place)
 {
+    // The blend goes into the full-size texture: bring it up to the newest pixels first.
+    if (target.layer->getLatestPlace() == 0) {
+        target.layer->refresh();
+        target.layer->setLatestPlace(2);
+    } else if (target.layer->getLatestPlace() == 1) {
+        target.layer->fboTextureToHost(true);
+    }
     // The logo goes up as it is; its opacity weighs once, in the blend.
     const QImage image = logo->getImage().convertToFormat(QImage::Format_ARGB32);
     KelvGLTexture2D texture(image, GL_RGBA8, false);
@@ -223,6 +230,15 @@ void KelvBatchControl::drawText(const Target &target, const KelvBatchActionText 
     }
     target.layer->refresh();
     target.layer->setLatestPlace(2);
+}
+
+// The canvas takes the resized layer's size, centred at the kept scale.
+void KelvBatchControl::fitCanvas(const Target &target, QSize size)
+{
+    target.canvas->reSizeCanvas(size.width(), size.height(), true);
+    render(target);
+    target.canvas->moveToCenter(true);
+    target.canvas->setScale(target.canvas->getScale(), true);
 }
 
 void KelvBatchControl::render(const Target &target)
@@ -270,8 +286,6 @@ bool KelvBatchControl::applyActions(QList<KelvBatchAction *> *actions, bool anno
             const auto *logo = static_cast<const KelvBatchActionLogo *>(action);
             if (logo->getImage().isNull())
                 break;
-            if (target.layer->getLatestPlace() == 1)
-                target.layer->fboTextureToHost(true);
             const QSize picture(target.layer->getWidth(), target.layer->getHeight());
             blendLogo(target, logo, logoPlaceByAlignment(logo, logo->getImage().size(), picture));
             render(target);
@@ -316,10 +330,7 @@ void KelvBatchControl::applyAction(KelvBatchAction *action, bool render)
         resizeLayer(target, static_cast<const KelvBatchActionResize *>(action), &size);
         if (!render)
             return;
-        target.canvas->reSizeCanvas(size.width(), size.height(), true);
-        KelvBatchControl::render(target);
-        target.canvas->moveToCenter(true);
-        target.canvas->setScale(target.canvas->getScale(), true);
+        fitCanvas(target, size);
         target.canvas->update();
         emit showInfo(action->getName());
         break;
@@ -361,10 +372,7 @@ bool KelvBatchControl::previewAction(KelvBatchAction *action)
     case KelvBatchAction::Resize: {
         QSize size;
         resizeLayer(target, static_cast<const KelvBatchActionResize *>(action), &size);
-        target.canvas->reSizeCanvas(size.width(), size.height(), true);
-        render(target);
-        target.canvas->moveToCenter(true);
-        target.canvas->setScale(target.canvas->getScale(), true);
+        fitCanvas(target, size);
         render(target);
         break;
     }
@@ -372,12 +380,6 @@ bool KelvBatchControl::previewAction(KelvBatchAction *action)
         const auto *logo = static_cast<const KelvBatchActionLogo *>(action);
         if (logo->getImage().isNull())
             return false;
-        if (target.layer->getLatestPlace() == 0) {
-            target.layer->refresh();
-            target.layer->setLatestPlace(2);
-        } else if (target.layer->getLatestPlace() == 1) {
-            target.layer->fboTextureToHost(true);
-        }
         const QSize picture(target.layer->getWidth(), target.layer->getHeight());
         blendLogo(target, logo, logoPlaceByAlignment(logo, logo->getImage().size(), picture));
         render(target);

@@ -75,6 +75,7 @@ private:
     static void blendLogo(const Target &target, const KelvBatchActionLogo *logo, QPoint place);
     static void drawText(const Target &target, const KelvBatchActionText *text);
     static void render(const Target &target);
+    static void fitCanvas(const Target &target, QSize size);
 
     KelvToolManager *m_toolManager = nullptr;
 };
