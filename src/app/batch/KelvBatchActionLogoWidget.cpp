@@ -2,7 +2,6 @@
 
 #include "KelvFileFilter.h"
 #include "KelvMessageSink.h"
-#include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
 
 #include <QHBoxLayout>
@@ -10,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <memory>
 
 KelvBatchActionLogoWidget::KelvBatchActionLogoWidget(QWidget *parent)
     : KelvBatchActionPlacementWidget(parent)
@@ -47,15 +44,15 @@ void KelvBatchActionLogoWidget::on_browseBtn_clicked()
     const QString path = KelvMessageSink::getOpenFileName(this, tr("Open an image"), QString(), logoImageFilter());
     if (path.isEmpty())
         return;
-    // Read once as a test: a file the batch could not read is refused here.
-    KelvPictureReader reader;
-    const std::unique_ptr<KelvPictureHost> picture(reader.ReadPictureToHost(path));
-    if (!picture) {
+    // Read once and kept: a file that cannot be read is refused here.
+    const QImage image = KelvPictureReader::loadImage(path).convertToFormat(QImage::Format_ARGB32);
+    if (image.isNull()) {
         KelvMessageSink::information(tr("Error"),
                                      tr("Fail to load ") + path + tr(", unknown image format, please check it."), this);
         return;
     }
     m_imagePath = path;
+    m_image = image;
     m_fileNameEdit->setText(path);
 }
 

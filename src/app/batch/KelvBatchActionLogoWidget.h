@@ -3,6 +3,7 @@
 
 #include "KelvBatchActionPlacementWidget.h"
 
+#include <QImage>
 #include <QString>
 
 class QLineEdit;
@@ -17,6 +18,8 @@ public:
     explicit KelvBatchActionLogoWidget(QWidget *parent = nullptr);
 
     QString getImagePath() const { return m_imagePath; }
+    // The chosen picture as read when it was chosen (ARGB32).
+    QImage getImage() const { return m_image; }
 
 signals:
     void addLogoAction();
@@ -29,6 +32,7 @@ public slots:
 
 private:
     QString m_imagePath;
+    QImage m_image;
     QLineEdit *m_fileNameEdit;
 };
 

@@ -417,7 +417,7 @@ void KelvBatchActionWidget::onLogoActionAdded()
 {
     if (!m_record || !hasRasterLayer())
         return;
-    const QImage image = QImage(m_logoWidget->getImagePath()).convertToFormat(QImage::Format_ARGB32);
+    const QImage image = m_logoWidget->getImage();
     if (image.isNull())
         return;
     auto *logo = new KelvBatchActionLogo;
