@@ -1,8 +1,9 @@
 // The raw develop dialog's preview of a 6000 x 4000 picture in a 1000 x 700 canvas: the
-// pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, the picture's four
-// blur levels, each detail tool's pass over the whole picture (8-bit textures, as the
-// full-size develop uses at that size), and the dialog's full-size develop of it read back
-// into host memory. Runs under an X server (xvfb-run -a).
+// pre-pass and the colour-mapping pass at fit (16.67 %) and at 100 %, at fit also with the
+// three detail tools on, the picture's four blur levels, each detail tool's pass over the
+// whole picture (8-bit textures, as the full-size develop uses at that size), and the
+// dialog's full-size develop of it read back into host memory. Runs under an X server
+// (xvfb-run -a).
 
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
@@ -47,6 +48,16 @@ void preview(benchmark::State &state, int step)
         glFinish();
     }
     state.counters["texels"] = double(g_canvas->getOutputTexture()->getWidth()) * g_canvas->getOutputTexture()->getHeight();
+}
+
+// The preview at fit with the three detail tools on: their passes run with each render.
+void previewWithDetail(benchmark::State &state)
+{
+    KelvRawParamHandler *params = KelvRawTool::currentParams();
+    params->usm.enabled = params->luminanceDenoise.enabled = params->colorDenoise.enabled = true;
+    g_picture->updateBlurTextures();
+    preview(state, -1);
+    params->usm.enabled = params->luminanceDenoise.enabled = params->colorDenoise.enabled = false;
 }
 
 void blurLevels(benchmark::State &state)
@@ -135,6 +146,9 @@ int main(int argc, char **argv)
 
     benchmark::RegisterBenchmark("preview at fit", preview, -1)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("preview at 100 %", preview, 20)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("preview at fit, detail tools on", previewWithDetail)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("blur levels", blurLevels)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("unsharp mask pass", detailPass, "20S1")->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("colour denoise pass", detailPass, "20D2")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,7 @@
 #include "KelvGLTexture2D.h"
 #include "KelvRawData.h"
 #include "KelvRawParamHandler.h"
+#include "KelvRawPassUtil.h"
 #include "KelvRawToolColorDenoiseWidget.h"
 #include "KelvRawToolManager.h"
 
@@ -60,10 +61,10 @@ bool KelvRawToolColorDenoise::renderPass(KelvGLTexture2D *target, KelvGLTexture2
         return false;
     std::unique_ptr<KelvGLFramebufferObject> own;
     KelvGLFramebufferObject *pass = passFramebuffer(target, fbo, own);
-    beginPass(target, pass, true);
-    bindUnit(GL_TEXTURE0, source->getHandle());
-    bindUnit(GL_TEXTURE1, lower->getHandle());
-    bindUnit(GL_TEXTURE2, upper->getHandle());
+    KelvRawPassUtil::beginPass(target, pass, true);
+    KelvRawPassUtil::bindUnit(GL_TEXTURE0, source->getHandle());
+    KelvRawPassUtil::bindUnit(GL_TEXTURE1, lower->getHandle());
+    KelvRawPassUtil::bindUnit(GL_TEXTURE2, upper->getHandle());
     QOpenGLShaderProgram *shader = program();
     shader->bind();
     shader->setUniformValue("image", 0);
@@ -72,7 +73,8 @@ bool KelvRawToolColorDenoise::renderPass(KelvGLTexture2D *target, KelvGLTexture2
     shader->setUniformValue("targetWidth", float(target->getWidth()));
     shader->setUniformValue("targetHeight", float(target->getHeight()));
     shader->setUniformValue("distToBlurImage0", float(choice.distance));
-    drawQuad(QRectF(0, 0, target->getWidth(), target->getHeight()), pictureCoordinates(rect, picture));
+    KelvRawPassUtil::drawQuad(QRectF(0, 0, target->getWidth(), target->getHeight()),
+                              pictureCoordinates(rect, picture));
     endPass(pass);
     return true;
 }

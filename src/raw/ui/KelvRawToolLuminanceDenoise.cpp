@@ -3,6 +3,7 @@
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvRawParamHandler.h"
+#include "KelvRawPassUtil.h"
 #include "KelvRawToolLuminanceDenoiseWidget.h"
 #include "KelvRawToolManager.h"
 
@@ -52,8 +53,8 @@ bool KelvRawToolLuminanceDenoise::renderPass(KelvGLTexture2D *target, KelvGLText
         return false;
     std::unique_ptr<KelvGLFramebufferObject> own;
     KelvGLFramebufferObject *pass = passFramebuffer(target, fbo, own);
-    beginPass(target, pass, false);
-    bindUnit(GL_TEXTURE0, source->getHandle());
+    KelvRawPassUtil::beginPass(target, pass, false);
+    KelvRawPassUtil::bindUnit(GL_TEXTURE0, source->getHandle());
     QOpenGLShaderProgram *shader = program();
     shader->bind();
     shader->setUniformValue("image", 0);
@@ -65,7 +66,8 @@ bool KelvRawToolLuminanceDenoise::renderPass(KelvGLTexture2D *target, KelvGLText
     // The whole target: the program clamps its samples at the edges, so no band is left.
     const double width = target->getWidth();
     const double height = target->getHeight();
-    drawQuad(QRectF(0, 0, width, height), QRectF(0, 0, width / source->getWidth(), height / source->getHeight()));
+    KelvRawPassUtil::drawQuad(QRectF(0, 0, width, height),
+                              QRectF(0, 0, width / source->getWidth(), height / source->getHeight()));
     endPass(pass);
     return true;
 }

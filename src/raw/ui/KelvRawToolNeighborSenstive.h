@@ -68,14 +68,6 @@ protected:
     // `fbo`, or a new one of the target's size kept in `own` for the call.
     static KelvGLFramebufferObject *passFramebuffer(KelvGLTexture2D *target, KelvGLFramebufferObject *fbo,
                                                     std::unique_ptr<KelvGLFramebufferObject> &own);
-    // Binds the texture to that unit (GL_TEXTURE0 + n).
-    static void bindUnit(unsigned unit, unsigned texture);
-    // Binds `fbo` to the target with blending off, 2D texturing on and a y-up projection
-    // of the target's size; clears it when asked.
-    static void beginPass(KelvGLTexture2D *target, KelvGLFramebufferObject *fbo, bool clear);
-    // Draws one white quad over the target rectangle with the texture rectangle (both as
-    // left, bottom, width, height).
-    static void drawQuad(const QRectF &vertices, const QRectF &texCoords);
     // Releases the program and the framebuffer, unbinds units 0 to 2 and leaves unit 0
     // selected.
     void endPass(KelvGLFramebufferObject *fbo);

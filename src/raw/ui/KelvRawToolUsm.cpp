@@ -5,6 +5,7 @@
 #include "KelvRawCanvas.h"
 #include "KelvRawData.h"
 #include "KelvRawParamHandler.h"
+#include "KelvRawPassUtil.h"
 #include "KelvRawToolManager.h"
 #include "KelvRawToolUsmWidget.h"
 
@@ -58,10 +59,10 @@ bool KelvRawToolUsm::renderPass(KelvGLTexture2D *target, KelvGLTexture2D *, Kelv
     KelvGLTexture2D *picture = data->getTexture();
     std::unique_ptr<KelvGLFramebufferObject> own;
     KelvGLFramebufferObject *pass = passFramebuffer(target, fbo, own);
-    beginPass(target, pass, true);
-    bindUnit(GL_TEXTURE0, picture->getHandle());
-    bindUnit(GL_TEXTURE1, levels[choice.lower]->getHandle());
-    bindUnit(GL_TEXTURE2, levels[choice.upper]->getHandle());
+    KelvRawPassUtil::beginPass(target, pass, true);
+    KelvRawPassUtil::bindUnit(GL_TEXTURE0, picture->getHandle());
+    KelvRawPassUtil::bindUnit(GL_TEXTURE1, levels[choice.lower]->getHandle());
+    KelvRawPassUtil::bindUnit(GL_TEXTURE2, levels[choice.upper]->getHandle());
     QOpenGLShaderProgram *shader = program();
     shader->bind();
     shader->setUniformValue("image", 0);
@@ -70,7 +71,8 @@ bool KelvRawToolUsm::renderPass(KelvGLTexture2D *target, KelvGLTexture2D *, Kelv
     shader->setUniformValue("distToBlurImage0", float(choice.distance));
     shader->setUniformValue("threshold", float(params->usm.threshold / 255.0));
     shader->setUniformValue("amount", float(params->usm.amount / 100.0));
-    drawQuad(QRectF(0, 0, target->getWidth(), target->getHeight()), pictureCoordinates(rect, picture));
+    KelvRawPassUtil::drawQuad(QRectF(0, 0, target->getWidth(), target->getHeight()),
+                              pictureCoordinates(rect, picture));
     endPass(pass);
     return true;
 }
