@@ -102,9 +102,7 @@ KelvGLFramebufferObject *KelvRawToolNeighborSenstive::passFramebuffer(KelvGLText
 void KelvRawToolNeighborSenstive::endPass(KelvGLFramebufferObject *fbo)
 {
     m_program->release();
-    // Flushed, not waited for: later passes and read-backs run after it in this context, and
-    // the preview's widget context sees it flushed, as it sees the colour-mapping pass.
-    glFlush();
+    glFinish();
     fbo->end();
     KelvRawPassUtil::unbindUnits();
 }
