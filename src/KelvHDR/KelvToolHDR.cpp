@@ -243,14 +243,11 @@ bool KelvToolHDR::installMerged(QImage &merged)
         return false;
 
     KelvLog::Instance()->Log("HDR \n");
-    if (old && old->getCurrentTool()) {
-        old->getCurrentTool()->disActive();
-        old->setCurrentTool(nullptr);
-    }
+    if (old)
+        old->dropCurrentTool();
     auto *document = new KelvContext;
     KelvContextManager *contexts = KelvContextManager::getInstance();
-    contexts->addContext(document);
-    contexts->setCurrentContext(contexts->indexOfContext(document));
+    contexts->addCurrentContext(document);
     if (old)
         contexts->removeContext(old);
     KelvLog::Instance()->Log("removeContext tool \n");

@@ -259,10 +259,7 @@ void KelvPictureWall::openAsLayer(QString path)
     }
     if (path.isEmpty())
         return;
-    if (IKelvTool *tool = document->getCurrentTool()) {
-        tool->disActive();
-        document->setCurrentTool(nullptr);
-    }
+    document->dropCurrentTool();
     KelvPictureHost *host = readPicture(path);
     if (!host) {
         KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));

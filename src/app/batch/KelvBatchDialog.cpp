@@ -310,10 +310,7 @@ void KelvBatchDialog::reCalcPreview()
     KelvContext *document = batchDocument();
     if (demo.isEmpty() || !document || !document->getLayerManager())
         return;
-    if (IKelvTool *tool = document->getCurrentTool()) {
-        tool->disActive();
-        document->setCurrentTool(nullptr);
-    }
+    document->dropCurrentTool();
     document->setBatching(false);
     document->setApplyingBatch(true);
     if (m_step->loadIntoDocument(demo)) {

@@ -79,15 +79,12 @@ void KelvInsideToolNew::createDocument()
 {
     KelvLog::Instance()->Log("New \n");
     KelvContext *old = m_document;
-    if (old && old->getCurrentTool()) {
-        old->getCurrentTool()->disActive();
-        old->setCurrentTool(nullptr);
-    }
+    if (old)
+        old->dropCurrentTool();
 
     auto *document = new KelvContext;
     KelvContextManager *contexts = KelvContextManager::getInstance();
-    contexts->addContext(document);
-    contexts->setCurrentContext(contexts->indexOfContext(document));
+    contexts->addCurrentContext(document);
     if (old)
         contexts->removeContext(old);
     KelvLog::Instance()->Log("removeContext tool \n");

@@ -56,10 +56,7 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
         openFileDialogFilter());
     if (path.isEmpty())
         return;
-    if (IKelvTool *tool = context->getCurrentTool()) {
-        tool->disActive();
-        context->setCurrentTool(nullptr);
-    }
+    context->dropCurrentTool();
     bool unreadable = false;
     KelvPictureHost *host = readPicture(context, path, &unreadable);
     if (!host) {

@@ -210,9 +210,7 @@ KelvContext *KelvUI::currentDocument()
 
 void KelvUI::makeCurrentDocument(KelvContext *document)
 {
-    KelvContextManager *manager = KelvContextManager::getInstance();
-    manager->addContext(document);
-    manager->setCurrentContext(manager->indexOfContext(document));
+    KelvContextManager::getInstance()->addCurrentContext(document);
 }
 
 KelvContext *KelvUI::createDocument()

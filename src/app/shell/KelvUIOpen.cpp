@@ -48,10 +48,8 @@ constexpr int kOpenPreviewHeight = 108;
 void KelvUI::deactivateCurrentTool()
 {
     KelvContext *document = currentDocument();
-    if (document && document->getCurrentTool()) {
-        document->getCurrentTool()->disActive();
-        document->setCurrentTool(nullptr);
-    }
+    if (document)
+        document->dropCurrentTool();
 }
 
 KelvUI::FileKind KelvUI::fileKind(QString fileName)

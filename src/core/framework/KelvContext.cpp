@@ -43,6 +43,14 @@ void KelvContext::setCurrentTool(IKelvTool *tool)
     emit toolTipInfoChange(tool ? tool->getInfo() : QString());
 }
 
+void KelvContext::dropCurrentTool()
+{
+    if (!m_currentTool)
+        return;
+    m_currentTool->disActive();
+    setCurrentTool(nullptr);
+}
+
 void KelvContext::setFileName(QString name)
 {
     m_fileName = name;

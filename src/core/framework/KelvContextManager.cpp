@@ -28,6 +28,12 @@ int KelvContextManager::indexOfContext(KelvContext *context) const
     return m_contexts.indexOf(context);
 }
 
+void KelvContextManager::addCurrentContext(KelvContext *context)
+{
+    addContext(context);
+    setCurrentContext(indexOfContext(context));
+}
+
 void KelvContextManager::setCurrentContext(int index)
 {
     if (index < 0 || index >= m_contexts.size())

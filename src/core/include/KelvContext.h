@@ -40,6 +40,8 @@ public:
     IKelvTool *getCurrentTool() const { return m_currentTool; }
     // Announces the tool's info text (empty for none) through toolTipInfoChange.
     void setCurrentTool(IKelvTool *tool);
+    // Deactivates the current tool, if any, and leaves none current.
+    void dropCurrentTool();
     KelvHistoryMemo *getCurrentMemo() const { return m_currentMemo; }
     bool isUndoing() const { return m_undoing; }
     void setUndoing(bool undoing, KelvHistoryMemo *memo)

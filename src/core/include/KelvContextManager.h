@@ -24,6 +24,8 @@ public:
     // An index outside the list changes nothing.
     void setCurrentContext(int index);
     KelvContext *getCurrentContext() const { return m_current; }
+    // Lists the document and makes it current.
+    void addCurrentContext(KelvContext *context);
 
 signals:
     void contextChanged();
