@@ -280,8 +280,9 @@ bool KelvToolHDR::installMerged(QImage &merged)
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::SelectionTools,
                       KelvActionManager::ImageCommands})
         actions->setEnabled(group, true);
-    // The same name in every language.
-    document->setFileName(QStringLiteral("Untitled Document"));
+    // A new document's own name, the core's in the user's language, told again now that the
+    // document is current so the window title shows it.
+    document->setFileName(document->getFileName());
     document->setSaveAble(true);
     return true;
 }

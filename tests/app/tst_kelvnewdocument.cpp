@@ -14,6 +14,7 @@
 #include "KelvPictureHost.h"
 #include "KelvStartup.h"
 #include "KelvTestDir.h"
+#include "KelvToolPlugin.h"
 #include "KelvUI.h"
 #include "KelvWelcomeScreen.h"
 #include "KelvWizard.h"
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -195,8 +197,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<quint32>("pixel");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("white") << "White" << "Picture one" << quint32(0xffffffff) << "Picture one";
-        QTest::newRow("transparent") << "Transparent" << "" << quint32(0) << "Untitled Document";
+        QTest::addColumn<QString>("language");
+        QTest::newRow("white") << "White" << "Picture one" << quint32(0xffffffff) << "Picture one" << "";
+        QTest::newRow("transparent") << "Transparent" << "" << quint32(0) << "Untitled Document" << "";
+        // Without a name the document keeps the core's default one, in the user's language.
+        QTest::newRow("unnamed, German") << "Transparent" << "" << quint32(0) << "Unbenanntes Dokument" << "de_DE";
     }
     // OK on a 1x1 form replaces the document: its pixel, its name, the modified mark and
     // "Save" enabled; the old document goes once control returns to the event loop.
@@ -206,6 +211,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(quint32, pixel);
         QFETCH(QString, expectedName);
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> core(language.isEmpty() ? nullptr
+                                                              : kelvInstallTranslator(QStringLiteral("KelvCore"), language));
+        QCOMPARE(core != nullptr, !language.isEmpty());
         document()->setSaveAble(false);
         KelvActionManager::getInstance()->setEnabled(QStringLiteral("Save"), false);
         QPointer<KelvContext> old = document();

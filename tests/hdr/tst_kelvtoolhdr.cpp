@@ -16,6 +16,7 @@
 #include "KelvTestDngWriter.h"
 #include "KelvToolHDR.h"
 #include "KelvToolHDRWidget.h"
+#include "KelvToolPlugin.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <memory>
 
@@ -368,9 +370,23 @@ private slots:
         QVERIFY(!m_tool->isCuda());
     }
 
-    // Three exposures merge (on the CPU) into a new untitled document of their size.
+    // Three exposures merge (on the CPU) into a new untitled document of their size, named
+    // with the core's default name in the user's language.
+    void mergeInstallsDocument_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("English") << "" << "Untitled Document";
+        QTest::newRow("German") << "de_DE" << "Unbenanntes Dokument";
+    }
+
     void mergeInstallsDocument()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        std::unique_ptr<QTranslator> core(language.isEmpty() ? nullptr
+                                                              : kelvInstallTranslator(QStringLiteral("KelvCore"), language));
+        QCOMPARE(core != nullptr, !language.isEmpty());
         const QSize size(40, 30);
         m_tool->active(document(), &m_ui);
         for (int i = 1; i <= 3; ++i)
@@ -384,7 +400,7 @@ private slots:
                  qPrintable(m_messages.first().text));
         KelvContext *merged = document();
         QVERIFY(merged != old);
-        QCOMPARE(merged->getFileName(), QStringLiteral("Untitled Document"));
+        QCOMPARE(merged->getFileName(), name);
         QVERIFY(merged->isSaveAble());
         QCOMPARE(merged->getLayerManager()->getLayerCount(), 1);
         KelvLayerBase *layer = merged->getLayerManager()->getLayer(0);

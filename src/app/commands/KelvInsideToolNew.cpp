@@ -129,8 +129,9 @@ void KelvInsideToolNew::createDocument()
         actions->setEnabled(group, true);
 
     const QString name = m_form->getName();
-    // The fallback name is the same in every language.
-    document->setFileName(name.isEmpty() ? QStringLiteral("Untitled Document") : name);
+    // Without a name from the form the document keeps its own, the core's in the user's
+    // language; either is told again now that the document is current, for the window title.
+    document->setFileName(name.isEmpty() ? document->getFileName() : name);
     document->setSaveAble(true);
 
     KelvUIController::getInstance()->notifyUI(QStringLiteral("initHistogramWidget"), {});

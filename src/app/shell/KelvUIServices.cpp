@@ -54,7 +54,8 @@ void KelvUI::newDocument()
     m_canvas->Render(document);
     m_canvas->update();
     resetStatusTexts();
-    document->setFileName(tr("Untitled Document"));
+    // Its own name, the core's in the user's language, told again for the window title.
+    document->setFileName(document->getFileName());
 }
 
 bool KelvUI::connectHistogram()
