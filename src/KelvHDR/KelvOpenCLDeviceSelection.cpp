@@ -30,18 +30,18 @@ QString cacheTypeText(quint32 type)
     }
 }
 
-// Only a device of exactly one kind is named.
+// Only a device of exactly one kind is named; "CPU" and "GPU" read the same in every language.
 QString deviceTypeText(quint64 type)
 {
     switch (type) {
     case CL_DEVICE_TYPE_DEFAULT:
-        return QStringLiteral("Default");
+        return KelvOpenCLDeviceSelection::tr("Default");
     case CL_DEVICE_TYPE_CPU:
         return QStringLiteral("CPU");
     case CL_DEVICE_TYPE_GPU:
         return QStringLiteral("GPU");
     case CL_DEVICE_TYPE_ACCELERATOR:
-        return QStringLiteral("Accelerator");
+        return KelvOpenCLDeviceSelection::tr("Accelerator");
     default:
         return QString();
     }

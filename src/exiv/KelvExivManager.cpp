@@ -1,14 +1,35 @@
 #include "KelvExivManager.h"
 
+#include "KelvToolPlugin.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QLocale>
 
 #include <exiv2/exiv2.hpp>
 
 namespace {
 
 constexpr int kThumbnailQuality = 85;
+
+// The tags worth showing, with their labels, in display order.
+struct KelvExivCommonTag {
+    const char *label;
+    const char *key;
+};
+const KelvExivCommonTag kExivCommonTags[] = {
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Camera maker"), "Exif.Image.Make"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Camera model"), "Exif.Image.Model"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Date taken"), "Exif.Photo.DateTimeOriginal"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Exposure time"), "Exif.Photo.ExposureTime"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "F-number"), "Exif.Photo.FNumber"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "ISO speed"), "Exif.Photo.ISOSpeedRatings"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Exposure bias"), "Exif.Photo.ExposureBiasValue"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Focal length"), "Exif.Photo.FocalLength"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Flash"), "Exif.Photo.Flash"},
+    {QT_TRANSLATE_NOOP("KelvExivManager", "Lens"), "Exif.Photo.LensModel"},
+};
 
 // libexiv2 keeps an XMP parser that must be set up once before threads use it.
 void initExiv2()
@@ -109,19 +130,21 @@ QImage KelvExivManager::thumbnail(const QString &path)
 
 QList<QPair<QString, QString>> KelvExivManager::commonExifLabel()
 {
-    const auto label = [](const char *text) { return QCoreApplication::translate("KelvExivManager", text); };
-    return {
-        {label("Camera maker"), QStringLiteral("Exif.Image.Make")},
-        {label("Camera model"), QStringLiteral("Exif.Image.Model")},
-        {label("Date taken"), QStringLiteral("Exif.Photo.DateTimeOriginal")},
-        {label("Exposure time"), QStringLiteral("Exif.Photo.ExposureTime")},
-        {label("F-number"), QStringLiteral("Exif.Photo.FNumber")},
-        {label("ISO speed"), QStringLiteral("Exif.Photo.ISOSpeedRatings")},
-        {label("Exposure bias"), QStringLiteral("Exif.Photo.ExposureBiasValue")},
-        {label("Focal length"), QStringLiteral("Exif.Photo.FocalLength")},
-        {label("Flash"), QStringLiteral("Exif.Photo.Flash")},
-        {label("Lens"), QStringLiteral("Exif.Photo.LensModel")},
-    };
+    installTranslator();
+    QList<QPair<QString, QString>> labels;
+    for (const auto &tag : kExivCommonTags)
+        labels.append({QCoreApplication::translate("KelvExivManager", tag.label), QLatin1String(tag.key)});
+    return labels;
+}
+
+void KelvExivManager::installTranslator()
+{
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    // The application's language is the default locale since start-up.
+    kelvInstallTranslator(QStringLiteral("KelvExiv"), QLocale().name());
 }
 
 QString KelvExivManager::getValueByKey(const std::string &key) const

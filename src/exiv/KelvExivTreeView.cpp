@@ -26,6 +26,7 @@ void addBlock(QTreeWidget *tree, const QString &title, const Block &block)
 KelvExivTreeView::KelvExivTreeView(QWidget *parent)
     : QTreeWidget(parent)
 {
+    KelvExivManager::installTranslator();
     setColumnCount(2);
     setHeaderLabels({tr("Key"), tr("Value")});
     header()->setSectionResizeMode(QHeaderView::Interactive);

@@ -1,6 +1,8 @@
+#include "KelvExivManager.h"
 #include "KelvInsideToolTranslator.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
+#include "KelvRaw.h"
 #include "KelvToolPlugin.h"
 
 #include <QApplication>
@@ -10,8 +12,9 @@
 
 #include <memory>
 
-// The HDR merge, the picture wall, the sharing tools and the built-in commands carry their
-// compiled translations, found by the look-ups the program uses for them.
+// The HDR merge, the picture wall, the sharing tools, the built-in commands, the raw develop
+// dialog and the Exif labels carry their compiled translations, found by the look-ups the
+// program uses for them.
 class TestKelvLibraryTranslations : public QObject
 {
     Q_OBJECT
@@ -29,6 +32,16 @@ private slots:
                                      << QString::fromUtf8("Zu HDR zusammenfügen");
         QTest::newRow("HDR, Japanese") << "KelvHDR" << "ja_JP" << "KelvOpenCLDeviceSelection" << "Read Only"
                                        << QString::fromUtf8("読み取り専用");
+        QTest::newRow("HDR device kind, Spanish") << "KelvHDR" << "es_ES" << "KelvOpenCLDeviceSelection"
+                                                  << "Accelerator" << QStringLiteral("Acelerador");
+        QTest::newRow("raw develop, German") << "KelvRawLib" << "de_DE" << "KelvRawToolManager" << "White Balance"
+                                             << QString::fromUtf8("Weißabgleich");
+        QTest::newRow("raw develop, Korean") << "KelvRawLib" << "ko_KR" << "KelvRawToolCurves" << "RGB Curves"
+                                             << QString::fromUtf8("RGB 곡선");
+        QTest::newRow("Exif, French") << "KelvExiv" << "fr_FR" << "KelvExivManager" << "Focal length"
+                                      << QStringLiteral("Focale");
+        QTest::newRow("Exif, traditional Chinese") << "KelvExiv" << "zh_TW" << "KelvExivTreeView" << "Key"
+                                                   << QString::fromUtf8("鍵");
         QTest::newRow("picture wall, German") << "KelvPictureWall" << "de_DE" << "KelvPictureWallScene"
                                               << "Open as a new layer" << QString::fromUtf8("Als neue Ebene öffnen");
         QTest::newRow("picture wall, Korean") << "KelvPictureWall" << "ko_KR" << "KelvPictureWall"
@@ -60,6 +73,22 @@ private slots:
         QCOMPARE(QCoreApplication::translate(contextName, sourceText), expected);
         translator.reset(); // out of the application again
         QCOMPARE(QCoreApplication::translate(contextName, sourceText), source);
+    }
+
+    // The raw library and the Exif labels install their translations for the application's
+    // language, the default locale, before they show a text.
+    void rawAndExifSpeakTheDefaultLocale()
+    {
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        const QList<QPair<QString, QString>> labels = KelvExivManager::commonExifLabel();
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first(), qMakePair(QStringLiteral("Kamerahersteller"), QStringLiteral("Exif.Image.Make")));
+        KelvRaw::installTranslator();
+        QCOMPARE(QCoreApplication::translate("KelvRaw", "Photo Loaded"), QStringLiteral("Foto geladen"));
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>())
+            delete translator;
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(KelvExivManager::commonExifLabel().first().first, QStringLiteral("Camera maker"));
     }
 
     // The wall installs its translation for the application's language, the default locale.

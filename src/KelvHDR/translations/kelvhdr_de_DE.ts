@@ -19,6 +19,16 @@
         <translation>Lesen und Schreiben</translation>
     </message>
     <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="38"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="44"/>
+        <source>Accelerator</source>
+        <translation>Beschleuniger</translation>
+    </message>
+    <message>
         <location filename="../KelvOpenCLDeviceSelection.cpp" line="80"/>
         <source>OpenCL Device Selection</source>
         <translation>OpenCL-Geräteauswahl</translation>
@@ -183,7 +193,7 @@
         <translation>Das zusammengefügte Bild konnte nicht geöffnet werden. Das aktuelle Dokument bleibt erhalten.</translation>
     </message>
     <message>
-        <location filename="../KelvToolHDR.cpp" line="259"/>
+        <location filename="../KelvToolHDR.cpp" line="256"/>
         <source>layer</source>
         <translation>Ebene</translation>
     </message>

@@ -19,6 +19,16 @@
         <translation>Lecture et écriture</translation>
     </message>
     <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="38"/>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="44"/>
+        <source>Accelerator</source>
+        <translation>Accélérateur</translation>
+    </message>
+    <message>
         <location filename="../KelvOpenCLDeviceSelection.cpp" line="80"/>
         <source>OpenCL Device Selection</source>
         <translation>Sélection du périphérique OpenCL</translation>
@@ -183,7 +193,7 @@
         <translation>L&apos;image fusionnée n&apos;a pas pu être ouverte. Le document actuel est conservé.</translation>
     </message>
     <message>
-        <location filename="../KelvToolHDR.cpp" line="259"/>
+        <location filename="../KelvToolHDR.cpp" line="256"/>
         <source>layer</source>
         <translation>calque</translation>
     </message>

@@ -19,6 +19,16 @@
         <translation>読み書き</translation>
     </message>
     <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="38"/>
+        <source>Default</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="44"/>
+        <source>Accelerator</source>
+        <translation>アクセラレータ</translation>
+    </message>
+    <message>
         <location filename="../KelvOpenCLDeviceSelection.cpp" line="80"/>
         <source>OpenCL Device Selection</source>
         <translation>OpenCL デバイスの選択</translation>
@@ -183,7 +193,7 @@
         <translation>合成した画像を開けませんでした。現在のドキュメントはそのまま残ります。</translation>
     </message>
     <message>
-        <location filename="../KelvToolHDR.cpp" line="259"/>
+        <location filename="../KelvToolHDR.cpp" line="256"/>
         <source>layer</source>
         <translation>レイヤー</translation>
     </message>

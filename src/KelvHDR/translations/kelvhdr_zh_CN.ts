@@ -19,6 +19,16 @@
         <translation>读写</translation>
     </message>
     <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="38"/>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="44"/>
+        <source>Accelerator</source>
+        <translation>加速器</translation>
+    </message>
+    <message>
         <location filename="../KelvOpenCLDeviceSelection.cpp" line="80"/>
         <source>OpenCL Device Selection</source>
         <translation>OpenCL 设备选择</translation>
@@ -183,7 +193,7 @@
         <translation>无法打开合成后的图片，当前文档保持不变。</translation>
     </message>
     <message>
-        <location filename="../KelvToolHDR.cpp" line="259"/>
+        <location filename="../KelvToolHDR.cpp" line="256"/>
         <source>layer</source>
         <translation>图层</translation>
     </message>

@@ -19,6 +19,16 @@
         <translation>讀寫</translation>
     </message>
     <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="38"/>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <location filename="../KelvOpenCLDeviceSelection.cpp" line="44"/>
+        <source>Accelerator</source>
+        <translation>加速器</translation>
+    </message>
+    <message>
         <location filename="../KelvOpenCLDeviceSelection.cpp" line="80"/>
         <source>OpenCL Device Selection</source>
         <translation>OpenCL 裝置選擇</translation>
@@ -183,7 +193,7 @@
         <translation>無法開啟合成後的圖片，目前的文件保持不變。</translation>
     </message>
     <message>
-        <location filename="../KelvToolHDR.cpp" line="259"/>
+        <location filename="../KelvToolHDR.cpp" line="256"/>
         <source>layer</source>
         <translation>圖層</translation>
     </message>

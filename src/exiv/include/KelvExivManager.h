@@ -33,8 +33,11 @@ public:
     // from several threads at once.
     static QImage thumbnail(const QString &path);
 
-    // The tags worth showing, as (label, key) pairs in display order.
+    // The tags worth showing, as (label, key) pairs in display order, the labels in the
+    // application's language.
     static QList<QPair<QString, QString>> commonExifLabel();
+    // Installs the library's translation for the application's language, once.
+    static void installTranslator();
     // The display text of a tag of the held data; empty when it has no such tag.
     QString getValueByKey(const std::string &key) const;
 

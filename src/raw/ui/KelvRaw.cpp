@@ -17,9 +17,12 @@
 #include "KelvRawToneCurves.h"
 #include "KelvRawUI.h"
 #include "KelvThumbnailCache.h"
+#include "KelvToolPlugin.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryFile>
 
 namespace {
@@ -55,7 +58,18 @@ KelvRaw *KelvRaw::getInstance()
 
 KelvRaw::KelvRaw()
 {
+    installTranslator();
     KelvRawToneCurves::init();
+}
+
+void KelvRaw::installTranslator()
+{
+    static bool installed = false;
+    if (installed || !QCoreApplication::instance())
+        return;
+    installed = true;
+    // The application's language is the default locale since start-up.
+    kelvInstallTranslator(QStringLiteral("KelvRawLib"), QLocale().name());
 }
 
 KelvRaw::~KelvRaw()

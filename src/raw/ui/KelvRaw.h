@@ -30,6 +30,9 @@ public:
     // The facade, made on the first call (which also fills the engine's tone tables).
     static KelvRaw *getInstance();
     ~KelvRaw() override;
+    // Installs the library's translation for the application's language, once: the facade's
+    // messages and the develop dialog speak it.
+    static void installTranslator();
 
     // Opens and develops the raw file; returns once the picture was developed or the dialog
     // closed. False when the file could not be copied or decoded: the user was told and

@@ -50,7 +50,7 @@ double curveSegmentValue(const QList<QPointF> &points, int i, double x)
 } // namespace
 
 KelvRawToolCurves::KelvRawToolCurves(QObject *parent)
-    : KelvRawToolCurves(QStringLiteral("RGB Curves"), "20X3", false,
+    : KelvRawToolCurves(QString::fromLatin1(QT_TRANSLATE_NOOP("KelvRawToolCurves", "RGB Curves")), "20X3", false,
                         {QCoreApplication::translate("KelvRawToolCurves", "RGB"),
                          QCoreApplication::translate("KelvRawToolCurves", "Red"),
                          QCoreApplication::translate("KelvRawToolCurves", "Green"),
@@ -78,7 +78,8 @@ QWidget *KelvRawToolCurves::getWidget()
 
 QString KelvRawToolCurves::getToolName() const
 {
-    return getName();
+    // The name stays English; the panel and the history show it translated.
+    return QCoreApplication::translate("KelvRawToolCurves", getName().toUtf8().constData());
 }
 
 QStringList KelvRawToolCurves::getChannelNames() const

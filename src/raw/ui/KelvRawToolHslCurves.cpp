@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 KelvRawToolHslCurves::KelvRawToolHslCurves(QObject *parent)
-    : KelvRawToolCurves(QStringLiteral("HSL Curves"), "20X4", true,
+    : KelvRawToolCurves(QString::fromLatin1(QT_TRANSLATE_NOOP("KelvRawToolCurves", "HSL Curves")), "20X4", true,
                         {QCoreApplication::translate("KelvRawToolHslCurves", "Hue"),
                          QCoreApplication::translate("KelvRawToolHslCurves", "Saturation"),
                          QCoreApplication::translate("KelvRawToolHslCurves", "Lightness")},

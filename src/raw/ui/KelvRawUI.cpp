@@ -15,13 +15,11 @@
 #include "KelvRawOutputRender.h"
 #include "KelvRawToolCategory.h"
 #include "KelvRawToolManager.h"
-#include "KelvToolPlugin.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QLocale>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
@@ -45,7 +43,7 @@ KelvRawContext *makePlaceholderContext()
 KelvRawUI::KelvRawUI(QWidget *parent)
     : QDialog(parent)
 {
-    kelvInstallTranslator(QStringLiteral("KelvRawLib"), QLocale().name());
+    KelvRaw::installTranslator();
     m_canvas = KelvRawCanvas::getInstance(kRawUiPlaceholderSide, kRawUiPlaceholderSide, this);
     if (m_canvas)
         m_canvas->makeCurrent();

@@ -57,8 +57,9 @@ QSet<QString> keysOf(const QList<Message> &messages)
 } // namespace
 
 // Every user-visible text of the core and widget libraries, the HDR merge, the picture wall,
-// sharing and the built-in commands stands, translated, in each of their translation files:
-// the texts are those the translation tool finds in the sources now.
+// sharing, the built-in commands, the raw develop dialog and the Exif labels stands,
+// translated, in each of their translation files: the texts are those the translation tool
+// finds in the sources now.
 class TestKelvTranslations : public QObject
 {
     Q_OBJECT
@@ -66,32 +67,32 @@ class TestKelvTranslations : public QObject
 private slots:
     void everyTextIsTranslated_data()
     {
-        QTest::addColumn<QString>("sources");
+        QTest::addColumn<QStringList>("sources");
         QTest::addColumn<QString>("files");
-        QTest::newRow("core") << QStringLiteral(KELV_SOURCE_DIR "/src/core")
-                              << QStringLiteral(KELV_SOURCE_DIR "/src/core/translations/kelvcore_%1.ts");
-        QTest::newRow("widgets") << QStringLiteral(KELV_SOURCE_DIR "/src/widgets")
-                                 << QStringLiteral(KELV_SOURCE_DIR "/src/widgets/translations/kelvuilib_%1.ts");
-        QTest::newRow("HDR") << QStringLiteral(KELV_SOURCE_DIR "/src/KelvHDR")
-                             << QStringLiteral(KELV_SOURCE_DIR "/src/KelvHDR/translations/kelvhdr_%1.ts");
-        QTest::newRow("picture wall")
-            << QStringLiteral(KELV_SOURCE_DIR "/src/picturewall")
-            << QStringLiteral(KELV_SOURCE_DIR "/src/picturewall/translations/kelvpicturewall_%1.ts");
-        QTest::newRow("sharing") << QStringLiteral(KELV_SOURCE_DIR "/src/sharing")
-                                 << QStringLiteral(KELV_SOURCE_DIR "/src/sharing/translations/kelvsns_%1.ts");
-        QTest::newRow("commands")
-            << QStringLiteral(KELV_SOURCE_DIR "/src/app/commands")
-            << QStringLiteral(KELV_SOURCE_DIR "/src/app/commands/translations/kelvinsidetools_%1.ts");
+        const auto row = [](const char *name, const QStringList &sources, const QString &files) {
+            QStringList paths;
+            for (const QString &source : sources)
+                paths << QStringLiteral(KELV_SOURCE_DIR "/") + source;
+            QTest::newRow(name) << paths << QStringLiteral(KELV_SOURCE_DIR "/") + files;
+        };
+        row("core", {"src/core"}, "src/core/translations/kelvcore_%1.ts");
+        row("widgets", {"src/widgets"}, "src/widgets/translations/kelvuilib_%1.ts");
+        row("HDR", {"src/KelvHDR"}, "src/KelvHDR/translations/kelvhdr_%1.ts");
+        row("picture wall", {"src/picturewall"}, "src/picturewall/translations/kelvpicturewall_%1.ts");
+        row("sharing", {"src/sharing"}, "src/sharing/translations/kelvsns_%1.ts");
+        row("commands", {"src/app/commands"}, "src/app/commands/translations/kelvinsidetools_%1.ts");
+        row("raw develop", {"src/raw"}, "src/raw/translations/kelvrawlib_%1.ts");
+        row("Exif", {"src/exiv"}, "src/exiv/translations/kelvexiv_%1.ts");
     }
     void everyTextIsTranslated()
     {
-        QFETCH(QString, sources);
+        QFETCH(QStringList, sources);
         QFETCH(QString, files);
         KelvTestDir dir;
         const QString found = dir.filePath("found.ts");
         QProcess lupdate;
         lupdate.start(QStringLiteral(KELV_LUPDATE),
-                      {"-silent", "-no-obsolete", "-locations", "none", sources, "-ts", found});
+                      QStringList{"-silent", "-no-obsolete", "-locations", "none"} + sources + QStringList{"-ts", found});
         QVERIFY(lupdate.waitForFinished(60000));
         QCOMPARE(lupdate.exitCode(), 0);
         const QSet<QString> texts = keysOf(readTs(found));

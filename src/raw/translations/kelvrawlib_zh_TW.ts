@@ -1,0 +1,524 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>KelvRaw</name>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="85"/>
+        <location filename="../ui/KelvRaw.cpp" line="102"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="85"/>
+        <source> cannot be copied to the temporary folder.</source>
+        <translation> 無法複製到暫存資料夾。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="102"/>
+        <source> cannot be recognized as a supported RAW format.</source>
+        <translation> 無法識別為支援的 RAW 格式。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="107"/>
+        <source>Unsupported RAW file</source>
+        <translation>不支援的 RAW 檔案</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="108"/>
+        <source>The RAW file is not supported, plesae check its format.</source>
+        <translation>不支援此 RAW 檔案，請檢查其格式。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="129"/>
+        <source>Photo Loaded</source>
+        <translation>已載入相片</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawCanvas</name>
+    <message>
+        <location filename="../ui/KelvRawCanvasView.cpp" line="182"/>
+        <source>Size: </source>
+        <translation>尺寸：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawCanvasView.cpp" line="183"/>
+        <source>, Scale: </source>
+        <translation>, 縮放: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawHistogramWidget</name>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.cpp" line="16"/>
+        <source>Histogram</source>
+        <translation>直方圖</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.cpp" line="51"/>
+        <source> Bar Mode </source>
+        <translation> 長條圖 </translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.cpp" line="51"/>
+        <source> Plot Mode </source>
+        <translation> 曲線圖 </translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawHistogramWidgetClass</name>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="14"/>
+        <source>Histogram</source>
+        <translation>直方圖</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="77"/>
+        <source>Bar Mode</source>
+        <translation>長條圖</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="103"/>
+        <source>Channel:</source>
+        <translation>色版:</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="111"/>
+        <source>Colors</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="116"/>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="121"/>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="126"/>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="131"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistogramWidget.ui" line="136"/>
+        <source>Luminosity</source>
+        <translation>明度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawHistoryWidgetClass</name>
+    <message>
+        <location filename="../ui/KelvRawHistoryWidget.ui" line="23"/>
+        <source>KelvRawHistoryWidget</source>
+        <translation>KelvRawHistoryWidget</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistoryWidget.ui" line="44"/>
+        <source>History (Ctrl+Z to Undo, Ctrl+Y to Redo):</source>
+        <translation>歷程記錄（Ctrl+Z 復原，Ctrl+Y 重做）：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawHistoryWidget.ui" line="58"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawOpenWidgetClass</name>
+    <message>
+        <location filename="../ui/KelvRawOpenWidget.ui" line="14"/>
+        <source>KelvRawOpenWidget</source>
+        <translation>KelvRawOpenWidget</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawOpenWidget.ui" line="59"/>
+        <source>Open To Kelvari</source>
+        <translation>在 Kelvari 中開啟</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawOpenWidget.ui" line="85"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawOpenWidget.ui" line="107"/>
+        <source>Open to Kelvari directly next time.</source>
+        <translation>下次直接在 Kelvari 中開啟。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawParamHandler</name>
+    <message>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="143"/>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="152"/>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="173"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="143"/>
+        <source>Version mismatched, current version is: %1, version of this krp file is: %2</source>
+        <translation>版本不符，目前版本為：%1，此 krp 檔案的版本為：%2</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="152"/>
+        <source>The develop settings are damaged and cannot be read.</source>
+        <translation>沖印設定已損毀，無法讀取。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawParamHandler.cpp" line="173"/>
+        <source>Cannot read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawPreset</name>
+    <message>
+        <location filename="../ui/KelvRawPreset.cpp" line="96"/>
+        <source>Unknow Name</source>
+        <translation>未知名稱</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPreset.cpp" line="114"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPreset.cpp" line="114"/>
+        <source>Failed to delete: </source>
+        <translation>刪除失敗：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawPresetsHandler</name>
+    <message>
+        <location filename="../ui/KelvRawPresetsHandler.cpp" line="48"/>
+        <source>Unknow Name</source>
+        <translation>未知名稱</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsHandler.cpp" line="52"/>
+        <location filename="../ui/KelvRawPresetsHandler.cpp" line="68"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsHandler.cpp" line="52"/>
+        <source>&apos;%1&apos; cannot be used as the name of a preset.</source>
+        <translation>&apos;%1&apos; 不能用作預設集名稱。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsHandler.cpp" line="68"/>
+        <source>Failed to save: </source>
+        <translation>儲存失敗：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawPresetsWidget</name>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="131"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="131"/>
+        <source>Please select a preset setting!</source>
+        <translation>請選擇一個預設集！</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="142"/>
+        <source>Apply Preset: </source>
+        <translation>套用預設集：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="152"/>
+        <source>Save current parameters to a preset.</source>
+        <translation>將目前參數儲存為預設集。</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="153"/>
+        <source>Input or select the name to identify this preset setting</source>
+        <translation>輸入或選擇用於識別此預設集的名稱</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="166"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos; 已被使用，是否覆寫？</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawPresetsWidget.cpp" line="169"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolColorDenoiseWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolColorDenoiseWidget.cpp" line="33"/>
+        <source>Enable Color Denoising</source>
+        <translation>啟用色彩降噪</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolColorDenoiseWidget.cpp" line="33"/>
+        <source>Disable Color Denoising</source>
+        <translation>停用色彩降噪</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolColorDenoiseWidget.cpp" line="61"/>
+        <source>Color denoising with radius: </source>
+        <translation>色彩降噪半徑：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolCurves</name>
+    <message>
+        <location filename="../ui/KelvRawToolCurves.cpp" line="53"/>
+        <source>RGB Curves</source>
+        <translation>RGB 曲線</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolCurves.cpp" line="54"/>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolCurves.cpp" line="55"/>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolCurves.cpp" line="56"/>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolCurves.cpp" line="57"/>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolHslCurves.cpp" line="6"/>
+        <source>HSL Curves</source>
+        <translation>HSL 曲線</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolCurvesWidgetClass</name>
+    <message>
+        <location filename="../ui/KelvRawToolCurvesWidget.cpp" line="25"/>
+        <source>Select Channel:</source>
+        <translation>選擇色版：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolExposureWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.cpp" line="145"/>
+        <source>Exposure: </source>
+        <translation>曝光度：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.cpp" line="150"/>
+        <source>Gamma: </source>
+        <translation>Gamma 值：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.cpp" line="155"/>
+        <source>Brightness: </source>
+        <translation>亮度：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.cpp" line="160"/>
+        <source>Contrast: </source>
+        <translation>對比度：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolExposureWidgetClass</name>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.ui" line="14"/>
+        <source>KelvRawToolExposureWidget</source>
+        <translation>KelvRawToolExposureWidget</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.ui" line="35"/>
+        <source>Exposure</source>
+        <translation>曝光度</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.ui" line="80"/>
+        <source>Gamma</source>
+        <translation>Gamma 值</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.ui" line="128"/>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolExposureWidget.ui" line="167"/>
+        <source>Contrast</source>
+        <translation>對比度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolHslCurves</name>
+    <message>
+        <location filename="../ui/KelvRawToolHslCurves.cpp" line="7"/>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolHslCurves.cpp" line="8"/>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolHslCurves.cpp" line="9"/>
+        <source>Lightness</source>
+        <translation>明度</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolHslWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolHslWidget.cpp" line="111"/>
+        <source>Hue: </source>
+        <translation>色相：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolHslWidget.cpp" line="111"/>
+        <source>Saturation: </source>
+        <translation>飽和度：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolHslWidget.cpp" line="111"/>
+        <source>Lightness: </source>
+        <translation>明度：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolLuminanceDenoiseWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolLuminanceDenoiseWidget.cpp" line="39"/>
+        <source>Enable Luminance Denoising</source>
+        <translation>啟用亮度降噪</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolLuminanceDenoiseWidget.cpp" line="39"/>
+        <source>Disable Luminance Denoising</source>
+        <translation>停用亮度降噪</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolLuminanceDenoiseWidget.cpp" line="74"/>
+        <source>Luminance denoising with radius: </source>
+        <translation>亮度降噪半徑：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolLuminanceDenoiseWidget.cpp" line="79"/>
+        <source>Luminance denoise with edge: </source>
+        <translation>亮度降噪邊緣：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolManager</name>
+    <message>
+        <location filename="../ui/KelvRawToolManager.cpp" line="36"/>
+        <source>Exposure</source>
+        <translation>曝光度</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolManager.cpp" line="39"/>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolManager.cpp" line="42"/>
+        <source>Detail</source>
+        <translation>細節</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolManager.cpp" line="46"/>
+        <source>White Balance</source>
+        <translation>白平衡</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolUsmWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolUsmWidget.cpp" line="44"/>
+        <source>Enable USM Sharpenning</source>
+        <translation>啟用 USM 銳利化</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolUsmWidget.cpp" line="44"/>
+        <source>Disable USM Sharpenning</source>
+        <translation>停用 USM 銳利化</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolUsmWidget.cpp" line="83"/>
+        <source>USM with radius: </source>
+        <translation>USM 半徑：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolUsmWidget.cpp" line="88"/>
+        <source>USM with amount: </source>
+        <translation>USM 數量：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolUsmWidget.cpp" line="93"/>
+        <source>USM with threshold: </source>
+        <translation>USM 臨界值：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawToolWhiteBalanceWidget</name>
+    <message>
+        <location filename="../ui/KelvRawToolWhiteBalanceWidget.cpp" line="151"/>
+        <source>Enable White Balance Adjustment</source>
+        <translation>啟用白平衡調整</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolWhiteBalanceWidget.cpp" line="151"/>
+        <source>Disable White Balance Adjustment</source>
+        <translation>停用白平衡調整</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolWhiteBalanceWidget.cpp" line="166"/>
+        <source>Temp: </source>
+        <translation>色溫：</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawToolWhiteBalanceWidget.cpp" line="171"/>
+        <source>Tint: </source>
+        <translation>色調：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvRawUI</name>
+    <message>
+        <location filename="../ui/KelvRawUI.cpp" line="57"/>
+        <source>Kelvari Raw ---- Non-destructive 16-bit adjustment!</source>
+        <translation>Kelvari Raw —— 無損 16 位元調整</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawUI.cpp" line="115"/>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <location filename="../ui/KelvRawUI.cpp" line="117"/>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+</context>
+</TS>
