@@ -5,8 +5,12 @@
 #include "KelvUpdateList.h"
 #include "KelvUpdaterUI.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+#include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +43,21 @@ QString KelvUpdater::configuredRemoteAddress()
     const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
     const QString address = settings.value(QStringLiteral("Server/Updater_List")).toString().trimmed();
     return address.isEmpty() ? QStringLiteral("http://update.kelvari.invalid/updateBase/filelist.xml") : address;
+}
+
+QString KelvUpdater::configuredLanguage()
+{
+    const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+    return settings.value(QStringLiteral("language")).toString();
+}
+
+QTranslator *KelvUpdater::installTranslator(const QString &language)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral(":/Resources/kelvupdater_") + language + QStringLiteral(".qm")))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator.release();
 }
 
 void KelvUpdater::setBaseFolder(const QString &folder)

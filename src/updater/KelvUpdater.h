@@ -8,6 +8,7 @@ class KelvDownloader;
 class KelvUpdateItem;
 class KelvUpdateList;
 class KelvUpdaterUI;
+class QTranslator;
 
 // Fetches the update server's file list, compares it entry by entry with the local list
 // and downloads every file that is new or newer on the server into the base folder, one
@@ -31,6 +32,11 @@ public:
     // The remote list's address from ./settings/config.ini ([Server] Updater_List); its
     // default names a host that cannot exist.
     static QString configuredRemoteAddress();
+    // The application's language from ./settings/config.ini ("language"), such as "de_DE".
+    static QString configuredLanguage();
+    // Installs the updater's compiled-in translation ":/Resources/kelvupdater_<language>.qm"
+    // and returns it (the application's from then on), or null when there is none.
+    static QTranslator *installTranslator(const QString &language);
 
 signals:
     // A fatal error was shown to the user: the program should end with this code.

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     QDir::setCurrent(QCoreApplication::applicationDirPath());
+    KelvUpdater::installTranslator(KelvUpdater::configuredLanguage());
 
     KelvUpdater updater;
     QObject::connect(&updater, &KelvUpdater::quitRequested, &app, &QCoreApplication::exit);

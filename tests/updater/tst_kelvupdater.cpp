@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -408,6 +409,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(base() + QStringLiteral("slow.txt.part")));
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_quitCode, -1);
+    }
+
+    // The updater speaks the language of ./settings/config.ini through its compiled-in
+    // translation, the shared download's failure reasons included.
+    void speaksTheConfiguredLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<QString>("cancelled");
+        QTest::newRow("German") << "de_DE" << "Aktualisierung abgeschlossen"
+                                << QString::fromUtf8("Der Download wurde abgebrochen.");
+        QTest::newRow("simplified Chinese") << "zh_CN" << QString::fromUtf8("更新完成")
+                                            << QString::fromUtf8("下载已取消。");
+    }
+
+    void speaksTheConfiguredLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, finished);
+        QFETCH(QString, cancelled);
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
+                          "language=" + language.toLatin1() + "\n"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        const QString configured = KelvUpdater::configuredLanguage();
+        QVERIFY(QDir::setCurrent(previous));
+        QCOMPARE(configured, language);
+
+        std::unique_ptr<QTranslator> translator(KelvUpdater::installTranslator(configured));
+        QVERIFY(translator);
+        QCOMPARE(QCoreApplication::translate("KelvUpdaterUI", "Update finished"), finished);
+        QCOMPARE(QCoreApplication::translate("KelvVerifiedDownload", "The download was cancelled."), cancelled);
+        translator.reset(); // out of the application again
+        QCOMPARE(QCoreApplication::translate("KelvUpdaterUI", "Update finished"), QStringLiteral("Update finished"));
+        QVERIFY(!KelvUpdater::installTranslator(QStringLiteral("xx_XX")));
     }
 
     // The built program: a second start while one runs exits at once with code 0 and

@@ -57,9 +57,9 @@ QSet<QString> keysOf(const QList<Message> &messages)
 } // namespace
 
 // Every user-visible text of the core and widget libraries, the HDR merge, the picture wall,
-// sharing, the built-in commands, the raw develop dialog and the Exif labels stands,
-// translated, in each of their translation files: the texts are those the translation tool
-// finds in the sources now.
+// sharing, the built-in commands, the raw develop dialog, the Exif labels and the updater
+// stands, translated, in each of their translation files: the texts are those the
+// translation tool finds in the sources now.
 class TestKelvTranslations : public QObject
 {
     Q_OBJECT
@@ -83,6 +83,9 @@ private slots:
         row("commands", {"src/app/commands"}, "src/app/commands/translations/kelvinsidetools_%1.ts");
         row("raw develop", {"src/raw"}, "src/raw/translations/kelvrawlib_%1.ts");
         row("Exif", {"src/exiv"}, "src/exiv/translations/kelvexiv_%1.ts");
+        // The updater reports the shared download's failures in its own language.
+        row("updater", {"src/updater", "src/shared/KelvVerifiedDownload.cpp"},
+            "src/updater/translations/kelvupdater_%1.ts");
     }
     void everyTextIsTranslated()
     {

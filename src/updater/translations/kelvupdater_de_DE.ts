@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>KelvUpdateList</name>
+    <message>
+        <location filename="../KelvUpdateList.cpp" line="17"/>
+        <source>Critical Error</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdateList.cpp" line="17"/>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdater</name>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="72"/>
+        <source>Check for update</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="94"/>
+        <source>Cannot connect to server</source>
+        <translation>Keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="95"/>
+        <source>We encountered a problem to connect the server, please try later.
+ Click OK to exit</source>
+        <translation>Beim Verbinden mit dem Server ist ein Problem aufgetreten, bitte versuchen Sie es später erneut.
+ Klicken Sie auf OK, um das Programm zu beenden</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="101"/>
+        <location filename="../KelvUpdater.cpp" line="105"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="101"/>
+        <source>Local XML format incorrect, click OK to exit</source>
+        <translation>Die lokale XML-Datei hat ein falsches Format, klicken Sie auf OK, um das Programm zu beenden</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="105"/>
+        <source>Remote XML format incorrect, click OK to exit</source>
+        <translation>Die XML-Datei des Servers hat ein falsches Format, klicken Sie auf OK, um das Programm zu beenden</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="109"/>
+        <source>Start downloading</source>
+        <translation>Download wird gestartet</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="162"/>
+        <source>Download err</source>
+        <translation>Downloadfehler</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="163"/>
+        <source>Click OK to exit</source>
+        <translation>Klicken Sie auf OK, um das Programm zu beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdaterUI</name>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="16"/>
+        <source>Kelvari online updater</source>
+        <translation>Kelvari-Online-Aktualisierung</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="24"/>
+        <source>Current Task</source>
+        <translation>Aktuelle Aufgabe</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="31"/>
+        <source>Current downloading:</source>
+        <translation>Aktueller Download:</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="35"/>
+        <source>Total progress:</source>
+        <translation>Gesamtfortschritt:</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="46"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="48"/>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="103"/>
+        <source>Update finished</source>
+        <translation>Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="112"/>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="113"/>
+        <source>Do you really want to cancel the update progress?</source>
+        <translation>Möchten Sie die Aktualisierung wirklich abbrechen?</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="114"/>
+        <source>Yes to cancel, No to resume update.</source>
+        <translation>Ja bricht ab, Nein setzt die Aktualisierung fort.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="18"/>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="19"/>
+        <source>The signature is not valid.</source>
+        <translation>Die Signatur ist ungültig.</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="20"/>
+        <source>The file has no signature.</source>
+        <translation>Die Datei hat keine Signatur.</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,144 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>KelvUpdateList</name>
+    <message>
+        <location filename="../KelvUpdateList.cpp" line="17"/>
+        <source>Critical Error</source>
+        <translation>嚴重錯誤</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdateList.cpp" line="17"/>
+        <source>Cannot open file %1</source>
+        <translation>無法開啟檔案 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdater</name>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="72"/>
+        <source>Check for update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="94"/>
+        <source>Cannot connect to server</source>
+        <translation>無法連線至伺服器</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="95"/>
+        <source>We encountered a problem to connect the server, please try later.
+ Click OK to exit</source>
+        <translation>連線至伺服器時發生問題，請稍後再試。
+ 按「確定」結束</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="101"/>
+        <location filename="../KelvUpdater.cpp" line="105"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="101"/>
+        <source>Local XML format incorrect, click OK to exit</source>
+        <translation>本機 XML 格式不正確，按「確定」結束</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="105"/>
+        <source>Remote XML format incorrect, click OK to exit</source>
+        <translation>遠端 XML 格式不正確，按「確定」結束</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="109"/>
+        <source>Start downloading</source>
+        <translation>開始下載</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="162"/>
+        <source>Download err</source>
+        <translation>下載錯誤</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdater.cpp" line="163"/>
+        <source>Click OK to exit</source>
+        <translation>按「確定」結束</translation>
+    </message>
+</context>
+<context>
+    <name>KelvUpdaterUI</name>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="16"/>
+        <source>Kelvari online updater</source>
+        <translation>Kelvari 線上更新程式</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="24"/>
+        <source>Current Task</source>
+        <translation>目前工作</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="31"/>
+        <source>Current downloading:</source>
+        <translation>目前下載：</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="35"/>
+        <source>Total progress:</source>
+        <translation>總進度：</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="46"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="48"/>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="103"/>
+        <source>Update finished</source>
+        <translation>更新完成</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="112"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="113"/>
+        <source>Do you really want to cancel the update progress?</source>
+        <translation>確定要取消更新嗎？</translation>
+    </message>
+    <message>
+        <location filename="../KelvUpdaterUI.cpp" line="114"/>
+        <source>Yes to cancel, No to resume update.</source>
+        <translation>選擇「是」取消，選擇「否」繼續更新。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvVerifiedDownload</name>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="18"/>
+        <source>Cannot write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="19"/>
+        <source>The signature is not valid.</source>
+        <translation>簽章無效。</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="20"/>
+        <source>The file has no signature.</source>
+        <translation>檔案沒有簽章。</translation>
+    </message>
+    <message>
+        <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
+        <source>The download was cancelled.</source>
+        <translation>下載已取消。</translation>
+    </message>
+</context>
+</TS>
