@@ -200,28 +200,32 @@ private slots:
         QCOMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), picture);
     }
 
-    // The main window's texts for every language it carries.
+    // The main window's and the batch dialog's texts for every language they carry.
     void carriesTranslations_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("loading");
-        QTest::newRow("german") << "de_DE" << "Stil wird geladen...";
-        QTest::newRow("french") << "fr_FR" << "Chargement du style...";
-        QTest::newRow("simplified chinese") << "zh_CN" << "正在加载样式...";
-        QTest::newRow("traditional chinese") << "zh_TW" << "正在載入樣式...";
-        QTest::newRow("korean") << "ko_KR" << "스타일 불러오는 중...";
+        QTest::addColumn<QString>("batch");
+        QTest::newRow("german") << "de_DE" << "Stil wird geladen..." << "Stapelverarbeitung";
+        QTest::newRow("french") << "fr_FR" << "Chargement du style..." << "Traitement par lots";
+        QTest::newRow("simplified chinese") << "zh_CN" << "正在加载样式..." << "批处理";
+        QTest::newRow("traditional chinese") << "zh_TW" << "正在載入樣式..." << "批次處理";
+        QTest::newRow("korean") << "ko_KR" << "스타일 불러오는 중..." << "일괄 처리";
     }
 
     void carriesTranslations()
     {
         QFETCH(QString, language);
         QFETCH(QString, loading);
+        QFETCH(QString, batch);
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
         QCOMPARE(translator.translate("QObject", "Loading style..."), loading);
         QVERIFY(!translator.translate("KelvIdeaBox", "Crash Report").isEmpty());
         QVERIFY(!translator.translate("KelvUI", "Picture Wall").isEmpty());
         QVERIFY(!translator.translate("KelvUI", "Tips: ").isEmpty());
+        // The batch dialog's texts come with the main window's.
+        QCOMPARE(translator.translate("KelvBatchDialog", "Batch Processing"), batch);
     }
 
     // Closing the outer window while the user keeps the program: Cancel, a cancelled

@@ -31,8 +31,8 @@ QString outputIdentity(const QString &path)
 
 KelvBatchOutputWidget::KelvBatchOutputWidget(QWidget *parent)
     : KelvBatchPanel(parent)
-    , m_prefix(tr("kelvari"))
-    , m_suffix(tr("kelvari"))
+    , m_prefix(QStringLiteral("kelvari"))
+    , m_suffix(QStringLiteral("kelvari"))
 {
     setWindowTitle(tr("Set Where to Output"));
     resize(459, 280);
@@ -93,7 +93,8 @@ void KelvBatchOutputWidget::buildForm()
     m_formatSelect->setObjectName(QStringLiteral("formatSelect"));
     m_formatSelect->setView(new QListView(m_formatSelect));
     m_formatSelect->setMinimumWidth(80);
-    m_formatSelect->addItems({tr("jpg"), tr("png"), tr("bmp")});
+    // The formats are the files' suffixes, the same in every language.
+    m_formatSelect->addItems({QStringLiteral("jpg"), QStringLiteral("png"), QStringLiteral("bmp")});
     format->addWidget(m_formatSelect);
     m_qualityLabel = new QLabel(tr("Quality:"), formatGroup);
     m_qualityLabel->setObjectName(QStringLiteral("qualityLabel"));

@@ -20,11 +20,916 @@
     </message>
 </context>
 <context>
+    <name>KelvBatchActionLogoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="16"/>
+        <source>Attach a Logo</source>
+        <translation>Logo anfügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="22"/>
+        <source>Choose an image file:</source>
+        <translation>Bilddatei wählen:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="27"/>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="44"/>
+        <source>Open an image</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="50"/>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>Fail to load </source>
+        <translation>Laden fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>, unknown image format, please check it.</source>
+        <translation>, unbekanntes Bildformat, bitte überprüfen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Please select an image as logo.</source>
+        <translation>Bitte wählen Sie ein Bild als Logo.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionPlacementWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="48"/>
+        <source>Horizontal Position</source>
+        <translation>Horizontale Position</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="51"/>
+        <source>Right aligned</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="52"/>
+        <source>Left aligned</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="53"/>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="66"/>
+        <source>Center aligned</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="61"/>
+        <source>Vertical Position</source>
+        <translation>Vertikale Position</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="63"/>
+        <source>Bottom aligned</source>
+        <translation>Unten ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="65"/>
+        <source>Top aligned</source>
+        <translation>Oben ausgerichtet</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="86"/>
+        <source>Opacity:</source>
+        <translation>Deckkraft:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="107"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="108"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionResizeWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="14"/>
+        <source>Change the image sizes</source>
+        <translation>Bildgrößen ändern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="19"/>
+        <source>Pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="26"/>
+        <source>Fixed Scale Percent</source>
+        <translation>Fester Prozentsatz</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="27"/>
+        <source>Fixed Longer Edge by Pixel</source>
+        <translation>Feste längere Seite in Pixeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="28"/>
+        <source>Fixed Shorter Edge by Pixel</source>
+        <translation>Feste kürzere Seite in Pixeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="30"/>
+        <source>Fixed Width by Pixel:</source>
+        <translation>Feste Breite in Pixeln:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="31"/>
+        <source>Fixed Height by Pixel:</source>
+        <translation>Feste Höhe in Pixeln:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="33"/>
+        <source>Fixed Width and Height by Pixel:</source>
+        <translation>Feste Breite und Höhe in Pixeln:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="37"/>
+        <source>Fixed Width and Height by Scale:</source>
+        <translation>Feste Breite und Höhe in Prozent:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="50"/>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="52"/>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="73"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="75"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionTextWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="29"/>
+        <source>Add text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="35"/>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="40"/>
+        <source>Input your text here!</source>
+        <translation>Geben Sie hier Ihren Text ein!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="72"/>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="77"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="78"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="79"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="84"/>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="96"/>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Width by Pixel</source>
+        <translation>Feste Breite in Pixeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Height by Pixel</source>
+        <translation>Feste Höhe in Pixeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Longer Edge</source>
+        <translation>Feste längere Seite</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Shorter Edge</source>
+        <translation>Feste kürzere Seite</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Scale</source>
+        <translation>Fester Maßstab</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Both by Pixel</source>
+        <translation>Beide Seiten fest in Pixeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="58"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="167"/>
+        <source>Fixed Both by Scale</source>
+        <translation>Beide Seiten fest in Prozent</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="72"/>
+        <source>Set Actions</source>
+        <translation>Aktionen festlegen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="93"/>
+        <source>Step 2: Double click the action tree item to add actions.</source>
+        <translation>Schritt 2: Doppelklicken Sie auf einen Eintrag der Aktionsliste, um Aktionen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="97"/>
+        <source>Doubleclick to add actions</source>
+        <translation>Doppelklicken, um Aktionen hinzuzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="107"/>
+        <source>Selected Actions</source>
+        <translation>Gewählte Aktionen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="115"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="138"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="116"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="117"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="126"/>
+        <source>Presets</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="134"/>
+        <source>Load</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="137"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="582"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="141"/>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="142"/>
+        <source>Load From File</source>
+        <translation>Aus Datei laden</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="150"/>
+        <source>Adjust</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="151"/>
+        <source>Beautify</source>
+        <translation>Verschönern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="152"/>
+        <source>Color Effects</source>
+        <translation>Farbeffekte</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="153"/>
+        <source>Blur Sharpen and Noise</source>
+        <translation>Weichzeichnen, Schärfen und Rauschen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="154"/>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="155"/>
+        <source>Distortion</source>
+        <translation>Verzerrung</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="160"/>
+        <source>Rotation</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="361"/>
+        <source>CCW 90 Degrees</source>
+        <translation>90° gegen den Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="362"/>
+        <source>CW 90 Degrees</source>
+        <translation>90° im Uhrzeigersinn</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="363"/>
+        <source>180 Degrees</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="364"/>
+        <source>Horizontal Flip</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="162"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="365"/>
+        <source>Vertical Flip</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="164"/>
+        <source>Resize</source>
+        <translation>Größe ändern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="169"/>
+        <source>Add a Logo</source>
+        <translation>Logo hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="170"/>
+        <source>Image Logo</source>
+        <translation>Bildlogo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="171"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="172"/>
+        <source>Add a Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Critical Error</source>
+        <translation>Schwerer Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Parsing error for file %1</source>
+        <translation>Fehler beim Lesen der Datei %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="294"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="307"/>
+        <source>You have to add at least one image before adding actions.</source>
+        <translation>Fügen Sie mindestens ein Bild hinzu, bevor Sie Aktionen hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="371"/>
+        <source>Rotate:</source>
+        <translation>Drehen:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="388"/>
+        <source>Resize to percent :</source>
+        <translation>Größe ändern auf Prozent: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <source>Resize longer edge to :</source>
+        <translation>Längere Seite ändern auf: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source> pixels</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <source>Resize shorter edge to :</source>
+        <translation>Kürzere Seite ändern auf: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source>Resize to width :</source>
+        <translation>Breite ändern auf: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source>Resize to height :</source>
+        <translation>Höhe ändern auf: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel, height </source>
+        <translation> Pixel, Höhe </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel</source>
+        <translation> Pixel</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source> %, height </source>
+        <translation> %, Höhe </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="424"/>
+        <source>Add a logo</source>
+        <translation>Logo hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="438"/>
+        <source>Add a text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="557"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="566"/>
+        <source>Please at least choose one picture.</source>
+        <translation>Bitte wählen Sie mindestens ein Bild.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="569"/>
+        <source>Choose a Kelvari batch action file (*.kba)</source>
+        <translation>Kelvari-Stapelaktionsdatei wählen (*.kba)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <source>No any action.</source>
+        <translation>Keine Aktion vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="583"/>
+        <source>Input or select the name to identify this action preset</source>
+        <translation>Namen für diese Aktionsvorgabe eingeben oder wählen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <source>A preset name holds only letters, digits, blanks and hyphens.</source>
+        <translation>Ein Vorgabename darf nur Buchstaben, Ziffern, Leerzeichen und Bindestriche enthalten.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="601"/>
+        <source>Save as .kba file</source>
+        <translation>Als .kba-Datei speichern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="615"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="637"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="616"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos; wird bereits verwendet. Möchten Sie sie überschreiben?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <source>Failed to save: </source>
+        <translation>Speichern fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="638"/>
+        <source>Delete this action preset: </source>
+        <translation>Diese Aktionsvorgabe löschen: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Failed to delete: </source>
+        <translation>Löschen fehlgeschlagen: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchControl</name>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="260"/>
+        <source>Tool not found: </source>
+        <translation>Werkzeug nicht gefunden: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="265"/>
+        <location filename="../batch/KelvBatchControl.cpp" line="322"/>
+        <source>Apply:</source>
+        <translation>Anwenden:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchDialog</name>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="46"/>
+        <source>Batch Processing</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="69"/>
+        <source> Step 1: Select Images </source>
+        <translation> Schritt 1: Bilder wählen </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="70"/>
+        <source> Step 2: Add Actions </source>
+        <translation> Schritt 2: Aktionen hinzufügen </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="71"/>
+        <source> Step 3: Set Output </source>
+        <translation> Schritt 3: Ausgabe festlegen </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="81"/>
+        <source>&lt;&lt;Back</source>
+        <translation>&lt;&lt;Zurück</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="82"/>
+        <source>Next&gt;&gt;</source>
+        <translation>Weiter&gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="83"/>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="183"/>
+        <source>No Action Selected</source>
+        <translation>Keine Aktion gewählt</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
+        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <translation>Sie haben keine Aktionen gewählt. Möchten Sie fortfahren? Ohne Aktionen kann die Stapelverarbeitung nur das Format umwandeln, Dateinamen ändern oder die Bildqualität ändern. Klicken Sie auf OK, um fortzufahren.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>No Image Selected</source>
+        <translation>Kein Bild gewählt</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="225"/>
+        <location filename="../batch/KelvBatchDialog.cpp" line="292"/>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source>Affected </source>
+        <translation>Bearbeitet: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source> images, used </source>
+        <translation> Bilder, Dauer: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="270"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="271"/>
+        <source>Read/Write uses: %1 ms, processing uses: %2 ms</source>
+        <translation>Lesen/Schreiben: %1 ms, Verarbeitung: %2 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="274"/>
+        <source>Not processed: </source>
+        <translation>Nicht verarbeitet: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="296"/>
+        <source>Continue</source>
+        <translation>Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchImageStep</name>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="123"/>
+        <source>Loading:</source>
+        <translation>Wird geladen:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="127"/>
+        <source>Loaded:</source>
+        <translation>Geladen:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="130"/>
+        <source>Not saved:</source>
+        <translation>Nicht gespeichert:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Saved:</source>
+        <translation>Gespeichert:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Failed to save:</source>
+        <translation>Speichern fehlgeschlagen:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInfoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="19"/>
+        <source>Batch Output</source>
+        <translation>Stapelausgabe</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="25"/>
+        <source>Feedback Information</source>
+        <translation>Rückmeldungen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="39"/>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="42"/>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="68"/>
+        <source>Exit Batch Mode</source>
+        <translation>Stapelmodus beenden</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="25"/>
+        <source>Select Input Images</source>
+        <translation>Eingabebilder wählen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="31"/>
+        <source>Step 1: Select image files, the first picture will be shown on canvas.</source>
+        <translation>Schritt 1: Bilddateien wählen; das erste Bild wird auf der Arbeitsfläche angezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="38"/>
+        <source>Add Image Files</source>
+        <translation>Bilddateien hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="39"/>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="115"/>
+        <source>Add a Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="40"/>
+        <source>Remove Selected</source>
+        <translation>Auswahl entfernen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="41"/>
+        <source>Clear All</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="110"/>
+        <source>Add Images</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchOutputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="37"/>
+        <source>Set Where to Output</source>
+        <translation>Ausgabeort festlegen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="48"/>
+        <source>Step 3: Set the output rules.</source>
+        <translation>Schritt 3: Ausgaberegeln festlegen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="50"/>
+        <source>Output in the same folder</source>
+        <translation>Im selben Ordner ausgeben</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="55"/>
+        <source>Add prefix to the filename</source>
+        <translation>Präfix zum Dateinamen hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="58"/>
+        <source>Add suffix to the filename</source>
+        <translation>Suffix zum Dateinamen hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="74"/>
+        <source>Output to a different folder</source>
+        <translation>In einen anderen Ordner ausgeben</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="82"/>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="89"/>
+        <source>Format and Quality</source>
+        <translation>Format und Qualität</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="91"/>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="99"/>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="187"/>
+        <source>Output to a folder without changing names</source>
+        <translation>In einen Ordner ausgeben, ohne Namen zu ändern</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
+        <translation>Sie haben die Ausgabe in einen anderen Ordner gewählt, aber keinen Ordner angegeben. Bitte klicken Sie in Schritt 3 auf [Durchsuchen], um ihn festzulegen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
+        <translation>Die Ausgabe %1 von %2 würde %3 überschreiben. Bitte ändern Sie die Ausgaberegeln in Schritt 3.</translation>
+    </message>
+</context>
+<context>
     <name>KelvBenchmarkLite</name>
     <message>
-        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
-        <source>Running the benchmark...</source>
-        <translation>Leistungstest läuft...</translation>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="82"/>
+        <source>Initializing Benchmark...</source>
+        <translation>Leistungstest wird vorbereitet...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <source>Benchmark Error</source>
+        <translation>Fehler beim Leistungstest</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <source>Failed to load benchmark actions!</source>
+        <translation>Die Aktionen des Leistungstests konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Failed to load benchmark picture!</source>
+        <translation>Das Bild des Leistungstests konnte nicht geladen werden!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="237"/>
+        <source>Benchmark Result</source>
+        <translation>Ergebnis des Leistungstests</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBenchmarkResultInfo</name>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Graphics card:</source>
+        <translation>Grafikkarte:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Used time:%1 ms</source>
+        <translation>Dauer: %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="51"/>
+        <source>Score</source>
+        <translation>Punktzahl</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="58"/>
+        <source>%1 of %2 steps found no filter tool: the score is not comparable and was not sent.</source>
+        <translation>Für %1 von %2 Schritten wurde kein Filterwerkzeug gefunden: Die Punktzahl ist nicht vergleichbar und wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="102"/>
+        <source>Network error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="111"/>
+        <source>Benchmark Result</source>
+        <translation>Ergebnis des Leistungstests</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="139"/>
+        <source>Loading ranking information...</source>
+        <translation>Rangliste wird geladen...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -66,12 +971,12 @@
 <context>
     <name>KelvColorPicker</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="130"/>
         <source>Select Foreground Color</source>
         <translation>Vordergrundfarbe wählen</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="136"/>
         <source>Select Background Color</source>
         <translation>Hintergrundfarbe wählen</translation>
     </message>
@@ -79,22 +984,22 @@
 <context>
     <name>KelvColorPickerClass</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="110"/>
         <source>KelvColorPicker</source>
         <translation>KelvColorPicker</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
         <source>Background Color</source>
         <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
         <source>Foreground Color</source>
         <translation>Vordergrundfarbe</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="114"/>
         <source>ColorPicker</source>
         <translation>ColorPicker</translation>
     </message>
@@ -429,28 +1334,39 @@
     </message>
 </context>
 <context>
-    <name>KelvPictureWall</name>
+    <name>KelvRealProcDemo</name>
     <message>
-        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
-        <source>Open Directory</source>
-        <translation>Ordner öffnen</translation>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <source>Failed to load demo actions!</source>
+        <translation>Die Aktionen der Vorführung konnten nicht geladen werden!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>No actions!</source>
+        <translation>Keine Aktionen!</translation>
     </message>
 </context>
 <context>
     <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="201"/>
         <source>Delete this color: </source>
         <translation>Diese Farbe löschen: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="202"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>Alert</source>
         <translation>Hinweis</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>The swatches could not be saved to %1.</source>
         <translation>Die Farbfelder konnten nicht in %1 gespeichert werden.</translation>
     </message>
@@ -624,11 +1540,6 @@
 </source>
         <translation>Diese Datei neu laden? 
 </translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvUIServices.cpp" line="57"/>
-        <source>Untitled Document</source>
-        <translation>Unbenanntes Dokument</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIStatus.cpp" line="54"/>

@@ -20,11 +20,916 @@
     </message>
 </context>
 <context>
+    <name>KelvBatchActionLogoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="16"/>
+        <source>Attach a Logo</source>
+        <translation>Adjuntar un logotipo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="22"/>
+        <source>Choose an image file:</source>
+        <translation>Elija un archivo de imagen:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="27"/>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="44"/>
+        <source>Open an image</source>
+        <translation>Abrir una imagen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="50"/>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>Fail to load </source>
+        <translation>No se pudo cargar </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>, unknown image format, please check it.</source>
+        <translation>, formato de imagen desconocido; compruébelo.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Please select an image as logo.</source>
+        <translation>Seleccione una imagen como logotipo.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionPlacementWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="48"/>
+        <source>Horizontal Position</source>
+        <translation>Posición horizontal</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="51"/>
+        <source>Right aligned</source>
+        <translation>Alineado a la derecha</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="52"/>
+        <source>Left aligned</source>
+        <translation>Alineado a la izquierda</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="53"/>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="66"/>
+        <source>Center aligned</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="61"/>
+        <source>Vertical Position</source>
+        <translation>Posición vertical</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="63"/>
+        <source>Bottom aligned</source>
+        <translation>Alineado abajo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="65"/>
+        <source>Top aligned</source>
+        <translation>Alineado arriba</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="86"/>
+        <source>Opacity:</source>
+        <translation>Opacidad:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="107"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="108"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionResizeWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="14"/>
+        <source>Change the image sizes</source>
+        <translation>Cambiar el tamaño de las imágenes</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="19"/>
+        <source>Pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="26"/>
+        <source>Fixed Scale Percent</source>
+        <translation>Porcentaje fijo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="27"/>
+        <source>Fixed Longer Edge by Pixel</source>
+        <translation>Lado mayor fijo en píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="28"/>
+        <source>Fixed Shorter Edge by Pixel</source>
+        <translation>Lado menor fijo en píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="30"/>
+        <source>Fixed Width by Pixel:</source>
+        <translation>Ancho fijo en píxeles:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="31"/>
+        <source>Fixed Height by Pixel:</source>
+        <translation>Alto fijo en píxeles:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="33"/>
+        <source>Fixed Width and Height by Pixel:</source>
+        <translation>Ancho y alto fijos en píxeles:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="37"/>
+        <source>Fixed Width and Height by Scale:</source>
+        <translation>Ancho y alto fijos en porcentaje:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="50"/>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="52"/>
+        <source>Height:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="73"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="75"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionTextWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="29"/>
+        <source>Add text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="35"/>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="40"/>
+        <source>Input your text here!</source>
+        <translation>¡Escriba aquí su texto!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="72"/>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="77"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="78"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="79"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="84"/>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="96"/>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Width by Pixel</source>
+        <translation>Ancho fijo en píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Height by Pixel</source>
+        <translation>Alto fijo en píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Longer Edge</source>
+        <translation>Lado mayor fijo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Shorter Edge</source>
+        <translation>Lado menor fijo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Scale</source>
+        <translation>Escala fija</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Both by Pixel</source>
+        <translation>Ambos lados fijos en píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="58"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="167"/>
+        <source>Fixed Both by Scale</source>
+        <translation>Ambos lados fijos en porcentaje</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="72"/>
+        <source>Set Actions</source>
+        <translation>Definir acciones</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="93"/>
+        <source>Step 2: Double click the action tree item to add actions.</source>
+        <translation>Paso 2: haga doble clic en un elemento del árbol de acciones para añadir acciones.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="97"/>
+        <source>Doubleclick to add actions</source>
+        <translation>Haga doble clic para añadir acciones</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="107"/>
+        <source>Selected Actions</source>
+        <translation>Acciones seleccionadas</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="115"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="138"/>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="116"/>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="117"/>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="126"/>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="134"/>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="137"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="582"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="141"/>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="142"/>
+        <source>Load From File</source>
+        <translation>Cargar desde archivo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="150"/>
+        <source>Adjust</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="151"/>
+        <source>Beautify</source>
+        <translation>Embellecer</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="152"/>
+        <source>Color Effects</source>
+        <translation>Efectos de color</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="153"/>
+        <source>Blur Sharpen and Noise</source>
+        <translation>Desenfoque, enfoque y ruido</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="154"/>
+        <source>Lens</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="155"/>
+        <source>Distortion</source>
+        <translation>Distorsión</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="160"/>
+        <source>Rotation</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="361"/>
+        <source>CCW 90 Degrees</source>
+        <translation>90° en sentido antihorario</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="362"/>
+        <source>CW 90 Degrees</source>
+        <translation>90° en sentido horario</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="363"/>
+        <source>180 Degrees</source>
+        <translation>180°</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="364"/>
+        <source>Horizontal Flip</source>
+        <translation>Voltear horizontalmente</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="162"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="365"/>
+        <source>Vertical Flip</source>
+        <translation>Voltear verticalmente</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="164"/>
+        <source>Resize</source>
+        <translation>Cambiar tamaño</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="169"/>
+        <source>Add a Logo</source>
+        <translation>Añadir un logotipo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="170"/>
+        <source>Image Logo</source>
+        <translation>Logotipo de imagen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="171"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="172"/>
+        <source>Add a Text</source>
+        <translation>Añadir un texto</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Critical Error</source>
+        <translation>Error grave</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Parsing error for file %1</source>
+        <translation>Error al analizar el archivo %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="294"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="307"/>
+        <source>You have to add at least one image before adding actions.</source>
+        <translation>Debe añadir al menos una imagen antes de añadir acciones.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="371"/>
+        <source>Rotate:</source>
+        <translation>Rotar:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="388"/>
+        <source>Resize to percent :</source>
+        <translation>Cambiar tamaño al porcentaje: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <source>Resize longer edge to :</source>
+        <translation>Cambiar el lado mayor a: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source> pixels</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <source>Resize shorter edge to :</source>
+        <translation>Cambiar el lado menor a: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source>Resize to width :</source>
+        <translation>Cambiar el ancho a: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source>Resize to height :</source>
+        <translation>Cambiar el alto a: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel, height </source>
+        <translation> píxeles, alto </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel</source>
+        <translation> píxeles</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source> %, height </source>
+        <translation> %, alto </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="424"/>
+        <source>Add a logo</source>
+        <translation>Añadir un logotipo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="438"/>
+        <source>Add a text</source>
+        <translation>Añadir un texto</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="557"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="566"/>
+        <source>Please at least choose one picture.</source>
+        <translation>Elija al menos una imagen.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="569"/>
+        <source>Choose a Kelvari batch action file (*.kba)</source>
+        <translation>Elija un archivo de acciones por lotes de Kelvari (*.kba)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <source>No any action.</source>
+        <translation>No hay ninguna acción.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="583"/>
+        <source>Input or select the name to identify this action preset</source>
+        <translation>Escriba o elija el nombre que identifica este preajuste de acciones</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <source>A preset name holds only letters, digits, blanks and hyphens.</source>
+        <translation>El nombre de un preajuste solo puede contener letras, dígitos, espacios y guiones.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="601"/>
+        <source>Save as .kba file</source>
+        <translation>Guardar como archivo .kba</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="615"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="637"/>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="616"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos; ya está en uso. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <source>Failed to save: </source>
+        <translation>No se pudo guardar: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="638"/>
+        <source>Delete this action preset: </source>
+        <translation>Eliminar este preajuste de acciones: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Failed to delete: </source>
+        <translation>No se pudo eliminar: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchControl</name>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="260"/>
+        <source>Tool not found: </source>
+        <translation>Herramienta no encontrada: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="265"/>
+        <location filename="../batch/KelvBatchControl.cpp" line="322"/>
+        <source>Apply:</source>
+        <translation>Aplicar:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchDialog</name>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="46"/>
+        <source>Batch Processing</source>
+        <translation>Procesamiento por lotes</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="69"/>
+        <source> Step 1: Select Images </source>
+        <translation> Paso 1: Elegir imágenes </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="70"/>
+        <source> Step 2: Add Actions </source>
+        <translation> Paso 2: Añadir acciones </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="71"/>
+        <source> Step 3: Set Output </source>
+        <translation> Paso 3: Definir la salida </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="81"/>
+        <source>&lt;&lt;Back</source>
+        <translation>&lt;&lt;Atrás</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="82"/>
+        <source>Next&gt;&gt;</source>
+        <translation>Siguiente&gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="83"/>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="183"/>
+        <source>No Action Selected</source>
+        <translation>No hay ninguna acción seleccionada</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
+        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <translation>No ha seleccionado ninguna acción. ¿Desea continuar? Sin acciones, el procesamiento por lotes solo sirve para convertir el formato, cambiar el nombre de archivo o cambiar la calidad de imagen. Pulse Aceptar para continuar.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>No Image Selected</source>
+        <translation>No hay ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="225"/>
+        <location filename="../batch/KelvBatchDialog.cpp" line="292"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source>Affected </source>
+        <translation>Procesadas: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source> images, used </source>
+        <translation> imágenes, tiempo: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="270"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="271"/>
+        <source>Read/Write uses: %1 ms, processing uses: %2 ms</source>
+        <translation>Lectura/escritura: %1 ms, procesamiento: %2 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="274"/>
+        <source>Not processed: </source>
+        <translation>No procesadas: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="296"/>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchImageStep</name>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="123"/>
+        <source>Loading:</source>
+        <translation>Cargando:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="127"/>
+        <source>Loaded:</source>
+        <translation>Cargado:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="130"/>
+        <source>Not saved:</source>
+        <translation>No guardado:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Saved:</source>
+        <translation>Guardado:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Failed to save:</source>
+        <translation>No se pudo guardar:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInfoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="19"/>
+        <source>Batch Output</source>
+        <translation>Salida del lote</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="25"/>
+        <source>Feedback Information</source>
+        <translation>Información de progreso</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="39"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="42"/>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="68"/>
+        <source>Exit Batch Mode</source>
+        <translation>Salir del modo por lotes</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="25"/>
+        <source>Select Input Images</source>
+        <translation>Elegir las imágenes de entrada</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="31"/>
+        <source>Step 1: Select image files, the first picture will be shown on canvas.</source>
+        <translation>Paso 1: elija los archivos de imagen; la primera imagen se mostrará en el lienzo.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="38"/>
+        <source>Add Image Files</source>
+        <translation>Añadir archivos de imagen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="39"/>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="115"/>
+        <source>Add a Folder</source>
+        <translation>Añadir una carpeta</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="40"/>
+        <source>Remove Selected</source>
+        <translation>Quitar la selección</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="41"/>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="110"/>
+        <source>Add Images</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchOutputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="37"/>
+        <source>Set Where to Output</source>
+        <translation>Definir dónde guardar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="48"/>
+        <source>Step 3: Set the output rules.</source>
+        <translation>Paso 3: defina las reglas de salida.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="50"/>
+        <source>Output in the same folder</source>
+        <translation>Guardar en la misma carpeta</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="55"/>
+        <source>Add prefix to the filename</source>
+        <translation>Añadir un prefijo al nombre de archivo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="58"/>
+        <source>Add suffix to the filename</source>
+        <translation>Añadir un sufijo al nombre de archivo</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="74"/>
+        <source>Output to a different folder</source>
+        <translation>Guardar en otra carpeta</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="82"/>
+        <source>Select</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="89"/>
+        <source>Format and Quality</source>
+        <translation>Formato y calidad</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="91"/>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="99"/>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="187"/>
+        <source>Output to a folder without changing names</source>
+        <translation>Guardar en una carpeta sin cambiar los nombres</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
+        <translation>Ha elegido guardar las imágenes procesadas en otra carpeta, pero no ha elegido la carpeta. Haga clic en el botón [Examinar] del paso 3 para definirla.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
+        <translation>La salida %1 de %2 sobrescribiría %3. Cambie las reglas de salida en el paso 3.</translation>
+    </message>
+</context>
+<context>
     <name>KelvBenchmarkLite</name>
     <message>
-        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
-        <source>Running the benchmark...</source>
-        <translation>Ejecutando la prueba de rendimiento...</translation>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="82"/>
+        <source>Initializing Benchmark...</source>
+        <translation>Preparando la prueba de rendimiento...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <source>Benchmark Error</source>
+        <translation>Error de la prueba de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <source>Failed to load benchmark actions!</source>
+        <translation>¡No se pudieron cargar las acciones de la prueba de rendimiento!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Failed to load benchmark picture!</source>
+        <translation>¡No se pudo cargar la imagen de la prueba de rendimiento!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="237"/>
+        <source>Benchmark Result</source>
+        <translation>Resultado de la prueba de rendimiento</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBenchmarkResultInfo</name>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Graphics card:</source>
+        <translation>Tarjeta gráfica:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Used time:%1 ms</source>
+        <translation>Tiempo: %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="51"/>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="58"/>
+        <source>%1 of %2 steps found no filter tool: the score is not comparable and was not sent.</source>
+        <translation>%1 de %2 pasos no encontraron la herramienta de filtro: la puntuación no es comparable y no se ha enviado.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="102"/>
+        <source>Network error</source>
+        <translation>Error de red</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="111"/>
+        <source>Benchmark Result</source>
+        <translation>Resultado de la prueba de rendimiento</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="139"/>
+        <source>Loading ranking information...</source>
+        <translation>Cargando la clasificación...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -66,12 +971,12 @@
 <context>
     <name>KelvColorPicker</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="130"/>
         <source>Select Foreground Color</source>
         <translation>Seleccionar color frontal</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="136"/>
         <source>Select Background Color</source>
         <translation>Seleccionar color de fondo</translation>
     </message>
@@ -79,22 +984,22 @@
 <context>
     <name>KelvColorPickerClass</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="110"/>
         <source>KelvColorPicker</source>
         <translation>KelvColorPicker</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
         <source>Background Color</source>
         <translation>Color de fondo</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
         <source>Foreground Color</source>
         <translation>Color frontal</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="114"/>
         <source>ColorPicker</source>
         <translation>ColorPicker</translation>
     </message>
@@ -429,28 +1334,39 @@
     </message>
 </context>
 <context>
-    <name>KelvPictureWall</name>
+    <name>KelvRealProcDemo</name>
     <message>
-        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
-        <source>Open Directory</source>
-        <translation>Abrir carpeta</translation>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <source>Failed to load demo actions!</source>
+        <translation>¡No se pudieron cargar las acciones de la demostración!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>No actions!</source>
+        <translation>¡No hay acciones!</translation>
     </message>
 </context>
 <context>
     <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="201"/>
         <source>Delete this color: </source>
         <translation>Eliminar este color: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="202"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>Alert</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>The swatches could not be saved to %1.</source>
         <translation>No se pudieron guardar las muestras en %1.</translation>
     </message>
@@ -624,11 +1540,6 @@
 </source>
         <translation>¿Volver a cargar este archivo? 
 </translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvUIServices.cpp" line="57"/>
-        <source>Untitled Document</source>
-        <translation>Documento sin título</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIStatus.cpp" line="54"/>

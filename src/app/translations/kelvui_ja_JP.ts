@@ -20,11 +20,916 @@
     </message>
 </context>
 <context>
+    <name>KelvBatchActionLogoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="16"/>
+        <source>Attach a Logo</source>
+        <translation>ロゴを付ける</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="22"/>
+        <source>Choose an image file:</source>
+        <translation>画像ファイルを選択:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="27"/>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="44"/>
+        <source>Open an image</source>
+        <translation>画像を開く</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="50"/>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>Fail to load </source>
+        <translation>読み込めません: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>, unknown image format, please check it.</source>
+        <translation>（不明な画像形式です。確認してください）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Please select an image as logo.</source>
+        <translation>ロゴにする画像を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionPlacementWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="48"/>
+        <source>Horizontal Position</source>
+        <translation>水平方向の位置</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="51"/>
+        <source>Right aligned</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="52"/>
+        <source>Left aligned</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="53"/>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="66"/>
+        <source>Center aligned</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="61"/>
+        <source>Vertical Position</source>
+        <translation>垂直方向の位置</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="63"/>
+        <source>Bottom aligned</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="65"/>
+        <source>Top aligned</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="86"/>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="107"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="108"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionResizeWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="14"/>
+        <source>Change the image sizes</source>
+        <translation>画像サイズの変更</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="19"/>
+        <source>Pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="26"/>
+        <source>Fixed Scale Percent</source>
+        <translation>倍率 (%) を指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="27"/>
+        <source>Fixed Longer Edge by Pixel</source>
+        <translation>長辺をピクセルで指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="28"/>
+        <source>Fixed Shorter Edge by Pixel</source>
+        <translation>短辺をピクセルで指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="30"/>
+        <source>Fixed Width by Pixel:</source>
+        <translation>幅をピクセルで指定:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="31"/>
+        <source>Fixed Height by Pixel:</source>
+        <translation>高さをピクセルで指定:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="33"/>
+        <source>Fixed Width and Height by Pixel:</source>
+        <translation>幅と高さをピクセルで指定:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="37"/>
+        <source>Fixed Width and Height by Scale:</source>
+        <translation>幅と高さを倍率で指定:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="50"/>
+        <source>Width:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="52"/>
+        <source>Height:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="73"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="75"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionTextWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="29"/>
+        <source>Add text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="35"/>
+        <source>Text:</source>
+        <translation>テキスト:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="40"/>
+        <source>Input your text here!</source>
+        <translation>ここにテキストを入力してください</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="72"/>
+        <source>Font:</source>
+        <translation>フォント:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="77"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="78"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="79"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="84"/>
+        <source>Size:</source>
+        <translation>サイズ:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="96"/>
+        <source>Color:</source>
+        <translation>カラー:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Width by Pixel</source>
+        <translation>幅をピクセルで指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Height by Pixel</source>
+        <translation>高さをピクセルで指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Longer Edge</source>
+        <translation>長辺を指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Shorter Edge</source>
+        <translation>短辺を指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Scale</source>
+        <translation>倍率を指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Both by Pixel</source>
+        <translation>幅と高さをピクセルで指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="58"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="167"/>
+        <source>Fixed Both by Scale</source>
+        <translation>幅と高さを倍率で指定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="72"/>
+        <source>Set Actions</source>
+        <translation>アクションの設定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="93"/>
+        <source>Step 2: Double click the action tree item to add actions.</source>
+        <translation>ステップ 2: アクション ツリーの項目をダブルクリックしてアクションを追加します。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="97"/>
+        <source>Doubleclick to add actions</source>
+        <translation>ダブルクリックでアクションを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="107"/>
+        <source>Selected Actions</source>
+        <translation>選択したアクション</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="115"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="138"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="116"/>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="117"/>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="126"/>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="134"/>
+        <source>Load</source>
+        <translation>読み込み</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="137"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="582"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="141"/>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="142"/>
+        <source>Load From File</source>
+        <translation>ファイルから読み込み</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="150"/>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="151"/>
+        <source>Beautify</source>
+        <translation>美肌</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="152"/>
+        <source>Color Effects</source>
+        <translation>カラー効果</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="153"/>
+        <source>Blur Sharpen and Noise</source>
+        <translation>ぼかし・シャープ・ノイズ</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="154"/>
+        <source>Lens</source>
+        <translation>レンズ</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="155"/>
+        <source>Distortion</source>
+        <translation>ゆがみ</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="160"/>
+        <source>Rotation</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="361"/>
+        <source>CCW 90 Degrees</source>
+        <translation>左へ 90 度回転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="362"/>
+        <source>CW 90 Degrees</source>
+        <translation>右へ 90 度回転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="363"/>
+        <source>180 Degrees</source>
+        <translation>180 度回転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="364"/>
+        <source>Horizontal Flip</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="162"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="365"/>
+        <source>Vertical Flip</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="164"/>
+        <source>Resize</source>
+        <translation>サイズ変更</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="169"/>
+        <source>Add a Logo</source>
+        <translation>ロゴを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="170"/>
+        <source>Image Logo</source>
+        <translation>画像ロゴ</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="171"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="172"/>
+        <source>Add a Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Critical Error</source>
+        <translation>重大なエラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Parsing error for file %1</source>
+        <translation>ファイル %1 の解析エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="294"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="307"/>
+        <source>You have to add at least one image before adding actions.</source>
+        <translation>アクションを追加する前に、画像を 1 つ以上追加してください。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="371"/>
+        <source>Rotate:</source>
+        <translation>回転:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="388"/>
+        <source>Resize to percent :</source>
+        <translation>サイズ変更 (%): </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <source>Resize longer edge to :</source>
+        <translation>長辺のサイズ変更: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source> pixels</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <source>Resize shorter edge to :</source>
+        <translation>短辺のサイズ変更: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source>Resize to width :</source>
+        <translation>幅のサイズ変更: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source>Resize to height :</source>
+        <translation>高さのサイズ変更: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel, height </source>
+        <translation> ピクセル、高さ </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel</source>
+        <translation> ピクセル</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source> %, height </source>
+        <translation> %、高さ </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="424"/>
+        <source>Add a logo</source>
+        <translation>ロゴを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="438"/>
+        <source>Add a text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="557"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="566"/>
+        <source>Please at least choose one picture.</source>
+        <translation>画像を 1 つ以上選択してください。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="569"/>
+        <source>Choose a Kelvari batch action file (*.kba)</source>
+        <translation>Kelvari 一括処理アクション ファイルを選択 (*.kba)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <source>No any action.</source>
+        <translation>アクションがありません。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="583"/>
+        <source>Input or select the name to identify this action preset</source>
+        <translation>このアクション プリセットの名前を入力または選択してください</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <source>A preset name holds only letters, digits, blanks and hyphens.</source>
+        <translation>プリセット名に使えるのは英字、数字、空白、ハイフンだけです。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="601"/>
+        <source>Save as .kba file</source>
+        <translation>.kba ファイルとして保存</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="615"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="637"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="616"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos; は既に使われています。上書きしますか?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <source>Failed to save: </source>
+        <translation>保存できませんでした: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="638"/>
+        <source>Delete this action preset: </source>
+        <translation>次のアクション プリセットを削除します: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Failed to delete: </source>
+        <translation>削除できませんでした: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchControl</name>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="260"/>
+        <source>Tool not found: </source>
+        <translation>ツールが見つかりません: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="265"/>
+        <location filename="../batch/KelvBatchControl.cpp" line="322"/>
+        <source>Apply:</source>
+        <translation>適用:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchDialog</name>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="46"/>
+        <source>Batch Processing</source>
+        <translation>一括処理</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="69"/>
+        <source> Step 1: Select Images </source>
+        <translation> ステップ 1: 画像の選択 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="70"/>
+        <source> Step 2: Add Actions </source>
+        <translation> ステップ 2: アクションの追加 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="71"/>
+        <source> Step 3: Set Output </source>
+        <translation> ステップ 3: 出力の設定 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="81"/>
+        <source>&lt;&lt;Back</source>
+        <translation>&lt;&lt;戻る</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="82"/>
+        <source>Next&gt;&gt;</source>
+        <translation>次へ&gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="83"/>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="183"/>
+        <source>No Action Selected</source>
+        <translation>アクションが選択されていません</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
+        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <translation>アクションが選択されていません。続行しますか? アクションのない一括処理では、形式の変換、ファイル名の変更、画質の変更だけができます。続行するには [OK] を押してください。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>No Image Selected</source>
+        <translation>画像が選択されていません</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="225"/>
+        <location filename="../batch/KelvBatchDialog.cpp" line="292"/>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source>Affected </source>
+        <translation>処理済み: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source> images, used </source>
+        <translation> 枚、所要時間: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="270"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="271"/>
+        <source>Read/Write uses: %1 ms, processing uses: %2 ms</source>
+        <translation>読み書き: %1 ms、処理: %2 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="274"/>
+        <source>Not processed: </source>
+        <translation>未処理: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="296"/>
+        <source>Continue</source>
+        <translation>再開</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchImageStep</name>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="123"/>
+        <source>Loading:</source>
+        <translation>読み込み中:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="127"/>
+        <source>Loaded:</source>
+        <translation>読み込み済み:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="130"/>
+        <source>Not saved:</source>
+        <translation>未保存:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Saved:</source>
+        <translation>保存済み:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Failed to save:</source>
+        <translation>保存できませんでした:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInfoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="19"/>
+        <source>Batch Output</source>
+        <translation>一括処理の出力</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="25"/>
+        <source>Feedback Information</source>
+        <translation>処理状況</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="39"/>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="42"/>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="68"/>
+        <source>Exit Batch Mode</source>
+        <translation>一括処理モードを終了</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="25"/>
+        <source>Select Input Images</source>
+        <translation>入力画像の選択</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="31"/>
+        <source>Step 1: Select image files, the first picture will be shown on canvas.</source>
+        <translation>ステップ 1: 画像ファイルを選択します。最初の画像がキャンバスに表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="38"/>
+        <source>Add Image Files</source>
+        <translation>画像ファイルを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="39"/>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="115"/>
+        <source>Add a Folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="40"/>
+        <source>Remove Selected</source>
+        <translation>選択項目を削除</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="41"/>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="110"/>
+        <source>Add Images</source>
+        <translation>画像の追加</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchOutputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="37"/>
+        <source>Set Where to Output</source>
+        <translation>出力先の設定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="48"/>
+        <source>Step 3: Set the output rules.</source>
+        <translation>ステップ 3: 出力ルールを設定します。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="50"/>
+        <source>Output in the same folder</source>
+        <translation>同じフォルダーに出力</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="55"/>
+        <source>Add prefix to the filename</source>
+        <translation>ファイル名に接頭辞を付ける</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="58"/>
+        <source>Add suffix to the filename</source>
+        <translation>ファイル名に接尾辞を付ける</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="74"/>
+        <source>Output to a different folder</source>
+        <translation>別のフォルダーに出力</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="82"/>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="89"/>
+        <source>Format and Quality</source>
+        <translation>形式と画質</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="91"/>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="99"/>
+        <source>Quality:</source>
+        <translation>画質:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="187"/>
+        <source>Output to a folder without changing names</source>
+        <translation>名前を変えずにフォルダーへ出力</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
+        <translation>処理した画像を別のフォルダーに出力するよう指定されていますが、フォルダーが選択されていません。ステップ 3 の [参照] ボタンをクリックして設定してください。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
+        <translation>%2 の出力 %1 が %3 を上書きします。ステップ 3 で出力ルールを変更してください。</translation>
+    </message>
+</context>
+<context>
     <name>KelvBenchmarkLite</name>
     <message>
-        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
-        <source>Running the benchmark...</source>
-        <translation>ベンチマークを実行しています...</translation>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="82"/>
+        <source>Initializing Benchmark...</source>
+        <translation>ベンチマークを準備しています...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <source>Benchmark Error</source>
+        <translation>ベンチマーク エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <source>Failed to load benchmark actions!</source>
+        <translation>ベンチマークのアクションを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Failed to load benchmark picture!</source>
+        <translation>ベンチマークの画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="237"/>
+        <source>Benchmark Result</source>
+        <translation>ベンチマーク結果</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBenchmarkResultInfo</name>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Graphics card:</source>
+        <translation>グラフィックス カード:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Used time:%1 ms</source>
+        <translation>所要時間: %1 ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="51"/>
+        <source>Score</source>
+        <translation>スコア</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="58"/>
+        <source>%1 of %2 steps found no filter tool: the score is not comparable and was not sent.</source>
+        <translation>%2 ステップ中 %1 ステップでフィルター ツールが見つかりませんでした。スコアは比較できないため送信していません。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="102"/>
+        <source>Network error</source>
+        <translation>ネットワーク エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="111"/>
+        <source>Benchmark Result</source>
+        <translation>ベンチマーク結果</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="139"/>
+        <source>Loading ranking information...</source>
+        <translation>ランキング情報を読み込んでいます...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
+        <source>Ok</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -66,12 +971,12 @@
 <context>
     <name>KelvColorPicker</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="130"/>
         <source>Select Foreground Color</source>
         <translation>描画色を選択</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="136"/>
         <source>Select Background Color</source>
         <translation>背景色を選択</translation>
     </message>
@@ -79,22 +984,22 @@
 <context>
     <name>KelvColorPickerClass</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="110"/>
         <source>KelvColorPicker</source>
         <translation>KelvColorPicker</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
         <source>Background Color</source>
         <translation>背景色</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
         <source>Foreground Color</source>
         <translation>描画色</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="114"/>
         <source>ColorPicker</source>
         <translation>ColorPicker</translation>
     </message>
@@ -429,28 +1334,39 @@
     </message>
 </context>
 <context>
-    <name>KelvPictureWall</name>
+    <name>KelvRealProcDemo</name>
     <message>
-        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
-        <source>Open Directory</source>
-        <translation>フォルダーを開く</translation>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <source>Failed to load demo actions!</source>
+        <translation>デモのアクションを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>No actions!</source>
+        <translation>アクションがありません。</translation>
     </message>
 </context>
 <context>
     <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="201"/>
         <source>Delete this color: </source>
         <translation>この色を削除: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="202"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>Alert</source>
         <translation>注意</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>The swatches could not be saved to %1.</source>
         <translation>スウォッチを %1 に保存できませんでした。</translation>
     </message>
@@ -624,11 +1540,6 @@
 </source>
         <translation>このファイルを再読み込みしますか? 
 </translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvUIServices.cpp" line="57"/>
-        <source>Untitled Document</source>
-        <translation>無題のドキュメント</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIStatus.cpp" line="54"/>

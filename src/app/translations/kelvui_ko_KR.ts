@@ -20,11 +20,916 @@
     </message>
 </context>
 <context>
+    <name>KelvBatchActionLogoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="16"/>
+        <source>Attach a Logo</source>
+        <translation>로고 첨부</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="22"/>
+        <source>Choose an image file:</source>
+        <translation>이미지 파일 선택:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="27"/>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="44"/>
+        <source>Open an image</source>
+        <translation>이미지 열기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="50"/>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>Fail to load </source>
+        <translation>불러오기 실패: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>, unknown image format, please check it.</source>
+        <translation> (알 수 없는 이미지 형식입니다. 확인해 주세요.)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Please select an image as logo.</source>
+        <translation>로고로 사용할 이미지를 선택하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionPlacementWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="48"/>
+        <source>Horizontal Position</source>
+        <translation>가로 위치</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="51"/>
+        <source>Right aligned</source>
+        <translation>오른쪽 맞춤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="52"/>
+        <source>Left aligned</source>
+        <translation>왼쪽 맞춤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="53"/>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="66"/>
+        <source>Center aligned</source>
+        <translation>가운데 맞춤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="61"/>
+        <source>Vertical Position</source>
+        <translation>세로 위치</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="63"/>
+        <source>Bottom aligned</source>
+        <translation>아래쪽 맞춤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="65"/>
+        <source>Top aligned</source>
+        <translation>위쪽 맞춤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="86"/>
+        <source>Opacity:</source>
+        <translation>불투명도:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="107"/>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="108"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionResizeWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="14"/>
+        <source>Change the image sizes</source>
+        <translation>이미지 크기 변경</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="19"/>
+        <source>Pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="26"/>
+        <source>Fixed Scale Percent</source>
+        <translation>고정 비율(%)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="27"/>
+        <source>Fixed Longer Edge by Pixel</source>
+        <translation>긴 변을 픽셀로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="28"/>
+        <source>Fixed Shorter Edge by Pixel</source>
+        <translation>짧은 변을 픽셀로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="30"/>
+        <source>Fixed Width by Pixel:</source>
+        <translation>너비를 픽셀로 고정:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="31"/>
+        <source>Fixed Height by Pixel:</source>
+        <translation>높이를 픽셀로 고정:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="33"/>
+        <source>Fixed Width and Height by Pixel:</source>
+        <translation>너비와 높이를 픽셀로 고정:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="37"/>
+        <source>Fixed Width and Height by Scale:</source>
+        <translation>너비와 높이를 비율로 고정:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="50"/>
+        <source>Width:</source>
+        <translation>너비:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="52"/>
+        <source>Height:</source>
+        <translation>높이:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="73"/>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="75"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionTextWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="29"/>
+        <source>Add text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="35"/>
+        <source>Text:</source>
+        <translation>텍스트:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="40"/>
+        <source>Input your text here!</source>
+        <translation>여기에 텍스트를 입력하십시오!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="72"/>
+        <source>Font:</source>
+        <translation>글꼴:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="77"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="78"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="79"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="84"/>
+        <source>Size:</source>
+        <translation>크기:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="96"/>
+        <source>Color:</source>
+        <translation>색상:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Width by Pixel</source>
+        <translation>너비를 픽셀로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Height by Pixel</source>
+        <translation>높이를 픽셀로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Longer Edge</source>
+        <translation>긴 변 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Shorter Edge</source>
+        <translation>짧은 변 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Scale</source>
+        <translation>고정 비율</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Both by Pixel</source>
+        <translation>너비와 높이를 픽셀로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="58"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="167"/>
+        <source>Fixed Both by Scale</source>
+        <translation>너비와 높이를 비율로 고정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="72"/>
+        <source>Set Actions</source>
+        <translation>동작 설정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="93"/>
+        <source>Step 2: Double click the action tree item to add actions.</source>
+        <translation>2단계: 동작 트리 항목을 두 번 클릭하여 동작을 추가하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="97"/>
+        <source>Doubleclick to add actions</source>
+        <translation>두 번 클릭하여 동작 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="107"/>
+        <source>Selected Actions</source>
+        <translation>선택한 동작</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="115"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="138"/>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="116"/>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="117"/>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="126"/>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="134"/>
+        <source>Load</source>
+        <translation>불러오기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="137"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="582"/>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="141"/>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="142"/>
+        <source>Load From File</source>
+        <translation>파일에서 불러오기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="150"/>
+        <source>Adjust</source>
+        <translation>조정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="151"/>
+        <source>Beautify</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="152"/>
+        <source>Color Effects</source>
+        <translation>색상 효과</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="153"/>
+        <source>Blur Sharpen and Noise</source>
+        <translation>흐림, 선명 효과 및 노이즈</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="154"/>
+        <source>Lens</source>
+        <translation>렌즈</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="155"/>
+        <source>Distortion</source>
+        <translation>왜곡</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="160"/>
+        <source>Rotation</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="361"/>
+        <source>CCW 90 Degrees</source>
+        <translation>시계 반대 방향으로 90도</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="362"/>
+        <source>CW 90 Degrees</source>
+        <translation>시계 방향으로 90도</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="363"/>
+        <source>180 Degrees</source>
+        <translation>180도</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="364"/>
+        <source>Horizontal Flip</source>
+        <translation>가로로 뒤집기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="162"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="365"/>
+        <source>Vertical Flip</source>
+        <translation>세로로 뒤집기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="164"/>
+        <source>Resize</source>
+        <translation>크기 조정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="169"/>
+        <source>Add a Logo</source>
+        <translation>로고 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="170"/>
+        <source>Image Logo</source>
+        <translation>이미지 로고</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="171"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="172"/>
+        <source>Add a Text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Critical Error</source>
+        <translation>심각한 오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Parsing error for file %1</source>
+        <translation>%1 파일 구문 분석 오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="294"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="307"/>
+        <source>You have to add at least one image before adding actions.</source>
+        <translation>동작을 추가하기 전에 이미지를 하나 이상 추가해야 합니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="371"/>
+        <source>Rotate:</source>
+        <translation>회전:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="388"/>
+        <source>Resize to percent :</source>
+        <translation>비율로 크기 조정: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <source>Resize longer edge to :</source>
+        <translation>긴 변 크기 조정: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source> pixels</source>
+        <translation> 픽셀</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <source>Resize shorter edge to :</source>
+        <translation>짧은 변 크기 조정: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source>Resize to width :</source>
+        <translation>너비 조정: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source>Resize to height :</source>
+        <translation>높이 조정: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel, height </source>
+        <translation> 픽셀, 높이 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel</source>
+        <translation> 픽셀</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source> %, height </source>
+        <translation> %, 높이 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="424"/>
+        <source>Add a logo</source>
+        <translation>로고 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="438"/>
+        <source>Add a text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="557"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="566"/>
+        <source>Please at least choose one picture.</source>
+        <translation>이미지를 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="569"/>
+        <source>Choose a Kelvari batch action file (*.kba)</source>
+        <translation>Kelvari 일괄 처리 동작 파일 선택(*.kba)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <source>No any action.</source>
+        <translation>동작이 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="583"/>
+        <source>Input or select the name to identify this action preset</source>
+        <translation>이 동작 사전 설정을 구분할 이름을 입력하거나 선택하십시오</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <source>A preset name holds only letters, digits, blanks and hyphens.</source>
+        <translation>사전 설정 이름에는 문자, 숫자, 공백, 하이픈만 사용할 수 있습니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="601"/>
+        <source>Save as .kba file</source>
+        <translation>.kba 파일로 저장</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="615"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="637"/>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="616"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos;은(는) 이미 사용 중입니다. 덮어쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <source>Failed to save: </source>
+        <translation>저장 실패: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="638"/>
+        <source>Delete this action preset: </source>
+        <translation>이 동작 사전 설정 삭제: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Failed to delete: </source>
+        <translation>삭제 실패: </translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchControl</name>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="260"/>
+        <source>Tool not found: </source>
+        <translation>도구를 찾을 수 없음: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="265"/>
+        <location filename="../batch/KelvBatchControl.cpp" line="322"/>
+        <source>Apply:</source>
+        <translation>적용:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchDialog</name>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="46"/>
+        <source>Batch Processing</source>
+        <translation>일괄 처리</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="69"/>
+        <source> Step 1: Select Images </source>
+        <translation> 1단계: 이미지 선택 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="70"/>
+        <source> Step 2: Add Actions </source>
+        <translation> 2단계: 동작 추가 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="71"/>
+        <source> Step 3: Set Output </source>
+        <translation> 3단계: 출력 설정 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="81"/>
+        <source>&lt;&lt;Back</source>
+        <translation>&lt;&lt;뒤로</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="82"/>
+        <source>Next&gt;&gt;</source>
+        <translation>다음&gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="83"/>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="183"/>
+        <source>No Action Selected</source>
+        <translation>선택한 동작 없음</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
+        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <translation>선택한 동작이 없습니다. 계속하시겠습니까? 동작 없는 일괄 처리는 형식 변환, 파일 이름 변경, 이미지 품질 변경에만 사용할 수 있습니다. 계속하려면 확인을 누르십시오.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>No Image Selected</source>
+        <translation>선택한 이미지 없음</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="225"/>
+        <location filename="../batch/KelvBatchDialog.cpp" line="292"/>
+        <source>Pause</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source>Affected </source>
+        <translation>처리됨: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source> images, used </source>
+        <translation>개 이미지, 소요 시간: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="270"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="271"/>
+        <source>Read/Write uses: %1 ms, processing uses: %2 ms</source>
+        <translation>읽기/쓰기: %1ms, 처리: %2ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="274"/>
+        <source>Not processed: </source>
+        <translation>처리되지 않음: </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="296"/>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchImageStep</name>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="123"/>
+        <source>Loading:</source>
+        <translation>불러오는 중:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="127"/>
+        <source>Loaded:</source>
+        <translation>불러옴:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="130"/>
+        <source>Not saved:</source>
+        <translation>저장 안 됨:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Saved:</source>
+        <translation>저장됨:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Failed to save:</source>
+        <translation>저장 실패:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInfoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="19"/>
+        <source>Batch Output</source>
+        <translation>일괄 처리 출력</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="25"/>
+        <source>Feedback Information</source>
+        <translation>진행 정보</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="39"/>
+        <source>Pause</source>
+        <translation>일시 중지</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="42"/>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="68"/>
+        <source>Exit Batch Mode</source>
+        <translation>일괄 처리 모드 종료</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="25"/>
+        <source>Select Input Images</source>
+        <translation>입력 이미지 선택</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="31"/>
+        <source>Step 1: Select image files, the first picture will be shown on canvas.</source>
+        <translation>1단계: 이미지 파일을 선택하십시오. 첫 번째 이미지가 캔버스에 표시됩니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="38"/>
+        <source>Add Image Files</source>
+        <translation>이미지 파일 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="39"/>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="115"/>
+        <source>Add a Folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="40"/>
+        <source>Remove Selected</source>
+        <translation>선택 항목 제거</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="41"/>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="110"/>
+        <source>Add Images</source>
+        <translation>이미지 추가</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchOutputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="37"/>
+        <source>Set Where to Output</source>
+        <translation>출력 위치 설정</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="48"/>
+        <source>Step 3: Set the output rules.</source>
+        <translation>3단계: 출력 규칙을 설정하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="50"/>
+        <source>Output in the same folder</source>
+        <translation>같은 폴더에 출력</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="55"/>
+        <source>Add prefix to the filename</source>
+        <translation>파일 이름에 접두사 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="58"/>
+        <source>Add suffix to the filename</source>
+        <translation>파일 이름에 접미사 추가</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="74"/>
+        <source>Output to a different folder</source>
+        <translation>다른 폴더에 출력</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="82"/>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="89"/>
+        <source>Format and Quality</source>
+        <translation>형식 및 품질</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="91"/>
+        <source>Format:</source>
+        <translation>형식:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="99"/>
+        <source>Quality:</source>
+        <translation>품질:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="187"/>
+        <source>Output to a folder without changing names</source>
+        <translation>이름을 바꾸지 않고 폴더에 출력</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
+        <translation>처리한 이미지를 다른 폴더에 출력하도록 선택했지만 폴더를 선택하지 않았습니다. 3단계의 [찾아보기] 단추를 눌러 설정하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
+        <translation>%2의 출력 %1이(가) %3을(를) 덮어씁니다. 3단계에서 출력 규칙을 변경하십시오.</translation>
+    </message>
+</context>
+<context>
     <name>KelvBenchmarkLite</name>
     <message>
-        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
-        <source>Running the benchmark...</source>
-        <translation>벤치마크 실행 중...</translation>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="82"/>
+        <source>Initializing Benchmark...</source>
+        <translation>벤치마크 준비 중...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <source>Benchmark Error</source>
+        <translation>벤치마크 오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <source>Failed to load benchmark actions!</source>
+        <translation>벤치마크 동작을 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Failed to load benchmark picture!</source>
+        <translation>벤치마크 이미지를 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="237"/>
+        <source>Benchmark Result</source>
+        <translation>벤치마크 결과</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBenchmarkResultInfo</name>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Graphics card:</source>
+        <translation>그래픽 카드:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Used time:%1 ms</source>
+        <translation>소요 시간: %1ms</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="51"/>
+        <source>Score</source>
+        <translation>점수</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="58"/>
+        <source>%1 of %2 steps found no filter tool: the score is not comparable and was not sent.</source>
+        <translation>%2단계 중 %1단계에서 필터 도구를 찾지 못했습니다. 점수를 비교할 수 없어 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="102"/>
+        <source>Network error</source>
+        <translation>네트워크 오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="111"/>
+        <source>Benchmark Result</source>
+        <translation>벤치마크 결과</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="139"/>
+        <source>Loading ranking information...</source>
+        <translation>순위 정보 불러오는 중...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
+        <source>Ok</source>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -66,12 +971,12 @@
 <context>
     <name>KelvColorPicker</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="130"/>
         <source>Select Foreground Color</source>
         <translation>전경색 선택</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="136"/>
         <source>Select Background Color</source>
         <translation>배경색 선택</translation>
     </message>
@@ -79,22 +984,22 @@
 <context>
     <name>KelvColorPickerClass</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="110"/>
         <source>KelvColorPicker</source>
         <translation>KelvColorPicker</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
         <source>Background Color</source>
         <translation>배경색</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
         <source>Foreground Color</source>
         <translation>전경색</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="114"/>
         <source>ColorPicker</source>
         <translation>ColorPicker</translation>
     </message>
@@ -429,28 +1334,39 @@
     </message>
 </context>
 <context>
-    <name>KelvPictureWall</name>
+    <name>KelvRealProcDemo</name>
     <message>
-        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
-        <source>Open Directory</source>
-        <translation>폴더 열기</translation>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>Error</source>
+        <translation>오류</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <source>Failed to load demo actions!</source>
+        <translation>데모 동작을 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>No actions!</source>
+        <translation>동작이 없습니다!</translation>
     </message>
 </context>
 <context>
     <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="201"/>
         <source>Delete this color: </source>
         <translation>이 색 삭제: </translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="202"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>Alert</source>
         <translation>알림</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>The swatches could not be saved to %1.</source>
         <translation>견본을 %1에 저장할 수 없습니다.</translation>
     </message>
@@ -624,11 +1540,6 @@
 </source>
         <translation>이 파일을 다시 불러오시겠습니까? 
 </translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvUIServices.cpp" line="57"/>
-        <source>Untitled Document</source>
-        <translation>제목 없는 문서</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIStatus.cpp" line="54"/>

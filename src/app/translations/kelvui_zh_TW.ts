@@ -20,11 +20,916 @@
     </message>
 </context>
 <context>
+    <name>KelvBatchActionLogoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="16"/>
+        <source>Attach a Logo</source>
+        <translation>附加標誌</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="22"/>
+        <source>Choose an image file:</source>
+        <translation>選擇影像檔案：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="27"/>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="44"/>
+        <source>Open an image</source>
+        <translation>開啟影像</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="50"/>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>Fail to load </source>
+        <translation>無法載入 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="51"/>
+        <source>, unknown image format, please check it.</source>
+        <translation>，影像格式未知，請檢查。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionLogoWidget.cpp" line="62"/>
+        <source>Please select an image as logo.</source>
+        <translation>請選擇一張影像作為標誌。</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionPlacementWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="48"/>
+        <source>Horizontal Position</source>
+        <translation>水平位置</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="51"/>
+        <source>Right aligned</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="52"/>
+        <source>Left aligned</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="53"/>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="66"/>
+        <source>Center aligned</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="61"/>
+        <source>Vertical Position</source>
+        <translation>垂直位置</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="63"/>
+        <source>Bottom aligned</source>
+        <translation>靠下對齊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="65"/>
+        <source>Top aligned</source>
+        <translation>靠上對齊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="86"/>
+        <source>Opacity:</source>
+        <translation>不透明度:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="107"/>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionPlacementWidget.cpp" line="108"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionResizeWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="14"/>
+        <source>Change the image sizes</source>
+        <translation>變更影像尺寸</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="19"/>
+        <source>Pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="26"/>
+        <source>Fixed Scale Percent</source>
+        <translation>依固定百分比</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="27"/>
+        <source>Fixed Longer Edge by Pixel</source>
+        <translation>固定長邊（像素）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="28"/>
+        <source>Fixed Shorter Edge by Pixel</source>
+        <translation>固定短邊（像素）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="30"/>
+        <source>Fixed Width by Pixel:</source>
+        <translation>固定寬度（像素）：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="31"/>
+        <source>Fixed Height by Pixel:</source>
+        <translation>固定高度（像素）：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="33"/>
+        <source>Fixed Width and Height by Pixel:</source>
+        <translation>固定寬度和高度（像素）：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="37"/>
+        <source>Fixed Width and Height by Scale:</source>
+        <translation>固定寬度和高度（比例）：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="50"/>
+        <source>Width:</source>
+        <translation>寬度：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="52"/>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="73"/>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionResizeWidget.cpp" line="75"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionTextWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="29"/>
+        <source>Add text</source>
+        <translation>加入文字</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="35"/>
+        <source>Text:</source>
+        <translation>文字：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="40"/>
+        <source>Input your text here!</source>
+        <translation>在此輸入文字！</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="72"/>
+        <source>Font:</source>
+        <translation>字型:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="77"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="78"/>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="79"/>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="84"/>
+        <source>Size:</source>
+        <translation>大小:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionTextWidget.cpp" line="96"/>
+        <source>Color:</source>
+        <translation>顏色:</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchActionWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Width by Pixel</source>
+        <translation>固定寬度（像素）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="55"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Height by Pixel</source>
+        <translation>固定高度（像素）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Longer Edge</source>
+        <translation>固定長邊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="56"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Shorter Edge</source>
+        <translation>固定短邊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="165"/>
+        <source>Fixed Scale</source>
+        <translation>固定比例</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="57"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="166"/>
+        <source>Fixed Both by Pixel</source>
+        <translation>固定寬高（像素）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="58"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="167"/>
+        <source>Fixed Both by Scale</source>
+        <translation>固定寬高（比例）</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="72"/>
+        <source>Set Actions</source>
+        <translation>設定動作</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="93"/>
+        <source>Step 2: Double click the action tree item to add actions.</source>
+        <translation>步驟 2：按兩下動作樹中的項目以加入動作。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="97"/>
+        <source>Doubleclick to add actions</source>
+        <translation>按兩下以加入動作</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="107"/>
+        <source>Selected Actions</source>
+        <translation>已選動作</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="115"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="138"/>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="116"/>
+        <source>Undo</source>
+        <translation>復原</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="117"/>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="126"/>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="134"/>
+        <source>Load</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="137"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="582"/>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="141"/>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="142"/>
+        <source>Load From File</source>
+        <translation>從檔案載入</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="150"/>
+        <source>Adjust</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="151"/>
+        <source>Beautify</source>
+        <translation>美化</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="152"/>
+        <source>Color Effects</source>
+        <translation>色彩特效</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="153"/>
+        <source>Blur Sharpen and Noise</source>
+        <translation>模糊、銳利化和雜訊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="154"/>
+        <source>Lens</source>
+        <translation>鏡頭</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="155"/>
+        <source>Distortion</source>
+        <translation>扭曲</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="160"/>
+        <source>Rotation</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="361"/>
+        <source>CCW 90 Degrees</source>
+        <translation>逆時針 90 度</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="362"/>
+        <source>CW 90 Degrees</source>
+        <translation>順時針 90 度</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="363"/>
+        <source>180 Degrees</source>
+        <translation>180 度</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="161"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="364"/>
+        <source>Horizontal Flip</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="162"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="365"/>
+        <source>Vertical Flip</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="164"/>
+        <source>Resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="169"/>
+        <source>Add a Logo</source>
+        <translation>加入標誌</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="170"/>
+        <source>Image Logo</source>
+        <translation>影像標誌</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="171"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="172"/>
+        <source>Add a Text</source>
+        <translation>加入文字</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Critical Error</source>
+        <translation>嚴重錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="181"/>
+        <source>Parsing error for file %1</source>
+        <translation>剖析檔案 %1 時發生錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="294"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="307"/>
+        <source>You have to add at least one image before adding actions.</source>
+        <translation>加入動作之前，必須至少加入一張影像。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="371"/>
+        <source>Rotate:</source>
+        <translation>旋轉：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="388"/>
+        <source>Resize to percent :</source>
+        <translation>依百分比調整大小：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <source>Resize longer edge to :</source>
+        <translation>長邊調整為：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="391"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source> pixels</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="394"/>
+        <source>Resize shorter edge to :</source>
+        <translation>短邊調整為：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="397"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source>Resize to width :</source>
+        <translation>寬度調整為：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="400"/>
+        <source>Resize to height :</source>
+        <translation>高度調整為：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel, height </source>
+        <translation> 像素，高度 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="403"/>
+        <source> pixel</source>
+        <translation> 像素</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="406"/>
+        <source> %, height </source>
+        <translation> %，高度 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="424"/>
+        <source>Add a logo</source>
+        <translation>加入標誌</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="438"/>
+        <source>Add a text</source>
+        <translation>加入文字</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="557"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="566"/>
+        <source>Please at least choose one picture.</source>
+        <translation>請至少選擇一張影像。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="569"/>
+        <source>Choose a Kelvari batch action file (*.kba)</source>
+        <translation>選擇 Kelvari 批次處理動作檔案 (*.kba)</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="578"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="598"/>
+        <source>No any action.</source>
+        <translation>沒有任何動作。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="583"/>
+        <source>Input or select the name to identify this action preset</source>
+        <translation>輸入或選擇用於識別此動作預設集的名稱</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="589"/>
+        <source>A preset name holds only letters, digits, blanks and hyphens.</source>
+        <translation>預設集名稱只能包含字母、數字、空格和連字號。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="601"/>
+        <source>Save as .kba file</source>
+        <translation>另存為 .kba 檔案</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="615"/>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="637"/>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="616"/>
+        <source>&apos; is already used, do you want to override it?</source>
+        <translation>&apos; 已被使用，是否覆寫？</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="623"/>
+        <source>Failed to save: </source>
+        <translation>儲存失敗：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="638"/>
+        <source>Delete this action preset: </source>
+        <translation>刪除此動作預設集：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchActionWidget.cpp" line="646"/>
+        <source>Failed to delete: </source>
+        <translation>刪除失敗：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchControl</name>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="260"/>
+        <source>Tool not found: </source>
+        <translation>找不到工具：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchControl.cpp" line="265"/>
+        <location filename="../batch/KelvBatchControl.cpp" line="322"/>
+        <source>Apply:</source>
+        <translation>套用：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchDialog</name>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="46"/>
+        <source>Batch Processing</source>
+        <translation>批次處理</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="69"/>
+        <source> Step 1: Select Images </source>
+        <translation> 步驟 1：選擇影像 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="70"/>
+        <source> Step 2: Add Actions </source>
+        <translation> 步驟 2：加入動作 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="71"/>
+        <source> Step 3: Set Output </source>
+        <translation> 步驟 3：設定輸出 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="81"/>
+        <source>&lt;&lt;Back</source>
+        <translation>&lt;&lt;上一步</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="82"/>
+        <source>Next&gt;&gt;</source>
+        <translation>下一步&gt;&gt;</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="83"/>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="84"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="183"/>
+        <source>No Action Selected</source>
+        <translation>未選擇動作</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
+        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <translation>您尚未選擇任何動作，是否繼續？沒有動作的批次處理只能用於轉換格式、變更檔名或變更影像品質。按「確定」繼續。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="194"/>
+        <source>No Image Selected</source>
+        <translation>未選擇影像</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="225"/>
+        <location filename="../batch/KelvBatchDialog.cpp" line="292"/>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source>Affected </source>
+        <translation>已處理 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="269"/>
+        <source> images, used </source>
+        <translation> 張影像，耗時 </translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="270"/>
+        <source> ms</source>
+        <translation> 毫秒</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="271"/>
+        <source>Read/Write uses: %1 ms, processing uses: %2 ms</source>
+        <translation>讀寫耗時：%1 毫秒，處理耗時：%2 毫秒</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="274"/>
+        <source>Not processed: </source>
+        <translation>未處理：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchDialog.cpp" line="296"/>
+        <source>Continue</source>
+        <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchImageStep</name>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="123"/>
+        <source>Loading:</source>
+        <translation>正在載入：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="127"/>
+        <source>Loaded:</source>
+        <translation>已載入：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="130"/>
+        <source>Not saved:</source>
+        <translation>未儲存：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Saved:</source>
+        <translation>已儲存：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
+        <source>Failed to save:</source>
+        <translation>儲存失敗：</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInfoWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="19"/>
+        <source>Batch Output</source>
+        <translation>批次處理輸出</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="25"/>
+        <source>Feedback Information</source>
+        <translation>回饋資訊</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="39"/>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="42"/>
+        <location filename="../batch/KelvBatchInfoWidget.cpp" line="68"/>
+        <source>Exit Batch Mode</source>
+        <translation>結束批次處理模式</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchInputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="25"/>
+        <source>Select Input Images</source>
+        <translation>選擇輸入影像</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="31"/>
+        <source>Step 1: Select image files, the first picture will be shown on canvas.</source>
+        <translation>步驟 1：選擇影像檔案，第一張影像將顯示在畫布上。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="38"/>
+        <source>Add Image Files</source>
+        <translation>加入影像檔案</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="39"/>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="115"/>
+        <source>Add a Folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="40"/>
+        <source>Remove Selected</source>
+        <translation>移除所選</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="41"/>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchInputWidget.cpp" line="110"/>
+        <source>Add Images</source>
+        <translation>加入影像</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBatchOutputWidget</name>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="37"/>
+        <source>Set Where to Output</source>
+        <translation>設定輸出位置</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="48"/>
+        <source>Step 3: Set the output rules.</source>
+        <translation>步驟 3：設定輸出規則。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="50"/>
+        <source>Output in the same folder</source>
+        <translation>輸出到同一資料夾</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="55"/>
+        <source>Add prefix to the filename</source>
+        <translation>在檔名前加入前綴</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="58"/>
+        <source>Add suffix to the filename</source>
+        <translation>在檔名後加入後綴</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="74"/>
+        <source>Output to a different folder</source>
+        <translation>輸出到其他資料夾</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="82"/>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="89"/>
+        <source>Format and Quality</source>
+        <translation>格式和品質</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="91"/>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="99"/>
+        <source>Quality:</source>
+        <translation>品質:</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="187"/>
+        <source>Output to a folder without changing names</source>
+        <translation>輸出到資料夾且不變更檔名</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>Alert</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
+        <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
+        <translation>您已選擇將處理後的影像輸出到其他資料夾，但尚未選擇該資料夾。請按步驟 3 中的 [瀏覽] 按鈕進行設定。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
+        <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
+        <translation>%2 的輸出 %1 將覆寫 %3。請在步驟 3 中變更輸出規則。</translation>
+    </message>
+</context>
+<context>
     <name>KelvBenchmarkLite</name>
     <message>
-        <location filename="../standin/KelvBenchmarkLite.cpp" line="23"/>
-        <source>Running the benchmark...</source>
-        <translation>正在執行效能測試...</translation>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="82"/>
+        <source>Initializing Benchmark...</source>
+        <translation>正在初始化效能測試...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <source>Benchmark Error</source>
+        <translation>效能測試錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="103"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <source>Failed to load benchmark actions!</source>
+        <translation>無法載入效能測試動作！</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="113"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Failed to load benchmark picture!</source>
+        <translation>無法載入效能測試影像！</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="130"/>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="147"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkLite.cpp" line="237"/>
+        <source>Benchmark Result</source>
+        <translation>效能測試結果</translation>
+    </message>
+</context>
+<context>
+    <name>KelvBenchmarkResultInfo</name>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Graphics card:</source>
+        <translation>顯示卡：</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="49"/>
+        <source>Used time:%1 ms</source>
+        <translation>耗時：%1 毫秒</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="51"/>
+        <source>Score</source>
+        <translation>分數</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="58"/>
+        <source>%1 of %2 steps found no filter tool: the score is not comparable and was not sent.</source>
+        <translation>%2 個步驟中有 %1 個找不到濾鏡工具：分數無法比較，未傳送。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="102"/>
+        <source>Network error</source>
+        <translation>網路錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="111"/>
+        <source>Benchmark Result</source>
+        <translation>效能測試結果</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="139"/>
+        <source>Loading ranking information...</source>
+        <translation>正在載入排名資訊...</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
+        <source>Ok</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -66,12 +971,12 @@
 <context>
     <name>KelvColorPicker</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="131"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="130"/>
         <source>Select Foreground Color</source>
         <translation>選擇前景色</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="137"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="136"/>
         <source>Select Background Color</source>
         <translation>選擇背景色</translation>
     </message>
@@ -79,22 +984,22 @@
 <context>
     <name>KelvColorPickerClass</name>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="110"/>
         <source>KelvColorPicker</source>
         <translation>KelvColorPicker</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="111"/>
         <source>Background Color</source>
         <translation>背景色</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="113"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="112"/>
         <source>Foreground Color</source>
         <translation>前景色</translation>
     </message>
     <message>
-        <location filename="../shell/KelvColorPicker.cpp" line="115"/>
+        <location filename="../shell/KelvColorPicker.cpp" line="114"/>
         <source>ColorPicker</source>
         <translation>ColorPicker</translation>
     </message>
@@ -429,28 +1334,39 @@
     </message>
 </context>
 <context>
-    <name>KelvPictureWall</name>
+    <name>KelvRealProcDemo</name>
     <message>
-        <location filename="../standin/KelvPictureWall.cpp" line="29"/>
-        <source>Open Directory</source>
-        <translation>開啟資料夾</translation>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="87"/>
+        <source>Failed to load demo actions!</source>
+        <translation>無法載入示範動作！</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvRealProcDemo.cpp" line="91"/>
+        <source>No actions!</source>
+        <translation>沒有動作！</translation>
     </message>
 </context>
 <context>
     <name>KelvSwatchWidget</name>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="207"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="201"/>
         <source>Delete this color: </source>
         <translation>刪除此顏色：</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="208"/>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="202"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>Alert</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../shell/KelvSwatchWidget.cpp" line="222"/>
+        <location filename="../shell/KelvSwatchWidget.cpp" line="216"/>
         <source>The swatches could not be saved to %1.</source>
         <translation>無法將色票儲存至 %1。</translation>
     </message>
@@ -624,11 +1540,6 @@
 </source>
         <translation>重新載入此檔案？
 </translation>
-    </message>
-    <message>
-        <location filename="../shell/KelvUIServices.cpp" line="57"/>
-        <source>Untitled Document</source>
-        <translation>未命名文件</translation>
     </message>
     <message>
         <location filename="../shell/KelvUIStatus.cpp" line="54"/>

@@ -57,9 +57,9 @@ QSet<QString> keysOf(const QList<Message> &messages)
 } // namespace
 
 // Every user-visible text of the core and widget libraries, the HDR merge, the picture wall,
-// sharing, the built-in commands, the raw develop dialog, the Exif labels and the updater
-// stands, translated, in each of their translation files: the texts are those the
-// translation tool finds in the sources now.
+// sharing, the built-in commands, the main window with the batch dialog, the raw develop
+// dialog, the Exif labels and the updater stands, translated, in each of their translation
+// files: the texts are those the translation tool finds in the sources now.
 class TestKelvTranslations : public QObject
 {
     Q_OBJECT
@@ -81,6 +81,8 @@ private slots:
         row("picture wall", {"src/picturewall"}, "src/picturewall/translations/kelvpicturewall_%1.ts");
         row("sharing", {"src/sharing"}, "src/sharing/translations/kelvsns_%1.ts");
         row("commands", {"src/app/commands"}, "src/app/commands/translations/kelvinsidetools_%1.ts");
+        // The main window's file carries the batch dialog's texts too: both live in the shell.
+        row("main window and batch", {"src/app/shell", "src/app/batch"}, "src/app/translations/kelvui_%1.ts");
         row("raw develop", {"src/raw"}, "src/raw/translations/kelvrawlib_%1.ts");
         row("Exif", {"src/exiv"}, "src/exiv/translations/kelvexiv_%1.ts");
         // The updater reports the shared download's failures in its own language.
