@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>Sie haben die Ausgabe in einen anderen Ordner gewählt, aber keinen Ordner angegeben. Bitte klicken Sie in Schritt 3 auf [Durchsuchen], um ihn festzulegen.</translation>
+        <translation>Sie haben die Ausgabe in einen anderen Ordner gewählt, aber keinen Ordner angegeben. Bitte klicken Sie in Schritt 3 auf [Wählen], um ihn festzulegen.</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>Ha elegido guardar las imágenes procesadas en otra carpeta, pero no ha elegido la carpeta. Haga clic en el botón [Examinar] del paso 3 para definirla.</translation>
+        <translation>Ha elegido guardar las imágenes procesadas en otra carpeta, pero no ha elegido la carpeta. Haga clic en el botón [Elegir] del paso 3 para definirla.</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>Vous avez choisi d&apos;enregistrer les images traitées dans un autre dossier, mais vous n&apos;avez pas choisi ce dossier. Cliquez sur le bouton [Parcourir] de l&apos;étape 3 pour le définir.</translation>
+        <translation>Vous avez choisi d&apos;enregistrer les images traitées dans un autre dossier, mais vous n&apos;avez pas choisi ce dossier. Cliquez sur le bouton [Choisir] de l&apos;étape 3 pour le définir.</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>処理した画像を別のフォルダーに出力するよう指定されていますが、フォルダーが選択されていません。ステップ 3 の [参照] ボタンをクリックして設定してください。</translation>
+        <translation>処理した画像を別のフォルダーに出力するよう指定されていますが、フォルダーが選択されていません。ステップ 3 の [選択] ボタンをクリックして設定してください。</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>처리한 이미지를 다른 폴더에 출력하도록 선택했지만 폴더를 선택하지 않았습니다. 3단계의 [찾아보기] 단추를 눌러 설정하십시오.</translation>
+        <translation>처리한 이미지를 다른 폴더에 출력하도록 선택했지만 폴더를 선택하지 않았습니다. 3단계의 [선택] 단추를 눌러 설정하십시오.</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>您已选择将处理后的图像输出到其他文件夹，但尚未选择该文件夹。请点击第 3 步中的 [浏览] 按钮进行设置。</translation>
+        <translation>您已选择将处理后的图像输出到其他文件夹，但尚未选择该文件夹。请点击第 3 步中的 [选择] 按钮进行设置。</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>

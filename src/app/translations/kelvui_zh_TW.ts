@@ -844,7 +844,7 @@
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="206"/>
         <source>You have checked to output processed images to another folder, but you haven&apos;t chosen the folder. Please click the [Browse] button in step 3 to set it.</source>
-        <translation>您已選擇將處理後的影像輸出到其他資料夾，但尚未選擇該資料夾。請按步驟 3 中的 [瀏覽] 按鈕進行設定。</translation>
+        <translation>您已選擇將處理後的影像輸出到其他資料夾，但尚未選擇該資料夾。請按步驟 3 中的 [選擇] 按鈕進行設定。</translation>
     </message>
     <message>
         <location filename="../batch/KelvBatchOutputWidget.cpp" line="222"/>
