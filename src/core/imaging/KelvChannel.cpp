@@ -44,6 +44,10 @@ KelvChannel::KelvChannel(int width, int height, QObject *parent)
 KelvChannel::KelvChannel(KelvChannel *other)
 {
     setSize(other->getWidth(), other->getHeight());
+    if (other->bytesOwed()) {
+        m_bytesOwed = true;
+        return;
+    }
     m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
     memcpy(m_data.get(), other->getData(), size_t(byteSize()));
     initTexture();
@@ -60,14 +64,24 @@ void KelvChannel::setSize(int width, int height)
 
 KelvGLTextureLuminance *KelvChannel::getEntireTexture()
 {
-    if (m_data)
+    if (m_data || m_bytesOwed)
         makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     return m_texture.get();
 }
 
 unsigned char *KelvChannel::getData()
 {
+    makeOwedBytes();
     return m_data.get();
+}
+
+void KelvChannel::makeOwedBytes()
+{
+    if (!m_bytesOwed)
+        return;
+    m_bytesOwed = false;
+    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
+    memset(m_data.get(), 255, size_t(byteSize()));
 }
 
 int KelvChannel::getWidth()
@@ -93,7 +107,10 @@ void KelvChannel::update()
 void KelvChannel::update(QRect rect)
 {
     const QRect r = rect & QRect(0, 0, m_width, m_height);
-    if (r.isEmpty() || !m_data)
+    if (r.isEmpty())
+        return;
+    makeOwedBytes();
+    if (!m_data)
         return;
     makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     if (!m_texture)
@@ -136,7 +153,7 @@ void KelvChannel::resize(int width, int height, bool)
 
 void KelvChannel::invert()
 {
-    unsigned char *bytes = m_data.get();
+    unsigned char *bytes = getData();
     for (qint64 i = 0; bytes && i < byteSize(); ++i)
         bytes[i] = quint8(255 - bytes[i]);
     update();
@@ -145,20 +162,22 @@ void KelvChannel::invert()
 void KelvChannel::release()
 {
     m_data.reset();
+    m_bytesOwed = false;
     m_texture.reset();
 }
 
 void KelvChannel::init()
 {
     release();
-    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
-    memset(m_data.get(), 255, size_t(byteSize()));
+    m_bytesOwed = true;
 }
 
 void KelvChannel::initTexture()
 {
     m_texture.reset();
-    m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
+    // Bytes still owed are all 255: the texture is made from them when first asked for.
+    if (!m_bytesOwed)
+        m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
 }
 
 QDataStream &operator<<(QDataStream &stream, KelvChannel *channel)
