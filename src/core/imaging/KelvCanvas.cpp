@@ -562,11 +562,14 @@ QColor KelvCanvas::readMousePosPixel()
     return readPixel(point.x(), point.y());
 }
 
-KelvSelectionView KelvCanvas::getSelectionView()
+KelvSelectionView KelvCanvas::getSelectionView() const
 {
+    // Asking where to draw an outline makes the outline's framebuffer; the view is never
+    // a const object, the framebuffer only its cache.
     if (m_mainFbo && !m_selectionFbo) {
-        makeCurrent();
-        m_selectionFbo = std::make_unique<QOpenGLFramebufferObject>(
+        auto *view = const_cast<KelvCanvas *>(this);
+        view->makeCurrent();
+        view->m_selectionFbo = std::make_unique<QOpenGLFramebufferObject>(
             m_mainFbo->size(), QOpenGLFramebufferObject::NoAttachment, GL_TEXTURE_2D, GL_RGBA8);
     }
     KelvSelectionView view;

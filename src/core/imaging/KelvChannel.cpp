@@ -32,6 +32,16 @@ void makeOwedChannelTexture(std::unique_ptr<KelvGLTextureLuminance> &texture, in
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
 }
 
+// The bytes too are made when first asked for (a null buffer stands for all 255): a
+// selection or mask that nobody reads or edits holds no host memory either.
+void makeOwedChannelBytes(std::unique_ptr<unsigned char[]> &data, qint64 bytes)
+{
+    if (data)
+        return;
+    data.reset(new unsigned char[size_t(qMax<qint64>(bytes, 1))]);
+    memset(data.get(), 255, size_t(bytes));
+}
+
 } // namespace
 
 KelvChannel::KelvChannel(int width, int height, QObject *parent)
@@ -44,10 +54,8 @@ KelvChannel::KelvChannel(int width, int height, QObject *parent)
 KelvChannel::KelvChannel(KelvChannel *other)
 {
     setSize(other->getWidth(), other->getHeight());
-    if (other->bytesOwed()) {
-        m_bytesOwed = true;
-        return;
-    }
+    if (!other->m_data)
+        return; // still all 255, like this copy
     m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
     memcpy(m_data.get(), other->getData(), size_t(byteSize()));
     initTexture();
@@ -64,24 +72,14 @@ void KelvChannel::setSize(int width, int height)
 
 KelvGLTextureLuminance *KelvChannel::getEntireTexture()
 {
-    if (m_data || m_bytesOwed)
-        makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
+    makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     return m_texture.get();
 }
 
 unsigned char *KelvChannel::getData()
 {
-    makeOwedBytes();
+    makeOwedChannelBytes(m_data, byteSize());
     return m_data.get();
-}
-
-void KelvChannel::makeOwedBytes()
-{
-    if (!m_bytesOwed)
-        return;
-    m_bytesOwed = false;
-    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
-    memset(m_data.get(), 255, size_t(byteSize()));
 }
 
 int KelvChannel::getWidth()
@@ -109,9 +107,7 @@ void KelvChannel::update(QRect rect)
     const QRect r = rect & QRect(0, 0, m_width, m_height);
     if (r.isEmpty())
         return;
-    makeOwedBytes();
-    if (!m_data)
-        return;
+    makeOwedChannelBytes(m_data, byteSize());
     makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     if (!m_texture)
         return;
@@ -162,21 +158,19 @@ void KelvChannel::invert()
 void KelvChannel::release()
 {
     m_data.reset();
-    m_bytesOwed = false;
     m_texture.reset();
 }
 
 void KelvChannel::init()
 {
-    release();
-    m_bytesOwed = true;
+    release(); // all 255, made when first needed
 }
 
 void KelvChannel::initTexture()
 {
     m_texture.reset();
-    // Bytes still owed are all 255: the texture is made from them when first asked for.
-    if (!m_bytesOwed)
+    // Bytes not made yet are all 255: so is the texture, made when first asked for.
+    if (m_data)
         m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
 }
 

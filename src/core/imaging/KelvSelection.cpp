@@ -229,8 +229,8 @@ void KelvSelection::decompress(int index)
 
 void KelvSelection::fillMask(unsigned char value)
 {
-    if (value == 255 && bytesOwed())
-        return;
+    if (value == 255 && !m_data)
+        return; // not made yet: all 255 already
     if (getData())
         memset(getData(), value, size_t(byteSize()));
 }

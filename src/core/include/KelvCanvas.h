@@ -85,9 +85,8 @@ public:
     QColor readMousePosPixel();
     unsigned getTexture() const;
     QOpenGLFramebufferObject *getSelectionFbo() const { return m_selectionFbo.get(); }
-    // Where a selection draws its outline for this view; that framebuffer is made here
-    // when it does not exist yet.
-    KelvSelectionView getSelectionView();
+    // Where a selection draws its outline for this view.
+    KelvSelectionView getSelectionView() const;
     // The main framebuffer's pixels as an image reads them; the view owns the buffer
     // and replaces it at the next call.
     unsigned char *getCanvasRawData();

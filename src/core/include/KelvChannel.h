@@ -18,9 +18,6 @@ class KelvGLTextureLuminance;
 // An 8-bit single-channel image held twice: host bytes (rows padded to a multiple of
 // 4, GL's default alignment) and a luminance texture. 255 is opaque or selected. Code
 // that edits the bytes pushes the changed rectangle to the texture with update(QRect).
-// A fresh channel is all 255 and holds neither: the bytes are made at the first
-// getData(), the texture at the first getEntireTexture(), so a selection or mask that
-// is never edited or drawn costs no memory.
 class KELVCORE_EXPORT KelvChannel : public QObject
 {
     Q_OBJECT
@@ -62,19 +59,12 @@ protected:
     virtual void initTexture();
 
     void setSize(int width, int height);
-    // True while the bytes are all 255 and not made yet.
-    bool bytesOwed() const { return m_bytesOwed; }
 
     std::unique_ptr<unsigned char[]> m_data;
     int m_paddedWidth = 0;
     int m_width = 0;
     int m_height = 0;
     std::unique_ptr<KelvGLTextureLuminance> m_texture;
-
-private:
-    void makeOwedBytes();
-
-    bool m_bytesOwed = false;
 };
 
 KELVCORE_EXPORT QDataStream &operator<<(QDataStream &stream, KelvChannel *channel);

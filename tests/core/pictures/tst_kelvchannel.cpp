@@ -46,7 +46,7 @@ QByteArray visible(const QByteArray &padded, int width, int stride)
 template <class Channel>
 struct OwedProbe : Channel {
     using Channel::Channel;
-    bool owes() const { return this->bytesOwed(); }
+    bool owes() const { return !this->m_data; }
 };
 
 } // namespace

@@ -62,7 +62,7 @@ bool isAnt(QRgb pixel)
 // Says whether a selection still owes its bytes (all 255, not made yet).
 struct OwedSelection : KelvSelection {
     using KelvSelection::KelvSelection;
-    bool owes() const { return bytesOwed(); }
+    bool owes() const { return !m_data; }
 };
 
 } // namespace
