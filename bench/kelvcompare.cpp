@@ -231,6 +231,7 @@ int memory(const QString &path)
     const qint64 pixelBytes = host->byteSize();
     // The document takes the picture's size, as opening a file makes it.
     KelvCanvas *canvas = KelvCanvas::getInstance(16, 16, nullptr);
+    phase("view", clock);
     context->setCanvas(canvas);
     canvas->reSizeCanvas(host->getWidth(), host->getHeight(), false);
     canvas->setWindowSize(QRect(0, 0, kWindowWidth, kWindowHeight));

@@ -319,9 +319,10 @@ void KelvCanvas::buildFBO()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (!m_selectionFbo || m_selectionFbo->size() != size)
-        m_selectionFbo = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::NoAttachment,
-                                                                    GL_TEXTURE_2D, GL_RGBA8);
+    // The outline's framebuffer is made when an outline is first drawn (most documents
+    // never show one).
+    if (m_selectionFbo && m_selectionFbo->size() != size)
+        m_selectionFbo.reset();
 }
 
 bool KelvCanvas::fits() const
@@ -563,6 +564,14 @@ QColor KelvCanvas::readMousePosPixel()
 
 KelvSelectionView KelvCanvas::getSelectionView() const
 {
+    // Asking where to draw an outline makes the outline's framebuffer; the view is never
+    // a const object, the framebuffer only its cache.
+    if (m_mainFbo && !m_selectionFbo) {
+        auto *view = const_cast<KelvCanvas *>(this);
+        view->makeCurrent();
+        view->m_selectionFbo = std::make_unique<QOpenGLFramebufferObject>(
+            m_mainFbo->size(), QOpenGLFramebufferObject::NoAttachment, GL_TEXTURE_2D, GL_RGBA8);
+    }
     KelvSelectionView view;
     view.framebuffer = m_selectionFbo.get();
     view.scale = m_scale;

@@ -32,6 +32,16 @@ void makeOwedChannelTexture(std::unique_ptr<KelvGLTextureLuminance> &texture, in
     glBindTexture(GL_TEXTURE_2D, GLuint(bound));
 }
 
+// The bytes too are made when first asked for (a null buffer stands for all 255): a
+// selection or mask that nobody reads or edits holds no host memory either.
+void makeOwedChannelBytes(std::unique_ptr<unsigned char[]> &data, qint64 bytes)
+{
+    if (data)
+        return;
+    data.reset(new unsigned char[size_t(qMax<qint64>(bytes, 1))]);
+    memset(data.get(), 255, size_t(bytes));
+}
+
 } // namespace
 
 KelvChannel::KelvChannel(int width, int height, QObject *parent)
@@ -44,6 +54,8 @@ KelvChannel::KelvChannel(int width, int height, QObject *parent)
 KelvChannel::KelvChannel(KelvChannel *other)
 {
     setSize(other->getWidth(), other->getHeight());
+    if (!other->m_data)
+        return; // still all 255, like this copy
     m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
     memcpy(m_data.get(), other->getData(), size_t(byteSize()));
     initTexture();
@@ -60,13 +72,13 @@ void KelvChannel::setSize(int width, int height)
 
 KelvGLTextureLuminance *KelvChannel::getEntireTexture()
 {
-    if (m_data)
-        makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
+    makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     return m_texture.get();
 }
 
 unsigned char *KelvChannel::getData()
 {
+    makeOwedChannelBytes(m_data, byteSize());
     return m_data.get();
 }
 
@@ -93,8 +105,9 @@ void KelvChannel::update()
 void KelvChannel::update(QRect rect)
 {
     const QRect r = rect & QRect(0, 0, m_width, m_height);
-    if (r.isEmpty() || !m_data)
+    if (r.isEmpty())
         return;
+    makeOwedChannelBytes(m_data, byteSize());
     makeOwedChannelTexture(m_texture, m_width, m_height, byteSize());
     if (!m_texture)
         return;
@@ -136,7 +149,7 @@ void KelvChannel::resize(int width, int height, bool)
 
 void KelvChannel::invert()
 {
-    unsigned char *bytes = m_data.get();
+    unsigned char *bytes = getData();
     for (qint64 i = 0; bytes && i < byteSize(); ++i)
         bytes[i] = quint8(255 - bytes[i]);
     update();
@@ -150,15 +163,15 @@ void KelvChannel::release()
 
 void KelvChannel::init()
 {
-    release();
-    m_data.reset(new unsigned char[size_t(qMax<qint64>(byteSize(), 1))]);
-    memset(m_data.get(), 255, size_t(byteSize()));
+    release(); // all 255, made when first needed
 }
 
 void KelvChannel::initTexture()
 {
     m_texture.reset();
-    m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
+    // Bytes not made yet are all 255: so is the texture, made when first asked for.
+    if (m_data)
+        m_texture = std::make_unique<KelvGLTextureLuminance>(m_width, m_height, m_data.get(), true);
 }
 
 QDataStream &operator<<(QDataStream &stream, KelvChannel *channel)

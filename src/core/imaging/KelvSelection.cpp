@@ -152,7 +152,9 @@ void KelvSelection::enableActions(bool selectionCommands, bool clipboard)
 
 void KelvSelection::compress()
 {
-    m_states.push_back(std::make_unique<KelvCompressedSelection>(m_type, m_boundBox, getData(), byteSize(),
+    // Only a mask of its own keeps bytes; the other types need none made.
+    const unsigned char *bytes = m_type == Mask ? getData() : nullptr;
+    m_states.push_back(std::make_unique<KelvCompressedSelection>(m_type, m_boundBox, bytes, byteSize(),
                                                                  QSize(getWidth(), getHeight()), m_displayFull));
     m_currentState = getCompressedSelectionCount() - 1;
 }
@@ -227,6 +229,8 @@ void KelvSelection::decompress(int index)
 
 void KelvSelection::fillMask(unsigned char value)
 {
+    if (value == 255 && !m_data)
+        return; // not made yet: all 255 already
     if (getData())
         memset(getData(), value, size_t(byteSize()));
 }

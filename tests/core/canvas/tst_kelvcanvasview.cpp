@@ -279,6 +279,7 @@ private slots:
         QCOMPARE(selection->getType(), int(KelvSelection::Mask));
         m_fixture.document()->setSelection(selection);
         canvas()->setSelection(selection);
+        QVERIFY(!canvas()->getSelectionFbo()); // made when an outline is first drawn
 
         auto drawn = [this] {
             const QImage ants = canvas()->getSelectionFbo()->toImage();

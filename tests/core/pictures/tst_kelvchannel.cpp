@@ -42,6 +42,13 @@ QByteArray visible(const QByteArray &padded, int width, int stride)
     return out;
 }
 
+// Says whether a channel still owes its bytes (all 255, not made yet).
+template <class Channel>
+struct OwedProbe : Channel {
+    using Channel::Channel;
+    bool owes() const { return !this->m_data; }
+};
+
 } // namespace
 
 class TestKelvChannel : public QObject
@@ -148,6 +155,61 @@ private slots:
         QCOMPARE(visible(texelsOf(channel), 5, stride), QByteArray(10, char(255)));
         channel.update();
         QCOMPARE(visible(texelsOf(channel), 5, stride), visible(bytesOf(channel), 5, stride));
+    }
+
+    // A channel nobody edits holds no bytes; whatever first reads or changes them sees
+    // the 255 it was born with, in host memory and in the texture.
+    void bytesMadeWhenFirstNeeded_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("texture only") << 0;
+        QTest::newRow("whole update") << 1;
+        QTest::newRow("copied") << 2;
+        QTest::newRow("resized") << 3;
+        QTest::newRow("rectangle pushed") << 4;
+        QTest::newRow("inverted") << 5;
+    }
+    void bytesMadeWhenFirstNeeded()
+    {
+        QFETCH(int, step);
+        OwedProbe<KelvLayerMask> mask(5, 3);
+        QVERIFY(mask.owes());
+        const int stride = mask.getPaddedWidth();
+        QByteArray expected(stride * 3, char(255));
+        bool owes = true;
+        switch (step) {
+        case 0:
+            QVERIFY(mask.getEntireTexture());
+            break;
+        case 1:
+            mask.update();
+            break;
+        case 2: {
+            OwedProbe<KelvChannel> copy(&mask);
+            QVERIFY(copy.owes());
+            QCOMPARE(visible(texelsOf(copy), 5, stride), QByteArray(15, char(255)));
+            QCOMPARE(bytesOf(copy), expected);
+            break;
+        }
+        case 3:
+            mask.resize(7, 3, false);
+            expected = QByteArray(mask.getPaddedWidth() * 3, char(255));
+            break;
+        case 4:
+            mask.update(QRect(1, 1, 2, 1));
+            owes = false;
+            break;
+        case 5:
+            mask.invert();
+            expected.fill(0);
+            owes = false;
+            break;
+        }
+        QCOMPARE(mask.owes(), owes);
+        const int width = mask.getWidth(), padded = mask.getPaddedWidth();
+        QCOMPARE(visible(texelsOf(mask), width, padded), visible(expected, width, padded));
+        QCOMPARE(bytesOf(mask), expected);
+        QVERIFY(!mask.owes());
     }
 
     void streams()

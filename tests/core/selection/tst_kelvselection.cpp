@@ -59,6 +59,12 @@ bool isAnt(QRgb pixel)
     return qAlpha(pixel) == 255 && (pixel == qRgba(0, 0, 0, 255) || pixel == qRgba(255, 255, 255, 255));
 }
 
+// Says whether a selection still owes its bytes (all 255, not made yet).
+struct OwedSelection : KelvSelection {
+    using KelvSelection::KelvSelection;
+    bool owes() const { return !m_data; }
+};
+
 } // namespace
 
 class TestKelvSelection : public QObject
@@ -73,7 +79,9 @@ private slots:
 
     void birth()
     {
-        KelvSelection selection(nullptr, 7, 3);
+        OwedSelection selection(nullptr, 7, 3);
+        // Nothing selected needs no bytes until something reads or edits them.
+        QVERIFY(selection.owes());
         QCOMPARE(selection.getType(), int(KelvSelection::Whole));
         QVERIFY(!selection.displayFull());
         QVERIFY(!selection.hasSelection());
@@ -88,6 +96,13 @@ private slots:
         QVERIFY(!selection.getDisplayMask());
         QCOMPARE(selection.getTexCoord(QRectF(0, 0, 7, 3)), QRectF(0, 0, 1, 1));
         QCOMPARE(selection.getTexCoord(QRectF(3.5, 1, 3.5, 1)), QRectF(0.5, 1.0 / 3, 0.5, 1.0 / 3));
+
+        // A new canvas size, as opening a document gives it, makes none either.
+        OwedSelection resized(nullptr, 7, 3);
+        resized.resizeAndClear(600, 400);
+        QVERIFY(resized.owes());
+        QCOMPARE(resized.getCompressedSelection(1)->getRunData(), nullptr);
+        QCOMPARE(F::bytesOf(resized), QByteArray(int(resized.byteSize()), char(255)));
     }
 
     void outlineModes_data()
