@@ -227,8 +227,9 @@ void KelvPictureWall::openAsLayer()
         openAsLayer(selected.constFirst());
 }
 
-KelvPictureHost *KelvPictureWall::readPicture(const QString &path)
+KelvPictureHost *KelvPictureWall::readPicture(const QString &path, bool *told)
 {
+    *told = false;
     if (!KelvRawType::isRaw(path)) {
         KelvPictureReader reader;
         return reader.ReadPictureToHost(path);
@@ -238,7 +239,8 @@ KelvPictureHost *KelvPictureWall::readPicture(const QString &path)
         canvas->stopCanvasTimer();
     KelvRaw *raw = KelvRaw::getInstance();
     KelvPictureHost *host = nullptr;
-    if (raw->activate(path, nullptr, true)) {
+    *told = !raw->activate(path, nullptr, true);
+    if (!*told) {
         host = raw->grabConvertedHost().release(); // the layer's
         if (canvas)
             canvas->makeCurrent();
@@ -260,9 +262,11 @@ void KelvPictureWall::openAsLayer(QString path)
     if (path.isEmpty())
         return;
     document->dropCurrentTool();
-    KelvPictureHost *host = readPicture(path);
+    bool told = false;
+    KelvPictureHost *host = readPicture(path, &told);
     if (!host) {
-        KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
+        if (!told)
+            KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
         return;
     }
     auto *layer = new KelvLayer(wallLayerName(path));

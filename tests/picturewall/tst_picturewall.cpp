@@ -412,6 +412,18 @@ private slots:
                  QStringLiteral("Fail to load ") + broken + QStringLiteral(", unknown image format, please check it."));
         wall.openAsLayer(QString());
         QCOMPARE(layers->getLayerCount(), 2);
+
+        // A raw file the raw module cannot decode: its own message, not a second one.
+        recorder.messages.clear();
+        const QString raw = folder.filePath(QStringLiteral("broken.nef"));
+        QFile rawFile(raw);
+        QVERIFY(rawFile.open(QIODevice::WriteOnly));
+        rawFile.write("not a raw file");
+        rawFile.close();
+        wall.openAsLayer(raw);
+        QCOMPARE(layers->getLayerCount(), 2);
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.at(0).text.startsWith(raw));
     }
 };
 

@@ -102,9 +102,9 @@ KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, co
         canvas->stopCanvasTimer();
     KelvRaw *raw = KelvRaw::getInstance();
     KelvPictureHost *host = nullptr;
-    // A developed picture that is not handed over means the develop dialog was cancelled.
-    *unreadable = !raw->activate(path, nullptr, true);
-    if (!*unreadable) {
+    // The raw module tells of its own failures; its cancelled develop dialog is none.
+    *unreadable = false;
+    if (raw->activate(path, nullptr, true)) {
         host = raw->grabConvertedHost().release(); // the caller's
         if (canvas)
             canvas->makeCurrent();
