@@ -1,13 +1,11 @@
 #include "KelvPictureWall.h"
 
-#include "KelvActionManager.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvGlobalSettings.h"
-#include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvOpenAsLayer.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureItem.h"
 #include "KelvPictureReader.h"
@@ -16,7 +14,6 @@
 #include "KelvRawType.h"
 #include "KelvToolPlugin.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QEasingCurve>
 #include <QLocale>
@@ -25,29 +22,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QWheelEvent>
-
-namespace {
-
-constexpr int kWallCanvasTimerMs = 50;
-
-// The layer name of a picture file: the characters before the last "." back to a "/",
-// "\" or blank; empty without a ".".
-QString wallLayerName(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return QString();
-    int start = dot;
-    while (start > 0) {
-        const QChar before = path.at(start - 1);
-        if (before == QLatin1Char('/') || before == QLatin1Char('\\') || before == QLatin1Char(' '))
-            break;
-        --start;
-    }
-    return path.mid(start, dot - start);
-}
-
-} // namespace
 
 KelvPictureWall::KelvPictureWall(QWidget *parent)
     : QGraphicsView(parent)
@@ -227,25 +201,15 @@ void KelvPictureWall::openAsLayer()
         openAsLayer(selected.constFirst());
 }
 
-KelvPictureHost *KelvPictureWall::readPicture(const QString &path)
+KelvPictureHost *KelvPictureWall::readPicture(const QString &path, bool *told)
 {
+    *told = false;
     if (!KelvRawType::isRaw(path)) {
         KelvPictureReader reader;
         return reader.ReadPictureToHost(path);
     }
     KelvCanvas *canvas = KelvContextManager::getInstance()->getCurrentContext()->getCanvas();
-    if (canvas)
-        canvas->stopCanvasTimer();
-    KelvRaw *raw = KelvRaw::getInstance();
-    KelvPictureHost *host = nullptr;
-    if (raw->activate(path, nullptr, true)) {
-        host = raw->grabConvertedHost().release(); // the layer's
-        if (canvas)
-            canvas->makeCurrent();
-    }
-    if (canvas)
-        canvas->startCanvasTimer(kWallCanvasTimerMs);
-    return host;
+    return KelvRaw::getInstance()->developForCanvas(path, canvas, told).release(); // the layer's
 }
 
 void KelvPictureWall::openAsLayer(QString path)
@@ -260,27 +224,12 @@ void KelvPictureWall::openAsLayer(QString path)
     if (path.isEmpty())
         return;
     document->dropCurrentTool();
-    KelvPictureHost *host = readPicture(path);
+    bool told = false;
+    KelvPictureHost *host = readPicture(path, &told);
     if (!host) {
-        KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
+        if (!told)
+            KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
         return;
     }
-    auto *layer = new KelvLayer(wallLayerName(path));
-    layer->setKelvPictureHost(host);
-    layer->setAlpha(1.0f);
-    KelvLayerManager *layers = document->getLayerManager();
-    layers->addLayer(layer, true);
-    layers->unselectDisactiveLayers();
-    if (KelvCanvas *canvas = document->getCanvas()) {
-        canvas->calcVisibleRect();
-        canvas->Render(document);
-        canvas->update();
-        if (KelvGlobalSettings::getInstance()->isHistogramVisible())
-            canvas->updateHistogram();
-    }
-    if (QAction *arrow = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Arrow"))) {
-        arrow->setEnabled(true);
-        arrow->trigger();
-    }
-    document->setSaveAble(true);
+    KelvOpenAsLayer::addLayer(document, host, path);
 }

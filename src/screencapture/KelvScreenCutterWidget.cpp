@@ -51,6 +51,7 @@ void KelvScreenCutterWidget::start()
     if (!screen)
         return;
     const QRect desktop = screen->geometry();
+    m_origin = desktop.topLeft();
     m_desktop = screen->grabWindow(0).toImage();
     setCursor(Qt::CrossCursor);
     setModal(true);

@@ -491,7 +491,8 @@ private slots:
         QCOMPARE(benchmark.getStepCount(), 1);
     }
 
-    // The desktop under a window of known pixels: top row first, every alpha 255.
+    // The desktop under a window of known pixels: top row first, every alpha 255. Under a
+    // scale factor the rectangle is still the logical one, its pixels the logical pixels.
     void captureDesktop()
     {
         const QImage pattern = patternPicture(QSize(64, 40));
@@ -499,6 +500,8 @@ private slots:
         window.move(30, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QCOMPARE(window.devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
         const QRect rect(QPoint(30, 20), pattern.size());
         QByteArray bytes(64 * 40 * 4, char(7));
         int count = 0;

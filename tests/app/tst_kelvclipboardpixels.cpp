@@ -1,6 +1,6 @@
 #include "KelvClipboardPixels.h"
-#include "KelvInsideToolOpenAsLayer.h"
 #include "KelvInsideToolPaste.h"
+#include "KelvOpenAsLayer.h"
 
 #include <QTest>
 
@@ -216,7 +216,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, name);
-        QCOMPARE(KelvInsideToolOpenAsLayer::layerNameOf(path), name);
+        QCOMPARE(KelvOpenAsLayer::layerNameOf(path), name);
     }
 };
 

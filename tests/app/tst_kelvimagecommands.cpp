@@ -492,6 +492,15 @@ private slots:
         QCOMPARE(m_messages[0].text,
                  QStringLiteral("Failed to load ") + broken + QStringLiteral(", unknown image format, please check it."));
 
+        // A raw file the raw module cannot decode: its own message, not a second one.
+        m_messages.clear();
+        m_chosenFile = path(QStringLiteral("broken.nef"));
+        QVERIFY(m_dir->write(QStringLiteral("broken.nef"), "not a raw file"));
+        command.active(document(), nullptr);
+        QCOMPARE(layers()->getLayerCount(), 1);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(m_messages[0].text.startsWith(m_chosenFile));
+
         m_chosenFile.clear(); // cancelled
         command.active(document(), nullptr);
         QCOMPARE(layers()->getLayerCount(), 1);

@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -130,6 +132,12 @@ private slots:
     {
         KELV_REQUIRE_GL();
         m_dir = std::make_unique<KelvTestDir>();
+        // A temporary folder of its own: the raw copies other tests make meanwhile in the
+        // shared one would count as copies left behind here.
+        const QString temporary = path(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temporary));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        QCOMPARE(QDir::tempPath(), QDir(temporary).canonicalPath());
         QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
         QVERIFY(m_dir->write(QStringLiteral("actions.xml"), kActions));
         KelvActionManager::getInstance(path(QStringLiteral("actions.xml")));

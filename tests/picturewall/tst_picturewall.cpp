@@ -47,6 +47,12 @@ bool writePictures(const QString &folder, int count)
     return true;
 }
 
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 KelvPictureItem *cellOf(KelvPictureWallScene *scene, int index)
 {
     for (KelvPictureItem *cell : scene->cells()) {
@@ -400,10 +406,7 @@ private slots:
 
         KelvMessageRecorder recorder;
         const QString broken = folder.filePath(QStringLiteral("broken.png"));
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not a picture");
-        file.close();
+        QVERIFY(writeBytes(broken, "not a picture"));
         wall.openAsLayer(broken);
         QCOMPARE(layers->getLayerCount(), 2);
         QCOMPARE(recorder.messages.size(), 1);
@@ -412,6 +415,15 @@ private slots:
                  QStringLiteral("Fail to load ") + broken + QStringLiteral(", unknown image format, please check it."));
         wall.openAsLayer(QString());
         QCOMPARE(layers->getLayerCount(), 2);
+
+        // A raw file the raw module cannot decode: its own message, not a second one.
+        recorder.messages.clear();
+        const QString raw = folder.filePath(QStringLiteral("broken.nef"));
+        QVERIFY(writeBytes(raw, "not a raw file"));
+        wall.openAsLayer(raw);
+        QCOMPARE(layers->getLayerCount(), 2);
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.at(0).text.startsWith(raw));
     }
 };
 

@@ -125,10 +125,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
     }
 
-    // The desktop each dialog freezes shows the window again, without a previous dialog.
+    // The desktop each dialog freezes shows the window again, without a previous dialog
+    // (a window on another screen than the primary one is not in that picture).
     void init()
     {
-        QTRY_COMPARE(screenPixel(kWindowGeometry.topLeft() + QPoint(50, 40)), patternPixel(50, 40));
+        if (QGuiApplication::primaryScreen()->geometry().contains(kWindowGeometry))
+            QTRY_COMPARE(screenPixel(kWindowGeometry.topLeft() + QPoint(50, 40)), patternPixel(50, 40));
     }
 
     void cleanup()
@@ -200,6 +202,21 @@ private slots:
         }));
         // The selection outlives the close until exit().
         QCOMPARE(KelvScreenCutterWidget::getInstance()->getRect(), selection);
+    }
+
+    // The dialog covers the primary screen; the chosen rectangle comes back in desktop
+    // coordinates, also when that screen does not start at the desktop's origin (the run
+    // with two offscreen screens, the primary one left of and lower than the other).
+    void selectionInDesktopCoordinates()
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(runCutter([&](KelvScreenCutterWidget *cutter) {
+            QCOMPARE(cutter->geometry(), screen);
+            drag(cutter, QPoint(100, 50), QPoint(300, 200));
+            QTest::keyClick(cutter, Qt::Key_Escape);
+        }));
+        QCOMPARE(KelvScreenCutterWidget::getInstance()->getRect(),
+                 QRect(screen.topLeft() + QPoint(100, 50), QSize(200, 150)));
     }
 
     void clickWithoutMovingKeepsTheSelection()

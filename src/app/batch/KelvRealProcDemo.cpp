@@ -47,6 +47,20 @@ void uploadCapture(KelvLayer *layer)
     layer->setLatestPlace(2); // the textures now hold the host picture
 }
 
+// The grab in logical pixels: on a screen with a device-pixel ratio above 1 the grab holds
+// that many device pixels per logical one, and the demo works on the logical rectangle.
+QImage demoLogicalPixels(const QPixmap &grab)
+{
+    QImage image = grab.toImage();
+    const qreal ratio = grab.devicePixelRatio();
+    if (ratio == 1.0 || image.isNull())
+        return image;
+    const QSize logical = (QSizeF(image.size()) / ratio).toSize();
+    image = image.scaled(logical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
 } // namespace
 
 KelvRealProcDemo::KelvRealProcDemo(QObject *parent)
@@ -139,7 +153,8 @@ bool captureDesktopRect(const QRect &rect, unsigned char *dest, int *byteCount)
     if (screen) {
         const QPoint at = rect.topLeft() - screen->geometry().topLeft();
         // RGB32 keeps every alpha at 255, in the host pictures' byte order.
-        grabbed = screen->grabWindow(0, at.x(), at.y(), width, height).toImage().convertToFormat(QImage::Format_RGB32);
+        grabbed = demoLogicalPixels(screen->grabWindow(0, at.x(), at.y(), width, height))
+                      .convertToFormat(QImage::Format_RGB32);
     }
     const int rows = std::min(height, grabbed.height()), columns = std::min(width, grabbed.width());
     const qint64 stride = qint64(width) * 4;

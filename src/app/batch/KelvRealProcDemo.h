@@ -42,9 +42,10 @@ private:
     QRect m_rect;
 };
 
-// Grabs the desktop rectangle into dest, top row first, 4 bytes a pixel in the host
-// pictures' order (blue, green, red, alpha) with every alpha 255; dest holds exactly
-// width x height pixels. Parts outside the screen come out opaque black. byteCount, when
+// Grabs the desktop rectangle (logical coordinates, as the screens give them) into dest,
+// top row first, one pixel per logical pixel at any device-pixel ratio, 4 bytes a pixel in
+// the host pictures' order (blue, green, red, alpha) with every alpha 255; dest holds
+// exactly width x height pixels. Parts outside the screen come out opaque black. byteCount, when
 // given, receives the bytes written. False when there is no screen to grab from.
 bool captureDesktopRect(const QRect &rect, unsigned char *dest, int *byteCount);
 

@@ -1,13 +1,12 @@
 #include "KelvInsideToolOpenAsLayer.h"
 
-#include "KelvCanvas.h"
 #include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvFileFilter.h"
 #include "KelvImageCommandSupport.h"
-#include "KelvLayer.h"
-#include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvOpenAsLayer.h"
+#include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
 #include "KelvRaw.h"
 #include "KelvRawType.h"
@@ -24,27 +23,12 @@ KelvInsideToolOpenAsLayer::KelvInsideToolOpenAsLayer(QObject *parent)
 
 namespace {
 
-constexpr int kCanvasTimerMs = 50;
-
 QString openAsLayerText(const char *source)
 {
     return QCoreApplication::translate("KelvInsideTools", source);
 }
 
 } // namespace
-
-QString KelvInsideToolOpenAsLayer::layerNameOf(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    int start = dot;
-    while (start > 0) {
-        const QChar before = path.at(start - 1);
-        if (before == QLatin1Char('/') || before == QLatin1Char('\\') || before == QLatin1Char(' '))
-            break;
-        --start;
-    }
-    return dot < 0 ? QString() : path.mid(start, dot - start);
-}
 
 void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
 {
@@ -70,21 +54,7 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     const QString profile = KelvColorProfileConverter::extractCameraProfile(path);
     if (profile != QLatin1String("SRGB"))
         KelvColorProfileConverter::convertToSRGB(&host, profile);
-
-    auto *layer = new KelvLayer(layerNameOf(path));
-    layer->setKelvPictureHost(host);
-    layer->setAlpha(1.0f);
-    KelvLayerManager *layers = context->getLayerManager();
-    layers->addLayer(layer, true);
-    layers->unselectDisactiveLayers();
-    if (KelvCanvas *canvas = context->getCanvas()) {
-        canvas->calcVisibleRect();
-        canvas->Render(context);
-        canvas->update();
-    }
-    KelvImageCommandSupport::refreshHistogram(context);
-    KelvImageCommandSupport::triggerArrow();
-    context->setSaveAble(true);
+    KelvOpenAsLayer::addLayer(context, host, path);
 }
 
 KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, const QString &path, bool *unreadable)
@@ -97,19 +67,8 @@ KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, co
         *unreadable = !host && !(size.isValid() && KelvImageCommandSupport::isOverImageLimits(size));
         return host;
     }
-    KelvCanvas *canvas = context->getCanvas();
-    if (canvas)
-        canvas->stopCanvasTimer();
-    KelvRaw *raw = KelvRaw::getInstance();
-    KelvPictureHost *host = nullptr;
-    // A developed picture that is not handed over means the develop dialog was cancelled.
-    *unreadable = !raw->activate(path, nullptr, true);
-    if (!*unreadable) {
-        host = raw->grabConvertedHost().release(); // the caller's
-        if (canvas)
-            canvas->makeCurrent();
-    }
-    if (canvas)
-        canvas->startCanvasTimer(kCanvasTimerMs);
-    return host;
+    // The raw module tells of its own failures; its cancelled develop dialog is none.
+    bool told = false;
+    *unreadable = false;
+    return KelvRaw::getInstance()->developForCanvas(path, context->getCanvas(), &told).release(); // the caller's
 }

@@ -18,13 +18,10 @@ public:
     // to the move-layer tool.
     void active(KelvContext *context, IKelvUIManager *ui) override;
 
-    // The file's base name: the characters before the last "." back to a "/", "\" or
-    // blank; empty without a ".".
-    static QString layerNameOf(const QString &path);
-
 private:
-    // The picture in 4-byte host pixels, or null; unreadable tells a read failure from a
-    // cancelled develop dialog or a declined size reduction.
+    // The picture in 4-byte host pixels, or null; unreadable marks a read failure the user
+    // has not been told of: not a cancelled develop dialog, a declined size reduction or a
+    // raw file the raw module reported.
     static KelvPictureHost *readPicture(KelvContext *context, const QString &path, bool *unreadable);
 };
 

@@ -72,8 +72,9 @@ private slots:
 
 private:
     static void installTranslator();
-    // The picture as a host picture of 4-byte pixels, or null.
-    static KelvPictureHost *readPicture(const QString &path);
+    // The picture as a host picture of 4-byte pixels, or null; told is set when the raw
+    // module has already reported the failure.
+    static KelvPictureHost *readPicture(const QString &path, bool *told);
 
     std::unique_ptr<KelvPictureWallScene> m_scene;
     bool m_dragging = false;

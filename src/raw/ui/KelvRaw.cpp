@@ -1,5 +1,6 @@
 #include "KelvRaw.h"
 
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGlobalSettings.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kRawIndicatorSide = 60;
 constexpr qint64 kRawCopyChunk = qint64(1) << 20;
+constexpr int kRawCanvasTimerMs = 50; // the canvas view's usual tick
 
 void releaseRawBuffer(void *buffer)
 {
@@ -153,6 +155,22 @@ std::unique_ptr<QImage> KelvRaw::grabConvertedPicture()
                                           releaseRawBuffer, m_pixels);
     m_pixels = nullptr;
     return image;
+}
+
+std::unique_ptr<KelvPictureHost> KelvRaw::developForCanvas(const QString &path, KelvCanvas *canvas, bool *told)
+{
+    if (canvas)
+        canvas->stopCanvasTimer();
+    std::unique_ptr<KelvPictureHost> host;
+    *told = !activate(path, nullptr, true);
+    if (!*told) {
+        host = grabConvertedHost();
+        if (canvas)
+            canvas->makeCurrent();
+    }
+    if (canvas)
+        canvas->startCanvasTimer(kRawCanvasTimerMs);
+    return host;
 }
 
 std::unique_ptr<KelvPictureHost> KelvRaw::grabConvertedHost()

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class KelvCanvas;
 class KelvPictureHost;
 class KelvRawData;
 class KelvRawUI;
@@ -38,6 +39,11 @@ public:
     // closed. False when the file could not be copied or decoded: the user was told and
     // nothing waits.
     bool activate(const QString &path, QWidget *parent, bool showDialog);
+    // Develops the raw file with the dialog for a layer of the document on the canvas: the
+    // canvas's tick rests meanwhile and its GL context is current again afterwards. The
+    // developed picture, or null; told is set when activate() has reported a failure (a
+    // cancelled dialog is none).
+    std::unique_ptr<KelvPictureHost> developForCanvas(const QString &path, KelvCanvas *canvas, bool *told);
     // Makes the decoded picture (owned from now on) the current develop context and develops
     // it: with the dialog when `showDialog` is set and [Raw] Directly_Open is off, else at
     // once.

@@ -26,8 +26,9 @@ public:
 
     // Grabs the desktop and runs the dialog modally over it; returns once it closes.
     void start();
-    // The selection in screen coordinates; it survives the close until exit().
-    QRect getRect() const { return m_selection; }
+    // The selection in desktop coordinates, which differ from the dialog's own when its
+    // screen does not start at the desktop's origin; it survives the close until exit().
+    QRect getRect() const { return m_selection.translated(m_origin); }
     // Forgets the instance and deletes it; the next getInstance() builds a fresh one.
     void exit();
 
@@ -57,6 +58,7 @@ private:
     QRect m_selection;
     QPoint m_startPoint;
     QPoint m_endPoint;
+    QPoint m_origin; // the dialog's top-left corner on the desktop
 };
 
 #endif // KELVSCREENCUTTERWIDGET_H

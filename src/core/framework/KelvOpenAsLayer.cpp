@@ -1,0 +1,48 @@
+#include "KelvOpenAsLayer.h"
+
+#include "KelvActionManager.h"
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvGlobalSettings.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+
+#include <QAction>
+
+QString KelvOpenAsLayer::layerNameOf(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return QString();
+    int start = dot;
+    while (start > 0) {
+        const QChar before = path.at(start - 1);
+        if (before == QLatin1Char('/') || before == QLatin1Char('\\') || before == QLatin1Char(' '))
+            break;
+        --start;
+    }
+    return path.mid(start, dot - start);
+}
+
+KelvLayer *KelvOpenAsLayer::addLayer(KelvContext *document, KelvPictureHost *host, const QString &path)
+{
+    auto *layer = new KelvLayer(layerNameOf(path));
+    layer->setKelvPictureHost(host);
+    layer->setAlpha(1.0f);
+    KelvLayerManager *layers = document->getLayerManager();
+    layers->addLayer(layer, true);
+    layers->unselectDisactiveLayers();
+    if (KelvCanvas *canvas = document->getCanvas()) {
+        canvas->calcVisibleRect();
+        canvas->Render(document);
+        canvas->update();
+        if (KelvGlobalSettings::getInstance()->isHistogramVisible())
+            canvas->updateHistogram();
+    }
+    if (QAction *arrow = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Arrow"))) {
+        arrow->setEnabled(true);
+        arrow->trigger();
+    }
+    document->setSaveAble(true);
+    return layer;
+}
