@@ -283,6 +283,8 @@ int main(int argc, char **argv)
         result = memory(args[0]);
     else
         result = fail("usage: see the head of bench/kelvcompare.cpp");
-    delete KelvCanvas::getInstance(0, 0, nullptr);
+    // Only the commands with a document have a view; asking for it makes one.
+    if (command != QLatin1String("jpeg-texture"))
+        delete KelvCanvas::getInstance(0, 0, nullptr);
     return result;
 }
