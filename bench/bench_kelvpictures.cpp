@@ -8,6 +8,7 @@
 #include "KelvContextManager.h"
 #include "KelvHistogram.h"
 #include "KelvMemory.h"
+#include "KelvPagePrefault.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <jpeglib.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -51,7 +53,8 @@ void readJpegToHost(benchmark::State &state)
 }
 
 // Arg 0: into one buffer reused by every run; arg 1: into fresh memory each run, as a
-// reader must (the difference is the cost of faulting the pages in).
+// reader must (the difference is the cost of faulting the pages in); arg 2: into fresh
+// memory whose pages a second thread maps ahead of the decoder, as the reader does.
 void bareLibjpegDecode(benchmark::State &state)
 {
     const size_t size = size_t(kWidth) * kHeight * 4;
@@ -59,6 +62,9 @@ void bareLibjpegDecode(benchmark::State &state)
     for (auto _ : state) {
         std::unique_ptr<unsigned char[]> fresh(state.range(0) ? new unsigned char[size] : nullptr);
         unsigned char *pixels = fresh ? fresh.get() : reused.data();
+        std::optional<KelvPagePrefault> prefault;
+        if (state.range(0) == 2)
+            prefault.emplace(pixels, size);
         FILE *file = fopen(g_jpegPath.toLocal8Bit().constData(), "rb");
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
@@ -131,7 +137,7 @@ void hostPictureComesAndGoes(benchmark::State &state)
 
 BENCHMARK(hostPictureComesAndGoes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(readJpegToHost)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(bareLibjpegDecode)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(bareLibjpegDecode)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(histogram)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(regionGrow)->Arg(32)->Arg(255)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -14,8 +14,9 @@
 //   kelvcompare memory <file.jpg>
 //       opens the picture as a one-layer document shown in a window-sized view and prints
 //       the process's peak resident memory in KiB
-// GL commands need an X server (xvfb-run -a). With KELV_COMPARE_PHASES set, the blur,
-// composite and memory commands print the time and resident memory of each step.
+// GL commands need an X server (xvfb-run -a). With KELV_COMPARE_PHASES set, each command
+// but prepare prints the time and resident memory of each step (the JPEG commands from
+// the start of main, the toolkit and GL context included).
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -130,23 +131,26 @@ std::unique_ptr<KelvContext> openDocument()
     return context;
 }
 
-int jpegToPixels(const QString &path)
+int jpegToPixels(const QString &path, QElapsedTimer &clock)
 {
     const std::unique_ptr<KelvContext> context = openDocument();
     KelvPictureReader reader;
     std::unique_ptr<KelvPictureHost> host(reader.ReadPictureToHost(path));
+    phase("read", clock);
     return host ? 0 : fail("cannot read the JPEG");
 }
 
-int jpegToTexture(const QString &path)
+int jpegToTexture(const QString &path, QElapsedTimer &clock)
 {
     const std::unique_ptr<KelvContext> context = openDocument();
     KelvPictureReader reader;
     std::unique_ptr<KelvPictureHost> host(reader.ReadPictureToHost(path));
+    phase("read", clock);
     if (!host)
         return fail("cannot read the JPEG");
     std::unique_ptr<KelvGLTexture2D> texture(host->getEntireTexture());
     glFinish();
+    phase("uploaded", clock);
     return texture && !texture->failed() ? 0 : fail("no texture");
 }
 
@@ -253,6 +257,8 @@ int main(int argc, char **argv)
 {
     // As the program itself starts.
     KelvHugePages::relaunchWithHugePages(argv);
+    QElapsedTimer clock; // for the JPEG commands' phases, from here
+    clock.start();
     const QStringList gl = {QStringLiteral("jpeg-texture"), QStringLiteral("blur"), QStringLiteral("composite"),
                             QStringLiteral("memory")};
     const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
@@ -262,20 +268,22 @@ int main(int argc, char **argv)
 
     if (!gl.contains(command)) {
         QCoreApplication application(argc, argv);
+        phase("toolkit", clock);
         if (command == QLatin1String("prepare") && args.size() == 4)
             return prepare(args[0], args[1], args[2].toInt(), args[3].toInt());
         if (command == QLatin1String("jpeg-pixels") && args.size() == 1)
-            return jpegToPixels(args[0]);
+            return jpegToPixels(args[0], clock);
         return fail("usage: see the head of bench/kelvcompare.cpp");
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     if (!KelvGLContext::getInstance()->makeCurrent())
         return fail("no GL context: run under an X server (xvfb-run -a)");
+    phase("toolkit", clock);
     KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) { return QMessageBox::Ok; });
     int result = 1;
     if (command == QLatin1String("jpeg-texture") && args.size() == 1)
-        result = jpegToTexture(args[0]);
+        result = jpegToTexture(args[0], clock);
     else if (command == QLatin1String("blur") && args.size() == 5)
         result = blur(args[0], args[1], args[2].toInt(), args[3].toInt(), args[4].toFloat());
     else if (command == QLatin1String("composite") && args.size() == 7)
@@ -284,6 +292,8 @@ int main(int argc, char **argv)
         result = memory(args[0]);
     else
         result = fail("usage: see the head of bench/kelvcompare.cpp");
-    delete KelvCanvas::getInstance(0, 0, nullptr);
+    // Only the commands with a document have a view; asking for it makes one.
+    if (command != QLatin1String("jpeg-texture"))
+        delete KelvCanvas::getInstance(0, 0, nullptr);
     return result;
 }

@@ -2,7 +2,10 @@
 
 #include "KelvJpegLib.h"
 #include "KelvMemory.h"
+#include "KelvPagePrefault.h"
 #include "KelvPictureHost.h"
+
+#include <optional>
 
 QSize KelvJpegFastReader::probe(const QString &path)
 {
@@ -23,6 +26,8 @@ KelvPictureHost *KelvJpegFastReader::read(const QString &path)
         return nullptr;
     unsigned char *volatile data = nullptr;
     unsigned width = 0, height = 0;
+    // Outside the session, which errors leave through longjmp: it always stops its thread.
+    std::optional<KelvPagePrefault> prefault;
     const bool ok = KelvJpegLib::decode(file.get(), [&](jpeg_decompress_struct &info) {
         if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
             return false;
@@ -33,6 +38,8 @@ KelvPictureHost *KelvJpegFastReader::read(const QString &path)
         data = KelvMemory::getInstance()->alloc(qint64(width) * height * 4);
         if (!data)
             return false;
+        // The rows go into fresh memory top to bottom; its pages are mapped ahead of them.
+        prefault.emplace(data, size_t(width) * height * 4);
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = data + size_t(info.output_scanline) * width * 4;
             jpeg_read_scanlines(&info, &row, 1);
@@ -40,6 +47,7 @@ KelvPictureHost *KelvJpegFastReader::read(const QString &path)
         jpeg_finish_decompress(&info);
         return true;
     });
+    prefault.reset();
     if (!ok) {
         KelvMemory::getInstance()->release(data);
         return nullptr;

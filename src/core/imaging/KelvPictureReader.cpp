@@ -10,6 +10,7 @@
 #include "KelvPictureHost.h"
 #include "KelvReadImageResizeWidget.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -43,7 +44,8 @@ void KelvPictureReader::tellTooLarge(QSize size)
 
 QImage KelvPictureReader::loadImage(const QString &path)
 {
-    if (path.isEmpty())
+    // A file that is not there needs no search through every image format.
+    if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);

@@ -1,4 +1,5 @@
 #include "KelvHugePages.h"
+#include "KelvPagePrefault.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,8 +7,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,47 @@ int probe(char **argv)
     return 0;
 }
 
+// An anonymous mapping of its own, so that every page of it starts unmapped.
+class FreshBlock
+{
+public:
+    explicit FreshBlock(size_t bytes)
+        : m_bytes(bytes)
+    {
+        void *base = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        m_base = base == MAP_FAILED ? nullptr : static_cast<char *>(base);
+    }
+    ~FreshBlock()
+    {
+        if (m_base)
+            munmap(m_base, m_bytes);
+    }
+    char *data() const { return m_base; }
+    // How many of the block's pages the process has mapped.
+    size_t residentPages() const
+    {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        std::vector<unsigned char> resident((m_bytes + page - 1) / page);
+        if (mincore(m_base, m_bytes, resident.data()) != 0)
+            return 0;
+        size_t count = 0;
+        for (unsigned char flags : resident)
+            count += flags & 1;
+        return count;
+    }
+    FreshBlock(const FreshBlock &) = delete;
+    FreshBlock &operator=(const FreshBlock &) = delete;
+
+private:
+    char *m_base = nullptr;
+    size_t m_bytes = 0;
+};
+
+unsigned char patternByte(size_t i)
+{
+    return static_cast<unsigned char>(i * 7 + (i >> 12));
+}
+
 bool hugePagesOnRequest()
 {
     QFile mode(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled"));
@@ -34,7 +81,8 @@ bool hugePagesOnRequest()
 
 } // namespace
 
-// The program asks the C library for huge pages by starting itself again with its tunable.
+// The program asks the C library for huge pages by starting itself again with its tunable,
+// and has the kernel map a fresh block's pages ahead of the writer filling it.
 class TestKelvHugePages : public QObject
 {
     Q_OBJECT
@@ -75,6 +123,59 @@ private slots:
         QFETCH(QByteArray, mode);
         QFETCH(bool, asking);
         QCOMPARE(KelvHugePages::askingNeeded(mode), asking);
+    }
+
+    // Whatever the writer puts into the block while its pages are mapped stays there, the
+    // bytes around an unaligned block included.
+    void prefaultKeepsContents_data()
+    {
+        QTest::addColumn<int>("mebibytes");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("large") << 32 << 0 << true;
+        QTest::newRow("large, unaligned") << 32 << 100 << true;
+        QTest::newRow("too small for a thread") << 1 << 0 << false;
+    }
+    void prefaultKeepsContents()
+    {
+        QFETCH(int, mebibytes);
+        QFETCH(int, offset);
+        QFETCH(bool, active);
+        const size_t bytes = size_t(mebibytes) << 20;
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        FreshBlock block(bytes + 2 * page);
+        QVERIFY(block.data());
+        char *start = block.data() + page + offset;
+        start[-1] = 'a';
+        start[bytes] = 'z';
+        {
+            KelvPagePrefault prefault(start, bytes);
+            QCOMPARE(prefault.isActive(), active);
+            for (size_t i = 0; i < bytes; ++i)
+                start[i] = char(patternByte(i));
+        }
+        QCOMPARE(start[-1], 'a');
+        QCOMPARE(start[bytes], 'z');
+        for (size_t i = 0; i < bytes; ++i) {
+            if (static_cast<unsigned char>(start[i]) != patternByte(i))
+                QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+        }
+    }
+
+    // Without a writer the thread maps every page of the block, and leaves them zero.
+    void prefaultMapsPages()
+    {
+        const size_t bytes = size_t(32) << 20;
+        FreshBlock probeBlock(size_t(sysconf(_SC_PAGESIZE)));
+        if (madvise(probeBlock.data(), size_t(sysconf(_SC_PAGESIZE)), MADV_POPULATE_WRITE) != 0)
+            QSKIP("this kernel cannot map pages in advance");
+        FreshBlock block(bytes);
+        QVERIFY(block.data());
+        QCOMPARE(block.residentPages(), size_t(0));
+        KelvPagePrefault prefault(block.data(), bytes);
+        QTRY_COMPARE_WITH_TIMEOUT(block.residentPages(), bytes / size_t(sysconf(_SC_PAGESIZE)), 20000);
+        QVERIFY(std::all_of(block.data(), block.data() + bytes, [](char c) { return c == 0; }));
+        QVERIFY(!KelvPagePrefault(nullptr, bytes).isActive());
     }
 
     // The restarted process has the setting once and keeps its name, and a user's own
