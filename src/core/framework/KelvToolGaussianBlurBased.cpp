@@ -146,6 +146,7 @@ void KelvToolGaussianBlurBased::disActive()
     m_workB.reset();
     m_thumbCopy.reset();
     m_bluredImage = nullptr;
+    m_lastBlur = BlurRecord();
     clearGaussianTextures();
     deleteBluredImagesForPreview();
     KelvToolBase::disActive();
@@ -248,7 +249,25 @@ void KelvToolGaussianBlurBased::gaussianBlur()
     if (!m_blurProgram)
         return;
     KelvGLContext::getInstance()->makeCurrent();
-    m_bluredImage = runPasses(entire->getHandle(), m_scale * m_blurRadius, m_workA.get(), m_workB.get());
+    const float radius = m_scale * m_blurRadius;
+    if (blurIsCurrent(entire, radius)) {
+        m_bluredImage = m_lastBlur.result;
+        return;
+    }
+    m_bluredImage = runPasses(entire->getHandle(), radius, m_workA.get(), m_workB.get());
+    m_lastBlur = {KelvGLTextureStamps::of(entire), radius, m_passFactor, m_bluredImage,
+                  KelvGLTextureStamps::of(m_bluredImage)};
+}
+
+bool KelvToolGaussianBlurBased::blurIsCurrent(const KelvGLTexture2D *source, float radius) const
+{
+    const BlurRecord &last = m_lastBlur;
+    // The result must still be one of the work textures (they are replaced when the
+    // working size changes); its stamp rules out a new texture at the same address and
+    // any pass drawn into it since. The source's stamp is that of the layer's texels.
+    return last.result && (last.result == m_workA.get() || last.result == m_workB.get())
+           && last.resultStamp == KelvGLTextureStamps::of(last.result)
+           && last.source == KelvGLTextureStamps::of(source) && last.radius == radius && last.factor == m_passFactor;
 }
 
 // Pyramid ---------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "GLExtensionFunctions.h"
 #include "KelvGLTexture2D.h"
+#include "KelvGLTextureStamps.h"
 
 #include <QRect>
 #include <QRectF>
@@ -86,6 +87,7 @@ struct Box {
             glCopyTexSubImage2D(GL_TEXTURE_2D, 0, inside.x() - x0, inside.y() - y0, inside.x(), inside.y(),
                                 inside.width(), inside.height());
         glBindTexture(GL_TEXTURE_2D, 0);
+        KelvGLTextureStamps::noteWritten(texture->getHandle());
         return texture;
     }
 };

@@ -1,6 +1,7 @@
 #include "KelvChannel.h"
 
 #include "KelvGLTextureLuminance.h"
+#include "KelvGLTextureStamps.h"
 #include "KelvSafeStream.h"
 #include "KelvToolUtil.h"
 
@@ -126,6 +127,7 @@ void KelvChannel::update(QRect rect)
         gl->glTexSubImage2D(GL_TEXTURE_2D, 0, left, r.top(), length, rows, GL_LUMINANCE, GL_UNSIGNED_BYTE,
                             temporary.data());
         gl->glBindTexture(GL_TEXTURE_2D, 0);
+        KelvGLTextureStamps::noteWritten(m_texture->getHandle());
         return;
     }
     // The padded row would pass the texture's right edge: copy through a small texture.

@@ -1,6 +1,7 @@
 #include "KelvGLFramebufferObject.h"
 
 #include "GLExtensionFunctions.h"
+#include "KelvGLTextureStamps.h"
 
 KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height, bool withDepth)
     : m_width(width)
@@ -51,6 +52,8 @@ void KelvGLFramebufferObject::begin(unsigned texture)
 {
     bindWithViewport();
     attach(texture, m_depthBuffer);
+    // Passes do not nest, so whatever is drawn into the texture follows this call.
+    KelvGLTextureStamps::noteWritten(texture);
 }
 
 void KelvGLFramebufferObject::end()

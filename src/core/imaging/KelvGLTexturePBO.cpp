@@ -1,6 +1,7 @@
 #include "KelvGLTexturePBO.h"
 
 #include "KelvGLTexture2D.h"
+#include "KelvGLTextureStamps.h"
 
 KelvGLTexturePBO::KelvGLTexturePBO(KelvGLTexture2D *texture)
     : KelvGLPixelBufferObject(texture->getSize())
@@ -29,6 +30,7 @@ void KelvGLTexturePBO::unpackPboToTexture()
     bindUnPack();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_texture->getWidth(), m_texture->getHeight(), GL_RGBA,
                     pixelType(), nullptr);
+    KelvGLTextureStamps::noteWritten(m_texture->getHandle());
     unbind();
     glBindTexture(GL_TEXTURE_2D, 0);
 }

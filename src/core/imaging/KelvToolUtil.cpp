@@ -4,6 +4,7 @@
 #include "KelvGLContext.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
+#include "KelvGLTextureStamps.h"
 #include "KelvLog.h"
 #include "KelvNearestSampling.h"
 #include "KelvShaderLoader.h"
@@ -254,7 +255,10 @@ bool KelvToolUtil::copyStorage(KelvGLTexture *target, KelvGLTexture *source, con
               GLint(std::lround(sourceRect.y())), 0, target->getHandle(), GL_TEXTURE_2D, 0,
               GLint(std::lround(targetRect.x())), GLint(std::lround(targetRect.y())), 0,
               GLsizei(std::lround(sourceRect.width())), GLsizei(std::lround(sourceRect.height())), 1);
-    return glGetError() == GL_NO_ERROR; // refused (no storage, say): the draw does it
+    if (glGetError() != GL_NO_ERROR)
+        return false; // refused (no storage, say): the draw does it
+    KelvGLTextureStamps::noteWritten(target->getHandle());
+    return true;
 }
 
 void KelvToolUtil::copyTextureToTexture(KelvGLTexture *target, unsigned source, QRectF targetRect,
@@ -298,6 +302,7 @@ bool KelvToolUtil::copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *so
                         int(sourceRect.x()), int(sourceRect.y()), int(sourceRect.width()),
                         int(sourceRect.height()));
     KelvLog::Instance()->Log("GL Error after glCopyTexSubImage2D:%d\n", int(glGetError()));
+    KelvGLTextureStamps::noteWritten(target->getHandle());
     glBindTexture(GL_TEXTURE_2D, 0);
     m_fbo->end();
     destroyFbo();

@@ -2,6 +2,7 @@
 #define KELVTOOLGAUSSIANBLURBASED_H
 
 #include "KelvGLTexture2D.h"
+#include "KelvGLTextureStamps.h"
 #include "KelvToolBase.h"
 
 #include <QVector>
@@ -114,7 +115,20 @@ private:
     // surroundings to blur it as the whole layer is blurred.
     QImage renderPresetWithSurroundings(KelvLayer *layer, KelvGLTexture2D *target, const QRectF &region,
                                         const QRectF &selectionCoord);
+    // True when the single blurred image already holds `source` blurred by `radius`
+    // working texels: neither the layer's texels nor the result changed since.
+    bool blurIsCurrent(const KelvGLTexture2D *source, float radius) const;
     LevelChoice m_choice = {0, 1, 0.0f};
+    // What the single blurred image was last made of, so that a whole-layer application
+    // right after a radius change does not blur the same pixels again.
+    struct BlurRecord {
+        KelvGLTextureStamps::Stamp source;
+        float radius = -1.0f;
+        int factor = 0;
+        KelvGLTexture2D *result = nullptr;
+        KelvGLTextureStamps::Stamp resultStamp;
+    };
+    BlurRecord m_lastBlur;
     KelvGLTexture2D *m_presetBlur = nullptr; // unit 2 of a preset's single-image render
 };
 

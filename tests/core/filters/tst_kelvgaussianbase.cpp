@@ -1,6 +1,7 @@
 #include "KelvFilterFixture.h"
 #include "KelvGpuManager.h"
 #include "KelvTestDerivedFilters.h"
+#include "KelvToolUtil.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -461,6 +462,64 @@ private slots:
         QCOMPARE(m_fixture->document()->getCurrentTool(), nullptr);
     }
     void toolDeletedWhileActive_data() { apply_data(); }
+
+    // A whole-layer application right after a radius change takes the blur made for it,
+    // unless the layer or the blurred image was written since: then it blurs again, and
+    // the result is that of the newest pixels.
+    void applicationBlursTheNewestPixels_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("blursAgain");
+        QTest::newRow("nothing") << "" << false;
+        QTest::newRow("pass drawn into the layer") << "pass" << true;
+        QTest::newRow("storage copy into the layer") << "storage copy" << true;
+        QTest::newRow("upload into the layer's storage") << "upload" << true;
+        QTest::newRow("pass drawn into the blurred image") << "blurred image" << true;
+    }
+    void applicationBlursTheNewestPixels()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, blursAgain);
+        const QImage first = KelvGLTest::patternImage(64, 48).convertToFormat(QImage::Format_ARGB32);
+        QImage second = first.mirrored(true, true);
+        const bool layerChanged = !change.isEmpty() && change != "blurred image";
+        // What a fresh tool makes of the pixels the layer ends up with.
+        m_fixture->open(layerChanged ? second : first);
+        QByteArray expected;
+        {
+            KelvTestGaussianFilter fresh;
+            fresh.active(m_fixture->document());
+            fresh.setBlurRadius(7);
+            fresh.applyEntire(true);
+            fresh.disActive();
+            expected = m_fixture->pixels();
+        }
+
+        KelvLayer *layer = m_fixture->open(first);
+        KelvTestGaussianFilter tool;
+        tool.active(m_fixture->document());
+        tool.setBlurRadius(7);
+        KelvGLTexture2D *entire = layer->getEntireTexture();
+        KelvGLTexture2D picture(second, GL_RGBA8, true);
+        const QRectF all(0, 0, 64, 48);
+        const QRectF whole(0, 0, 1, 1);
+        if (change == "pass")
+            KelvToolUtil::copyTextureToTexture(entire, picture.getHandle(), all, whole);
+        else if (change == "storage copy")
+            KelvToolUtil::copyTextureToTexture(entire, &picture, all, all);
+        else if (change == "upload")
+            entire->load(64, 48, reinterpret_cast<unsigned *>(second.bits()), true);
+        else if (change == "blurred image")
+            KelvToolUtil::copyTextureToTexture(tool.getBluredImage(), picture.getHandle(),
+                                               QRectF(0, 0, tool.getBluredImage()->getWidth(),
+                                                      tool.getBluredImage()->getHeight()),
+                                               whole);
+        const KelvGLTextureStamps::Stamp blurred = KelvGLTextureStamps::of(tool.getBluredImage());
+        tool.applyEntire(true);
+        QCOMPARE(KelvGLTextureStamps::of(tool.getBluredImage()) != blurred, blursAgain);
+        QCOMPARE(m_fixture->pixels(), expected);
+        tool.disActive();
+    }
 };
 
 QTEST_MAIN(TestKelvGaussianBase)

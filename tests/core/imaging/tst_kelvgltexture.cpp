@@ -6,11 +6,13 @@
 #include "KelvGLTextureLuminance.h"
 #include "KelvGLTexturePBO.h"
 #include "KelvGLTexturePool.h"
+#include "KelvGLTextureStamps.h"
 #include "KelvGpuManager.h"
 #include "KelvMemory.h"
 #include "KelvMemoryRecovery.h"
 #include "KelvMessageSink.h"
 #include "KelvSystemMemory.h"
+#include "KelvToolUtil.h"
 
 #include <QTest>
 
@@ -511,6 +513,56 @@ private slots:
         const QImage image = texture.toQImage();
         QCOMPARE(image.pixel(0, 0), qRgba(10, 20, 30, 40));
         QCOMPARE(image.pixel(1, 0), qRgba(50, 60, 70, 80));
+    }
+
+    // Every way of writing texels gives the texture a new stamp; reading it, or drawing
+    // from it into another texture, keeps its stamp.
+    void stampsFollowEveryWrite_data()
+    {
+        QTest::addColumn<QString>("access");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("read back") << "read" << false;
+        QTest::newRow("source of a pass") << "source" << false;
+        QTest::newRow("upload into its storage") << "upload" << true;
+        QTest::newRow("new storage of another size") << "resize" << true;
+        QTest::newRow("storage copy into it") << "storage copy" << true;
+        QTest::newRow("pass drawn into it") << "pass" << true;
+        QTest::newRow("pixel buffer unpacked into it") << "pixel buffer" << true;
+    }
+    void stampsFollowEveryWrite()
+    {
+        QFETCH(QString, access);
+        QFETCH(bool, changes);
+        const QImage picture = KelvGLTest::patternImage(7, 5);
+        KelvGLTexture2D texture(picture, GL_RGBA8, false);
+        KelvGLTexture2D other(picture.mirrored(true, false), GL_RGBA8, false);
+        const KelvGLTextureStamps::Stamp before = KelvGLTextureStamps::of(&texture);
+        const KelvGLTextureStamps::Stamp otherBefore = KelvGLTextureStamps::of(&other);
+        QVERIFY(before != otherBefore);
+        const QRectF all(0, 0, 7, 5);
+        std::vector<unsigned> zeros(size_t(7) * 5, 0);
+        if (access == "read") {
+            QCOMPARE(texture.toQImage(), picture);
+        } else if (access == "source") {
+            KelvToolUtil::copyTextureToTexture(&other, texture.getHandle(), all, QRectF(0, 0, 1, 1));
+            QCOMPARE(other.toQImage(), picture);
+            QVERIFY(KelvGLTextureStamps::of(&other) != otherBefore);
+        } else if (access == "upload") {
+            texture.load(7, 5, zeros.data(), false);
+        } else if (access == "resize") {
+            texture.load(3, 2, zeros.data(), false);
+        } else if (access == "storage copy") {
+            KelvToolUtil::copyTextureToTexture(&texture, &other, all, all); // a storage copy here
+        } else if (access == "pass") {
+            KelvToolUtil::copyTextureToTexture(&texture, other.getHandle(), all, QRectF(0, 0, 1, 1));
+        } else if (access == "pixel buffer") {
+            KelvGLTexturePBO buffer(&texture);
+            buffer.packTextureToPbo();
+            buffer.unpackPboToTexture(); // the same bytes, but written
+        }
+        QCOMPARE(KelvGLTextureStamps::of(&texture) != before, changes);
+        QVERIFY(KelvGLTextureStamps::of(&texture) == KelvGLTextureStamps::of(&texture));
+        QVERIFY(KelvGLTextureStamps::of(nullptr) == KelvGLTextureStamps::Stamp());
     }
 };
 
