@@ -5,7 +5,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QLocale>
 
 #include <exiv2/exiv2.hpp>
 
@@ -139,12 +138,7 @@ QList<QPair<QString, QString>> KelvExivManager::commonExifLabel()
 
 void KelvExivManager::installTranslator()
 {
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = true;
-    // The application's language is the default locale since start-up.
-    kelvInstallTranslator(QStringLiteral("KelvExiv"), QLocale().name());
+    kelvInstallTranslatorOnce(QStringLiteral("KelvExiv"));
 }
 
 QString KelvExivManager::getValueByKey(const std::string &key) const

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QEasingCurve>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
@@ -54,12 +53,7 @@ KelvPictureWall::~KelvPictureWall()
 
 void KelvPictureWall::installTranslator()
 {
-    static bool installed = false;
-    if (installed || !qApp)
-        return;
-    installed = true;
-    // The application's language is the default locale since start-up.
-    kelvInstallTranslator(QStringLiteral("KelvPictureWall"), QLocale().name());
+    kelvInstallTranslatorOnce(QStringLiteral("KelvPictureWall"));
 }
 
 int KelvPictureWall::origin() const

@@ -3,6 +3,8 @@
 #include "KelvToolManager.h"
 
 #include <QCoreApplication>
+#include <QLocale>
+#include <QSet>
 #include <QTranslator>
 
 QTranslator *kelvInstallTranslator(const QString &deliverable, const QString &language)
@@ -16,4 +18,13 @@ QTranslator *kelvInstallTranslator(const QString &deliverable, const QString &la
     translator->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(translator);
     return translator;
+}
+
+void kelvInstallTranslatorOnce(const QString &deliverable)
+{
+    static QSet<QString> installed;
+    if (!QCoreApplication::instance() || installed.contains(deliverable))
+        return;
+    installed.insert(deliverable);
+    kelvInstallTranslator(deliverable, QLocale().name());
 }

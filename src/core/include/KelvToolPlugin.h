@@ -34,4 +34,9 @@ using KelvGetInstanceFunction = IKelvTool *(*)(QObject *, QString);
 // neither loads. The translator belongs to the application object.
 KELVCORE_EXPORT QTranslator *kelvInstallTranslator(const QString &deliverable, const QString &language);
 
+// For a library that shows texts outside any plug-in: installs its translator for the
+// application's language (the default locale since start-up) the first time it is asked,
+// once an application object exists; later calls do nothing.
+KELVCORE_EXPORT void kelvInstallTranslatorOnce(const QString &deliverable);
+
 #endif // KELVTOOLPLUGIN_H

@@ -20,10 +20,8 @@
 #include "KelvThumbnailCache.h"
 #include "KelvToolPlugin.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryFile>
 
 namespace {
@@ -66,12 +64,7 @@ KelvRaw::KelvRaw()
 
 void KelvRaw::installTranslator()
 {
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance())
-        return;
-    installed = true;
-    // The application's language is the default locale since start-up.
-    kelvInstallTranslator(QStringLiteral("KelvRawLib"), QLocale().name());
+    kelvInstallTranslatorOnce(QStringLiteral("KelvRawLib"));
 }
 
 KelvRaw::~KelvRaw()
