@@ -14,6 +14,7 @@
 #include "KelvGLContext.h"
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
+#include "KelvGLTextureLuminance.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
 #include "KelvInputDialog.h"
@@ -21,6 +22,7 @@
 #include "KelvLayerManager.h"
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
+#include "KelvNearestSampling.h"
 #include "KelvParamMemo.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureModifyMemo.h"
@@ -45,6 +47,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -573,16 +577,7 @@ void KelvToolBase::applyEntire(bool replay)
     m_layer = qobject_cast<KelvLayer *>(m_document->getLayerManager()->getActiveLayer());
     preApplyEntire();
 
-    KelvSelection *selection = m_document->getSelection();
-    KelvGLTexture2D *entire = m_layer->getEntireTexture();
-    const double ew = entire->getWidth(), eh = entire->getHeight();
-    for (const KelvLayer::FboTexture &part : m_layer->getFboTextureList()) {
-        const QRectF r(part.second.left(), part.second.top(), part.second.right() - part.second.left() + 1,
-                       part.second.bottom() - part.second.top() + 1);
-        m_selectionCoord = selection ? selection->getTexCoord(r.translated(m_layer->getPosition())) : QRectF();
-        const QRectF imageCoord(r.x() / ew, r.y() / eh, r.width() / ew, r.height() / eh);
-        renderPass(part.first, r.size().toSize(), r.size(), imageCoord, m_selectionCoord);
-    }
+    renderEntireParts();
     m_layer->setLatestPlace(1);
     m_layer->fboToEntireTexture();
     postApplyEntire();
@@ -603,6 +598,44 @@ void KelvToolBase::applyEntire(bool replay)
         canvas->setCursor(cursor);
     m_document->setSaveAble(true);
     m_applyingEntire = false;
+}
+
+namespace {
+
+// Whether the selection's texels lie under the layer's texels one for one: the layer
+// placed at whole texels on a selection texture of the selection's own size.
+bool selectionTexelForTexel(KelvSelection *selection, const QPointF &layerPosition)
+{
+    const KelvGLTextureLuminance *texture = selection->getEntireTexture();
+    auto whole = [](double v) { return v == std::floor(v); };
+    return texture && texture->getWidth() == selection->getWidth() && texture->getHeight() == selection->getHeight()
+           && whole(layerPosition.x()) && whole(layerPosition.y());
+}
+
+} // namespace
+
+void KelvToolBase::renderEntireParts()
+{
+    KelvSelection *selection = m_document->getSelection();
+    KelvGLTexture2D *entire = m_layer->getEntireTexture();
+    std::optional<KelvNearestSampling> layerTexels;
+    std::optional<KelvNearestSampling> selectionTexels;
+    // Not for 16-bit layers: their linear samples, a hair off the texel centres, carry a
+    // trace of the neighbours into the lowest bits, and the result keeps those bytes.
+    if (m_readsOwnTexel && entire->getFormat() != GL_RGBA16) {
+        getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+        layerTexels.emplace(entire->getHandle());
+        if (selection && selectionTexelForTexel(selection, m_layer->getPosition()))
+            selectionTexels.emplace(selection->getTextureHandle());
+    }
+    const double ew = entire->getWidth(), eh = entire->getHeight();
+    for (const KelvLayer::FboTexture &part : m_layer->getFboTextureList()) {
+        const QRectF r(part.second.left(), part.second.top(), part.second.right() - part.second.left() + 1,
+                       part.second.bottom() - part.second.top() + 1);
+        m_selectionCoord = selection ? selection->getTexCoord(r.translated(m_layer->getPosition())) : QRectF();
+        const QRectF imageCoord(r.x() / ew, r.y() / eh, r.width() / ew, r.height() / eh);
+        renderPass(part.first, r.size().toSize(), r.size(), imageCoord, m_selectionCoord);
+    }
 }
 
 QString KelvToolBase::actionName() const

@@ -161,6 +161,12 @@ protected:
     // m_blockDrawn.
     QSize m_blockSize;
     std::function<void()> m_blockDrawn;
+    // Set by a tool whose program reads "image" and "selection" only at the fragment's
+    // own texel (gl_TexCoord[0] and [1] as given): full applications of an 8-bit layer,
+    // which draw each layer texel onto one target texel, then sample both at their
+    // nearest texel. The bytes are the same and a software rasteriser is spared the
+    // filtering.
+    bool m_readsOwnTexel = false;
 
 protected:
     // The current document's active raster layer (layer 0 made active when none is);
@@ -202,6 +208,8 @@ protected:
     // and the selection at `selectionCoord`, both normalised.
     void drawQuad(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
     void drawInBlocks(const QRectF &quad, const QRectF &imageCoord, const QRectF &selectionCoord);
+    // The full-size render of every render-target part of m_layer.
+    void renderEntireParts();
     void renderHistogramThumb();
     void refreshHistogram();
     // The preset's parameter file at `path` and its ".name" companion.

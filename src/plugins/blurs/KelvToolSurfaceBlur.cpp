@@ -27,6 +27,7 @@ KelvToolSurfaceBlur::KelvToolSurfaceBlur(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/surfaceblur.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // The radius reaches its control and the program by hand (the base follows it).
     m_params.add("radius", &m_radius, 2.5f);
     m_params.add("tresholdInv", &m_tresholdInv, 100.0f / 3.0f)

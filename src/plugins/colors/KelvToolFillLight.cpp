@@ -6,6 +6,7 @@ KelvToolFillLight::KelvToolFillLight(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/filllight.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_params.add("low", &m_low, 0.5f).uniform("low").control("lowSlider", 100.0);
     m_params.add("high", &m_high, 0.0f).uniform("high").control("highSlider", 100.0);
     m_params.add("radius", &m_radius, 30.0f).control("radiusSlider");

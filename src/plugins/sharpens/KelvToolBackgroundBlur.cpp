@@ -15,6 +15,7 @@ KelvToolBackgroundBlur::KelvToolBackgroundBlur(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/blurbg.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // Stored in this order, the per-cent values as they are.
     m_params.add("radius", &m_blurRadius, 12.5f).control("radiusSlider");
     m_params.add("lensradius", &m_lensRadius, 20.0f)

@@ -7,6 +7,7 @@ KelvToolBlur::KelvToolBlur(QObject *parent)
     m_shaderResource = QStringLiteral(":/Resources/gaussianblurpost.glsl_");
     m_blurRadius = 2.0f;
     m_pyramid = true;
+    m_readsOwnTexel = true;
 }
 
 void KelvToolBlur::setToolInfo()

@@ -6,6 +6,7 @@ KelvToolColorDenoise::KelvToolColorDenoise(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/colordenoise.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_params.add("radius", &m_blurRadius, 0.8f).control("radiusSlider");
 }
 

@@ -6,6 +6,7 @@ KelvToolGaussianBlur::KelvToolGaussianBlur(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/gaussianblurpost.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_params.add("radius", &m_blurRadius, 4.0f).control("radius");
 }
 

@@ -6,6 +6,7 @@ KelvToolHighPass::KelvToolHighPass(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/highPass.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_presetsEnabled = false;
     m_params.add("radius", &m_blurRadius, 4.0f).control("radiusSlider");
 }

@@ -28,6 +28,7 @@ KelvToolMovie::KelvToolMovie(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/movie.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // Stored in this order, the style as a 32-bit integer.
     m_params.add("radius", &m_blurRadius, 1.25f).control("radiusSlider");
     m_params.add("amount", &m_amount, 0.25f)

@@ -20,6 +20,7 @@ KelvToolRPF::KelvToolRPF(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/rpf.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // Stored in this order; the panel sets the hue itself.
     m_params.add("radius", &m_blurRadius, 18.5f).control("radiusSlider");
     m_params.add("threshold", &m_threshold, 0.0f)

@@ -9,6 +9,7 @@ KelvToolSharpen::KelvToolSharpen(QObject *parent)
     m_shaderResource = QStringLiteral(":/Resources/usm.glsl_");
     m_blurRadius = 2.0f;
     m_pyramid = true;
+    m_readsOwnTexel = true;
 }
 
 void KelvToolSharpen::setToolInfo()

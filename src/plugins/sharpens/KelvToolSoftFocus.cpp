@@ -8,6 +8,7 @@ KelvToolSoftFocus::KelvToolSoftFocus(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/softFocus.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_params.add("radius", &m_blurRadius, 10.0f).control("radiusSlider");
     m_params.add("amount", &m_amount, 0.2f)
         .uniform("amount")

@@ -6,6 +6,7 @@ KelvToolSoftenSkin::KelvToolSoftenSkin(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/softenskin.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     m_params.add("radius", &m_blurRadius, 3.3f).control("radiusSlider");
     m_params.add("strength", &m_strength, 0.05f).uniform("strength").control("strengthSlider");
     m_params.add("whiten", &m_whiten, 0.02f).uniform("treshold").control("whitenSlider");

@@ -24,6 +24,7 @@ KelvToolTS::KelvToolTS(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/ts.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // Stored in this order; the panel lists radius, angle, width, offset.
     m_params.add("radius", &m_blurRadius, 12.5f).control("radiusSlider");
     m_params.add("width", &m_width, 0.2f)

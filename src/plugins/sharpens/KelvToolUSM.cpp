@@ -6,6 +6,7 @@ KelvToolUSM::KelvToolUSM(QObject *parent)
     setToolInfo();
     m_shaderResource = QStringLiteral(":/Resources/usm.glsl_");
     m_pyramid = true;
+    m_readsOwnTexel = true;
     // Stored in this order: radius, amount (1 = 100 %), threshold (a fraction of 255 levels).
     m_params.add("radius", &m_blurRadius, 0.87f).control("radiusSlider");
     m_params.add("amount", &m_amount, 1.5f).uniform("amount").control("amountSlider", 100.0);

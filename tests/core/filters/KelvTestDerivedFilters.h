@@ -28,6 +28,7 @@ public:
         m_shaderResource = QStringLiteral(":/Resources/testGaussian.glsl_");
         m_pyramid = pyramid;
         m_presetsEnabled = false;
+        m_readsOwnTexel = true;
     }
     void passParamsToShader() override
     {
@@ -43,6 +44,7 @@ public:
         setBlurRadius(float(radius));
     }
     void setStrength(float strength) { m_strength = strength; }
+    void setReadsOwnTexel(bool reads) { m_readsOwnTexel = reads; }
     void enablePresets() { m_presetsEnabled = true; }
     QRectF presetRegion() const { return m_presetPreviewRegion; }
     KelvGLTexture2D *workA() const { return m_workA.get(); }

@@ -371,6 +371,57 @@ private slots:
     }
     void neutralFilterKeepsSixteenBitExact_data() { apply_data(); }
 
+    // Full applications of an 8-bit layer by a program that reads at its own texel
+    // sample the layer and the selection at their nearest texel: the bytes of linear
+    // sampling, here at an odd size, under a selection away from the origin whose value
+    // changes from texel to texel. 16-bit layers keep linear sampling and their bytes
+    // (nearest texels would change some words by up to 2). The layer's own filters are
+    // back afterwards.
+    void nearestTexelsGiveTheLinearResult_data()
+    {
+        QTest::addColumn<bool>("pyramid");
+        QTest::addColumn<int>("bytesPerPixel");
+        for (bool pyramid : {false, true}) {
+            for (int bytes : {4, 8})
+                QTest::addRow("%s, %d bytes", pyramid ? "pyramid" : "single image", bytes) << pyramid << bytes;
+        }
+    }
+    void nearestTexelsGiveTheLinearResult()
+    {
+        QFETCH(bool, pyramid);
+        QFETCH(int, bytesPerPixel);
+        const QRect selected(37, 23, 201, 149);
+        std::vector<unsigned char> mask(size_t(selected.width()) * size_t(selected.height()));
+        for (int y = 0; y < selected.height(); ++y) {
+            for (int x = 0; x < selected.width(); ++x)
+                mask[size_t(y * selected.width() + x)] = uchar((x * 29 + y * 13) & 255);
+        }
+        QByteArray before;
+        QByteArray results[2];
+        for (bool nearest : {true, false}) {
+            KelvLayer *layer = m_fixture->open(KelvGLTest::patternImage(333, 211), bytesPerPixel);
+            before = m_fixture->pixels();
+            KelvSelection *selection = m_fixture->document()->getSelection();
+            selection->mode = KelvSelection::New;
+            selection->addMask(mask.data(), selected.width(), selected.height(), selected.x(), selected.y());
+            KelvTestGaussianFilter tool(pyramid);
+            tool.setReadsOwnTexel(nearest);
+            tool.active(m_fixture->document());
+            tool.setBlurRadius(7);
+            tool.ok();
+            results[nearest] = m_fixture->pixels();
+            GLint filters[2] = {0, 0};
+            glBindTexture(GL_TEXTURE_2D, layer->getEntireTexture()->getHandle());
+            glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filters[0]);
+            glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filters[1]);
+            glBindTexture(GL_TEXTURE_2D, 0);
+            QCOMPARE(filters[0], GLint(GL_LINEAR));
+            QCOMPARE(filters[1], GLint(GL_LINEAR));
+        }
+        QVERIFY(results[1] != before);
+        QVERIFY(results[1] == results[0]);
+    }
+
     // Each preset's thumbnail is the live preview of the same part of the layer.
     void presetThumbnailsMatchTheLivePreview()
     {
