@@ -192,6 +192,10 @@ void KelvToolManager::leaveCurrentTool(KelvContext *context, IKelvTool *next)
     }
     if (current && current != next)
         current->disActive();
+    // Still marked active but not this document's tool (left behind on another document,
+    // or refused there): its activation is ended so that starting it connects it afresh.
+    if (next && next != current && next->isActive())
+        next->disActive();
 }
 
 QTranslator *getTranslater(QString fileName)

@@ -292,6 +292,10 @@ void KelvToolPaintBase::onLayerListChanged()
         return;
     disActive();
     active(context);
+    // A refused restart stays marked active: as the document's tool it is ended when the
+    // document goes or another tool is chosen, as after a refusal when chosen.
+    if (m_active)
+        context->setCurrentTool(this);
 }
 
 void KelvToolPaintBase::connectSignals()

@@ -303,6 +303,29 @@ private slots:
         QVERIFY(takeJournal().isEmpty());
     }
 
+    // A tool still marked active without being this document's tool (left on another
+    // document, or restarted there by itself) is ended before it starts again.
+    void aToolActiveElsewhereIsEndedBeforeItStarts()
+    {
+        auto manager = loadedManager({{"KelvTestTools", "plugin/t/KelvTestTools.kt"}});
+        IKelvTool *plain = manager->getTool("KelvTestTools-plain");
+        KelvContext first;
+        KelvContext second;
+        manager->activeTool("KelvTestTools-plain", &first);
+        takeJournal();
+        manager->activeTool("KelvTestTools-plain", &second);
+        QCOMPARE(takeJournal(), QStringList({"KelvTestTools-plain:disActive", "KelvTestTools-plain:active"}));
+        QCOMPARE(second.getCurrentTool(), plain);
+
+        second.setCurrentTool(nullptr);
+        manager->activeTool("KelvTestTools-plain", &second);
+        QCOMPARE(takeJournal(), QStringList({"KelvTestTools-plain:disActive", "KelvTestTools-plain:active"}));
+        QCOMPARE(second.getCurrentTool(), plain);
+        first.setCurrentTool(nullptr);
+        second.dropCurrentTool();
+        takeJournal();
+    }
+
     void deletingTheDocumentDeactivatesItsTool()
     {
         auto manager = loadedManager({{"KelvTestTools", "plugin/t/KelvTestTools.kt"}});

@@ -10,6 +10,7 @@
 #include "KelvStroke.h"
 #include "KelvTestActions.h"
 #include "KelvTextLayer.h"
+#include "KelvToolManager.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -219,6 +220,53 @@ private slots:
         click(10, 10);
         QCOMPARE(m_tool->painter.dabs.size(), 1);
         QCOMPARE(history()->getMemoCount(), memos + 1);
+    }
+
+    // Chosen, then refused by a text layer picked on the layer list, the tool is the
+    // document's tool; chosen again on another document (the first one kept or closed)
+    // it paints there.
+    void refusedToolChosenOnAnotherDocument_data()
+    {
+        QTest::addColumn<bool>("closeFirst");
+        QTest::newRow("first document kept") << false;
+        QTest::newRow("first document closed") << true;
+    }
+    void refusedToolChosenOnAnotherDocument()
+    {
+        QFETCH(bool, closeFirst);
+        KelvToolManager manager;
+        manager.regist(m_tool.get());
+        manager.activeTool(m_tool->getGUID(), document());
+        QCOMPARE(document()->getCurrentTool(), m_tool.get());
+
+        layers()->addLayer(new KelvTextLayer(QStringLiteral("words")), false);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(canvas()->cursor().shape(), Qt::ForbiddenCursor);
+        QVERIFY(m_tool->isActive());
+        QCOMPARE(document()->getCurrentTool(), m_tool.get());
+        KelvContext *first = document();
+        if (closeFirst) {
+            m_fixture.close();
+            QVERIFY(!m_tool->isActive());
+        }
+
+        KelvCanvasFixture other;
+        other.open(QSize(64, 48), canvas()->size());
+        KelvLayer *layer = other.addLayer(opaqueImage(40, 30));
+        other.show(1, QPointF());
+        const int memos = other.document()->getHistory()->getMemoCount();
+        manager.activeTool(m_tool->getGUID(), other.document());
+        QCOMPARE(other.document()->getCurrentTool(), m_tool.get());
+        if (!closeFirst)
+            QCOMPARE(first->getCurrentTool(), nullptr);
+        QCOMPARE(m_tool->getLayer(), layer);
+        QCOMPARE(canvas()->cursor().shape(), Qt::ArrowCursor);
+        click(10, 12);
+        QCOMPARE(pixelAt(layer, 10, 12), KelvRecordingPainter::kPainted);
+        QCOMPARE(other.document()->getHistory()->getMemoCount(), memos + 1);
+        QCOMPARE(m_messages.size(), 1);
+        other.close();
+        QVERIFY(!m_tool->isActive());
     }
 
     // A stroke object serves press after press on the same target; a change of target,
