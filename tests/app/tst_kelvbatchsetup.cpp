@@ -27,6 +27,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvTestDir.h"
+#include "KelvTextLayer.h"
 #include "KelvToolBase.h"
 #include "KelvUI.h"
 
@@ -630,6 +631,24 @@ private slots:
         QCOMPARE(widget.getUndoStack()->count(), 1);
         widget.undo();
         QVERIFY(record->getActionList()->isEmpty());
+    }
+
+    // A filter refused by a text layer is not made the document's tool.
+    void refusedFilterIsNotCurrent()
+    {
+        KelvBatchActionWidget widget;
+        widget.setToolManager(KelvFilterFixture::tools());
+        auto *tree = widget.findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+        QVERIFY(openDemo(&widget, QSize(32, 24)));
+        document()->getLayerManager()->addLayer(new KelvTextLayer(QStringLiteral("words")), false);
+        auto *category = new KelvBatchActionTreeItem(tree, QStringLiteral("Test"), KelvBatchActionTreeItem::Group);
+        auto *invert = new KelvBatchActionTreeItem(category, QStringLiteral("Invert Test"),
+                                                   KelvBatchActionTreeItem::Filter, QStringLiteral("{TEST-INVERT}"));
+        m_messages.clear();
+        emit tree->itemDoubleClicked(invert, 0);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(!KelvFilterFixture::invert()->isActive());
+        QCOMPARE(document()->getCurrentTool(), nullptr);
     }
 
     // The progress panel: the count on the exit button and the bar, a total of 0

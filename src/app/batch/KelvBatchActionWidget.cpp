@@ -320,7 +320,9 @@ void KelvBatchActionWidget::on_actionTree_itemDoubleClicked(QTreeWidgetItem *tre
             document->setCurrentTool(nullptr);
         }
         tool->active(document);
-        document->setCurrentTool(tool);
+        // A refused start (a text layer, say) leaves the document without a tool.
+        if (tool->isActive())
+            document->setCurrentTool(tool);
         break;
     }
     case KelvBatchActionTreeItem::Rotation:
