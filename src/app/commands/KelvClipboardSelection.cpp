@@ -1,6 +1,7 @@
 #include "KelvClipboardSelection.h"
 
 #include "KelvCanvas.h"
+#include "KelvCommandSupport.h"
 #include "KelvContext.h"
 #include "KelvHistory.h"
 #include "KelvImageCommandSupport.h"
@@ -81,6 +82,6 @@ void KelvClipboardSelection::clear(bool onlySelected)
         canvas->Render(m_document);
         canvas->update();
     }
-    KelvImageCommandSupport::refreshHistogram(m_document);
+    KelvCommandSupport::refreshHistogram(m_document);
     m_document->setSaveAble(true);
 }

@@ -1,6 +1,5 @@
 #include "KelvImageCommandSupport.h"
 
-#include "KelvActionManager.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -11,8 +10,6 @@
 #include "KelvMemory.h"
 #include "KelvPictureReader.h"
 #include "KelvPictureHost.h"
-
-#include <QAction>
 
 #include <cstring>
 
@@ -67,23 +64,6 @@ void KelvImageCommandSupport::refreshView(KelvContext *document)
     canvas->setScale(canvas->getScale(), true);
     canvas->Render(document);
     canvas->update();
-}
-
-void KelvImageCommandSupport::refreshHistogram(KelvContext *document)
-{
-    if (KelvGlobalSettings::getInstance()->isHistogramVisible() && document->getCanvas())
-        document->getCanvas()->updateHistogram();
-}
-
-bool KelvImageCommandSupport::triggerArrow()
-{
-    QAction *arrow = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Arrow"));
-    if (!arrow)
-        return false;
-    if (!arrow->isEnabled())
-        arrow->setEnabled(true);
-    arrow->trigger();
-    return true;
 }
 
 KelvPictureHost *KelvImageCommandSupport::hostFromImage(const QImage &image)

@@ -29,10 +29,6 @@ public:
     static void forEachLayerTopDown(KelvLayerManager *layers, const std::function<void(KelvLayerBase *)> &change);
     // Re-applies the current zoom step, renders the document and redraws its view.
     static void refreshView(KelvContext *document);
-    // Refreshes the histogram data when the histogram panel is shown.
-    static void refreshHistogram(KelvContext *document);
-    // Enables and triggers the action "Arrow" (the move-layer tool) when it exists.
-    static bool triggerArrow();
     // A new 4-byte host picture with the image's pixels; null when memory is short.
     static KelvPictureHost *hostFromImage(const QImage &image);
     // True when a picture of this size is over the size or pixel limits of the settings.

@@ -1,6 +1,7 @@
 #include "KelvInsideToolImageSize.h"
 
 #include "KelvCanvas.h"
+#include "KelvCommandSupport.h"
 #include "KelvContext.h"
 #include "KelvDialog.h"
 #include "KelvImageCommandSupport.h"
@@ -50,6 +51,6 @@ void KelvInsideToolImageSize::applyImageSize()
     canvas->setEditingTextLayer(nullptr);
     canvas->moveToCenter(true);
     KelvImageCommandSupport::refreshView(document);
-    KelvImageCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::refreshHistogram(document);
     document->setSaveAble(true);
 }

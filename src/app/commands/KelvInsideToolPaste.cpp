@@ -1,6 +1,7 @@
 #include "KelvInsideToolPaste.h"
 
 #include "KelvCanvas.h"
+#include "KelvCommandSupport.h"
 #include "KelvContext.h"
 #include "KelvGlobalSettings.h"
 #include "KelvImageCommandSupport.h"
@@ -52,10 +53,10 @@ void KelvInsideToolPaste::active(KelvContext *context, IKelvUIManager *)
         pasteText(context, data->text(), pointer);
     if (KelvSelection *selection = context->getSelection())
         selection->clear();
-    if (KelvImageCommandSupport::triggerArrow()) {
+    if (KelvCommandSupport::triggerArrow()) {
         canvas->calcVisibleRect();
         KelvImageCommandSupport::refreshView(context);
-        KelvImageCommandSupport::refreshHistogram(context);
+        KelvCommandSupport::refreshHistogram(context);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "IKelvTool.h"
 #include "KelvCanvas.h"
+#include "KelvCommandSupport.h"
 #include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -411,7 +412,7 @@ void KelvLayersWidget::on_opacitySpin_valueChanged(double value)
     KelvLayerManager *layers = document->getLayerManager();
     if (document->getCanvas() && layers && layers->getLayerCount() > 0) {
         repaintCanvas(document);
-        KelvImageCommandSupport::refreshHistogram(document);
+        KelvCommandSupport::refreshHistogram(document);
     }
 }
 
@@ -434,7 +435,7 @@ void KelvLayersWidget::moveUpLayer()
         return;
     document->getLayerManager()->moveLayer(active, 1, true);
     repaintCanvas(document);
-    KelvImageCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::refreshHistogram(document);
 }
 
 void KelvLayersWidget::moveDownLayer()
@@ -445,7 +446,7 @@ void KelvLayersWidget::moveDownLayer()
         return;
     document->getLayerManager()->moveLayer(active, -1, true);
     repaintCanvas(document);
-    KelvImageCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::refreshHistogram(document);
 }
 
 void KelvLayersWidget::deleteCurrentLayer()
@@ -465,7 +466,7 @@ void KelvLayersWidget::deleteCurrentLayer()
         return;
     document->getLayerManager()->deleteLayer(active, true);
     repaintCanvas(document);
-    KelvImageCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::refreshHistogram(document);
 }
 
 void KelvLayersWidget::pixelateTextLayer()
@@ -625,13 +626,13 @@ void KelvLayersWidget::addLayerApply()
     document->getLayerManager()->addLayer(layer, true);
     if (name == tr("default name"))
         layer->setLayerName(tr("layer") + QLatin1Char(' ') + QString::number(layer->getPermanentIndex()));
-    if (!KelvImageCommandSupport::triggerArrow())
+    if (!KelvCommandSupport::triggerArrow())
         return;
     document->setSaveAble(true);
     if (KelvCanvas *canvas = document->getCanvas())
         canvas->calcVisibleRect();
     repaintCanvas(document);
-    KelvImageCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::refreshHistogram(document);
 }
 
 void KelvLayersWidget::createLayerWithCut()

@@ -1,5 +1,7 @@
 #include "KelvHugePages.h"
 
+#include <QByteArrayList>
+
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>

@@ -1,13 +1,10 @@
 #include "KelvOpenAsLayer.h"
 
-#include "KelvActionManager.h"
 #include "KelvCanvas.h"
+#include "KelvCommandSupport.h"
 #include "KelvContext.h"
-#include "KelvGlobalSettings.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-
-#include <QAction>
 
 QString KelvOpenAsLayer::layerNameOf(const QString &path)
 {
@@ -36,13 +33,9 @@ KelvLayer *KelvOpenAsLayer::addLayer(KelvContext *document, KelvPictureHost *hos
         canvas->calcVisibleRect();
         canvas->Render(document);
         canvas->update();
-        if (KelvGlobalSettings::getInstance()->isHistogramVisible())
-            canvas->updateHistogram();
     }
-    if (QAction *arrow = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Arrow"))) {
-        arrow->setEnabled(true);
-        arrow->trigger();
-    }
+    KelvCommandSupport::refreshHistogram(document);
+    KelvCommandSupport::triggerArrow();
     document->setSaveAble(true);
     return layer;
 }
