@@ -1,47 +1,81 @@
-// A whole batch run over a folder of photos, against vips doing the same: every picture
-// resized to half its size, then brightness 1.3 and contrast 1.6, written as JPEG at
-// quality 90. Kelvari goes through the per-image step of its batch dialog (read, actions
-// on the GPU, read back, write with Exif); vips runs `vips resize` and `vips linear`
-// (Debian's libvips-tools) on the same files. The closing note gives both times and
-// their ratio.
+// A whole batch run over a folder of photos against its fair peer, one libvips process
+// doing the same work: every photo resized to half its size, then brightness 1.3 and
+// contrast 1.6, written as JPEG at quality 90. Kelvari runs the batch dialog's engine
+// (photos read ahead and written behind on worker threads, the actions on the GPU);
+// the peer is bench/kelvvipsbatch.c, built against Debian's libvips-dev, which starts
+// libvips once and times its own runs. Both sides run on the same cores with the same
+// thread counts: unless set already, LP_NUM_THREADS (the software GL driver),
+// VIPS_CONCURRENCY and OMP_NUM_THREADS are set to the number of cores the process may
+// use, so pin it with taskset (bench/batchrun.sh does). The closing note gives both
+// times, their ratio and Kelvari's time per photo by stage.
 //
-//   xvfb-run -a bench/bench_kelvbatchrun [FOLDER] [--benchmark_...]
+//   taskset -c 0-2 xvfb-run -a bench/bench_kelvbatchrun [FOLDER] [--benchmark_...]
 //
-// FOLDER holds the JPEG photos (not its subfolders); without one, eight generated
-// 3000 x 2000 photo-like pictures are used.
+// FOLDER holds the JPEG photos (not its subfolders). Without one, twelve photos of
+// 1920 x 1280 to 2560 x 1600 are made from the photographs of mate-backgrounds
+// (bench/packages.txt), or drawn when those are missing.
 #include "KelvBatchActionFilter.h"
 #include "KelvBatchActionResize.h"
 #include "KelvBatchControl.h"
 #include "KelvBatchImageStep.h"
+#include "KelvBatchRun.h"
 #include "KelvBench.h"
 #include "KelvBenchPhotoJpeg.h"
+#include "KelvHugePages.h"
 #include "KelvToolManager.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QProcess>
-#include <QStandardPaths>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <sched.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 constexpr int kBatchRunQuality = 90;
 constexpr double kBatchRunBrightness = 1.3;
 constexpr double kBatchRunContrast = 1.6;
-constexpr int kGeneratedPhotos = 8;
+constexpr int kBatchRunTimes = 5;
+constexpr const char *kMatePhotos = "/usr/share/backgrounds/mate";
+// Twelve photographs of mate-backgrounds, each made one of three sizes in turn.
+constexpr const char *kPhotoNames[] = {"nature/Aqua",      "nature/Blinds",    "nature/Dune",
+                                       "abstract/Elephants", "abstract/Elephants_3840x2160",
+                                       "nature/Garden",    "nature/LadyBird",  "nature/RainDrops",
+                                       "nature/Storm",     "nature/TwoWings",  "nature/Wood",
+                                       "nature/YellowFlower"};
+constexpr QSize kPhotoSizes[] = {{1920, 1280}, {2240, 1400}, {2560, 1600}};
 
+QString g_folder;
 QStringList g_inputs;
 QTemporaryDir *g_scratch = nullptr;
-// Mean milliseconds of one whole run, by side; negative until measured.
-double g_kelvariMs = -1;
-double g_vipsMs = -1;
+int g_cores = 0;
+// Milliseconds of each measured run, by side, and the processor time all threads spent.
+std::vector<double> g_kelvariMs;
+std::vector<double> g_vipsMs;
+std::vector<double> g_kelvariProcessorMs;
+std::vector<double> g_vipsProcessorMs;
+KelvBatchPhoto::Timings g_stages;
+int g_stagePhotos = 0;
 
+// The photos of the folder, else made ones; once, for both sides.
+bool inputsReady();
+
+// KELV_BATCH_OUT names a folder that keeps Kelvari's outputs, to compare them with another build's.
 QString outputFolder(const char *side)
 {
-    const QString folder = g_scratch->filePath(QLatin1String(side));
+    const QString kept = qEnvironmentVariable("KELV_BATCH_OUT");
+    const QString folder = kept.isEmpty() || std::strcmp(side, "kelvari") != 0 ? g_scratch->filePath(QLatin1String(side))
+                                                                               : kept;
     QDir().mkpath(folder);
     return folder;
 }
@@ -51,8 +85,47 @@ QString outputFor(const QString &folder, const QString &input)
     return QDir(folder).filePath(QFileInfo(input).completeBaseName() + QStringLiteral(".jpg"));
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// User and system time of every thread of the process so far.
+double processorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000;
+}
+
+// One run of the engine over every input, as the dialog's ticks drive it; the time in ms.
+double runOnce(KelvBatchRun *run, const QStringList &outputs, QList<KelvBatchAction *> *actions, bool *ok)
+{
+    int failed = 0;
+    const QMetaObject::Connection counter =
+        QObject::connect(run, &KelvBatchRun::photoDone, [&failed](int, bool written) { failed += written ? 0 : 1; });
+    QElapsedTimer clock;
+    clock.start();
+    run->start(g_inputs, outputs, actions);
+    while (!run->isDone())
+        run->advance();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    QObject::disconnect(counter);
+    *ok = failed == 0;
+    return ms;
+}
+
 void kelvariBatch(benchmark::State &state)
 {
+    if (!inputsReady()) {
+        state.SkipWithError("no photos");
+        return;
+    }
     KelvToolBase *tool = kelvBenchFilter(QStringLiteral(KELV_COLORS_PLUGIN), QStringLiteral("Bright Contrast"));
     if (!tool) {
         state.SkipWithError("the colour plug-in did not load");
@@ -64,6 +137,7 @@ void kelvariBatch(benchmark::State &state)
     control.setToolManager(&tools);
     KelvBatchImageStep step(&control);
     step.setQuality(kBatchRunQuality);
+    KelvBatchRun run(&step);
 
     KelvBatchActionResize resize;
     resize.setReference(0);
@@ -78,64 +152,120 @@ void kelvariBatch(benchmark::State &state)
     QList<KelvBatchAction *> actions{&resize, &adjust};
 
     std::unique_ptr<KelvContext> document = kelvBenchDocumentWithLayer(16, 16);
+    document->setApplyingBatch(true); // as during a run: no undo steps
     const QString folder = outputFolder("kelvari");
-    qint64 total = 0;
-    for (auto _ : state) {
-        QElapsedTimer run;
-        run.start();
-        for (const QString &input : std::as_const(g_inputs)) {
-            if (!step.processImage(input, outputFor(folder, input), &actions)) {
-                state.SkipWithError(qPrintable(QStringLiteral("could not process ") + input));
-                return;
-            }
-        }
-        total += run.elapsed();
-    }
-    g_kelvariMs = double(total) / double(state.iterations());
-    state.SetItemsProcessed(state.iterations() * g_inputs.size());
-}
+    QStringList outputs;
+    for (const QString &input : std::as_const(g_inputs))
+        outputs << outputFor(folder, input);
 
-bool runVips(const QString &vips, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(vips, arguments);
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// The shader's (colour x brightness - 0.5) x contrast + 0.5 on 0..255 values.
-void vipsBatch(benchmark::State &state)
-{
-    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vips"));
-    if (vips.isEmpty()) {
-        state.SkipWithError("vips is not installed (Debian package libvips-tools)");
+    bool ok = false;
+    runOnce(&run, outputs, &actions, &ok); // programs built, storage and files warm
+    if (!ok) {
+        state.SkipWithError("a photo was not processed");
         return;
     }
-    const QString scale = QString::number(kBatchRunBrightness * kBatchRunContrast, 'g', 17);
-    const QString offset = QString::number(127.5 * (1 - kBatchRunContrast), 'g', 17);
-    const QString folder = outputFolder("vips");
-    const QString half = g_scratch->filePath(QStringLiteral("half.v"));
-    qint64 total = 0;
+    g_stages = KelvBatchPhoto::Timings();
+    g_stagePhotos = 0;
     for (auto _ : state) {
-        QElapsedTimer run;
-        run.start();
-        for (const QString &input : std::as_const(g_inputs)) {
-            const QString output = outputFor(folder, input) + QStringLiteral("[Q=%1]").arg(kBatchRunQuality);
-            if (!runVips(vips, {QStringLiteral("resize"), input, half, QStringLiteral("0.5")})
-                // "--" ends the options: the offset is negative.
-                || !runVips(vips, {QStringLiteral("linear"), QStringLiteral("--uchar"), QStringLiteral("--"), half,
-                                   output, scale, offset})) {
-                state.SkipWithError(qPrintable(QStringLiteral("vips failed on ") + input));
-                return;
-            }
-        }
-        total += run.elapsed();
+        const double processorBefore = processorMs();
+        const double ms = runOnce(&run, outputs, &actions, &ok);
+        state.SetIterationTime(ms / 1000);
+        g_kelvariMs.push_back(ms);
+        g_kelvariProcessorMs.push_back(processorMs() - processorBefore);
+        g_stages += run.getTimings();
+        g_stagePhotos += int(g_inputs.size());
     }
-    g_vipsMs = double(total) / double(state.iterations());
     state.SetItemsProcessed(state.iterations() * g_inputs.size());
 }
 
-// The folder named on the command line (taken out of the arguments), else generated photos.
-bool collectInputs(int *argc, char **argv)
+// bench/kelvvipsbatch: one process, a first run to warm up, then one run an iteration.
+void vipsBatch(benchmark::State &state)
+{
+    if (!inputsReady()) {
+        state.SkipWithError("no photos");
+        return;
+    }
+    const QString program = QStringLiteral(KELV_VIPS_BATCH);
+    if (program.isEmpty() || !QFileInfo(program).isExecutable()) {
+        state.SkipWithError("kelvvipsbatch was not built (Debian package libvips-dev)");
+        return;
+    }
+    QStringList arguments{outputFolder("libvips"), QString::number(state.max_iterations + 1),
+                          QString::number(kBatchRunQuality), QString::number(kBatchRunBrightness, 'g', 17),
+                          QString::number(kBatchRunContrast, 'g', 17)};
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The peer runs as a program of its own would, without the setting Kelvari starts
+    // itself with.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.value(QStringLiteral("GLIBC_TUNABLES")) == QLatin1String("glibc.malloc.hugetlb=1"))
+        environment.remove(QStringLiteral("GLIBC_TUNABLES"));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments + g_inputs);
+    // A line a run: its milliseconds and the processor milliseconds of all threads.
+    auto nextRun = [&process](double *ms, double *processor) {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(-1))
+                return false;
+        const QList<QByteArray> numbers = process.readLine().simplified().split(' ');
+        bool wall = false, used = false;
+        *ms = numbers.value(0).toDouble(&wall);
+        *processor = numbers.value(1).toDouble(&used);
+        return wall && used;
+    };
+    double ms = 0, processor = 0;
+    if (!nextRun(&ms, &processor)) {
+        state.SkipWithError("kelvvipsbatch failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (!nextRun(&ms, &processor)) {
+            state.SkipWithError("kelvvipsbatch failed");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+        g_vipsMs.push_back(ms);
+        g_vipsProcessorMs.push_back(processor);
+    }
+    process.waitForFinished(-1);
+    state.SetItemsProcessed(state.iterations() * g_inputs.size());
+}
+
+// A photo of the given size from a larger or smaller one: scaled to cover it, the middle kept.
+bool writeCoveringPhoto(const QString &source, const QString &target, QSize size)
+{
+    const QImage photo(source);
+    if (photo.isNull())
+        return false;
+    const QImage covering = photo.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QImage cut = covering.copy(QRect(QPoint((covering.width() - size.width()) / 2,
+                                                  (covering.height() - size.height()) / 2),
+                                           size));
+    QImageWriter writer(target, "jpg");
+    writer.setQuality(92);
+    return writer.write(cut);
+}
+
+bool makePhotos()
+{
+    int i = 0;
+    bool real = true;
+    for (const char *name : kPhotoNames) {
+        const QString source = QStringLiteral("%1/%2.jpg").arg(QLatin1String(kMatePhotos), QLatin1String(name));
+        real = real && QFileInfo::exists(source);
+        const QSize size = kPhotoSizes[i % 3];
+        g_inputs << g_scratch->filePath(QStringLiteral("photo%1.jpg").arg(i++, 2, 10, QLatin1Char('0')));
+        if (!(real ? writeCoveringPhoto(source, g_inputs.last(), size)
+                   : kelvWritePhotoJpeg(g_inputs.last(), size.width(), size.height())))
+            return false;
+    }
+    if (!real)
+        printf("mate-backgrounds is not installed: drawn photos are used\n");
+    return true;
+}
+
+// The folder named on the command line, taken out of the arguments.
+QString takeFolder(int *argc, char **argv)
 {
     QString folder;
     int kept = 1;
@@ -146,42 +276,79 @@ bool collectInputs(int *argc, char **argv)
             argv[kept++] = argv[i];
     }
     *argc = kept;
-    if (!folder.isEmpty()) {
-        const QFileInfoList photos = QDir(folder).entryInfoList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")},
-                                                                QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return folder;
+}
+
+bool inputsReady()
+{
+    static const bool ready = [] {
+        if (g_folder.isEmpty())
+            return makePhotos();
+        const QFileInfoList photos = QDir(g_folder).entryInfoList(
+            {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &photo : photos)
             g_inputs << photo.absoluteFilePath();
         if (g_inputs.isEmpty())
-            fprintf(stderr, "No JPEG photos in %s\n", qPrintable(folder));
+            fprintf(stderr, "No JPEG photos in %s\n", qPrintable(g_folder));
         return !g_inputs.isEmpty();
-    }
-    for (int i = 0; i < kGeneratedPhotos; ++i) {
-        g_inputs << g_scratch->filePath(QStringLiteral("photo%1.jpg").arg(i));
-        if (!kelvWritePhotoJpeg(g_inputs.last(), 3000, 2000))
-            return false;
-    }
-    return true;
+    }();
+    return ready;
+}
+
+// Both sides get as many threads as the process has cores, unless told otherwise.
+void setThreadCounts()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    g_cores = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    const QByteArray count = QByteArray::number(g_cores);
+    for (const char *name : {"LP_NUM_THREADS", "VIPS_CONCURRENCY", "OMP_NUM_THREADS"})
+        setenv(name, count.constData(), 0);
 }
 
 void reportBatchRun()
 {
-    if (g_kelvariMs < 0 || g_vipsMs <= 0) {
-        printf("Batch run: not both sides measured\n");
+    const double kelvari = median(g_kelvariMs), vips = median(g_vipsMs);
+    printf("Batch run of %lld photos on %d cores (LP_NUM_THREADS=%s, VIPS_CONCURRENCY=%s, OMP_NUM_THREADS=%s), "
+           "median of %d runs:\n",
+           static_cast<long long>(g_inputs.size()), g_cores, getenv("LP_NUM_THREADS"), getenv("VIPS_CONCURRENCY"),
+           getenv("OMP_NUM_THREADS"), kBatchRunTimes);
+    if (kelvari < 0 || vips <= 0)
+        printf("  not both sides measured\n");
+    else
+        printf("  Kelvari %.0f ms, libvips (one process) %.0f ms, Kelvari / libvips = %.2f\n"
+               "  processor time of all threads: Kelvari %.0f ms, libvips %.0f ms\n",
+               kelvari, vips, kelvari / vips, median(g_kelvariProcessorMs), median(g_vipsProcessorMs));
+    if (g_stagePhotos == 0)
         return;
-    }
-    printf("Batch run of %lld pictures: Kelvari %.0f ms, vips %.0f ms, Kelvari / vips = %.2f\n",
-           static_cast<long long>(g_inputs.size()), g_kelvariMs, g_vipsMs, g_kelvariMs / g_vipsMs);
+    const KelvBatchPhoto::Timings &t = g_stages;
+    const double n = g_stagePhotos;
+    printf("  Kelvari per photo, ms (worker threads: read, encode, Exif, write; GL thread: the rest):\n"
+           "    read %.1f, upload %.1f, actions %.1f, read-back %.1f, encode %.1f, Exif %.1f, write %.1f; "
+           "sum %.1f, wall %.1f\n",
+           t.read / n, t.upload / n, t.actions / n, t.readBack / n, t.encode / n, t.exif / n, t.write / n,
+           t.total() / n, kelvari / double(g_inputs.size()));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // As the program itself starts.
+    KelvHugePages::relaunchWithHugePages(argv);
+    setThreadCounts();
     QTemporaryDir scratch;
-    g_scratch = &scratch;
-    if (!scratch.isValid() || !collectInputs(&argc, argv))
+    if (!scratch.isValid())
         return 1;
-    benchmark::RegisterBenchmark("batchRun/kelvari", kelvariBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-    benchmark::RegisterBenchmark("batchRun/vips", vipsBatch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    g_scratch = &scratch;
+    g_folder = takeFolder(&argc, argv);
+    benchmark::RegisterBenchmark("batchRun/kelvari", kelvariBatch)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kBatchRunTimes);
+    benchmark::RegisterBenchmark("batchRun/libvips", vipsBatch)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(kBatchRunTimes);
     return kelvBenchMain(argc, argv, reportBatchRun);
 }

@@ -67,44 +67,75 @@ QString KelvExivManager::softwareName()
     return QStringLiteral("Kelvari 1.9.5");
 }
 
+namespace {
+
+// Replaces the Exif data of an opened JPEG picture with `exif` plus the picture size, the
+// program as its software and the thumbnail, and writes the picture's metadata.
+void writeExifInto(Exiv2::Image &image, const Exiv2::ExifData &held, const QSize &size, const QImage &thumbnail)
+{
+    image.readMetadata();
+    Exiv2::ExifData exif = held;
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(qMax(0, size.width()));
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(qMax(0, size.height()));
+    exif["Exif.Image.Software"] = KelvExivManager::softwareName().toStdString();
+    Exiv2::ExifThumb thumb(exif);
+    thumb.erase();
+    if (!thumbnail.isNull()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (thumbnail.save(&buffer, "JPEG", kThumbnailQuality))
+            thumb.setJpegThumbnail(reinterpret_cast<const Exiv2::byte *>(bytes.constData()), long(bytes.size()));
+    }
+    image.setExifData(exif);
+    image.writeMetadata();
+}
+
+} // namespace
+
 bool KelvExivManager::load(const QString &path)
 {
-    m_data->exif.clear();
-    try {
-        auto image = Exiv2::ImageFactory::open(path.toStdString());
-        image->readMetadata();
-        m_data->exif = image->exifData();
-    } catch (const std::exception &error) {
-        qWarning() << "No Exif data read from" << path << ":" << error.what();
-        m_data->exif.clear();
-        return false;
-    }
+    hold(KelvExifData::fromFile(path));
     return !m_data->exif.empty();
+}
+
+void KelvExivManager::hold(const KelvExifData &data)
+{
+    m_data->exif.clear();
+    if (const Exiv2::ExifData *exif = data.exif())
+        m_data->exif = *exif;
 }
 
 bool KelvExivManager::save(const QString &path, const QSize &size, const QImage &thumbnail)
 {
     try {
         auto image = Exiv2::ImageFactory::open(path.toStdString());
-        image->readMetadata();
-        Exiv2::ExifData exif = m_data->exif;
-        exif["Exif.Photo.PixelXDimension"] = uint32_t(qMax(0, size.width()));
-        exif["Exif.Photo.PixelYDimension"] = uint32_t(qMax(0, size.height()));
-        exif["Exif.Image.Software"] = softwareName().toStdString();
-        Exiv2::ExifThumb thumb(exif);
-        thumb.erase();
-        if (!thumbnail.isNull()) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            if (thumbnail.save(&buffer, "JPEG", kThumbnailQuality))
-                thumb.setJpegThumbnail(reinterpret_cast<const Exiv2::byte *>(bytes.constData()),
-                                       long(bytes.size()));
-        }
-        image->setExifData(exif);
-        image->writeMetadata();
+        writeExifInto(*image, m_data->exif, size, thumbnail);
     } catch (const std::exception &error) {
         qWarning() << "Exif data not written to" << path << ":" << error.what();
+        return false;
+    }
+    return true;
+}
+
+bool KelvExivManager::embed(QByteArray *jpeg, const KelvExifData &data, const QSize &size, const QImage &thumbnail)
+{
+    if (!jpeg)
+        return false;
+    initExiv2();
+    try {
+        auto image = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(jpeg->constData()),
+                                               long(jpeg->size()));
+        writeExifInto(*image, data.exif() ? *data.exif() : Exiv2::ExifData(), size, thumbnail);
+        Exiv2::BasicIo &io = image->io();
+        const long written = long(io.size());
+        io.seek(0, Exiv2::BasicIo::beg);
+        QByteArray bytes(qsizetype(written), Qt::Uninitialized);
+        if (io.read(reinterpret_cast<Exiv2::byte *>(bytes.data()), written) != written)
+            return false;
+        *jpeg = bytes;
+    } catch (const std::exception &error) {
+        qWarning() << "Exif data not written:" << error.what();
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 #include "KelvBatchImageStep.h"
 #include "KelvBatchJpeg.h"
 #include "KelvBatchOutputWidget.h"
+#include "KelvBatchRun.h"
 #include "KelvExivManager.h"
 #include "KelvFilterFixture.h"
 #include "KelvGlobalSettings.h"
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -607,6 +609,117 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("filtered.jpg"))));
         QVERIFY(m_lines.contains(QStringLiteral("Tool not found: Missing")));
         QCOMPARE(m_lines.filter(QStringLiteral("Saved:")), QStringList());
+    }
+
+    // A run reads photos ahead and writes them behind on other threads, on one layer
+    // that takes each picture in turn: it writes what the step writes one input at a
+    // time, byte for byte, and shows the same lines in the same order, each input's
+    // result reported in input order.
+    void runMatchesOneInputAtATime()
+    {
+        QStringList inputs{path(QStringLiteral("gps.jpg")), path(QStringLiteral("plain.png")),
+                           path(QStringLiteral("broken.jpg")), path(QStringLiteral("noise.jpg")),
+                           path(QStringLiteral("small.JPEG"))};
+        QVERIFY(writeJpegWithGps(inputs[0]));
+        QVERIFY(plainPicture(QSize(48, 36), qRgb(200, 100, 50)).save(inputs[1]));
+        QVERIFY(m_dir->write(QStringLiteral("broken.jpg"), "not a picture"));
+        QVERIFY(KelvGLTest::patternImage(120, 90).save(inputs[3], "JPEG", 92));
+        QVERIFY(KelvGLTest::patternImage(30, 44).save(inputs[4], "JPEG", 92));
+        ActionList list;
+        auto *half = list.add<KelvBatchActionResize>(QStringLiteral("Half"));
+        half->setReference(0);
+        half->setParam(50, 50);
+        auto *invert = list.add<KelvBatchActionFilter>(QStringLiteral("Invert"));
+        invert->setGuid(QStringLiteral("{TEST-INVERT}"));
+        invert->setParamByteArray(new QByteArray(KelvFilterFixture::amountBytes(1.0)));
+        m_step->setQuality(85);
+
+        auto outputsIn = [this, &inputs](const QString &folder) {
+            QDir().mkpath(path(folder));
+            QStringList outputs;
+            for (const QString &input : std::as_const(inputs))
+                outputs << path(folder + QLatin1Char('/') + QFileInfo(input).completeBaseName() + ".jpg");
+            return outputs;
+        };
+        const QStringList single = outputsIn(QStringLiteral("single")), run = outputsIn(QStringLiteral("run"));
+        m_fixture->document()->setApplyingBatch(true);
+        QList<bool> singleWritten;
+        for (int i = 0; i < inputs.size(); ++i)
+            singleWritten << m_step->processImage(inputs[i], single[i], &list.actions);
+        const QStringList singleLines = m_lines;
+
+        m_lines.clear();
+        KelvBatchRun batch(m_step.get());
+        QList<QPair<int, bool>> done;
+        connect(&batch, &KelvBatchRun::photoDone, this, [&done](int index, bool written) { done << qMakePair(index, written); });
+        batch.start(inputs, run, &list.actions);
+        QCOMPARE(batch.count(), 5);
+        QList<QPointer<KelvLayer>> layers;
+        while (!batch.isDone()) {
+            batch.advance();
+            auto *active = qobject_cast<KelvLayer *>(m_fixture->document()->getLayerManager()->getActiveLayer());
+            if (active && !layers.contains(active))
+                layers << active;
+            QVERIFY(!active || !active->getHalfTexture());
+        }
+        // One layer takes the photos in turn; the unreadable one leaves none for the next.
+        QCOMPARE(layers.size(), 2);
+        QVERIFY(!layers[0] && layers[1]);
+        QCOMPARE(m_lines.join('\n'), QString(singleLines.join('\n')).replace("/single/", "/run/"));
+        QCOMPARE(done.size(), 5);
+        for (int i = 0; i < inputs.size(); ++i) {
+            QCOMPARE(done[i], qMakePair(i, bool(singleWritten[i])));
+            QCOMPARE(QFile::exists(run[i]), bool(singleWritten[i]));
+            if (singleWritten[i])
+                QVERIFY2(fileBytes(run[i]) == fileBytes(single[i]), qPrintable(run[i]));
+        }
+        QCOMPARE(singleWritten, (QList<bool>{true, true, false, true, true}));
+        QVERIFY(hasExif(run[0], "Exif.GPSInfo.GPSLatitude"));
+        QVERIFY(!hasExif(run[3], "Exif.GPSInfo.GPSLatitude"));
+        const KelvBatchPhoto::Timings &timings = batch.getTimings();
+        QVERIFY(timings.read > 0 && timings.encode > 0 && timings.write > 0);
+
+        // After the run each picture gets a layer of its own again, with reduced copies.
+        QVERIFY(m_step->processImage(inputs[3], path(QStringLiteral("after.jpg")), &list.actions));
+        auto *after = qobject_cast<KelvLayer *>(m_fixture->document()->getLayerManager()->getActiveLayer());
+        QVERIFY(after && after->getHalfTexture());
+    }
+
+    // Held, a run lets the photo being written finish and report, and starts no other
+    // till it is let go; then it carries on where it stopped.
+    void heldRunStartsNoOtherPhoto()
+    {
+        QStringList inputs, outputs;
+        for (int i = 0; i < 3; ++i) {
+            inputs << path(QStringLiteral("in%1.png").arg(i));
+            outputs << path(QStringLiteral("out%1.jpg").arg(i));
+            QVERIFY(plainPicture(QSize(30 + i, 20), qRgb(10 * i, 20, 30)).save(inputs[i]));
+        }
+        ActionList none;
+        m_fixture->document()->setApplyingBatch(true);
+        KelvBatchRun batch(m_step.get());
+        QList<int> done;
+        connect(&batch, &KelvBatchRun::photoDone, this, [&done](int index) { done << index; });
+        batch.start(inputs, outputs, &none.actions);
+        batch.reportWritten(); // nothing written yet
+        QVERIFY(done.isEmpty());
+        batch.advance();
+        QCOMPARE(m_lines, (QStringList{"Loading:" + inputs[0], "Loaded:" + inputs[0]}));
+        batch.setHeld(true);
+        QVERIFY(batch.isHeld());
+        batch.advance();
+        batch.advance();
+        QCOMPARE(done, QList<int>{0});
+        QCOMPARE(m_lines.mid(2), (QStringList{"Saved:" + outputs[0], QString()}));
+        QVERIFY(QFile::exists(outputs[0]));
+        QVERIFY(!QFile::exists(outputs[1]));
+        batch.setHeld(false);
+        while (!batch.isDone())
+            batch.advance();
+        QCOMPARE(done, (QList<int>{0, 1, 2}));
+        for (const QString &output : std::as_const(outputs))
+            QCOMPARE(QImage(output).height(), 20);
+        QCOMPARE(m_lines.filter(QStringLiteral("Loading:")).size(), 3);
     }
 
     // Camera-raw inputs are developed without the dialog and leave no memory booked.

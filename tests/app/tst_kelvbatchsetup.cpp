@@ -8,6 +8,7 @@
 #include "KelvBatchActionTreeItem.h"
 #include "KelvBatchActionWidget.h"
 #include "KelvBatchDialog.h"
+#include "KelvBatchImageStep.h"
 #include "KelvBatchDock.h"
 #include "KelvBatchInfoWidget.h"
 #include "KelvBatchOutputWidget.h"
@@ -813,6 +814,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
         QCOMPARE(progress.size(), 4);
         disconnect(pauser);
+
+        // Paused while an image is being filtered, that image completes and is reported
+        // before the run rests: a paused run leaves nothing half done.
+        auto *step = dialog->findChild<KelvBatchImageStep *>();
+        QSignalSpy stepLines(step, &KelvBatchImageStep::showInfo);
+        const QMetaObject::Connection loadPauser =
+            connect(step, &KelvBatchImageStep::showInfo, this, [&](const QString &line) {
+                if (line == QStringLiteral("Loaded:") + inputs[0])
+                    pause->click();
+            });
+        progress.clear();
+        const QString firstOutput = path(QStringLiteral("run/kelvari_p1.jpg"));
+        QVERIFY(QFile::remove(firstOutput));
+        click(dialog, "applyBtn");
+        QTRY_VERIFY_WITH_TIMEOUT(pause->text() == QStringLiteral("Continue"), 20000);
+        disconnect(loadPauser);
+        QVERIFY(!dialog->isRunning());
+        QVERIFY(QFile::exists(firstOutput));
+        QCOMPARE(progress.last()[0].toInt(), 1);
+        QCOMPARE(stepLines.at(2)[0].toString(), QStringLiteral("Saved:") + firstOutput);
+        pause->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        QCOMPARE(progress.size(), 4);
+        QStringList order;
+        for (const QList<QVariant> &line : std::as_const(stepLines))
+            order << line[0].toString().section(QLatin1Char(':'), 0, 0);
+        QCOMPARE(order, (QStringList{"Loading", "Loaded", "Saved", "", "Loading", "Loaded", "Saved", "", "Loading",
+                                     "Loaded", "Saved", ""}));
 
         // An unreadable input: counted out and named.
         QVERIFY(writeFile(inputs[1], "not a picture"));

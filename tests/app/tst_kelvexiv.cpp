@@ -1,6 +1,7 @@
 // The metadata library: listing a picture's tags, reading and writing Exif data, the
 // embedded thumbnail, and damaged metadata from outside.
 
+#include "KelvExifData.h"
 #include "KelvExivManager.h"
 #include "KelvExivTreeView.h"
 
@@ -42,6 +43,12 @@ bool writeTags(const QString &path)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString valueOf(const QTreeWidget &tree, const QString &key)
@@ -122,6 +129,39 @@ private slots:
         QVERIFY(readBack.pixelColor(80, 60).red() > 200);
         QCOMPARE(KelvExivManager::thumbnail(target).size(), QSize(160, 120));
         QVERIFY(QImage(target).size() == QSize(640, 480));
+    }
+
+    // Data read once from a file's bytes and written into a JPEG held in memory gives the
+    // file a save into the same JPEG on disk gives, byte for byte; bytes that are no
+    // picture stay as they are.
+    void embedMatchesSave()
+    {
+        QTemporaryDir dir;
+        const QString source = writeJpeg(dir, QStringLiteral("tagged.jpg"));
+        QVERIFY(writeTags(source));
+        const QString target = writeJpeg(dir, QStringLiteral("saved.jpg"), QSize(320, 200));
+        const QByteArray sourceBytes = fileBytes(source), targetBytes = fileBytes(target);
+        const KelvExifData data = KelvExifData::fromBytes(sourceBytes, source);
+        QVERIFY(!data.isEmpty());
+        QImage thumbnail(160, 100, QImage::Format_RGB32);
+        thumbnail.fill(Qt::blue);
+
+        KelvExivManager *manager = KelvExivManager::getInstance();
+        QVERIFY(manager->load(source));
+        QVERIFY(manager->save(target, QSize(320, 200), thumbnail));
+        QByteArray embedded = targetBytes;
+        QVERIFY(KelvExivManager::embed(&embedded, data, QSize(320, 200), thumbnail));
+        QCOMPARE(embedded, fileBytes(target));
+
+        manager->hold(data);
+        QCOMPARE(manager->getValueByKey("Exif.Image.Make"), QStringLiteral("KelvTestCam"));
+        manager->hold(KelvExifData());
+        QVERIFY(manager->getValueByKey("Exif.Image.Make").isEmpty());
+        QVERIFY(KelvExifData::fromBytes("not a picture", QStringLiteral("text")).isEmpty());
+
+        QByteArray text("not a picture");
+        QVERIFY(!KelvExivManager::embed(&text, data, QSize(1, 1), QImage()));
+        QCOMPARE(text, QByteArray("not a picture"));
     }
 
     void saveFailures()

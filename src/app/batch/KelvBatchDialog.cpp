@@ -8,6 +8,7 @@
 #include "KelvBatchInfoWidget.h"
 #include "KelvBatchInputWidget.h"
 #include "KelvBatchOutputWidget.h"
+#include "KelvBatchRun.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -42,6 +43,7 @@ KelvBatchDialog::KelvBatchDialog(QWidget *parent)
     , m_infoWidget(new KelvBatchInfoWidget)
     , m_control(new KelvBatchControl(this))
     , m_step(new KelvBatchImageStep(m_control, this))
+    , m_run(new KelvBatchRun(m_step, this))
 {
     setWindowTitle(tr("Batch Processing"));
     m_inputWidget->setObjectName(QStringLiteral("KelvBatchInputWidget"));
@@ -52,6 +54,7 @@ KelvBatchDialog::KelvBatchDialog(QWidget *parent)
     connectPanels();
     // Connected once for the dialog's life, so a tick never starts two images.
     connect(&m_timer, &QTimer::timeout, this, &KelvBatchDialog::onApplyTimeout);
+    connect(m_run, &KelvBatchRun::photoDone, this, &KelvBatchDialog::onPhotoDone);
 }
 
 KelvBatchDialog::~KelvBatchDialog()
@@ -216,8 +219,6 @@ void KelvBatchDialog::startRun(const QStringList &inputs, const QStringList &out
 {
     m_inputs = inputs;
     m_outputs = outputs;
-    m_actions = actions;
-    m_index = 0;
     m_written = 0;
     m_failed.clear();
     m_finished = m_busy = m_paused = false;
@@ -229,6 +230,7 @@ void KelvBatchDialog::startRun(const QStringList &inputs, const QStringList &out
     m_totalStopwatch.start();
     m_step->resetReadWriteMs();
     m_step->setQuality(m_outputWidget->getQuality());
+    m_run->start(inputs, outputs, actions);
     emit progress(0, int(m_inputs.size()));
     m_timer.start(kBatchTickMs);
 }
@@ -239,25 +241,30 @@ void KelvBatchDialog::onApplyTimeout()
         applyTarget();
 }
 
+// Each tick reports the input written last and filters the next, whose writing goes on
+// while the event loop runs.
 void KelvBatchDialog::applyTarget()
 {
-    const int count = int(m_inputs.size());
-    if (m_finished || m_index >= count)
+    if (m_finished || m_run->isDone())
         return;
     m_busy = true;
-    const int i = m_index;
-    if (m_step->processImage(m_inputs[i], m_outputs[i], m_actions))
+    m_run->advance();
+    QThread::msleep(kBatchRestMs);
+    // Paused during the tick: the image being written completes now, not at Continue.
+    if (m_paused)
+        m_run->reportWritten();
+    m_busy = false;
+    if (m_run->isDone())
+        applyFinished();
+}
+
+void KelvBatchDialog::onPhotoDone(int index, bool written)
+{
+    if (written)
         ++m_written;
     else
-        m_failed << m_inputs[i];
-    emit progress(i + 1, count);
-    QThread::msleep(kBatchRestMs);
-    ++m_index;
-    m_busy = false;
-    if (m_index >= count) {
-        applyFinished();
-        m_index = count - 1;
-    }
+        m_failed << m_inputs.value(index);
+    emit progress(index + 1, int(m_inputs.size()));
 }
 
 void KelvBatchDialog::applyFinished()
@@ -287,13 +294,21 @@ void KelvBatchDialog::on_pauseContinueBtn_clicked()
 {
     QPushButton *button = m_infoWidget->getPauseContinueBtn();
     if (m_paused) {
+        m_run->setHeld(false);
         m_timer.start(kBatchTickMs);
         m_paused = false;
         button->setText(tr("Pause"));
-    } else {
-        m_timer.stop();
-        m_paused = true;
-        button->setText(tr("Continue"));
+        return;
+    }
+    m_timer.stop();
+    m_run->setHeld(true);
+    m_paused = true;
+    button->setText(tr("Continue"));
+    // The input being written completes now; between ticks nothing else would report it.
+    if (!m_busy) {
+        m_run->reportWritten();
+        if (m_run->isDone())
+            applyFinished();
     }
 }
 

@@ -15,6 +15,7 @@ class KelvBatchActionWidget;
 class KelvBatchControl;
 class KelvBatchImageStep;
 class KelvBatchInputWidget;
+class KelvBatchRun;
 class KelvBatchOutputWidget;
 class KelvToolManager;
 class QPushButton;
@@ -22,8 +23,9 @@ class QTabWidget;
 
 // The three-step batch wizard of the main window's batch dock (inputs, actions, output
 // rules) and the run: one input a tick of a 50 ms timer on the GUI thread, each through
-// the per-image step, with its messages and progress on the progress panel. It also
-// rebuilds the preview of the demo picture when the action list changes.
+// the per-image step, with its messages and progress on the progress panel; the run's
+// engine reads the next inputs and writes the last result on worker threads meanwhile.
+// It also rebuilds the preview of the demo picture when the action list changes.
 class KelvBatchDialog : public KelvBatchPanel
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     KelvBatchOutputWidget *getOutputWidget() const { return m_outputWidget; }
     KelvBatchInfoWidget *getInfoWidget() const { return m_infoWidget; }
     KelvBatchControl *getControl() const { return m_control; }
+    KelvBatchRun *getRun() const { return m_run; }
     bool isRunning() const { return m_timer.isActive(); }
     bool isFinished() const { return m_finished; }
 
@@ -67,6 +70,8 @@ private:
     void buildForm();
     void connectPanels();
     void startRun(const QStringList &inputs, const QStringList &outputs, QList<KelvBatchAction *> *actions);
+    // One input of the run was written, or not.
+    void onPhotoDone(int index, bool written);
     // Enables or disables what may not be touched while a run goes on.
     void setControlsEnabled(bool enabled);
 
@@ -77,6 +82,7 @@ private:
     QPointer<KelvBatchInfoWidget> m_infoWidget;
     KelvBatchControl *m_control; // a child
     KelvBatchImageStep *m_step;  // a child
+    KelvBatchRun *m_run;         // a child
     KelvToolManager *m_toolManager = nullptr;
 
     QTabWidget *m_tabWidget;
@@ -89,8 +95,6 @@ private:
     QStringList m_inputs;
     QStringList m_outputs;
     QStringList m_failed;
-    QList<KelvBatchAction *> *m_actions = nullptr; // the record's list, not owned
-    int m_index = 0;
     int m_written = 0;
     bool m_finished = false;
     bool m_busy = false;

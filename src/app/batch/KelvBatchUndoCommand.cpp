@@ -3,6 +3,7 @@
 #include "KelvBatchActionRecord.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 KelvBatchUndoCommand::KelvBatchUndoCommand(KelvBatchActionRecord *record, QByteArray before)
     : m_record(record)

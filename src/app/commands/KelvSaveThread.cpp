@@ -3,13 +3,11 @@
 #include "KelvKvdFile.h"
 #include "KelvProgressIndicator.h"
 
+#include <QBuffer>
 #include <QImageWriter>
 #include <QSaveFile>
 
-#include <cstring>
 #include <limits>
-#include <memory>
-#include <new>
 
 namespace {
 
@@ -106,41 +104,41 @@ bool KelvSaveThread::encodeToMemory(const QImage &picture, int quality, KelvJpeg
     if (picture.isNull())
         return false;
     // Only the reading side is touched here: the picture may be shared with another thread.
+    // 32-bit rows are blue, green, red and alpha bytes on this machine: the encoder takes
+    // them as they are and skips the alpha.
     const QImage argb = picture.format() == QImage::Format_ARGB32 || picture.format() == QImage::Format_RGB32
                             ? picture
                             : picture.convertToFormat(QImage::Format_ARGB32);
-    const int width = argb.width(), height = argb.height();
-    const qint64 stride = KelvJpegCodec::rowBytes(width);
-    std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[size_t(stride * height)]);
-    if (!rows)
+    if (argb.isNull())
         return false;
-#pragma omp parallel for
-    for (int y = 0; y < height; ++y) {
-        const uchar *source = argb.constScanLine(y);
-        unsigned char *target = rows.get() + stride * y;
-        for (int x = 0; x < width; ++x, source += 4, target += 3) {
-            const QRgb pixel = reinterpret_cast<const QRgb *>(source)[0];
-            target[0] = uchar(qBlue(pixel));
-            target[1] = uchar(qGreen(pixel));
-            target[2] = uchar(qRed(pixel));
-        }
-        std::memset(target, 0, size_t(stride - qint64(width) * 3));
-    }
-    return KelvJpegCodec::encode(rows.get(), width, height, quality, sampling, out);
+    return KelvJpegCodec::encodeFourBytePixels(argb.constBits(), argb.bytesPerLine(), argb.width(), argb.height(),
+                                               quality, sampling, out);
 }
 
 bool KelvSaveThread::writeWithToolkit(const QImage &picture, const QString &fileName, const QByteArray &format,
                                       int quality, int compression)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    return file.open(QIODevice::WriteOnly) && writeImage(&file, picture, format, quality, compression)
+           && file.commit();
+}
+
+bool KelvSaveThread::encodeWithToolkit(const QImage &picture, const QByteArray &format, int quality, int compression,
+                                       QByteArray *out)
+{
+    QBuffer buffer(out);
+    return buffer.open(QIODevice::WriteOnly) && writeImage(&buffer, picture, format, quality, compression);
+}
+
+bool KelvSaveThread::writeImage(QIODevice *device, const QImage &picture, const QByteArray &format, int quality,
+                                int compression)
+{
+    QImageWriter writer(device, format);
     if (quality >= 0)
         writer.setQuality(quality);
     if (compression >= 0)
         writer.setCompression(compression);
-    return writer.write(picture) && file.commit();
+    return writer.write(picture);
 }
 
 bool KelvSaveThread::writeBytes(const QString &fileName, const QByteArray &bytes)

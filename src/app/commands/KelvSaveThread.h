@@ -9,6 +9,7 @@
 #include <QThread>
 
 class KelvContext;
+class QIODevice;
 
 // Writes a document or its composite on a thread of its own while the GUI thread runs
 // the busy indicator, and ends the indicator with a close event as its last step: kvd
@@ -50,6 +51,9 @@ public:
     // below 0 leaves the writer's default.
     static bool writeWithToolkit(const QImage &picture, const QString &fileName, const QByteArray &format,
                                  int quality, int compression);
+    // The same into memory: out holds what the file would.
+    static bool encodeWithToolkit(const QImage &picture, const QByteArray &format, int quality, int compression,
+                                  QByteArray *out);
     // Replaces the file with exactly these bytes.
     static bool writeBytes(const QString &fileName, const QByteArray &bytes);
 
@@ -62,6 +66,8 @@ protected:
 
 private:
     bool save();
+    static bool writeImage(QIODevice *device, const QImage &picture, const QByteArray &format, int quality,
+                           int compression);
 
     QImage *m_picture = nullptr;
     int m_quality = 100;

@@ -2,6 +2,7 @@
 
 #include "IKelvTool.h"
 #include "KelvBlendingPrograms.h"
+#include "KelvResizePrograms.h"
 #include "KelvCanvasDrawing.h"
 #include "KelvChannel.h"
 #include "KelvContext.h"
@@ -145,6 +146,7 @@ KelvCanvas::~KelvCanvas()
     m_histogramThumbFbo.reset();
     m_histogramThumb.reset();
     KelvBlendingPrograms::getInstance()->clear();
+    KelvResizePrograms::getInstance()->clear();
     delete m_blendingProgram;
     delete m_blendingShader;
     delete m_postProgram;
@@ -305,10 +307,7 @@ void KelvCanvas::buildFBO()
         return;
     }
     if (!m_mainFbo || m_mainFbo->size() != size) {
-        if (m_mainFbo) {
-            m_mainFbo.reset();
-            glFinish();
-        }
+        m_mainFbo.reset();
         m_mainFbo = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::NoAttachment,
                                                                GL_TEXTURE_2D, GL_RGBA8);
     }
@@ -920,8 +919,21 @@ void KelvCanvas::drawPlain(KelvLayerBase *layer, const LayerDraw &draw)
     glColor4f(1, 1, 1, 1);
 }
 
+void KelvCanvas::setRenderDeferred(bool deferred)
+{
+    m_renderDeferred = deferred;
+    if (!deferred && m_renderDue) {
+        m_renderDue = false;
+        Render(nullptr);
+    }
+}
+
 void KelvCanvas::Render(KelvContext *context)
 {
+    if (m_renderDeferred) {
+        m_renderDue = true;
+        return;
+    }
     KelvContext *document = context ? context : currentDocument();
     if (!document || !beginFboPass())
         return;
@@ -999,6 +1011,10 @@ void KelvCanvas::postRender(KelvContext *context)
 
 void KelvCanvas::Render(KelvContext *context, QRectF rect)
 {
+    if (m_renderDeferred) {
+        m_renderDue = true;
+        return;
+    }
     m_updateRect = rect;
     m_updatePending = true;
     if (!context || !beginFboPass())

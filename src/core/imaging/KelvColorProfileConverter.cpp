@@ -79,19 +79,32 @@ QString KelvColorProfileConverter::parseProfile(QString &text)
     return {};
 }
 
+QString KelvColorProfileConverter::profileIn(const QByteArray &head, const std::function<QByteArray()> &tail)
+{
+    QString text = bytesAsText(head);
+    QString name = parseProfile(text);
+    if (name.isEmpty()) {
+        text = bytesAsText(tail());
+        name = parseProfile(text);
+    }
+    return name.isEmpty() ? QStringLiteral("SRGB") : name;
+}
+
 QString KelvColorProfileConverter::extractCameraProfile(QString path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString head = bytesAsText(file.read(kHeadBytes));
-    QString name = parseProfile(head);
-    if (name.isEmpty() && file.size() > 0) {
+    return profileIn(file.read(kHeadBytes), [&file] {
         file.seek(qMax<qint64>(0, file.size() - kTailBytes));
-        QString tail = bytesAsText(file.read(kTailBytes));
-        name = parseProfile(tail);
-    }
-    return name.isEmpty() ? QStringLiteral("SRGB") : name;
+        return file.read(kTailBytes);
+    });
+}
+
+QString KelvColorProfileConverter::extractCameraProfile(const QByteArray &file)
+{
+    return profileIn(file.left(kHeadBytes),
+                     [&file] { return file.mid(qMax<qint64>(0, file.size() - kTailBytes), kTailBytes); });
 }
 
 QString KelvColorProfileConverter::profileFile(const QString &profileName)

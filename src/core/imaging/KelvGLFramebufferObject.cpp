@@ -9,26 +9,21 @@ KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height, bool wit
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glGenFramebuffersEXT(1, &m_framebuffer);
-    if (!withDepth) {
-        glFinish();
+    if (!withDepth)
         return;
-    }
     gl.glGenRenderbuffersEXT(1, &m_depthBuffer);
     gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, m_depthBuffer);
     gl.glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, width, height);
     gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
-    glFinish();
 }
 
+// GL keeps what pending drawing still uses: nothing here waits for it.
 KelvGLFramebufferObject::~KelvGLFramebufferObject()
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glDeleteFramebuffersEXT(1, &m_framebuffer);
-    glFinish();
-    if (m_depthBuffer) {
+    if (m_depthBuffer)
         gl.glDeleteRenderbuffersEXT(1, &m_depthBuffer);
-        glFinish();
-    }
 }
 
 void KelvGLFramebufferObject::bindWithViewport()

@@ -25,11 +25,12 @@ GLenum upload(GLint internalFormat, int width, int height, GLenum pixelFormat, G
 }
 
 // Fills storage the name already has, of that size: from `data`, or cleared to
-// transparent black as fresh storage starts.
-bool refill(unsigned handle, int width, int height, GLenum pixelFormat, GLenum pixelType, const void *data)
+// transparent black as fresh storage starts (unless `clear` is off).
+bool refill(unsigned handle, int width, int height, GLenum pixelFormat, GLenum pixelType, const void *data,
+            bool clear)
 {
     if (!data)
-        return KelvGLTexturePool::getInstance()->clearStorage(handle);
+        return !clear || KelvGLTexturePool::getInstance()->clearStorage(handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     KelvGLContext::clearErrors();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, pixelFormat, pixelType, data);
@@ -67,7 +68,6 @@ KelvGLTexture::KelvGLTexture()
     : m_serial(nextSerial())
 {
     glGenTextures(1, &m_handle);
-    glFinish();
 }
 
 KelvGLTexture::~KelvGLTexture()
@@ -112,7 +112,7 @@ bool KelvGLTexture::recordSize(int width, int height, int bytesPerTexel)
 }
 
 bool KelvGLTexture::specifyStorage(const Layout &layout, int width, int height, const void *data,
-                                   bool linear)
+                                   bool linear, bool clear)
 {
     m_serial = nextSerial();
     KelvGLTexturePool *pool = KelvGLTexturePool::getInstance();
@@ -133,7 +133,7 @@ bool KelvGLTexture::specifyStorage(const Layout &layout, int width, int height, 
         }
     }
     if (pool->hasStorage(m_handle, width, height, layout.internalFormat)
-        && refill(m_handle, width, height, layout.pixelFormat, layout.pixelType, data)) {
+        && refill(m_handle, width, height, layout.pixelFormat, layout.pixelType, data, clear)) {
         setSampling(m_handle, linear);
         return true;
     }

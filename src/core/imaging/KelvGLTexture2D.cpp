@@ -2,9 +2,10 @@
 
 namespace {
 
-bool isSixteenBit(unsigned format)
+// The formats the texture keeps: 16-bit and float channels as asked, 8 bits otherwise.
+unsigned storedFormat(unsigned format)
 {
-    return format == GL_RGBA16;
+    return format == GL_RGBA16 || format == GL_RGBA32F ? format : GL_BGRA;
 }
 
 // The 32-bit formats whose bytes are already blue, green, red, alpha.
@@ -29,13 +30,13 @@ KelvGLTexture2D::KelvGLTexture2D(int width, int height, unsigned format, bool li
 
 KelvGLTexture2D::KelvGLTexture2D(int width, int height, unsigned *data, unsigned format, bool linear)
 {
-    m_format = isSixteenBit(format) ? GL_RGBA16 : GL_BGRA;
+    m_format = storedFormat(format);
     specifyStorage(layout(), width, height, data, linear);
 }
 
 KelvGLTexture2D::KelvGLTexture2D(const QImage &image, unsigned format, bool linear)
 {
-    m_format = isSixteenBit(format) ? GL_RGBA16 : GL_BGRA;
+    m_format = storedFormat(format);
     if (image.isNull()) {
         m_failed = true;
         return;
@@ -43,10 +44,20 @@ KelvGLTexture2D::KelvGLTexture2D(const QImage &image, unsigned format, bool line
     uploadImage(image, linear);
 }
 
+std::unique_ptr<KelvGLTexture2D> KelvGLTexture2D::scratch(int width, int height, unsigned format, bool linear)
+{
+    std::unique_ptr<KelvGLTexture2D> texture(new KelvGLTexture2D);
+    texture->m_format = storedFormat(format);
+    texture->specifyStorage(texture->layout(), width, height, nullptr, linear, false);
+    return texture;
+}
+
 KelvGLTexture::Layout KelvGLTexture2D::layout() const
 {
     if (m_format == GL_RGBA16)
         return {GL_RGBA16, GL_BGRA, GL_UNSIGNED_SHORT, 8};
+    if (m_format == GL_RGBA32F)
+        return {GL_RGBA32F, GL_BGRA, GL_FLOAT, 16};
     return {GL_RGBA, GL_BGRA, GL_UNSIGNED_BYTE, 4};
 }
 
@@ -57,6 +68,11 @@ void KelvGLTexture2D::uploadImage(const QImage &image, bool linear)
         const QImage wide = image.convertToFormat(QImage::Format_RGBA64);
         specifyStorage({GL_RGBA16, GL_RGBA, GL_UNSIGNED_SHORT, 8}, wide.width(), wide.height(),
                        wide.constBits(), linear);
+        return;
+    }
+    if (m_format == GL_RGBA32F) {
+        const QImage wide = image.convertToFormat(QImage::Format_RGBA32FPx4);
+        specifyStorage({GL_RGBA32F, GL_RGBA, GL_FLOAT, 16}, wide.width(), wide.height(), wide.constBits(), linear);
         return;
     }
     const QImage bgra = isBgraImage(image) ? image : image.convertToFormat(QImage::Format_ARGB32);

@@ -11,7 +11,7 @@ namespace {
 // Colour storage only: it can be cleared through a framebuffer object.
 bool poolable(int internalFormat)
 {
-    return internalFormat == GL_RGBA || internalFormat == GL_RGBA16;
+    return internalFormat == GL_RGBA || internalFormat == GL_RGBA16 || internalFormat == GL_RGBA32F;
 }
 
 } // namespace
@@ -32,7 +32,8 @@ void KelvGLTexturePool::setGroup(QOpenGLContextGroup *group)
 
 qint64 KelvGLTexturePool::bytesOf(const Storage &storage)
 {
-    return qint64(storage.width) * storage.height * (storage.internalFormat == GL_RGBA16 ? 8 : 4);
+    const int texel = storage.internalFormat == GL_RGBA32F ? 16 : storage.internalFormat == GL_RGBA16 ? 8 : 4;
+    return qint64(storage.width) * storage.height * texel;
 }
 
 bool KelvGLTexturePool::groupIsCurrent() const
@@ -86,7 +87,6 @@ void KelvGLTexturePool::giveBack(unsigned handle)
     m_storage.remove(handle);
     if (!known || !groupIsCurrent() || m_maxCount < 1 || bytesOf(storage) > m_maxBytes) {
         glDeleteTextures(1, &handle);
-        glFinish();
         return;
     }
     m_kept.push_back({handle, storage});

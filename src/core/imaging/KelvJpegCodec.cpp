@@ -100,6 +100,18 @@ bool KelvJpegCodec::readWhole(const QString &path, unsigned char *buffer, int wi
 bool KelvJpegCodec::encode(const unsigned char *rows, int width, int height, int quality, Sampling sampling,
                            QByteArray *out)
 {
+    return encodeRows(rows, rowBytes(width), false, width, height, quality, sampling, out);
+}
+
+bool KelvJpegCodec::encodeFourBytePixels(const unsigned char *rows, qint64 stride, int width, int height, int quality,
+                                         Sampling sampling, QByteArray *out)
+{
+    return stride >= qint64(width) * 4 && encodeRows(rows, stride, true, width, height, quality, sampling, out);
+}
+
+bool KelvJpegCodec::encodeRows(const unsigned char *rows, qint64 stride, bool fourBytes, int width, int height,
+                               int quality, Sampling sampling, QByteArray *out)
+{
     if (!rows || !out || width <= 0 || height <= 0)
         return false;
     QByteArray encoded;
@@ -108,13 +120,13 @@ bool KelvJpegCodec::encode(const unsigned char *rows, int width, int height, int
         info.dest = &destination.base;
         info.image_width = JDIMENSION(width);
         info.image_height = JDIMENSION(height);
-        info.input_components = 3;
-        info.in_color_space = JCS_EXT_BGR;
+        // Both layouts go through the same colour conversion: the fourth byte is skipped.
+        info.input_components = fourBytes ? 4 : 3;
+        info.in_color_space = fourBytes ? JCS_EXT_BGRX : JCS_EXT_BGR;
         jpeg_set_defaults(&info);
         jpeg_set_quality(&info, qBound(0, quality, 100), TRUE);
         setJpegSampling(info, sampling);
         jpeg_start_compress(&info, TRUE);
-        const qint64 stride = rowBytes(width);
         while (info.next_scanline < info.image_height) {
             JSAMPROW row = const_cast<unsigned char *>(rows + stride * info.next_scanline);
             jpeg_write_scanlines(&info, &row, 1);

@@ -7,11 +7,11 @@
 
 #include <optional>
 
-QSize KelvJpegFastReader::probe(const QString &path)
+template <typename Source>
+QSize KelvJpegFastReader::probeSource(Source &&source)
 {
-    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
     QSize size;
-    if (!file || !KelvJpegLib::decode(file.get(), [&size](jpeg_decompress_struct &info) {
+    if (!KelvJpegLib::decode(source, [&size](jpeg_decompress_struct &info) {
             size = QSize(int(info.image_width), int(info.image_height));
             return true;
         }))
@@ -19,16 +19,14 @@ QSize KelvJpegFastReader::probe(const QString &path)
     return size;
 }
 
-KelvPictureHost *KelvJpegFastReader::read(const QString &path)
+template <typename Source>
+KelvPictureHost *KelvJpegFastReader::readSource(Source &&source)
 {
-    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
-    if (!file)
-        return nullptr;
     unsigned char *volatile data = nullptr;
     unsigned width = 0, height = 0;
     // Outside the session, which errors leave through longjmp: it always stops its thread.
     std::optional<KelvPagePrefault> prefault;
-    const bool ok = KelvJpegLib::decode(file.get(), [&](jpeg_decompress_struct &info) {
+    const bool ok = KelvJpegLib::decode(source, [&](jpeg_decompress_struct &info) {
         if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK)
             return false;
         info.out_color_space = JCS_EXT_BGRA; // alpha comes out 255
@@ -53,4 +51,26 @@ KelvPictureHost *KelvJpegFastReader::read(const QString &path)
         return nullptr;
     }
     return new KelvPictureHost(width, height, data, 4);
+}
+
+QSize KelvJpegFastReader::probe(const QString &path)
+{
+    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
+    return file ? probeSource(file.get()) : QSize();
+}
+
+QSize KelvJpegFastReader::probe(const QByteArray &file)
+{
+    return probeSource(file);
+}
+
+KelvPictureHost *KelvJpegFastReader::read(const QString &path)
+{
+    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
+    return file ? readSource(file.get()) : nullptr;
+}
+
+KelvPictureHost *KelvJpegFastReader::read(const QByteArray &file)
+{
+    return readSource(file);
 }

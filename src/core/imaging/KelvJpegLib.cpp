@@ -2,11 +2,16 @@
 
 #include <QFile>
 
+bool KelvJpegLib::startsLikeJpeg(const QByteArray &bytes)
+{
+    return bytes.startsWith(QByteArray("\xFF\xD8\xFF", 3));
+}
+
 KelvJpegLib::File KelvJpegLib::openJpeg(const QString &path)
 {
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || file.read(3) != QByteArray("\xFF\xD8\xFF", 3))
+        if (!file.open(QIODevice::ReadOnly) || !startsLikeJpeg(file.read(3)))
             return nullptr;
     }
     return File(fopen(QFile::encodeName(path).constData(), "rb"));

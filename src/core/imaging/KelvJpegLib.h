@@ -1,6 +1,7 @@
 #ifndef KELVJPEGLIB_H
 #define KELVJPEGLIB_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <csetjmp>
@@ -22,25 +23,26 @@ public:
     // The file when it opens and starts with a JPEG marker; null otherwise.
     static File openJpeg(const QString &path);
 
+    // Whether the bytes start with a JPEG marker.
+    static bool startsLikeJpeg(const QByteArray &bytes);
+
     // Reads the header of the file, then runs body(info) before the session ends.
     // False on any error or warning, or when body returns false. The session is kept
     // free of objects with destructors, since an error leaves it through longjmp.
     template <typename Body>
     static bool decode(FILE *file, Body &&body)
     {
-        jpeg_decompress_struct info;
-        ErrorManager errors;
-        info.err = install(&errors);
-        if (setjmp(errors.back)) {
-            jpeg_destroy_decompress(&info);
+        return decodeFrom([file](jpeg_decompress_struct &info) { jpeg_stdio_src(&info, file); }, body);
+    }
+    // The same on a whole file held in memory, which must outlive the call.
+    template <typename Body>
+    static bool decode(const QByteArray &bytes, Body &&body)
+    {
+        if (!startsLikeJpeg(bytes))
             return false;
-        }
-        jpeg_create_decompress(&info);
-        jpeg_stdio_src(&info, file);
-        jpeg_read_header(&info, TRUE);
-        const bool ok = body(info);
-        jpeg_destroy_decompress(&info);
-        return ok;
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
+        const auto size = static_cast<unsigned long>(bytes.size());
+        return decodeFrom([data, size](jpeg_decompress_struct &info) { jpeg_mem_src(&info, data, size); }, body);
     }
 
     // Runs body(info) on a new compression session; false on any error.
@@ -61,6 +63,24 @@ public:
     }
 
 private:
+    template <typename Source, typename Body>
+    static bool decodeFrom(Source &&source, Body &&body)
+    {
+        jpeg_decompress_struct info;
+        ErrorManager errors;
+        info.err = install(&errors);
+        if (setjmp(errors.back)) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
+        jpeg_create_decompress(&info);
+        source(info);
+        jpeg_read_header(&info, TRUE);
+        const bool ok = body(info);
+        jpeg_destroy_decompress(&info);
+        return ok;
+    }
+
     struct ErrorManager {
         jpeg_error_mgr base;
         jmp_buf back;

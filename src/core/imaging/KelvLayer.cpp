@@ -204,8 +204,22 @@ void KelvLayer::drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double sc
     m_host->writeThumbTexture(thumb, wholePixels(part), scale, scale, origin);
 }
 
+void KelvLayer::setThumbDeferred(bool deferred)
+{
+    m_thumbDeferred = deferred;
+    if (!deferred && m_thumbDue) {
+        m_thumbDue = false;
+        m_thumb.reset(); // drawn anew for the region and scale as they are now
+        updateThumb();
+    }
+}
+
 void KelvLayer::updateThumb()
 {
+    if (m_thumbDeferred) {
+        m_thumbDue = true;
+        return;
+    }
     if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
     if (!m_thumb)
@@ -229,6 +243,10 @@ void KelvLayer::updateVisibleRect(QRectF visible)
 
 void KelvLayer::updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, float newScale)
 {
+    if (m_thumbDeferred) {
+        m_thumbDue = true;
+        return;
+    }
     if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
     const double viewScale = thumbViewScale();
@@ -273,6 +291,10 @@ void KelvLayer::updateThumbRegion(QRect rect)
 {
     if (!m_host)
         return;
+    if (m_thumbDeferred) {
+        m_thumbDue = true;
+        return;
+    }
     if (!m_thumb) {
         m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
         drawThumbFromHost(m_thumb.get(), m_thumbRegion, m_thumbScale, m_thumbRegion.topLeft());
@@ -299,6 +321,34 @@ void KelvLayer::setKelvPictureHost(KelvPictureHost *host)
     m_latestPlace = 0;
     setRotationCenter(QPointF(host->getWidth() * 0.5, host->getHeight() * 0.5));
     calcHistogramSize();
+}
+
+void KelvLayer::replacePicture(KelvPictureHost *host)
+{
+    if (!host || host == m_host)
+        return;
+    KelvPictureHost *old = m_host;
+    m_host = nullptr; // the thumbnail region starts over at the new size
+    setKelvPictureHost(host);
+    delete old;
+    setPosition(QPointF(0, 0));
+    if (!m_active) {
+        deleteTextures();
+        destroyFboTextureList();
+        return;
+    }
+    refresh();
+    m_latestPlace = 2;
+}
+
+void KelvLayer::setKeepsReducedCopies(bool keep)
+{
+    m_keepHalf = m_keepQuarter = m_keepEighth = keep;
+    if (!keep) {
+        m_half.reset();
+        m_quarter.reset();
+        m_eighth.reset();
+    }
 }
 
 void KelvLayer::calcHistogramSize()
@@ -340,9 +390,11 @@ QVector<KelvLayer::FboTexture> KelvLayer::getFboTextureList() const
 {
     // Making the textures changes no state the layer shows; the layer object itself is
     // never const.
+    // Every pass into them clears them first.
     for (FboTexture &part : const_cast<KelvLayer *>(this)->m_fboTextures) {
         if (!part.first)
-            part.first = new KelvGLTexture2D(part.second.width(), part.second.height(), renderFormat(), true);
+            part.first = KelvGLTexture2D::scratch(part.second.width(), part.second.height(), renderFormat(), true)
+                             .release();
     }
     return m_fboTextures;
 }

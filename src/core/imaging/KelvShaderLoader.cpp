@@ -49,18 +49,23 @@ bool fixUniform(QString &source, const KelvShaderLoader::Fixed &fixed)
 bool KelvShaderLoader::load(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
                             QObject *parent, const QString &title, bool showWarnings)
 {
-    return build(resource, shader, program, parent, title, showWarnings, nullptr);
+    return build(resource, shader, program, parent, title, showWarnings, {});
 }
 
 bool KelvShaderLoader::loadFixed(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
                                  const QString &uniform, int value)
 {
-    const Fixed fixed{uniform, value};
-    return build(resource, shader, program, nullptr, QString(), false, &fixed);
+    return loadFixed(resource, shader, program, QList<Fixed>{{uniform, value}});
+}
+
+bool KelvShaderLoader::loadFixed(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
+                                 const QList<Fixed> &fixed)
+{
+    return !fixed.isEmpty() && build(resource, shader, program, nullptr, QString(), false, fixed);
 }
 
 bool KelvShaderLoader::build(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
-                             QObject *parent, const QString &title, bool showWarnings, const Fixed *fixed)
+                             QObject *parent, const QString &title, bool showWarnings, const QList<Fixed> &fixed)
 {
     delete program;
     program = nullptr;
@@ -72,11 +77,13 @@ bool KelvShaderLoader::build(const QString &resource, QOpenGLShader *&shader, QO
         reportShader(title, QCoreApplication::translate("KelvToolUtil", "Cannot read %1").arg(resource), true);
         return false;
     }
-    if (fixed && !fixUniform(source, *fixed))
-        return false;
+    for (const Fixed &uniform : fixed) {
+        if (!fixUniform(source, uniform))
+            return false;
+    }
     // A variant with a fixed uniform is an optimisation: the general program has
     // reported whatever its source has to say, and the caller falls back to it.
-    const bool report = !fixed;
+    const bool report = fixed.isEmpty();
     shader = new QOpenGLShader(QOpenGLShader::Fragment);
     const bool compiled = shader->compileSourceCode(source);
     const QString compileLog = shader->log().trimmed();

@@ -7,9 +7,11 @@
 #include "KelvGLTextureStamps.h"
 #include "KelvLog.h"
 #include "KelvNearestSampling.h"
+#include "KelvResizePrograms.h"
 #include "KelvShaderLoader.h"
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 
@@ -94,8 +96,7 @@ void KelvToolUtil::beginPass(KelvGLTexture *target)
 void KelvToolUtil::endPass()
 {
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (m_resizeprogram)
-        m_resizeprogram->release();
+    QOpenGLContext::currentContext()->functions()->glUseProgram(0);
     m_fbo->end();
     // The program is built anew by the next operation; its shader object stays until then.
     delete m_resizeprogram;
@@ -103,25 +104,32 @@ void KelvToolUtil::endPass()
     destroyFbo();
 }
 
-bool KelvToolUtil::beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
-                                    bool sampleAlpha)
+QOpenGLShaderProgram *KelvToolUtil::beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
+                                                     bool sampleAlpha, int pass)
 {
     getGLExtensionFunctions().glActiveTexture(GL_TEXTURE0);
+    QOpenGLShaderProgram *program = KelvResizePrograms::getInstance()->forPass(filter, sampleAlpha, pass);
     // The rectangle resize shows compiler warnings; the partial-coverage draws do not.
-    if (!loadResizeProgram(!sampleAlpha))
-        return false; // reported; drawing without the program would resample wrongly
+    if (!program && !loadResizeProgram(!sampleAlpha))
+        return nullptr; // reported; drawing without the program would resample wrongly
     beginPass(target);
     glEnable(GL_BLEND); // with the blend function left current
     glBindTexture(GL_TEXTURE_2D, source->getHandle());
-    m_resizeprogram->bind();
-    m_resizeprogram->setUniformValue("image", 0);
-    m_resizeprogram->setUniformValue("srcwidth", source->getWidth());
-    m_resizeprogram->setUniformValue("srcheight", source->getHeight());
-    m_resizeprogram->setUniformValue("dstwidth", target->getWidth());
-    m_resizeprogram->setUniformValue("dstheight", target->getHeight());
-    m_resizeprogram->setUniformValue("filter", filter);
-    m_resizeprogram->setUniformValue("sampleAlpha", sampleAlpha ? 1 : 0);
-    return true;
+    if (!program) {
+        program = m_resizeprogram;
+        program->bind();
+        program->setUniformValue("filter", filter);
+        program->setUniformValue("sampleAlpha", sampleAlpha ? 1 : 0);
+        program->setUniformValue("pass", pass);
+    }
+    program->bind();
+    program->setUniformValue("image", 0);
+    program->setUniformValue("rows", 0);
+    program->setUniformValue("srcwidth", source->getWidth());
+    program->setUniformValue("srcheight", source->getHeight());
+    program->setUniformValue("dstwidth", target->getWidth());
+    program->setUniformValue("dstheight", target->getHeight());
+    return program;
 }
 
 void KelvToolUtil::drawQuad(const QRectF &r, float s0, float t0, float s1, float t1)
@@ -380,10 +388,103 @@ void KelvToolUtil::resizeTextureToTexture(KelvGLTexture *target, KelvGLTexture *
 {
     if (isEmpty(target) || isEmpty(source))
         return;
+    if (filter >= Bilinear && filter <= Lanczos4 && resizeInTwoPasses(target, source, targetRect, sourceRect, filter))
+        return;
     if (!beginProgramPass(target, source, filter, false))
         return;
     const Normalised n = normalise(sourceRect, source);
     drawQuad(targetRect, n.s0, n.t0, n.s1, n.t1);
+    endPass();
+}
+
+namespace {
+
+// The two-pass resize keeps its float rows within this many bytes, in bands of target rows.
+constexpr qint64 kResizeBandBytes = qint64(64) << 20;
+// The widest reach of the resize program's kernel, in source texels (its MAX_TAPS / 2).
+constexpr int kResizeReach = 8;
+
+} // namespace
+
+bool KelvToolUtil::resizeInTwoPasses(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                                     const QRectF &sourceRect, int filter)
+{
+    KelvResizePrograms *programs = KelvResizePrograms::getInstance();
+    if (!programs->forPass(filter, false, 1) || !programs->forPass(filter, false, 2) || targetRect.height() <= 0)
+        return false;
+    const int width = target->getWidth(), sourceHeight = source->getHeight();
+    // Target rows y0 to y1 take source rows around their centres, at most the reach away.
+    const double rowsPerTarget = sourceRect.height() / targetRect.height();
+    const int bandRows = int(qBound<qint64>(1, kResizeBandBytes / (qint64(width) * 16 * qMax(1.0, rowsPerTarget)),
+                                            qint64(target->getHeight())));
+    const Normalised n = normalise(sourceRect, source);
+    // The source position (texel centres at .5) under a target position.
+    auto sourceY = [&](double y) { return sourceRect.y() + (y - targetRect.y()) * rowsPerTarget; };
+    const double bottom = targetRect.y() + targetRect.height();
+    for (double y0 = targetRect.y(); y0 < bottom; y0 += bandRows) {
+        const double y1 = std::min(bottom, y0 + bandRows);
+        // The rows the band's pixels reach, with a texel to spare on either side.
+        const int firstRow = int(qBound(0.0, std::floor(sourceY(y0)) - kResizeReach - 1, double(sourceHeight - 1)));
+        const int lastRow = int(qBound(0.0, std::ceil(sourceY(y1)) + kResizeReach + 1, double(sourceHeight - 1)));
+        // Every texel the second pass reads, the first one draws.
+        const std::unique_ptr<KelvGLTexture2D> rows = KelvGLTexture2D::scratch(width, lastRow - firstRow + 1,
+                                                                              GL_RGBA32F, false);
+        if (rows->failed())
+            return false;
+        const QRectF band(targetRect.x(), y0, targetRect.width(), y1 - y0);
+        {
+            // Texel centres only: the texture's own filter would give the same texels, slower.
+            KelvNearestSampling exact(source->getHandle());
+            resizeAcross(rows.get(), source, band, n.s0, n.s1, firstRow, filter);
+        }
+        resizeDown(target, source, rows.get(), band, targetRect, n.t0, n.t1, firstRow, filter);
+    }
+    return true;
+}
+
+// Pass 1: source rows firstRow on, each resampled across into the float rows at the
+// band's columns.
+void KelvToolUtil::resizeAcross(KelvGLTexture *rows, KelvGLTexture *source, const QRectF &band, float s0, float s1,
+                                int firstRow, int filter)
+{
+    if (!beginProgramPass(rows, source, filter, false, 1))
+        return;
+    glDisable(GL_BLEND); // the float rows take the sums as they are
+    const float sourceHeight = float(source->getHeight());
+    drawQuad(QRectF(band.x(), 0, band.width(), rows->getHeight()), s0, float(firstRow) / sourceHeight, s1,
+             float(firstRow + rows->getHeight()) / sourceHeight);
+    endPass();
+}
+
+// Pass 2: the band of target rows from the float rows, with the blending of a single pass.
+void KelvToolUtil::resizeDown(KelvGLTexture *target, KelvGLTexture *source, KelvGLTexture *rows, const QRectF &band,
+                              const QRectF &targetRect, float t0, float t1, int firstRow, int filter)
+{
+    QOpenGLShaderProgram *program = beginProgramPass(target, source, filter, false, 2);
+    if (!program)
+        return;
+    glBindTexture(GL_TEXTURE_2D, rows->getHandle());
+    program->setUniformValue("firstRow", float(firstRow));
+    program->setUniformValue("rowCount", float(rows->getHeight()));
+    // The band's share of the whole rectangle's rows of texture coordinates.
+    const double h = targetRect.height();
+    const float bandT0 = float(t0 + (t1 - t0) * (band.y() - targetRect.y()) / h);
+    const float bandT1 = float(t0 + (t1 - t0) * (band.y() + band.height() - targetRect.y()) / h);
+    const float w = float(rows->getWidth());
+    const float c0 = float(band.x()) / w, c1 = float(band.x() + band.width()) / w;
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    glBegin(GL_QUADS);
+    const QRectF &r = band;
+    auto corner = [&](float t, float c, double x, double y) {
+        gl.glMultiTexCoord2fARB(GL_TEXTURE0, 0, t);
+        gl.glMultiTexCoord2fARB(GL_TEXTURE1, c, 0);
+        glVertex2d(x, y);
+    };
+    corner(bandT0, c0, r.x(), r.y());
+    corner(bandT0, c1, r.x() + r.width(), r.y());
+    corner(bandT1, c1, r.x() + r.width(), r.y() + r.height());
+    corner(bandT1, c0, r.x(), r.y() + r.height());
+    glEnd();
     endPass();
 }
 

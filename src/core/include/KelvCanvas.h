@@ -120,6 +120,11 @@ public:
     void Render(KelvContext *context) override;
     // Redraws the document rectangle `rect` with plain blending only.
     virtual void Render(KelvContext *context, QRectF rect);
+    // While deferred, compositing only notes that it is due: work that changes a
+    // document several times before the event loop shows it (a batch run's photo) has it
+    // composited once, when the deferral ends.
+    void setRenderDeferred(bool deferred);
+    bool isRenderDeferred() const { return m_renderDeferred; }
     virtual void postRender(KelvContext *context);
     virtual void RenderHistogramThumb(KelvContext *context);
     // Makes the process's GL context current; every GL operation of the view starts here.
@@ -269,6 +274,8 @@ private:
     QTimer *m_canvasTimer = nullptr; // a child
     QRectF m_updateRect;
     bool m_updatePending = false;
+    bool m_renderDeferred = false;
+    bool m_renderDue = false;
     QRectF m_visibleRect;
     unsigned m_backgroundTexture = 0;
     QImage m_backgroundImage;

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class KelvPictureHost;
 
 // Finds the colour space a picture file declares and converts host pictures from it
@@ -19,6 +21,8 @@ public:
     // One of the known profile names, "SRGB" when the file names none, empty when
     // the file cannot be opened.
     static QString extractCameraProfile(QString path);
+    // The same from a whole file held in memory.
+    static QString extractCameraProfile(const QByteArray &file);
     // Replaces *picture by a converted copy (the old one is deleted) and returns true;
     // false when nothing was converted (sRGB, empty or unknown name, missing profile).
     static bool convertToSRGB(KelvPictureHost **picture, QString profileName);
@@ -33,6 +37,8 @@ public:
 
 private:
     static QString parseProfile(QString &text);
+    // The name found in the first bytes of a file, else in its last bytes.
+    static QString profileIn(const QByteArray &head, const std::function<QByteArray()> &tail);
     // Takes over the Little CMS source profile.
     static bool convert(KelvPictureHost **picture, void *sourceProfile);
 };

@@ -56,8 +56,11 @@ protected:
 
     // Specifies the storage at a new size and fills it from `data` (may be null), with
     // the answers to short host and video memory; sets the wrap and filter modes and
-    // leaves texture 0 bound. Returns false (and sets the failed flag) without storage.
-    bool specifyStorage(const Layout &layout, int width, int height, const void *data, bool linear);
+    // leaves texture 0 bound. Without data, storage that a deleted texture left is
+    // cleared unless `clear` is off. Returns false (and sets the failed flag) without
+    // storage.
+    bool specifyStorage(const Layout &layout, int width, int height, const void *data, bool linear,
+                        bool clear = true);
     // Records the size of new storage; false when its byte size is beyond an int.
     bool recordSize(int width, int height, int bytesPerTexel);
     bool hasTexels() const { return !m_failed && m_width > 0 && m_height > 0; }

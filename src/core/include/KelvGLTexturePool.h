@@ -48,6 +48,8 @@ public:
     qint64 keptBytes() const;
     // At most `count` storages of at most `bytes` in all; 0 keeps none.
     void setLimits(int count, qint64 bytes);
+    int getMaxCount() const { return m_maxCount; }
+    qint64 getMaxBytes() const { return m_maxBytes; }
 
     KelvGLTexturePool(const KelvGLTexturePool &) = delete;
     KelvGLTexturePool &operator=(const KelvGLTexturePool &) = delete;

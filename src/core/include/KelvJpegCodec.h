@@ -38,6 +38,14 @@ public:
     // Encodes width by height padded rows at a quality of 0 to 100 into out.
     static bool encode(const unsigned char *rows, int width, int height, int quality, Sampling sampling,
                        QByteArray *out);
+    // The same from rows of 4 bytes a pixel (blue, green, red and a fourth byte that is
+    // not looked at), stride bytes apart: the same pixels give the same bytes.
+    static bool encodeFourBytePixels(const unsigned char *rows, qint64 stride, int width, int height, int quality,
+                                     Sampling sampling, QByteArray *out);
+
+private:
+    static bool encodeRows(const unsigned char *rows, qint64 stride, bool fourBytes, int width, int height,
+                           int quality, Sampling sampling, QByteArray *out);
 };
 
 #endif // KELVJPEGCODEC_H

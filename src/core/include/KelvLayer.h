@@ -42,6 +42,18 @@ public:
 
     // Takes the picture (its previous owner keeps the previous one).
     void setKelvPictureHost(KelvPictureHost *host);
+    // Takes the picture in place of its own, which it deletes: the layer is then as a new
+    // one holding it would be (at the origin, its textures rebuilt while it is active),
+    // and reuses what it can of its textures' storage. A null picture changes nothing.
+    void replacePicture(KelvPictureHost *host);
+    // Whether the reduced copies (half, quarter, eighth) are made; they only serve the
+    // view of a zoomed-out layer. A layer that is not shown long (a batch run's) does
+    // without them, and its view then draws from the full-size texture.
+    void setKeepsReducedCopies(bool keep);
+    // While deferred, the view-resolution thumbnail is not redrawn but only marked due,
+    // and it is drawn once when the deferral ends: for work that changes the layer
+    // several times before the view shows it.
+    void setThumbDeferred(bool deferred);
     KelvGLTexture2D *getEntireTexture() const { return m_entire.get(); }
     KelvGLTexture2D *getHalfTexture() const { return m_half.get(); }
     KelvGLTexture2D *getQuarterTexture() const { return m_quarter.get(); }
@@ -169,6 +181,8 @@ private:
     bool m_active = false;
     int m_latestPlace = 0;
     QVector<FboTexture> m_fboTextures; // textures owned
+    bool m_thumbDeferred = false;
+    bool m_thumbDue = false;
     bool m_keepHalf = true;
     bool m_keepQuarter = true;
     bool m_keepEighth = true;

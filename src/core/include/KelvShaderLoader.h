@@ -3,6 +3,7 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QList>
 #include <QString>
 
 class QObject;
@@ -33,10 +34,13 @@ public:
     // the caller then uses the general program.
     static bool loadFixed(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
                           const QString &uniform, int value);
+    // The same with several uniforms fixed; false when the source lacks one of them.
+    static bool loadFixed(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
+                          const QList<Fixed> &fixed);
 
 private:
     static bool build(const QString &resource, QOpenGLShader *&shader, QOpenGLShaderProgram *&program,
-                      QObject *parent, const QString &title, bool showWarnings, const Fixed *fixed);
+                      QObject *parent, const QString &title, bool showWarnings, const QList<Fixed> &fixed);
 };
 
 #endif // KELVSHADERLOADER_H

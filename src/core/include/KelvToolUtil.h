@@ -76,10 +76,20 @@ private:
     static void beginPass(KelvGLTexture *target);
     static void endPass();
     static void useFbo(int width, int height);
-    // Loads the resize program, begins the pass into the target with blending on and
-    // sets the program's uniforms; false (nothing begun) when the program is unusable.
-    static bool beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
-                                 bool sampleAlpha);
+    // Loads the resize program (its variant for the filter, alpha sampling and pass, else
+    // the general one), begins the pass into the target with blending on and sets the
+    // program's uniforms; null (nothing begun) when the program is unusable.
+    static QOpenGLShaderProgram *beginProgramPass(KelvGLTexture *target, KelvGLTexture *source, int filter,
+                                                  bool sampleAlpha, int pass = 0);
+    // A rectangle resize in two passes, across into float rows and then down, band by
+    // band of target rows; false (nothing done) when the passes' programs or rows cannot
+    // be had.
+    static bool resizeInTwoPasses(KelvGLTexture *target, KelvGLTexture *source, const QRectF &targetRect,
+                                  const QRectF &sourceRect, int filter);
+    static void resizeAcross(KelvGLTexture *rows, KelvGLTexture *source, const QRectF &band, float s0, float s1,
+                             int firstRow, int filter);
+    static void resizeDown(KelvGLTexture *target, KelvGLTexture *source, KelvGLTexture *rows, const QRectF &band,
+                           const QRectF &targetRect, float t0, float t1, int firstRow, int filter);
     static void drawQuad(const QRectF &targetRect, float s0, float t0, float s1, float t1);
     static bool copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *source,
                                      const QRectF &targetRect, const QRectF &sourceRect);

@@ -6,6 +6,10 @@
 // cover the target partly) texels outside the source count as transparent, which
 // softens the drawn edges, and colours are weighted by their alpha; otherwise the
 // source's edge texels repeat.
+// A rectangle resize can also go in two passes ("pass"), the same sums taken one axis
+// at a time: 1 resamples across into a float texture holding source rows at the
+// target's columns, 2 resamples that texture down ("rows", its coordinate set 1 giving
+// the column). Each pass takes a few taps where the single pass takes their product.
 
 uniform sampler2D image;
 uniform int srcwidth;
@@ -14,6 +18,10 @@ uniform int dstwidth;
 uniform int dstheight;
 uniform int filter;
 uniform int sampleAlpha;
+uniform int pass;
+uniform sampler2D rows;
+uniform float firstRow; // the source row in the float texture's first row
+uniform float rowCount; // and the rows it holds
 
 const float PI = 3.14159265358979;
 const int MAX_TAPS = 17; // per axis: a kernel radius of at most 8 source texels
@@ -93,6 +101,43 @@ void main()
     vec2 centre = coord - 0.5;
     vec2 first = ceil(centre - radius * scale);
     vec2 last = floor(centre + radius * scale);
+
+    if (pass == 1) {
+        // One source row, unclamped: the float texture keeps what the second pass sums.
+        // The sampler's clamping to the edge repeats the edge texels.
+        float t = (floor(coord.y) + 0.5) / size.y;
+        float step = 1.0 / size.x;
+        float reach = 1.0 / scale.x;
+        vec4 across = vec4(0.0);
+        float weights = 0.0;
+        for (int i = 0; i < MAX_TAPS; ++i) {
+            float x = first.x + float(i);
+            if (x > last.x)
+                break;
+            float w = kernel((x - centre.x) * reach);
+            across += w * texture2D(image, vec2((x + 0.5) * step, t));
+            weights += w;
+        }
+        gl_FragColor = weights != 0.0 ? across / weights : vec4(0.0);
+        return;
+    }
+    if (pass == 2) {
+        vec4 down = vec4(0.0);
+        float weights = 0.0;
+        float step = 1.0 / rowCount;
+        float reach = 1.0 / scale.y;
+        for (int j = 0; j < MAX_TAPS; ++j) {
+            float y = first.y + float(j);
+            if (y > last.y)
+                break;
+            float w = kernel((y - centre.y) * reach);
+            float row = clamp(y, 0.0, size.y - 1.0);
+            down += w * texture2D(rows, vec2(gl_TexCoord[1].s, (row - firstRow + 0.5) * step));
+            weights += w;
+        }
+        gl_FragColor = clamp(weights != 0.0 ? down / weights : vec4(0.0), 0.0, 1.0);
+        return;
+    }
 
     vec4 sum = vec4(0.0);
     float weights = 0.0;

@@ -1,6 +1,7 @@
 #ifndef KELVEXIVMANAGER_H
 #define KELVEXIVMANAGER_H
 
+#include "KelvExifData.h"
 #include "KelvExivGlobal.h"
 
 #include <QImage>
@@ -25,10 +26,16 @@ public:
     // Holds the Exif data of the file; false (holding none) when it has none or
     // cannot be read.
     bool load(const QString &path);
+    // Holds data read before (none drops what was held).
+    void hold(const KelvExifData &data);
     // Writes the held Exif data into the JPEG file at path, with the picture size,
     // the program as its software and the thumbnail; false when the file cannot be
     // written.
     bool save(const QString &path, const QSize &size, const QImage &thumbnail);
+    // The same into a whole JPEG file held in memory, with the given data instead of
+    // the held one; the bytes come out as save would leave the file. Safe to call from
+    // several threads at once. False (bytes unchanged) when they are no JPEG it can write.
+    static bool embed(QByteArray *jpeg, const KelvExifData &data, const QSize &size, const QImage &thumbnail);
     // The thumbnail embedded in a picture file; null when there is none. Safe to call
     // from several threads at once.
     static QImage thumbnail(const QString &path);

@@ -252,6 +252,32 @@ private slots:
         QVERIFY(!canvas()->isUpdatePending());
     }
 
+    // While rendering is deferred the framebuffer keeps what it showed, however often
+    // the document asks; the end of the deferral composites it once, as it is then.
+    void deferredRenderingCompositesAtTheEnd()
+    {
+        m_fixture.open(QSize(32, 24), QSize(32, 24));
+        KelvLayer *layer = m_fixture.addLayer(layerImage(32, 24, 21, true));
+        m_fixture.show(1, QPointF(0, 0));
+        const QImage before = KelvCanvasFixture::framebuffer();
+        canvas()->setRenderDeferred(true);
+        QVERIFY(canvas()->isRenderDeferred());
+        layer->setVisible(false);
+        canvas()->Render(nullptr);
+        canvas()->Render(m_fixture.document(), QRectF(0, 0, 10, 10));
+        QCOMPARE(KelvCanvasFixture::framebuffer(), before);
+        canvas()->setRenderDeferred(false);
+        QVERIFY(KelvCanvasFixture::framebuffer() != before);
+        compareWithReference(KelvCanvasFixture::framebuffer(), KelvBlendReference::composite({}, QSize(32, 24)));
+
+        // Nothing asked for while deferred: nothing drawn at the end.
+        layer->setVisible(true);
+        const QImage empty = KelvCanvasFixture::framebuffer();
+        canvas()->setRenderDeferred(true);
+        canvas()->setRenderDeferred(false);
+        QCOMPARE(KelvCanvasFixture::framebuffer(), empty);
+    }
+
     void nothingWithoutADocument()
     {
         m_fixture.open(QSize(16, 16), QSize(16, 16));

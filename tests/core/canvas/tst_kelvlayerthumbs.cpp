@@ -131,6 +131,34 @@ private slots:
         QCOMPARE(layer->getThumbTexture(), thumb);
     }
 
+    // A deferred thumbnail follows none of the view's changes till the deferral ends;
+    // then it is the one drawn for the view as it is, and only once.
+    void deferredThumbnailIsDrawnAtTheEnd()
+    {
+        const QImage picture = gradient(300, 300);
+        auto deferred = looseLayer(picture), fresh = looseLayer(picture);
+        setScale(2);
+        deferred->updateVisibleRect(QRectF(0, 0, 300, 300));
+        KelvGLTexture2D *before = deferred->getThumbTexture();
+        const QImage shown = thumbImage(deferred.get());
+        deferred->setThumbDeferred(true);
+        setScale(1);
+        deferred->updateVisibleRect(QRectF(20, 30, 120, 100));
+        deferred->updateThumb();
+        deferred->updateThumbRegion(QRect(0, 0, 10, 10));
+        QCOMPARE(deferred->getThumbTexture(), before);
+        QCOMPARE(thumbImage(deferred.get()), shown);
+        QCOMPARE(deferred->getThumbRegion(), QRectF(20, 30, 120, 100));
+
+        deferred->setThumbDeferred(false);
+        fresh->updateVisibleRect(QRectF(20, 30, 120, 100));
+        QCOMPARE(thumbImage(deferred.get()), thumbImage(fresh.get()));
+        KelvGLTexture2D *after = deferred->getThumbTexture();
+        deferred->setThumbDeferred(true);
+        deferred->setThumbDeferred(false); // nothing came due
+        QCOMPARE(deferred->getThumbTexture(), after);
+    }
+
     // Scrolling reuses the overlap and draws only the strips that came into view; the
     // result is the thumbnail drawn from scratch.
     void incrementalUpdates_data()

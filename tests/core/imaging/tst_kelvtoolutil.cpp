@@ -4,6 +4,7 @@
 #include "KelvGLTexture2D.h"
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
+#include "KelvResizePrograms.h"
 #include "KelvTestDir.h"
 #include "KelvToolUtil.h"
 
@@ -12,6 +13,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -56,6 +59,70 @@ void fillThrough(KelvGLTexture2D *target, QOpenGLShaderProgram *program)
     glRecti(0, 0, target->getWidth(), target->getHeight());
     program->release();
     fbo.end();
+}
+
+// The resize program's kernels and its single pass over every tap, in double precision:
+// what a rectangle resize must give within one level.
+double referenceKernel(int filter, double x)
+{
+    const double a = std::abs(x);
+    auto cubic = [a](double b, double c) {
+        if (a < 1)
+            return ((12 - 9 * b - 6 * c) * a * a * a + (-18 + 12 * b + 6 * c) * a * a + (6 - 2 * b)) / 6;
+        if (a < 2)
+            return ((-b - 6 * c) * a * a * a + (6 * b + 30 * c) * a * a + (-12 * b - 48 * c) * a + (8 * b + 24 * c)) / 6;
+        return 0.0;
+    };
+    auto sinc = [](double v) { return std::abs(v) < 1e-5 ? 1.0 : std::sin(M_PI * v) / (M_PI * v); };
+    switch (filter) {
+    case KelvToolUtil::Bilinear:
+        return std::max(0.0, 1 - a);
+    case KelvToolUtil::Bicubic:
+        return cubic(1.0 / 3, 1.0 / 3);
+    case KelvToolUtil::CatmullRom:
+        return cubic(0, 0.5);
+    case KelvToolUtil::Lanczos3:
+        return a < 3 ? sinc(x) * sinc(x / 3) : 0;
+    default:
+        return a < 4 ? sinc(x) * sinc(x / 4) : 0;
+    }
+}
+
+// The reference's colour at target texel (x, y) of a target of targetSize whose
+// targetRect shows sourceRect of source.
+QRgb referenceResize(const QImage &source, QSize targetSize, const QRectF &targetRect, const QRectF &sourceRect,
+                     int filter, int x, int y)
+{
+    const double radius = filter == KelvToolUtil::Bilinear   ? 1
+                          : filter == KelvToolUtil::Lanczos3 ? 3
+                          : filter == KelvToolUtil::Lanczos4 ? 4
+                                                             : 2;
+    const double w = source.width(), h = source.height();
+    const double cx = sourceRect.x() + (x + 0.5 - targetRect.x()) / targetRect.width() * sourceRect.width() - 0.5;
+    const double cy = sourceRect.y() + (y + 0.5 - targetRect.y()) / targetRect.height() * sourceRect.height() - 0.5;
+    const double sx = std::min(std::max(1.0, w / targetSize.width()), 8 / radius);
+    const double sy = std::min(std::max(1.0, h / targetSize.height()), 8 / radius);
+    double sum[4] = {0, 0, 0, 0}, weights = 0;
+    for (double ty = std::ceil(cy - radius * sy); ty <= std::floor(cy + radius * sy); ++ty) {
+        for (double tx = std::ceil(cx - radius * sx); tx <= std::floor(cx + radius * sx); ++tx) {
+            const double weight = referenceKernel(filter, (tx - cx) / sx) * referenceKernel(filter, (ty - cy) / sy);
+            const QRgb texel = source.pixel(int(std::clamp(tx, 0.0, w - 1)), int(std::clamp(ty, 0.0, h - 1)));
+            const int channels[4] = {qRed(texel), qGreen(texel), qBlue(texel), qAlpha(texel)};
+            for (int c = 0; c < 4; ++c)
+                sum[c] += weight * channels[c];
+            weights += weight;
+        }
+    }
+    int out[4];
+    for (int c = 0; c < 4; ++c)
+        out[c] = int(std::lround(std::clamp(weights != 0 ? sum[c] / weights : 0.0, 0.0, 255.0)));
+    return qRgba(out[0], out[1], out[2], out[3]);
+}
+
+int channelDifference(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                     std::abs(qAlpha(a) - qAlpha(b))});
 }
 
 QByteArray encipher(const QByteArray &source)
@@ -255,6 +322,92 @@ private slots:
         KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 9, 7), QRectF(0, 0, 9, 7),
                                              filter);
         QVERIFY(KelvGLTest::maxDifference(target->toQImage(), source) <= 1);
+    }
+
+    // A rectangle resize (in two passes, across and then down) gives every filter's sums
+    // over all taps at once within a level: shrinking, shrinking beyond the kernel's
+    // reach, enlarging, and part of a source into part of a target (the rest untouched).
+    void resizeMatchesTheSinglePassSums_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QSize>("sourceSize");
+        QTest::addColumn<QSize>("targetSize");
+        QTest::addColumn<QRectF>("targetRect");
+        QTest::addColumn<QRectF>("sourceRect");
+        for (int filter = KelvToolUtil::Bilinear; filter <= KelvToolUtil::Lanczos4; ++filter) {
+            QTest::addRow("filter %d, half", filter)
+                << filter << QSize(61, 47) << QSize(30, 23) << QRectF(0, 0, 30, 23) << QRectF(0, 0, 61, 47);
+            QTest::addRow("filter %d, a fifth", filter)
+                << filter << QSize(101, 53) << QSize(20, 11) << QRectF(0, 0, 20, 11) << QRectF(0, 0, 101, 53);
+            QTest::addRow("filter %d, up", filter)
+                << filter << QSize(23, 17) << QSize(50, 41) << QRectF(0, 0, 50, 41) << QRectF(0, 0, 23, 17);
+            QTest::addRow("filter %d, parts", filter) << filter << QSize(64, 48) << QSize(40, 30)
+                                                      << QRectF(3.25, 2, 30, 21.25) << QRectF(5, 4.5, 50, 37);
+        }
+    }
+    void resizeMatchesTheSinglePassSums()
+    {
+        QFETCH(int, filter);
+        QFETCH(QSize, sourceSize);
+        QFETCH(QSize, targetSize);
+        QFETCH(QRectF, targetRect);
+        QFETCH(QRectF, sourceRect);
+        useBlending(GL_ONE, GL_ZERO);
+        const QImage source = KelvGLTest::patternImage(sourceSize.width(), sourceSize.height());
+        Texture from = textureOf(source, true);
+        const QRgb untouched = qRgba(1, 2, 3, 4);
+        Texture target = filled(targetSize.width(), targetSize.height(), untouched);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), targetRect, sourceRect, filter);
+        const QImage result = target->toQImage();
+        for (int y = 0; y < targetSize.height(); ++y) {
+            for (int x = 0; x < targetSize.width(); ++x) {
+                const QRgb pixel = result.pixel(x, y);
+                if (!targetRect.contains(QPointF(x + 0.5, y + 0.5))) {
+                    QCOMPARE(pixel, untouched);
+                    continue;
+                }
+                const QRgb expected = referenceResize(source, targetSize, targetRect, sourceRect, filter, x, y);
+                QVERIFY2(channelDifference(pixel, expected) <= 1, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // A large target goes in bands of rows: no row at their seams differs from the sums.
+    void largeResizesHaveNoSeams()
+    {
+        useBlending(GL_ONE, GL_ZERO);
+        const QSize sourceSize(3600, 2600), targetSize(2400, 1300);
+        const QRectF all(QPointF(0, 0), targetSize), whole(QPointF(0, 0), sourceSize);
+        const QImage source = KelvGLTest::patternImage(sourceSize.width(), sourceSize.height());
+        Texture from = textureOf(source, true);
+        Texture target = filled(targetSize.width(), targetSize.height(), 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), all, whole, KelvToolUtil::Bicubic);
+        const QImage result = target->toQImage();
+        for (int y = 0; y < targetSize.height(); ++y) {
+            for (int x = y % 97; x < targetSize.width(); x += 97) {
+                const QRgb expected = referenceResize(source, targetSize, all, whole, KelvToolUtil::Bicubic, x, y);
+                QVERIFY2(channelDifference(result.pixel(x, y), expected) <= 1,
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // Each kind of resize program is built once and kept for the next operations.
+    void resizeProgramsAreKept()
+    {
+        Texture from = filled(8, 8, qRgb(10, 20, 30));
+        Texture target = filled(4, 4, 0);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 4, 4), QRectF(0, 0, 8, 8),
+                                             KelvToolUtil::Bicubic);
+        KelvResizePrograms *programs = KelvResizePrograms::getInstance();
+        QPointer<QOpenGLShaderProgram> across = programs->forPass(KelvToolUtil::Bicubic, false, 1);
+        QVERIFY(across);
+        KelvToolUtil::resizeTextureToTexture(target.get(), from.get(), QRectF(0, 0, 4, 4), QRectF(0, 0, 8, 8),
+                                             KelvToolUtil::Bicubic);
+        QCOMPARE(programs->forPass(KelvToolUtil::Bicubic, false, 1), across.data());
+        QVERIFY(programs->forPass(KelvToolUtil::Lanczos3, false, 1) != across.data());
+        programs->clear();
+        QVERIFY(!across);
     }
 
     void polygonCopyRotates()

@@ -261,6 +261,63 @@ private slots:
         QCOMPARE(layer->getEntireTexture(), nullptr);
     }
 
+    // A layer given another picture in place of its own is as a new layer holding it:
+    // its size, texture and render targets follow, it sits at the origin, and an
+    // inactive layer drops its textures till it is activated.
+    void replacedPictureStartsOver()
+    {
+        std::unique_ptr<KelvLayer> layer(rasterLayer("L", 40, 30));
+        layer->setPosition(QPointF(12, -5));
+        layer->active();
+        QVERIFY(layer->getHalfTexture());
+        std::unique_ptr<KelvLayer> other(rasterLayer("O", 23, 51, 4, 7));
+        const QByteArray picture = hostBytes(other.get());
+        auto *host = new KelvPictureHost(23, 51, 4);
+        memcpy(host->getData(), picture.constData(), size_t(picture.size()));
+        layer->replacePicture(host);
+        QCOMPARE(layer->getPictureHost(), host);
+        QCOMPARE(QSize(layer->getWidth(), layer->getHeight()), QSize(23, 51));
+        QCOMPARE(layer->getPosition(), QPointF(0, 0));
+        QCOMPARE(layer->getLatestPlace(), 2);
+        QByteArray texels(picture.size(), 0);
+        layer->getEntireTexture()->write(reinterpret_cast<unsigned *>(texels.data()));
+        QCOMPARE(texels, picture);
+        QCOMPARE(layer->getFboTextureList().first().second, QRect(0, 0, 23, 51));
+        QCOMPARE(QSize(layer->getHalfTexture()->getWidth(), layer->getHalfTexture()->getHeight()), QSize(12, 26));
+
+        layer->replacePicture(nullptr);
+        QCOMPARE(layer->getPictureHost(), host);
+
+        layer->disactive(false);
+        auto *small = new KelvPictureHost(8, 8, 4);
+        memset(small->getData(), 0x40, size_t(small->byteSize()));
+        layer->replacePicture(small);
+        QCOMPARE(layer->getWidth(), 8);
+        QCOMPARE(layer->getEntireTexture(), nullptr);
+        QCOMPARE(layer->getLatestPlace(), 0);
+        layer->active();
+        QVERIFY(layer->getEntireTexture());
+    }
+
+    // Without reduced copies a layer filters and rebuilds its textures alike, only the
+    // half, quarter and eighth stay away; kept again, they come back with the textures.
+    void reducedCopiesCanBeLeftOut()
+    {
+        std::unique_ptr<KelvLayer> layer(rasterLayer("L", 64, 32));
+        layer->active();
+        layer->setKeepsReducedCopies(false);
+        QCOMPARE(layer->getHalfTexture(), nullptr);
+        layer->refresh();
+        layer->updateMipmaps();
+        QVERIFY(layer->getEntireTexture());
+        QCOMPARE(layer->getHalfTexture(), nullptr);
+        QCOMPARE(layer->getQuarterTexture(), nullptr);
+        QCOMPARE(layer->getOcativeTexture(), nullptr);
+        layer->setKeepsReducedCopies(true);
+        layer->refresh();
+        QVERIFY(layer->getHalfTexture() && layer->getQuarterTexture() && layer->getOcativeTexture());
+    }
+
     // An inactive layer keeps its entire texture; pixels changed in host memory (an undo
     // step) reach it when it is refreshed, before it counts as current.
     void refreshUpdatesAnInactiveLayersTexture()

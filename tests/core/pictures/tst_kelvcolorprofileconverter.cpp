@@ -196,12 +196,15 @@ private slots:
         QTest::newRow("only in the tail") << pad + QByteArray(80000, 'y') + "profile Melissa RGB" << "MelissaRGB";
         QTest::newRow("in the middle") << QByteArray(60000, 'y') + "profile ProPhoto" + QByteArray(30000, 'y')
                                        << "SRGB";
+        QTest::newRow("empty") << QByteArray() << "SRGB";
     }
+    // The file's name and the same file held in memory give the same answer.
     void extractProfile()
     {
         QFETCH(QByteArray, contents);
         QVERIFY(m_dir->write("picture.jpg", contents));
         QTEST(KelvColorProfileConverter::extractCameraProfile(m_dir->filePath("picture.jpg")), "name");
+        QTEST(KelvColorProfileConverter::extractCameraProfile(contents), "name");
     }
 
     void unreadableFileHasNoName()

@@ -1,4 +1,6 @@
 #include "KelvJpegCodec.h"
+#include "KelvJpegFastReader.h"
+#include "KelvPictureHost.h"
 #include "KelvTestDir.h"
 #include "KelvTestJpeg.h"
 
@@ -6,6 +8,7 @@
 #include <QImage>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -215,6 +218,66 @@ private slots:
         QCOMPARE(params.channels, 4);
         std::vector<unsigned char> rows(size_t(KelvJpegCodec::rowBytes(8) * 8));
         QVERIFY(!KelvJpegCodec::readWhole(cmykPath, rows.data(), 8, 8));
+    }
+
+    // Rows of four bytes a pixel (whatever the fourth byte, however far apart) encode to
+    // the bytes their three colour bytes give.
+    void fourBytePixelsEncodeAlike_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<int>("sampling");
+        QTest::newRow("noise, none") << QSize(83, 61) << 90 << int(KelvJpegCodec::SamplingNone);
+        QTest::newRow("smooth, 4:2:2") << QSize(37, 23) << 60 << int(KelvJpegCodec::Sampling422);
+        QTest::newRow("noise, 4:2:0") << QSize(300, 200) << 30 << int(KelvJpegCodec::Sampling420);
+    }
+    void fourBytePixelsEncodeAlike()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, quality);
+        QFETCH(int, sampling);
+        QImage image = (size.width() == 37 ? smooth(37, 23) : noise(size.width(), size.height()))
+                           .convertToFormat(QImage::Format_ARGB32);
+        // Alpha bytes of every value, and rows padded beyond the pixels.
+        QImage padded(size.width() + 3, size.height(), QImage::Format_ARGB32);
+        padded.fill(Qt::transparent);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                padded.setPixel(x, y, (image.pixel(x, y) & 0xFFFFFFu) | (uint(x * 7 + y) & 0xFF) << 24);
+        const std::vector<unsigned char> rows = bgrRows(image);
+        QByteArray expected, encoded;
+        const auto chosen = KelvJpegCodec::Sampling(sampling);
+        QVERIFY(KelvJpegCodec::encode(rows.data(), size.width(), size.height(), quality, chosen, &expected));
+        QVERIFY(KelvJpegCodec::encodeFourBytePixels(padded.constBits(), padded.bytesPerLine(), size.width(),
+                                                    size.height(), quality, chosen, &encoded));
+        QCOMPARE(encoded, expected);
+        QVERIFY(!KelvJpegCodec::encodeFourBytePixels(padded.constBits(), size.width() * 4 - 1, size.width(),
+                                                     size.height(), quality, chosen, &encoded));
+    }
+
+    // A whole file held in memory decodes to what the file decodes to; damaged, cut and
+    // foreign bytes give nothing.
+    void decodesFilesHeldInMemory()
+    {
+        for (const QImage &image : {noise(83, 61), smooth(37, 23).convertToFormat(QImage::Format_Grayscale8)}) {
+            const QString path = m_dir->filePath(QStringLiteral("held.jpg"));
+            QVERIFY(image.save(path, "JPEG", 85));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QCOMPARE(KelvJpegFastReader::probe(bytes), image.size());
+            std::unique_ptr<KelvPictureHost> fromFile(KelvJpegFastReader::read(path));
+            std::unique_ptr<KelvPictureHost> held(KelvJpegFastReader::read(bytes));
+            QVERIFY(fromFile && held);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(held->getData()), int(held->byteSize())),
+                     QByteArray(reinterpret_cast<const char *>(fromFile->getData()), int(fromFile->byteSize())));
+            for (const QByteArray &damaged : {bytes.left(bytes.size() / 2), QByteArray("not a picture"), QByteArray(),
+                                             QByteArray("\xFF\xD8\xFF", 3)}) {
+                QVERIFY(!std::unique_ptr<KelvPictureHost>(KelvJpegFastReader::read(damaged)));
+                if (damaged.size() < 100)
+                    QVERIFY(KelvJpegFastReader::probe(damaged).isEmpty());
+            }
+        }
     }
 
     // Damaged, foreign, missing and mismatched files fail without a crash.
