@@ -11,7 +11,6 @@
 #include "KelvShaderLoader.h"
 
 #include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QOpenGLShader>
 #include <QOpenGLShaderProgram>
 
@@ -21,6 +20,7 @@
 KelvGLFramebufferObject *KelvToolUtil::m_fbo = nullptr;
 QOpenGLShader *KelvToolUtil::m_resizeshader = nullptr;
 QOpenGLShaderProgram *KelvToolUtil::m_resizeprogram = nullptr;
+QOpenGLShaderProgram *KelvToolUtil::m_passProgram = nullptr;
 
 namespace {
 
@@ -96,7 +96,11 @@ void KelvToolUtil::beginPass(KelvGLTexture *target)
 void KelvToolUtil::endPass()
 {
     glBindTexture(GL_TEXTURE_2D, 0);
-    QOpenGLContext::currentContext()->functions()->glUseProgram(0);
+    // Only a program of this pass: a plain copy draws with whatever program its caller bound.
+    if (m_passProgram) {
+        m_passProgram->release();
+        m_passProgram = nullptr;
+    }
     m_fbo->end();
     // The program is built anew by the next operation; its shader object stays until then.
     delete m_resizeprogram;
@@ -123,6 +127,7 @@ QOpenGLShaderProgram *KelvToolUtil::beginProgramPass(KelvGLTexture *target, Kelv
         program->setUniformValue("pass", pass);
     }
     program->bind();
+    m_passProgram = program;
     program->setUniformValue("image", 0);
     program->setUniformValue("rows", 0);
     program->setUniformValue("srcwidth", source->getWidth());

@@ -107,6 +107,7 @@ private:
     static KelvGLFramebufferObject *m_fbo;
     static QOpenGLShader *m_resizeshader;
     static QOpenGLShaderProgram *m_resizeprogram;
+    static QOpenGLShaderProgram *m_passProgram; // bound by the pass under way
 };
 
 #endif // KELVTOOLUTIL_H
