@@ -89,9 +89,10 @@ bool drawSvg(QPainter &painter, const QString &path, const QColor &colour, const
     return true;
 }
 
-// The main SVG with an optional badge ("main&badge") in the lower right quarter.
+// The main SVG with an optional badge ("main&badge") in the lower right quarter, on a disc
+// of the ground colour, or cut clear where the icon has no ground.
 bool drawSource(QPainter &painter, const QString &theme, const QString &source, const QColor &colour,
-                const QRectF &box, bool wholeFactor)
+                const QRectF &box, bool wholeFactor, const QColor &ground = QColor())
 {
     const QStringList parts = source.split(QLatin1Char('&'));
     const auto svgPath = [&theme](const QString &name) { return theme + QLatin1Char('/') + name + QStringLiteral(".svg"); };
@@ -101,11 +102,13 @@ bool drawSource(QPainter &painter, const QString &theme, const QString &source, 
         return true;
     const double side = std::round(box.width() * 0.55);
     const QRectF badge(box.right() - side, box.bottom() - side, side, side);
-    // A dark disc behind the badge keeps it apart from the main glyph.
+    // The disc behind the badge keeps it apart from the main glyph.
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!ground.isValid())
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0x2d, 0x2d, 0x30));
+    painter.setBrush(ground.isValid() ? ground : QColor(Qt::black));
     painter.drawEllipse(badge.adjusted(-1, -1, 1, 1));
     painter.restore();
     return drawSvg(painter, svgPath(parts.at(1)), colour, badge, false);
@@ -296,15 +299,20 @@ bool drawTile(QImage &image, const IconRow &row, const QString &theme)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF tile = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    const QColor top = lookColour(row.look, 0, kHighlight);
+    const QColor bottom = lookColour(row.look, 1, top.darker(140));
     QLinearGradient ground(tile.topLeft(), tile.bottomLeft());
-    ground.setColorAt(0.0, lookColour(row.look, 0, kHighlight));
-    ground.setColorAt(1.0, lookColour(row.look, 1, lookColour(row.look, 0, kHighlight).darker(140)));
+    ground.setColorAt(0.0, top);
+    ground.setColorAt(1.0, bottom);
     painter.setPen(Qt::NoPen);
     painter.setBrush(ground);
     const double radius = std::min(tile.width(), tile.height()) / 8.0;
     painter.drawRoundedRect(tile, radius, radius);
-    // The glyph sits a little above the middle: lists that caption their tiles write at the foot.
-    const double side = std::round(std::min(tile.width(), tile.height()) * 0.6);
+    // A square tile's glyph stays small and sharp: a list in row mode shows only the middle
+    // band of its icons, 31 pixels high. A tall tile is a captioned one: its glyph is larger
+    // and sits in the square above the caption at its foot.
+    const bool square = tile.width() == tile.height();
+    const double side = std::round(tile.width() * (square ? 0.4 : 0.6));
     const QRectF box(tile.center().x() - side / 2.0, tile.top() + (tile.width() - side) / 2.0, side, side);
     if (row.source.startsWith(QLatin1String("draw:"))) {
         painter.end();
@@ -317,7 +325,7 @@ bool drawTile(QImage &image, const IconRow &row, const QString &theme)
         QPainter(&image).drawImage(box.topLeft(), figure);
         return true;
     }
-    return drawSource(painter, theme, row.source, Qt::white, box, false);
+    return drawSource(painter, theme, row.source, Qt::white, box, square, bottom);
 }
 
 bool render(const IconRow &row, const QString &theme, QImage &image)
