@@ -39,10 +39,11 @@ void hdrAlert(const QString &text)
 
 KelvToolHDR::KelvToolHDR(QObject *parent)
     : IKelvInsideTool(parent)
-    , m_widget(std::make_unique<KelvToolHDRWidget>())
 {
+    // The form takes its texts when it is built: the translator comes first.
     const QSettings config(QStringLiteral("./settings/config.ini"), QSettings::IniFormat);
     kelvInstallTranslator(QStringLiteral("KelvHDR"), config.value(QStringLiteral("language")).toString());
+    m_widget = std::make_unique<KelvToolHDRWidget>();
     m_GUID = QStringLiteral("773B3550-5841-4150-9986-60CA3C64F22F");
     m_name = QStringLiteral("HDR");
     m_toolType = QStringLiteral("inside");

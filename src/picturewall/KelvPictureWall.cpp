@@ -24,10 +24,11 @@
 
 KelvPictureWall::KelvPictureWall(QWidget *parent)
     : QGraphicsView(parent)
-    , m_scene(std::make_unique<KelvPictureWallScene>())
     , m_glide(this, "origin")
 {
+    // The scene builds its context menu with translated texts: the translator comes first.
     installTranslator();
+    m_scene = std::make_unique<KelvPictureWallScene>();
     setScene(m_scene.get());
     setMinimumHeight(144);
     setCacheMode(CacheBackground);

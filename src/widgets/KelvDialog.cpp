@@ -42,8 +42,12 @@ KelvDialog::KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag button
     m_layout->setAlignment(Qt::AlignTop);
     m_titleWidget = new KelvTitleWidget(this, buttons);
     m_titleWidget->setProperty("class", QStringLiteral("docktitlebar"));
-    if (content)
+    if (content) {
         m_titleWidget->setTitle(content->windowTitle());
+        // Contents retitle themselves while shown (a picture's size, a step under way):
+        // the frame's title follows them.
+        connect(content, &QWidget::windowTitleChanged, this, &KelvDialog::setWindowTitle);
+    }
     m_layout->addWidget(m_titleWidget);
     if (content)
         m_layout->addWidget(content);

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -73,6 +74,29 @@ inline bool writeFile(const QString &path, const QByteArray &contents)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Copies the built application folder `source` into `target`, leaving its logs behind;
+// the top-level entries named in `linked` become links to the originals instead (the
+// plug-ins that a test process loads in place).
+inline bool layOutApplicationFolder(const QString &source, const QString &target, const QStringList &linked = {})
+{
+    const QDir from(source), to(target);
+    for (const QString &name : linked) {
+        if (!QFile::link(from.filePath(name), to.filePath(name)))
+            return false;
+    }
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString relative = from.relativeFilePath(file);
+        const QString top = relative.section(QLatin1Char('/'), 0, 0);
+        if (top == QLatin1String("logs") || linked.contains(top))
+            continue;
+        if (!QDir().mkpath(QFileInfo(to.filePath(relative)).absolutePath()) || !QFile::copy(file, to.filePath(relative)))
+            return false;
+    }
+    return QDir().mkpath(to.filePath(QStringLiteral("logs")));
 }
 
 // Saves a screenshot when KELV_SHOT_DIR names a folder, for looking at by hand.

@@ -4,7 +4,6 @@
 #include "KelvMessageSink.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
@@ -72,16 +71,7 @@ private slots:
         // earlier runs.
         const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
         QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
-        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString relative = source.relativeFilePath(file);
-            if (relative.startsWith(QLatin1String("logs/")))
-                continue;
-            QDir().mkpath(QFileInfo(appPath(relative)).absolutePath());
-            QVERIFY(QFile::copy(file, appPath(relative)));
-        }
-        QVERIFY(QDir().mkpath(appPath(QStringLiteral("logs"))));
+        QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
         QVERIFY(writeFile(appPath(QStringLiteral("settings/config.ini")),
                           "language=en\nStyle=Metro\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
                               + "\nHelp_Host=http://127.0.0.1:9\nUpdate_Server=http://127.0.0.1:9\n"));

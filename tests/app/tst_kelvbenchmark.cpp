@@ -650,6 +650,18 @@ private slots:
         QCOMPARE(demo.captureTimer()->isActive(), runs);
     }
 
+    // Shown at its own size, the panel gives the ranking page its whole 100 pixels.
+    void rankingViewHasItsRoom()
+    {
+        KelvDialog frame(new KelvBenchmarkResultInfo(12000, nullptr, 3, 224), KelvTitleWidget::TitleButtonFlag(0),
+                         false, nullptr);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.findChild<QWebEngineView *>(QStringLiteral("webView"))->height(), 100);
+        auto *load = frame.findChild<QLabel *>(QStringLiteral("loadLabel"));
+        QVERIFY(load->height() >= load->heightForWidth(load->width()));
+    }
+
     // The result panel as the user sees it.
     void resultPanelScreenshot()
     {

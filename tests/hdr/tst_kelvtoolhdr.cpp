@@ -214,6 +214,27 @@ private slots:
         KelvMessageSink::getInstance()->setMessageHandler({});
     }
 
+    // A command built for a German user shows its form in German from the start: its
+    // translator is installed before the form is built.
+    void formInTheUsersLanguage()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=de_DE\n"));
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        auto german = std::make_unique<KelvToolHDR>(nullptr);
+        const QString title = german->getForm()->windowTitle();
+        const QString browse = hdrChild<QPushButton>(german->getForm(), "browseBtn")->text();
+        const QString remove = hdrChild<QPushButton>(german->getForm(), "removeBtn")->text();
+        german.reset();
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            if (!before.contains(translator))
+                delete translator;
+        }
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
+        QCOMPARE(title, QStringLiteral("Zu HDR zusammenfügen"));
+        QCOMPARE(browse, QStringLiteral("Durchsuchen..."));
+        QCOMPARE(remove, QStringLiteral("Entfernen"));
+    }
+
     // OK needs two pictures; six paths at once fill the list silently, one more is
     // refused with a message; a foreign size is refused; an empty list takes any size.
     void listRules()

@@ -14,6 +14,7 @@
 #include "KelvTestLayers.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
@@ -107,6 +108,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // The German run of the menu's language.
+        if (qEnvironmentVariableIsSet("KELV_TEST_LANGUAGE"))
+            QLocale::setDefault(QLocale(qEnvironmentVariable("KELV_TEST_LANGUAGE")));
         KELV_REQUIRE_GL();
         QFile list(m_actions.filePath(QStringLiteral("actions.xml")));
         QVERIFY(list.open(QIODevice::WriteOnly));
@@ -347,6 +351,18 @@ private slots:
         QCOMPARE(wall->getSelectedPictureNameList(), QStringList(cellOf(scene, 2)->path()));
         QVERIFY(menu->actions().at(1)->isEnabled());
         menu->hide();
+    }
+
+    // The context menu speaks the user's language: the wall installs its translator
+    // before its scene builds the menu.
+    void menuInTheUsersLanguage()
+    {
+        KelvPictureWall wall;
+        const QList<QAction *> actions = wall.wallScene()->contextMenu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(1)->text(), QLocale().name() == QLatin1String("de_DE")
+                                            ? QStringLiteral("Als neue Ebene öffnen")
+                                            : QStringLiteral("Open as a new layer"));
     }
 
     void doubleClick_data()

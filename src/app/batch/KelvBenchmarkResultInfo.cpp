@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kResultPanelWidth = 450;
 constexpr int kResultFullScore = 10000;
+constexpr int kRankingViewHeight = 100;
 
 // Seconds of used time; no time at all counts as one.
 double usedSeconds(qint64 usedMs)
@@ -132,7 +133,8 @@ void KelvBenchmarkResultInfo::buildForm()
 
     m_webView = new QWebEngineView(this);
     m_webView->setObjectName(QStringLiteral("webView"));
-    m_webView->setMaximumHeight(100);
+    // A web view asks for no height of its own: the ranking page gets all it may have.
+    m_webView->setFixedHeight(kRankingViewHeight);
     m_webView->setStyleSheet(QStringLiteral("background-color: transparent;"));
     layout->addWidget(m_webView);
 

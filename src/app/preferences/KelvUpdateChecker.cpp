@@ -14,8 +14,11 @@
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,26 @@ QString updateQueryLanguage()
 qlonglong updateRevisionNumber(QString id)
 {
     return id.remove(QLatin1Char('.')).toLongLong();
+}
+
+// The form places its buttons by hand: a button whose text (a translation, the web site's
+// name) is longer than its place widens about its centre, and the form with it.
+void widenUpdateButtonsToTheirTexts(QWidget *form)
+{
+    constexpr int margin = 10;
+    int formWidth = form->minimumWidth();
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        QRect place = button->geometry();
+        const int needed = button->sizeHint().width();
+        if (needed > place.width()) {
+            place.setLeft(std::max(margin, place.center().x() - needed / 2));
+            place.setWidth(needed);
+            button->setGeometry(place);
+        }
+        formWidth = std::max(formWidth, place.right() + 1 + margin);
+    }
+    form->setMinimumWidth(formWidth);
+    form->resize(std::max(form->width(), formWidth), form->height());
 }
 
 } // namespace
@@ -54,6 +77,7 @@ KelvUpdateChecker::KelvUpdateChecker()
     m_ui->setupUi(this);
     m_ui->labelCurrentVersion->setText(tr("current version:") + version());
     m_ui->pushButtonUpdate->hide();
+    widenUpdateButtonsToTheirTexts(this);
 }
 
 KelvUpdateChecker::~KelvUpdateChecker()

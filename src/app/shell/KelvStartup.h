@@ -46,10 +46,12 @@ public:
     // The welcome screen in a modal frame over the canvas view, when [Startup]
     // Show_Wizard_When_Start of ./settings/config.ini reads "true" in any letter case.
     static void showWelcomeScreen(KelvUI *mainWindow);
+    // Installs the toolkit's translation of its own texts for the language and the main
+    // program's.
+    static void installTranslators(const QString &language);
 
 private:
     static void logTime(const char *format);
-    void installTranslators(const QString &language);
     void loadStyleSheet();
 
     QString m_folder;

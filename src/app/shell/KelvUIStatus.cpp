@@ -34,12 +34,15 @@ QIcon dockIcon(const char *name)
 
 void KelvUI::initStatusBar()
 {
-    // Fixed widths of the fields; the tips line takes what is left.
+    // The widths of the fields, which grow to a longer text (a translation, a long zoom
+    // figure) rather than cut it; the tips line takes what is left.
     static const int widths[StatusFieldCount] = {220, 100, 110, 0, 300, 200};
     for (int field = 0; field < StatusFieldCount; ++field) {
         auto *label = new QLabel;
-        if (widths[field] > 0)
-            label->setFixedWidth(widths[field]);
+        if (widths[field] > 0) {
+            label->setMinimumWidth(widths[field]);
+            label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        }
         statusBar()->addWidget(label, kStatusStretch);
         m_statusFields[field] = label;
     }
