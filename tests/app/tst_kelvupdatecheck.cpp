@@ -2,6 +2,7 @@
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
+#include "KelvShellSettings.h"
 #include "KelvTestDir.h"
 #include "KelvTestSigning.h"
 #include "KelvUpdateChecker.h"
@@ -389,6 +390,13 @@ private slots:
                      .arg(path));
         QVERIFY(QFile::remove(path + QStringLiteral("/inside")) && QDir().rmdir(path));
         QCOMPARE(folderContents(), usersFiles());
+    }
+
+    // Without an address of the user's own the check asks over https.
+    void addressDefaultsToHttps()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
+        QCOMPARE(QUrl(KelvShellSettings::updateServer()).scheme(), QStringLiteral("https"));
     }
 
     // What the window shows for an answer it cannot trust, in English and in German.

@@ -550,6 +550,8 @@ private slots:
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         const QString configured = KelvUpdater::configuredLanguage();
+        // Without an address of the user's own the list is fetched over https.
+        QCOMPARE(QUrl(KelvUpdater::configuredRemoteAddress()).scheme(), QStringLiteral("https"));
         QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(configured, language);
 
