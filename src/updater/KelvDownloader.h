@@ -24,8 +24,9 @@ public:
     // The same for a file of the signed list: it is kept only with the entry's size and
     // SHA-256; an entry without them is refused.
     void get(const QString &url, const QString &path, const KelvVerifiedDownload::Expected &expected);
-    // Whether base folder + path stays inside the base folder with every symbolic link
-    // on the way followed: nothing is created or written where this says no.
+    // Whether base folder + path stays inside the base folder: a relative path without
+    // drive or "..", whose symbolic links on the way, followed, lead nowhere else.
+    // Nothing is created or written where this says no.
     bool staysInside(const QString &path) const;
     // Ends the request still open, if any, without a result.
     void stop();

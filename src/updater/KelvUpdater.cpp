@@ -143,9 +143,9 @@ void KelvUpdater::workThroughEntries()
 
 bool KelvUpdater::needsDownload(const KelvUpdateItem &remote)
 {
-    // Nothing is created or written outside the base folder, not even through a
-    // symbolic link that is already there.
-    if (!remote.hasSafePath() || !m_downloader->staysInside(remote.path))
+    // Nothing is created or written outside the base folder: no absolute path, drive or
+    // "..", and no symbolic link already there that leads out.
+    if (!m_downloader->staysInside(remote.path))
         return false;
     bool found = false;
     const KelvUpdateItem local = m_local->find(remote, &found, &m_lastMatch, m_lastMatch);
