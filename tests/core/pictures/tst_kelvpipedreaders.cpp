@@ -97,32 +97,14 @@ QByteArray hostStream(qint32 width, qint32 height, const QByteArray &payload)
 
 using Reader = std::function<bool(QDataStream &)>;
 
+// The reader of a channel kind: true when it gave a channel.
+template<class Channel>
 Reader channelReader()
 {
     return [](QDataStream &in) {
-        KelvChannel *read = nullptr;
+        Channel *read = nullptr;
         in >> read;
-        std::unique_ptr<KelvChannel> owned(read);
-        return read != nullptr;
-    };
-}
-
-Reader maskReader()
-{
-    return [](QDataStream &in) {
-        KelvLayerMask *read = nullptr;
-        in >> read;
-        std::unique_ptr<KelvLayerMask> owned(read);
-        return read != nullptr;
-    };
-}
-
-Reader selectionReader()
-{
-    return [](QDataStream &in) {
-        KelvSelection *read = nullptr;
-        in >> read;
-        std::unique_ptr<KelvSelection> owned(read);
+        std::unique_ptr<Channel> owned(read);
         return read != nullptr;
     };
 }
@@ -159,9 +141,9 @@ private slots:
         QVERIFY(claim > 256 * kMiB);
         const qint32 side = sideFor(claim);
         const QByteArray few(16, char(0x5a));
-        QTest::newRow("channel") << channelStream(side, side, few) << channelReader();
-        QTest::newRow("layer mask") << channelStream(side, side, few) << maskReader();
-        QTest::newRow("selection") << selectionStream(side, side, few) << selectionReader();
+        QTest::newRow("channel") << channelStream(side, side, few) << channelReader<KelvChannel>();
+        QTest::newRow("layer mask") << channelStream(side, side, few) << channelReader<KelvLayerMask>();
+        QTest::newRow("selection") << selectionStream(side, side, few) << channelReader<KelvSelection>();
         QTest::newRow("host picture") << hostStream(sideFor(claim / 4), sideFor(claim / 4), few) << hostReader();
     }
     void claimsBeyondWhatArrivesAreRefusedCheaply()
@@ -192,9 +174,9 @@ private slots:
         QTest::addColumn<Reader>("reader");
         // 5 x 3 at one byte a pixel is stored with rows padded to 8 bytes.
         const QByteArray padded(8 * 3, char(0x40));
-        QTest::newRow("channel") << channelStream(5, 3, padded) << channelReader();
-        QTest::newRow("layer mask") << channelStream(5, 3, padded) << maskReader();
-        QTest::newRow("selection") << selectionStream(5, 3, padded) << selectionReader();
+        QTest::newRow("channel") << channelStream(5, 3, padded) << channelReader<KelvChannel>();
+        QTest::newRow("layer mask") << channelStream(5, 3, padded) << channelReader<KelvLayerMask>();
+        QTest::newRow("selection") << selectionStream(5, 3, padded) << channelReader<KelvSelection>();
         QTest::newRow("host picture") << hostStream(5, 3, QByteArray(5 * 3 * 4, char(0x40))) << hostReader();
     }
     void wholeStreamsReadThroughAPipe()
