@@ -19,6 +19,7 @@
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
 #include "KelvTestJpeg.h"
+#include "KelvTextLayer.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
@@ -85,6 +86,9 @@ private:
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     QString m_chosenFile;
     int m_fileQueries = 0;
+
+    // The parts of a document the range tests craft.
+    enum Part { RasterBlend, TextBlend, CurrentChannel, VisibleChannel };
 
     static KelvUI *window() { return KelvUI::getInstance(); }
     static KelvContext *document() { return KelvContextManager::getInstance()->getCurrentContext(); }
@@ -442,6 +446,61 @@ private slots:
             QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
             QCOMPARE(m_messages[0].text, path(QStringLiteral("bad.kvd")) + refusal.second);
         }
+    }
+
+    // A document holding a blend mode or a channel choice outside its range is damaged: it
+    // is refused with the damaged-document message and the open document stays.
+    void refusesValuesOutOfRange_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("raster layer's blend mode 12345") << int(RasterBlend) << 12345 << false;
+        QTest::newRow("raster layer's blend mode 5") << int(RasterBlend) << 5 << false;
+        QTest::newRow("raster layer's blend mode 250") << int(RasterBlend) << 250 << false;
+        QTest::newRow("raster layer's blend mode -10") << int(RasterBlend) << -10 << false;
+        QTest::newRow("text layer's blend mode 12345") << int(TextBlend) << 12345 << false;
+        QTest::newRow("current channel 12345") << int(CurrentChannel) << 12345 << false;
+        QTest::newRow("current channel 8") << int(CurrentChannel) << 8 << false;
+        QTest::newRow("visible channel 12345") << int(VisibleChannel) << 12345 << false;
+        QTest::newRow("visible channel -1") << int(VisibleChannel) << -1 << false;
+        QTest::newRow("raster layer's blend mode 240") << int(RasterBlend) << 240 << true;
+        QTest::newRow("text layer's blend mode 120") << int(TextBlend) << 120 << true;
+        QTest::newRow("current channel 0 (mask edited)") << int(CurrentChannel) << 0 << true;
+        QTest::newRow("visible channel 4") << int(VisibleChannel) << 4 << true;
+    }
+    void refusesValuesOutOfRange()
+    {
+        QFETCH(int, part);
+        QFETCH(int, value);
+        QFETCH(bool, opens);
+        openFresh(QStringLiteral("crafted.png"));
+        auto *text = new KelvTextLayer(QStringLiteral("words"));
+        text->setText(QStringLiteral("words"));
+        document()->getLayerManager()->addLayer(text, false);
+        switch (Part(part)) {
+        case RasterBlend: document()->getLayerManager()->getLayer(0)->setBlendMode(value); break;
+        case TextBlend: text->setBlendMode(value); break;
+        case CurrentChannel: document()->setCurrentChannel(value); break;
+        case VisibleChannel: document()->setVisibleChannel(value); break;
+        }
+        const QString file = path(QStringLiteral("crafted.kvd"));
+        QVERIFY(KelvKvdFile::write(file, document(), QImage(24, 16, QImage::Format_ARGB32), 2));
+
+        openFresh();
+        KelvContext *kept = document();
+        m_messages.clear();
+        window()->loadFile(file);
+        if (opens) {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(document()->getFileName(), file);
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            return;
+        }
+        QCOMPARE(document(), kept);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(m_messages[0].text, file + QStringLiteral(" is not a  valid kvd file."));
     }
 
     // Open offers the folder of the last opened file; choosing the open file does nothing.

@@ -144,7 +144,7 @@ private:
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
     unsigned renderFormat() const;
     bool currentEntireTexture(bool build);
-    void replaceHostPicture(int width, int height);
+    bool replaceHostPicture(int width, int height);
     void adoptEntireTexture(std::unique_ptr<KelvGLTexture2D> texture);
     void turn(int width, int height, const QPointF (&texCoords)[4]);
     bool canTransform();

@@ -139,6 +139,42 @@ private slots:
         QCOMPARE(int(block.getData()[4 * 4 * 2]), 0); // row 3 untouched
     }
 
+    // A block as an image: 4-byte pixels as they are, 8-byte pixels narrowed to the high
+    // byte of each channel, on a strip below the first one and on a block of its own.
+    void blockImages_data()
+    {
+        QTest::addColumn<unsigned>("depth");
+        QTest::newRow("8-bit") << 4u;
+        QTest::newRow("16-bit") << 8u;
+    }
+    void blockImages()
+    {
+        QFETCH(unsigned, depth);
+        KelvPictureHost host(5, KelvPictureHost::kStripRows + 3, depth);
+        fill(host);
+        const KelvPictureBlock *strip = host.getBlock(0, 1);
+        QVERIFY(strip);
+        const QImage image = strip->toQimage();
+        QCOMPARE(image.size(), QSize(5, 3));
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const Pixel8bit p = host.getPixel8bit(x, KelvPictureHost::kStripRows + y);
+                QCOMPARE(image.pixel(x, y), qRgba(p.red, p.green, p.blue, p.alpha));
+            }
+        }
+
+        KelvPictureBlock own(QRect(0, 0, 2, 1), depth, nullptr);
+        const quint16 wide[4] = {0x12AB, 0x34CD, 0x56EF, 0x7801};
+        const quint8 narrow[4] = {0x12, 0x34, 0x56, 0x78};
+        if (depth == 8)
+            memcpy(own.getData() + 8, wide, 8);
+        else
+            memcpy(own.getData() + 4, narrow, 4);
+        QCOMPARE(own.toQimage().pixel(0, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(own.toQimage().pixel(1, 0), qRgba(0x56, 0x34, 0x12, 0x78));
+    }
+
     void streamRoundTrip_data()
     {
         QTest::addColumn<unsigned>("depth");
