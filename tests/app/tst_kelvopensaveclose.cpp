@@ -4,8 +4,10 @@
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
 #include "KelvGLTestContext.h"
+#include "KelvGLTexturePool.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
@@ -46,10 +48,11 @@ QRgb layerPixel(int x, int y)
 
 } // namespace
 
-// Pictures whose files were cut short, opened as a user does (Ctrl+O in the main window
-// with the shipped menus and keys): what could be read opens and the user is told; Save
-// (Ctrl+S) then asks before it replaces the damaged file, and keeps it on No.
-class TestKelvDamagedPictures : public QObject
+// A document's life as a user leads it in the main window with the shipped menus and keys
+// (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+W, ...): pictures whose files were cut short open as
+// far as they read and the user is told, and Save asks before it replaces such a file;
+// what a closed document held goes with it.
+class TestKelvOpenSaveClose : public QObject
 {
     Q_OBJECT
 
@@ -59,12 +62,19 @@ private:
     QList<KelvMessageSink::Message> m_messages;
     QMessageBox::StandardButton m_answer = QMessageBox::No;
     QString m_chosenFile;
+    QString m_saveName;
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         m_outer->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_outer));
         QTest::keyClick(m_outer, key, modifiers);
+    }
+    void triggerMenuEntry(const char *name)
+    {
+        QAction *action = KelvActionManager::getInstance()->getActionByName(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
     }
 
 private slots:
@@ -80,8 +90,8 @@ private slots:
         });
         sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
             KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFile;
-            answer.files << m_chosenFile;
+            answer.accepted = true;
+            answer.files << (query.kind == KelvMessageSink::SaveFile ? m_saveName : m_chosenFile);
             return answer;
         });
         // The JPEG options of a save, confirmed as they come.
@@ -100,6 +110,11 @@ private slots:
         m_outer->resize(1280, 800);
         m_outer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
+    }
+    void init()
+    {
+        m_messages.clear();
+        m_answer = QMessageBox::No;
     }
     void cleanupTestCase()
     {
@@ -198,7 +213,42 @@ private slots:
         QVERIFY(m_messages.isEmpty());
         QVERIFY(!document()->isSaveAble());
     }
+
+    // What a closed document held goes with it: open-edit-save-close cycles leave the
+    // allocator's booked bytes where they were before the first one, and keep neither
+    // freed pixel buffers nor texture storage for a next picture that may never come.
+    void closedDocumentsHoldNothing()
+    {
+        // Large enough (3 MB of pixels) for the allocator and the texture pool to keep.
+        m_chosenFile = m_dir->filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_chosenFile, QSize(1000, 800)));
+        press(Qt::Key_W); // from an empty window
+        KelvMemory *memory = KelvMemory::getInstance();
+        const qint64 booked = memory->getUsed();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            press(Qt::Key_O); // Open
+            QCOMPARE(document()->getFileName(), m_chosenFile);
+            triggerMenuEntry("Rotate 90 Degrees CW");
+            press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier); // Open as a Layer
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            press(Qt::Key_Z); // Undo
+            press(Qt::Key_Y); // Redo
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            for (const char *name : {"saved.png", "saved.kvd"}) {
+                m_saveName = m_dir->filePath(QLatin1String(name));
+                press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // Save As
+                QVERIFY2(QFileInfo(m_saveName).size() > 0, name);
+            }
+            QVERIFY(memory->getUsed() > booked);
+            press(Qt::Key_W); // Close Current Document
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+            QCOMPARE(memory->getUsed(), booked);
+            QCOMPARE(memory->getKeptBytes(), qint64(0));
+            QCOMPARE(KelvGLTexturePool::getInstance()->keptBytes(), qint64(0));
+        }
+        QVERIFY(m_messages.isEmpty());
+    }
 };
 
-QTEST_MAIN(TestKelvDamagedPictures)
-#include "tst_kelvdamagedpictures.moc"
+QTEST_MAIN(TestKelvOpenSaveClose)
+#include "tst_kelvopensaveclose.moc"
