@@ -215,6 +215,30 @@ private slots:
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("GL Error[^\\n]*:\\s*[1-9]"))), qPrintable(text));
     }
 
+    // A display that cannot be opened ends the start with a plain line on standard error
+    // and a non-zero code: no abort, so no crash report for the next start to offer.
+    void noDisplayIsNoCrash()
+    {
+        QVERIFY(reports().isEmpty());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711")); // no server there
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        // Started from its own folder, where a report of a crash this early would land.
+        process.setWorkingDirectory(m_app.path());
+        process.start(appPath(QStringLiteral("Kelvari")), {m_picture});
+        QVERIFY(process.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() != 0, qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("Kelvari: no display could be opened (DISPLAY=:4711)")),
+                 qPrintable(errors));
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join(QLatin1Char(' '))));
+    }
+
     void cleanupTestCase()
     {
         if (m_first && m_first->state() == QProcess::Running) {

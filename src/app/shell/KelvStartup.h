@@ -34,8 +34,12 @@ public:
     int run(const QStringList &arguments);
     KelvWidget *outerWindow() const { return m_outerWindow; }
 
-    // Before the application object: reporting crashes and sharing GL contexts.
+    // Before the application object: reporting crashes and sharing GL contexts. Until
+    // displayOpened(), a display that cannot be opened ends the process with a line on
+    // standard error and kNoDisplayExitCode, not as a crash with a report.
     static void prepareProcess();
+    static void displayOpened();
+    static constexpr int kNoDisplayExitCode = 2;
     // A later start: says that the file is not opened here, raises the running
     // instance and returns the exit code.
     static int handOver(KelvSingleInstance &instance, bool fileGiven);

@@ -332,10 +332,14 @@ private:
     // Reads a picture or raw file after prepareToOpen and installs it.
     void readAndInstallPicture(const QString &fileName);
     KelvPictureHost *readRawPicture(const QString &fileName, bool *told);
-    // The picture through the JPEG codec; null when the codec cannot give it.
-    static KelvPictureHost *decodeJpeg(const QString &fileName);
+    // The picture through the JPEG codec; null when the codec cannot give it. A file
+    // damaged or cut short gives what could be read, and *damaged says so.
+    static KelvPictureHost *decodeJpeg(const QString &fileName, bool *damaged);
     void reportUnreadable(const QString &fileName);
-    void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble);
+    // Says that only part of the picture could be read (only logged while a batch is applied).
+    void reportDamaged(const QString &fileName, bool applyingBatch);
+    // A damaged picture's document is marked, so that Save asks before replacing its file.
+    void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble, bool damaged = false);
     void loadDocument(const QString &fileName);
     void installDocument(KelvContext *document, QSize canvasSize, const QString &fileName);
     void deactivateCurrentTool();

@@ -6,6 +6,7 @@
 #include "KelvPictureHost.h"
 
 #include <optional>
+#include <vector>
 
 QSize KelvJpegFastReader::probe(const QString &path)
 {
@@ -19,8 +20,29 @@ QSize KelvJpegFastReader::probe(const QString &path)
     return size;
 }
 
-KelvPictureHost *KelvJpegFastReader::read(const QString &path)
+bool KelvJpegFastReader::isDamaged(const QString &path)
 {
+    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
+    bool damaged = false;
+    std::vector<JSAMPLE> row; // outside the session, which errors leave through longjmp
+    const bool read = file && KelvJpegLib::decode(file.get(), [&row](jpeg_decompress_struct &info) {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        jpeg_start_decompress(&info);
+        row.resize(size_t(info.output_width) * size_t(info.output_components));
+        JSAMPROW rows = row.data();
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, &rows, 1);
+        jpeg_finish_decompress(&info);
+        return true;
+    }, &damaged);
+    return !read || damaged;
+}
+
+KelvPictureHost *KelvJpegFastReader::read(const QString &path, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
     const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
     if (!file)
         return nullptr;
@@ -46,7 +68,7 @@ KelvPictureHost *KelvJpegFastReader::read(const QString &path)
         }
         jpeg_finish_decompress(&info);
         return true;
-    });
+    }, damaged);
     prefault.reset();
     if (!ok) {
         KelvMemory::getInstance()->release(data);

@@ -9,14 +9,20 @@ class KelvPictureHost;
 // Decodes a JPEG file straight into a host picture with libjpeg-turbo, which writes
 // the host's blue, green, red, alpha layout itself. The picture reader takes this
 // road for JPEG files within the size limits; anything this decoder does not handle
-// cleanly (a damaged file, CMYK, a warning of any kind) is left to the toolkit.
+// cleanly (CMYK, a warning of any kind unless the caller takes damaged pictures) is
+// left to the toolkit.
 class KelvJpegFastReader
 {
 public:
     // The picture's size when the file is a JPEG whose header reads; empty otherwise.
     static QSize probe(const QString &path);
-    // A new host picture, or null when the file should go through the toolkit.
-    static KelvPictureHost *read(const QString &path);
+    // A new host picture, or null when the file should go through the toolkit. With
+    // `damaged` given, a file whose data is damaged or cut short is read as far as it
+    // goes (the rest grey) and *damaged tells so.
+    static KelvPictureHost *read(const QString &path, bool *damaged = nullptr);
+    // Whether the file's picture data is damaged or cut short: a decode at an eighth of
+    // the size, for files the toolkit reads.
+    static bool isDamaged(const QString &path);
 };
 
 #endif // KELVJPEGFASTREADER_H

@@ -23,13 +23,16 @@ public:
     static File openJpeg(const QString &path);
 
     // Reads the header of the file, then runs body(info) before the session ends.
-    // False on any error or warning, or when body returns false. The session is kept
-    // free of objects with destructors, since an error leaves it through longjmp.
+    // False on any error or warning, or when body returns false. With `damaged` given,
+    // a corrupt-data warning (data missing or damaged) sets it instead and the decoder
+    // goes on: what it could not read comes out grey. The session is kept free of
+    // objects with destructors, since an error leaves it through longjmp.
     template <typename Body>
-    static bool decode(FILE *file, Body &&body)
+    static bool decode(FILE *file, Body &&body, bool *damaged = nullptr)
     {
         jpeg_decompress_struct info;
         ErrorManager errors;
+        errors.damaged = damaged;
         info.err = install(&errors);
         if (setjmp(errors.back)) {
             jpeg_destroy_decompress(&info);
@@ -64,6 +67,7 @@ private:
     struct ErrorManager {
         jpeg_error_mgr base;
         jmp_buf back;
+        bool *damaged = nullptr; // set by warnings instead of failing the read
     };
 
     static jpeg_error_mgr *install(ErrorManager *errors);

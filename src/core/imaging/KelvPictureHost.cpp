@@ -1,5 +1,6 @@
 #include "KelvPictureHost.h"
 
+#include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLog.h"
 #include "KelvMemory.h"
@@ -169,7 +170,7 @@ KelvGLTexture2D *KelvPictureHost::getEntireTexture() const
 
 void KelvPictureHost::readEntireTexture(KelvGLTexture2D *texture)
 {
-    KelvLog::Instance()->Log("GL Error before readEntireTexture:%d\n", int(glGetError()));
+    KelvGLContext::logPendingError("GL Error before readEntireTexture:%d\n");
     QElapsedTimer clock;
     clock.start();
     if (texture && m_data)

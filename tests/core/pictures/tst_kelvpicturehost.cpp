@@ -1,11 +1,14 @@
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
+#include "KelvLog.h"
 #include "KelvMemory.h"
 #include "KelvPictureBlock.h"
 #include "KelvPictureHost.h"
 #include "KelvSequentialBuffer.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -34,8 +37,21 @@ class TestKelvPictureHost : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_logDir;
+
+    QByteArray logText() const
+    {
+        QFile file(m_logDir.filePath(QStringLiteral("log.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
-    void initTestCase() { KELV_REQUIRE_GL(); }
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(m_logDir.isValid());
+        KelvLog::Instance()->SetLogFileName(qPrintable(m_logDir.filePath(QStringLiteral("log.txt"))));
+    }
 
     void strips_data()
     {
@@ -286,6 +302,26 @@ private slots:
         KelvPictureHost again(33, 17, depth);
         again.readEntireTexture(&other);
         QCOMPARE(bytesOf(again), bytesOf(host));
+    }
+
+    // A read-back logs a GL error only when one is pending: every picture is read back
+    // many times a session, and a line for no error hides the real ones.
+    void readBackLogsOnlyRealErrors()
+    {
+        KelvPictureHost host(8, 8, 4);
+        fill(host);
+        std::unique_ptr<KelvGLTexture2D> texture(host.getEntireTexture());
+        KelvPictureHost back(8, 8, 4);
+        const qsizetype before = logText().size();
+        back.readEntireTexture(texture.get());
+        QVERIFY(!logText().mid(before).contains("GL Error"));
+
+        glEnable(0x7FFF); // no such capability: GL_INVALID_ENUM
+        back.readEntireTexture(texture.get());
+        const QByteArray added = logText().mid(before);
+        QCOMPARE(added.count("GL Error"), 1);
+        QVERIFY2(added.contains("GL Error before readEntireTexture:1280\n"), added.constData());
+        QCOMPARE(bytesOf(back), bytesOf(host));
     }
 
     void stripTransfersAcrossStrips()
