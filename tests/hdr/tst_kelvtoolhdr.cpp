@@ -14,6 +14,7 @@
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
+#include "KelvTestProfiles.h"
 #include "KelvToolHDR.h"
 #include "KelvToolHDRWidget.h"
 #include "KelvToolPlugin.h"
@@ -254,6 +255,36 @@ private slots:
         QVERIFY(!m_tool->addFile(path(QStringLiteral("broken.png"))));
         QCOMPARE(texts(), QStringList{path(QStringLiteral("broken.png")) + QStringLiteral(" is not a valid image!")});
         QCOMPARE(m_tool->fileList().size(), 1);
+    }
+
+    // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
+    // in sRGB, as Little CMS converts it.
+    void inputsConvertColours_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::newRow("Adobe RGB") << KelvTestProfiles::adobeRgb();
+        QTest::newRow("ProPhoto") << KelvTestProfiles::proPhoto();
+    }
+    void inputsConvertColours()
+    {
+        QFETCH(QByteArray, profile);
+        const QImage picture = KelvTestProfiles::colourful();
+        const QString name = QStringLiteral("wide %1.png").arg(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(m_dir->write(name, KelvTestProfiles::png(picture, profile)));
+        const QString file = path(name);
+        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << file;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(m_tool->fileList(), QStringList{file});
+        const QImage expected = KelvTestProfiles::converted(picture, profile);
+        QVERIFY(KelvTestProfiles::largestDifference(picture, expected) > 20);
+        const int difference = KelvTestProfiles::largestDifference(*m_tool->imageList().first(), expected);
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
     }
 
     // The list, its items and so the merge follow the path strings, not the adding order.
