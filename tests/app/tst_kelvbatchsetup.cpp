@@ -183,6 +183,35 @@ private:
         QVERIFY2(widget, name);
         QTest::mouseClick(widget, Qt::LeftButton);
     }
+    // Batch mode with these files as the only inputs (the first one the demo).
+    KelvBatchDialog *batchOf(const QStringList &inputs)
+    {
+        document()->setSaveAble(false);
+        KelvUI::getInstance()->batch();
+        KelvBatchDialog *dialog = KelvUI::getInstance()->batchPanel()->getBatchDialog();
+        click(dialog->getInputWidget(), "clearBtn");
+        m_files = inputs;
+        click(dialog->getInputWidget(), "addFileBtn");
+        return dialog;
+    }
+    // Step 3: the outputs go to the folder under their own names.
+    void outputInto(KelvBatchDialog *dialog, const QString &folder)
+    {
+        click(dialog, "nextBtn");
+        click(dialog, "nextBtn");
+        KelvBatchOutputWidget *outputs = dialog->getOutputWidget();
+        QVERIFY(outputs->isVisible());
+        outputs->findChild<QGroupBox *>(QStringLiteral("differentFolderGroup"))->setChecked(true);
+        m_files = QStringList{folder};
+        click(outputs, "folderBtn");
+    }
+    // Leaves batch mode with no inputs and the outputs next to them.
+    void leaveBatch(KelvBatchDialog *dialog)
+    {
+        dialog->getOutputWidget()->findChild<QGroupBox *>(QStringLiteral("sameFolderGroup"))->setChecked(true);
+        click(dialog->getInputWidget(), "clearBtn");
+        click(dialog, "cancelBtn");
+    }
 
 private slots:
     void initTestCase()
@@ -860,34 +889,20 @@ private slots:
 
     // A run over a picture that embeds a wide-gamut ICC profile writes its colours in
     // sRGB, as Little CMS converts them.
-    void batchConvertsColours_data()
-    {
-        QTest::addColumn<QByteArray>("profile");
-        QTest::newRow("Adobe RGB") << KelvTestProfiles::adobeRgb();
-        QTest::newRow("ProPhoto") << KelvTestProfiles::proPhoto();
-    }
+    void batchConvertsColours_data() { KelvTestProfiles::profileRows(); }
     void batchConvertsColours()
     {
         QFETCH(QByteArray, profile);
-        KelvUI *ui = KelvUI::getInstance();
-        document()->setSaveAble(false);
-        ui->batch();
-        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
         const QString folder = QStringLiteral("colours %1/").arg(QLatin1String(QTest::currentDataTag()));
         const QImage picture = KelvTestProfiles::colourful();
         QVERIFY(writeFile(path(folder + QStringLiteral("wide.png")), KelvTestProfiles::png(picture, profile)));
-        click(dialog->getInputWidget(), "clearBtn");
-        m_files = QStringList{path(folder + QStringLiteral("wide.png"))};
-        click(dialog->getInputWidget(), "addFileBtn");
+        KelvBatchDialog *dialog = batchOf({path(folder + QStringLiteral("wide.png"))});
         click(dialog, "applyBtn"); // no action: a format change, asked and answered Ok
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
         const QImage written(path(folder + QStringLiteral("kelvari_wide.png")));
-        const QImage expected = KelvTestProfiles::converted(picture, profile);
-        QVERIFY(KelvTestProfiles::largestDifference(picture, expected) > 20);
-        const int difference = KelvTestProfiles::largestDifference(written, expected);
-        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
-        click(dialog->getInputWidget(), "clearBtn");
-        click(dialog, "cancelBtn");
+        const QString mismatch = KelvTestProfiles::conversionMismatch(written, picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        leaveBatch(dialog);
     }
 
     // An input folder reached through a symbolic link, with its real folder as the
@@ -895,27 +910,15 @@ private slots:
     // sources stay as they were.
     void outputOverSourcesThroughLink()
     {
-        KelvUI *ui = KelvUI::getInstance();
-        document()->setSaveAble(false);
-        ui->batch();
-        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
         const QString real = path(QStringLiteral("linked/real"));
         QVERIFY(savePlain(real + QStringLiteral("/a.png"), QSize(30, 20), qRgb(200, 40, 40)));
         QVERIFY(savePlain(real + QStringLiteral("/b.png"), QSize(30, 20), qRgb(40, 200, 40)));
         const QString link = path(QStringLiteral("linked/link"));
         QVERIFY(QFile::link(real, link));
         const QByteArray a = fileBytes(real + QStringLiteral("/a.png")), b = fileBytes(real + QStringLiteral("/b.png"));
-        click(dialog->getInputWidget(), "clearBtn");
-        m_files = QStringList{link + QStringLiteral("/a.png"), link + QStringLiteral("/b.png")};
-        click(dialog->getInputWidget(), "addFileBtn");
+        KelvBatchDialog *dialog = batchOf({link + QStringLiteral("/a.png"), link + QStringLiteral("/b.png")});
         dialog->getActionWidget()->onResizeActionAdded(0, 50, 50);
-        click(dialog, "nextBtn");
-        click(dialog, "nextBtn"); // step 3, the output rules
-        auto *outputs = dialog->getOutputWidget();
-        QVERIFY(outputs->isVisible());
-        outputs->findChild<QGroupBox *>(QStringLiteral("differentFolderGroup"))->setChecked(true);
-        m_files = QStringList{real};
-        click(outputs, "folderBtn");
+        outputInto(dialog, real);
         m_messages.clear();
         click(dialog, "applyBtn");
         QVERIFY(!dialog->isRunning());
@@ -924,9 +927,7 @@ private slots:
         QVERIFY(m_messages[0].text.contains(QStringLiteral(" would overwrite ")));
         QCOMPARE(fileBytes(real + QStringLiteral("/a.png")), a);
         QCOMPARE(fileBytes(real + QStringLiteral("/b.png")), b);
-        outputs->findChild<QGroupBox *>(QStringLiteral("sameFolderGroup"))->setChecked(true);
-        click(dialog->getInputWidget(), "clearBtn");
-        click(dialog, "cancelBtn");
+        leaveBatch(dialog);
     }
 
     // Files at output paths that are no inputs: one question for the run, translated
@@ -955,21 +956,9 @@ private slots:
         QVERIFY(savePlain(root + QStringLiteral("in/b.png"), QSize(30, 20), colours["b"]));
         for (const char *name : {"a.png", "a_1.png", "c.png"})
             QVERIFY(savePlain(root + QStringLiteral("out/") + QLatin1String(name), QSize(8, 8), colours["old"]));
-        KelvUI *ui = KelvUI::getInstance();
-        document()->setSaveAble(false);
-        ui->batch();
-        KelvBatchDialog *dialog = ui->batchPanel()->getBatchDialog();
-        click(dialog->getInputWidget(), "clearBtn");
-        m_files = QStringList{root + QStringLiteral("in/a.png"), root + QStringLiteral("in/b.png")};
-        click(dialog->getInputWidget(), "addFileBtn");
+        KelvBatchDialog *dialog = batchOf({root + QStringLiteral("in/a.png"), root + QStringLiteral("in/b.png")});
         dialog->getActionWidget()->onResizeActionAdded(0, 100, 100);
-        click(dialog, "nextBtn");
-        click(dialog, "nextBtn"); // step 3, the output rules
-        auto *outputs = dialog->getOutputWidget();
-        QVERIFY(outputs->isVisible());
-        outputs->findChild<QGroupBox *>(QStringLiteral("differentFolderGroup"))->setChecked(true);
-        m_files = QStringList{root + QStringLiteral("out")};
-        click(outputs, "folderBtn");
+        outputInto(dialog, root + QStringLiteral("out"));
         m_messages.clear();
         m_reply = QMessageBox::StandardButton(answer);
         QSignalSpy progress(dialog, &KelvBatchDialog::progress);
@@ -995,9 +984,7 @@ private slots:
         }
         QCOMPARE(found, expected);
         m_reply = QMessageBox::Ok;
-        outputs->findChild<QGroupBox *>(QStringLiteral("sameFolderGroup"))->setChecked(true);
-        click(dialog->getInputWidget(), "clearBtn");
-        click(dialog, "cancelBtn");
+        leaveBatch(dialog);
     }
 
     // Undoing a resize rebuilds the demo from its file with the actions left.

@@ -517,12 +517,7 @@ private slots:
 
     // Ctrl+Shift+O with a picture that embeds a wide-gamut ICC profile: the new layer
     // holds its colours in sRGB, as Little CMS converts them.
-    void openAsLayerConvertsColours_data()
-    {
-        QTest::addColumn<QByteArray>("profile");
-        QTest::newRow("Adobe RGB") << KelvTestProfiles::adobeRgb();
-        QTest::newRow("ProPhoto") << KelvTestProfiles::proPhoto();
-    }
+    void openAsLayerConvertsColours_data() { KelvTestProfiles::profileRows(); }
     void openAsLayerConvertsColours()
     {
         QFETCH(QByteArray, profile);
@@ -536,13 +531,9 @@ private slots:
         QTest::keyClick(ui, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(layers()->getLayerCount(), 2);
         auto *layer = qobject_cast<KelvLayer *>(layers()->getActiveLayer());
-        layer->readBackIfNewer();
-        const QImage opened =
-            KelvTestProfiles::hostImage(layer->getPictureHost()->getData(), layer->getWidth(), layer->getHeight());
-        const QImage expected = KelvTestProfiles::converted(picture, profile);
-        QVERIFY(KelvTestProfiles::largestDifference(picture, expected) > 20);
-        const int difference = KelvTestProfiles::largestDifference(opened, expected);
-        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        const QString mismatch =
+            KelvTestProfiles::conversionMismatch(KelvTestProfiles::layerImage(layer), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         undo();
     }
 

@@ -1,11 +1,15 @@
 #ifndef KELVTESTPROFILES_H
 #define KELVTESTPROFILES_H
 
+#include "KelvLayer.h"
+#include "KelvPictureHost.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColorSpace>
 #include <QImage>
 #include <QString>
+#include <QTest>
 
 #include <lcms2.h>
 
@@ -107,9 +111,31 @@ inline int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// A host picture's 8-bit blue, green, red, alpha bytes as an image.
-inline QImage hostImage(const unsigned char *data, int width, int height)
+// The rows of a test over both wide-gamut profiles, in the column "profile".
+inline void profileRows()
 {
+    QTest::addColumn<QByteArray>("profile");
+    QTest::newRow("Adobe RGB") << adobeRgb();
+    QTest::newRow("ProPhoto") << proPhoto();
+}
+
+// Empty when `got` holds the picture's colours as Little CMS converts them from the
+// profile (within 2 of 255), else what is wrong.
+inline QString conversionMismatch(const QImage &got, const QImage &picture, const QByteArray &profile)
+{
+    const QImage expected = converted(picture, profile);
+    if (largestDifference(picture, expected) <= 20)
+        return QStringLiteral("the profile hardly changes the picture: it shows nothing");
+    const int difference = largestDifference(got, expected);
+    return difference <= 2 ? QString() : QStringLiteral("off by up to %1 from Little CMS").arg(difference);
+}
+
+// A layer's newest pixels (4 bytes a pixel) as an image.
+inline QImage layerImage(KelvLayer *layer)
+{
+    layer->readBackIfNewer();
+    const int width = layer->getWidth(), height = layer->getHeight();
+    const unsigned char *data = layer->getPictureHost()->getData();
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y)
         std::copy_n(data + qint64(y) * width * 4, width * 4, image.scanLine(y));

@@ -259,12 +259,7 @@ private slots:
 
     // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
     // in sRGB, as Little CMS converts it.
-    void inputsConvertColours_data()
-    {
-        QTest::addColumn<QByteArray>("profile");
-        QTest::newRow("Adobe RGB") << KelvTestProfiles::adobeRgb();
-        QTest::newRow("ProPhoto") << KelvTestProfiles::proPhoto();
-    }
+    void inputsConvertColours_data() { KelvTestProfiles::profileRows(); }
     void inputsConvertColours()
     {
         QFETCH(QByteArray, profile);
@@ -281,10 +276,8 @@ private slots:
         QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
         KelvMessageSink::getInstance()->setQueryHandler({});
         QCOMPARE(m_tool->fileList(), QStringList{file});
-        const QImage expected = KelvTestProfiles::converted(picture, profile);
-        QVERIFY(KelvTestProfiles::largestDifference(picture, expected) > 20);
-        const int difference = KelvTestProfiles::largestDifference(*m_tool->imageList().first(), expected);
-        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        const QString mismatch = KelvTestProfiles::conversionMismatch(*m_tool->imageList().first(), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The list, its items and so the merge follow the path strings, not the adding order.

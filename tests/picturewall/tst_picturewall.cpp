@@ -376,12 +376,7 @@ private slots:
 
     // Ctrl with a double click on a picture that embeds a wide-gamut ICC profile: the new
     // layer holds its colours in sRGB, as Little CMS converts them.
-    void openAsLayerConvertsColours_data()
-    {
-        QTest::addColumn<QByteArray>("profile");
-        QTest::newRow("Adobe RGB") << KelvTestProfiles::adobeRgb();
-        QTest::newRow("ProPhoto") << KelvTestProfiles::proPhoto();
-    }
+    void openAsLayerConvertsColours_data() { KelvTestProfiles::profileRows(); }
     void openAsLayerConvertsColours()
     {
         QFETCH(QByteArray, profile);
@@ -400,13 +395,9 @@ private slots:
         KelvLayerManager *layers = m_document->getLayerManager();
         QCOMPARE(layers->getLayerCount(), 2);
         auto *layer = qobject_cast<KelvLayer *>(layers->getActiveLayer());
-        layer->readBackIfNewer();
-        const QImage opened =
-            KelvTestProfiles::hostImage(layer->getPictureHost()->getData(), layer->getWidth(), layer->getHeight());
-        const QImage expected = KelvTestProfiles::converted(picture, profile);
-        QVERIFY(KelvTestProfiles::largestDifference(picture, expected) > 20);
-        const int difference = KelvTestProfiles::largestDifference(opened, expected);
-        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+        const QString mismatch =
+            KelvTestProfiles::conversionMismatch(KelvTestProfiles::layerImage(layer), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // A picture as a layer above the active one, named after the file up to a blank,
