@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 
 KelvMessageSink *KelvMessageSink::getInstance()
@@ -33,8 +34,10 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     for (auto text = message.buttonTexts.cbegin(); text != message.buttonTexts.cend(); ++text) {
-        if (QAbstractButton *button = box.button(text.key()))
+        if (QAbstractButton *button = box.button(text.key())) {
             button->setText(text.value());
+            button->setIcon(QIcon()); // the standard button's icon would say something else
+        }
     }
     const int result = box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
