@@ -3,6 +3,7 @@
 #include "IKelvUIManager.h"
 #include "KelvActionManager.h"
 #include "KelvCanvas.h"
+#include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvFilterContainer.h"
@@ -119,14 +120,18 @@ std::unique_ptr<QImage> KelvToolHDR::loadPicture(const QString &path)
         }
         if (picture && picture->format() != QImage::Format_ARGB32)
             *picture = picture->convertToFormat(QImage::Format_ARGB32);
+        if (picture)
+            KelvColorProfileConverter::convertFileToSRGB(*picture, path);
         return picture;
     }
-    const QImage image = KelvPictureReader::loadImage(path);
+    QImage image = KelvPictureReader::loadImage(path);
     if (image.isNull()) {
         hdrAlert(tr("%1 is not a valid image!").arg(path));
         return nullptr;
     }
-    return std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32));
+    image.convertTo(QImage::Format_ARGB32);
+    KelvColorProfileConverter::convertFileToSRGB(image, path);
+    return std::make_unique<QImage>(std::move(image));
 }
 
 bool KelvToolHDR::addFile(const QString &path)

@@ -1,6 +1,7 @@
 #include "KelvPictureWall.h"
 
 #include "KelvCanvas.h"
+#include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvLayerManager.h"
@@ -226,5 +227,6 @@ void KelvPictureWall::openAsLayer(QString path)
             KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
         return;
     }
+    KelvColorProfileConverter::convertFileToSRGB(&host, path);
     KelvOpenAsLayer::addLayer(document, host, path);
 }

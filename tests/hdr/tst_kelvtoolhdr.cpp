@@ -14,6 +14,7 @@
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
+#include "KelvTestProfiles.h"
 #include "KelvToolHDR.h"
 #include "KelvToolHDRWidget.h"
 #include "KelvToolPlugin.h"
@@ -275,6 +276,29 @@ private slots:
         QVERIFY(!m_tool->addFile(path(QStringLiteral("broken.png"))));
         QCOMPARE(texts(), QStringList{path(QStringLiteral("broken.png")) + QStringLiteral(" is not a valid image!")});
         QCOMPARE(m_tool->fileList().size(), 1);
+    }
+
+    // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
+    // in sRGB, as Little CMS converts it.
+    void inputsConvertColours_data() { KelvTestProfiles::profileRows(); }
+    void inputsConvertColours()
+    {
+        QFETCH(QByteArray, profile);
+        const QImage picture = KelvTestProfiles::colourful();
+        const QString name = QStringLiteral("wide %1.png").arg(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(m_dir->write(name, KelvTestProfiles::png(picture, profile)));
+        const QString file = path(name);
+        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << file;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(m_tool->fileList(), QStringList{file});
+        const QString mismatch = KelvTestProfiles::conversionMismatch(*m_tool->imageList().first(), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The list, its items and so the merge follow the path strings, not the adding order.

@@ -99,9 +99,7 @@ KelvLayer *KelvBatchImageStep::loadIntoDocument(const QString &input)
         m_readWriteMs += stopwatch.elapsed();
         return nullptr;
     }
-    const QString profile = KelvColorProfileConverter::extractCameraProfile(input);
-    if (profile != QLatin1String("SRGB"))
-        KelvColorProfileConverter::convertToSRGB(&picture, profile);
+    KelvColorProfileConverter::convertFileToSRGB(&picture, input);
 
     KelvCanvas *canvas = document->getCanvas();
     auto *layer = new KelvLayer(QStringLiteral("layer0"));

@@ -455,3 +455,34 @@ void KelvLayer::tesselateAffine(QPolygonF corners, QList<QPointF> vertices, QLis
                                                 kTransformFilter);
     });
 }
+
+void KelvLayer::setPreviewShape(const QList<QPointF> &vertices, const QList<QPointF> &texCoords)
+{
+    const qsizetype count = qMin(vertices.size(), texCoords.size());
+    m_previewVertices = vertices.mid(0, count);
+    m_previewTexCoords = texCoords.mid(0, count);
+}
+
+void KelvLayer::setPreviewQuad(const QPolygonF &corners)
+{
+    if (corners.size() != 4) {
+        clearPreviewShape();
+        return;
+    }
+    // Corners 1, 2, 0, 3 as a strip make the triangles (0, 1, 2) and (0, 2, 3), the ones
+    // of the polygon the bake draws.
+    static const int kOrder[4] = {1, 2, 0, 3};
+    static const QPointF kTexCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    QList<QPointF> vertices, texCoords;
+    for (int i : kOrder) {
+        vertices << corners[i];
+        texCoords << kTexCorners[i];
+    }
+    setPreviewShape(vertices, texCoords);
+}
+
+void KelvLayer::clearPreviewShape()
+{
+    m_previewVertices.clear();
+    m_previewTexCoords.clear();
+}
