@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -353,6 +354,48 @@ private slots:
         QCOMPARE(document()->getFileName(), readable);
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 10);
         QCOMPARE(temporaryCopies(), copiesBefore);
+        document()->setSaveAble(false);
+    }
+
+    // A raw picture larger than the image size limit opens cut to its top-left part, and
+    // the user is told both sizes (once the decoding thread is done), before the develop
+    // dialog; the log alone would not reach anyone.
+    void rawCutIsTold()
+    {
+        const QString raw = path(QStringLiteral("wide.DNG"));
+        KelvTestDngWriter writer;
+        writer.width = 64;
+        writer.height = 40;
+        writer.layout = KelvTestDngWriter::Linear;
+        QVERIFY(writer.write(raw));
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        const QSize limit = settings->getImageLimitSize();
+        settings->setImageLimitSize(QSize(32, 24));
+        int messagesAtDialog = -1;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            if (auto *develop = qobject_cast<KelvRawUI *>(dialog)) {
+                messagesAtDialog = int(m_messages.size());
+                develop->onOpenBtnClicked();
+            }
+            return int(QDialog::Accepted);
+        });
+        window()->loadFile(raw);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        settings->setImageLimitSize(limit);
+        QCOMPARE(document()->getFileName(), raw);
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 32);
+        QCOMPARE(window()->getCanvas()->getCanvasHeight(), 24);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(messagesAtDialog, 1);
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^(.*) is (\\d+) x (\\d+) pixels, more than the image size limit allows: "
+                                              "only its top-left 32 x 24 pixels are opened\\.$"))
+                .match(m_messages[0].text);
+        QVERIFY2(told.hasMatch(), qPrintable(m_messages[0].text));
+        QCOMPARE(told.captured(1), raw);
+        // The whole developed picture, less the sensor's margins.
+        QVERIFY(told.captured(2).toInt() > 32 && told.captured(2).toInt() <= 64);
+        QVERIFY(told.captured(3).toInt() > 24 && told.captured(3).toInt() <= 40);
         document()->setSaveAble(false);
     }
 

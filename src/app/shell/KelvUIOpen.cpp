@@ -219,7 +219,6 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
     auto *layer = new KelvLayer(tr("layer") + QStringLiteral(" 0"));
     m_canvas->makeCurrent();
     m_canvas->setCursor(Qt::WaitCursor);
-    m_sideBar->loadExif(fileName);
 
     KelvContext *old = currentDocument();
     auto *document = new KelvContext;
@@ -251,6 +250,7 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
 
     document->setFileName(fileName);
     document->setSaveAble(saveAble);
+    followSourceFile();
     m_pictureWall->setPath(QFileInfo(fileName).absolutePath());
 
     m_lastOpenedPath = fileName;
@@ -332,6 +332,7 @@ void KelvUI::installDocument(KelvContext *document, QSize canvasSize, const QStr
 
     document->setFileName(fileName);
     document->setSaveAble(false);
+    followSourceFile();
 
     KelvActionManager *actions = KelvActionManager::getInstance();
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::ImageCommands,
