@@ -1,5 +1,9 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvBatchActionFilter.h"
+#include "KelvBatchActionRecord.h"
+#include "KelvBenchmarkLite.h"
+#include "KelvBenchmarkResultInfo.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -17,10 +21,12 @@
 #include "KelvToolCategoryListWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
+#include "KelvWebViewPolicy.h"
 #include "KelvWidget.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -30,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 #include <exiv2/exiv2.hpp>
 
@@ -39,6 +46,7 @@ namespace {
 
 const QString kCurves = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632010");
 const QString kWhiteBalance = QStringLiteral("CFDFF32F-8380-42b3-A87F-6A351A211283");
+const QString kInvert = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632009");
 const char kModel[] = "Kelv Path Z9";
 
 KelvContext *document()
@@ -208,8 +216,9 @@ private slots:
         sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
             m_queries << query;
             KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFile;
-            if (answer.accepted)
+            // A web address "opens" in the desktop's browser.
+            answer.accepted = query.kind == KelvMessageSink::OpenFile || query.kind == KelvMessageSink::Url;
+            if (query.kind == KelvMessageSink::OpenFile)
                 answer.files << m_picture;
             return answer;
         });
@@ -313,6 +322,55 @@ private slots:
         QCOMPARE(currentToolGuid(), guid);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(currentToolGuid(), QString());
+    }
+
+    // As root, with no sandbox setting in the environment, the benchmark picked from the
+    // File menu shows its result without a web view: the ranking page goes to the desktop's
+    // browser, and the program goes on. (The real run of the built-in steps takes many
+    // minutes on a software GL driver; one step on a small picture takes the same path.)
+    void rankingPageAsRoot()
+    {
+        if (!KelvWebViewPolicy::runsAsRoot())
+            QSKIP("the root path needs root");
+        QVERIFY(qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"));
+        KelvBatchActionRecord steps;
+        auto *invert = new KelvBatchActionFilter;
+        invert->setGuid(kInvert);
+        invert->setName(QStringLiteral("Invert"));
+        invert->setParamByteArray(new QByteArray);
+        steps.addAction(invert);
+        QVERIFY(steps.save(m_dir->filePath(QStringLiteral("steps.kba"))));
+        QImage small(16, 12, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QVERIFY(small.save(m_dir->filePath(QStringLiteral("bench.png"))));
+        // The theme's picture that warms the filters up.
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/ui"))));
+        QVERIFY(small.save(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/ui/toolbutton_indicator.png"))));
+        KelvBenchmarkLite::setResources(m_dir->filePath(QStringLiteral("steps.kba")),
+                                        m_dir->filePath(QStringLiteral("bench.png")));
+        QString load;
+        bool webView = true;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            if (auto *panel = dialog->findChild<KelvBenchmarkResultInfo *>()) {
+                webView = dialog->findChild<QWebEngineView *>() != nullptr;
+                load = panel->findChild<QLabel *>(QStringLiteral("loadLabel"))->text();
+                return int(QDialog::Accepted);
+            }
+            return dialog->exec(); // the busy indicator
+        });
+        m_answer = QMessageBox::Discard;
+        m_queries.clear();
+        activateWindow();
+        clickMenuItem(QStringLiteral("File"), QStringLiteral("Benchmark"));
+        m_answer = QMessageBox::Ok;
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        KelvBenchmarkLite::setResources(QString(), QString());
+        QVERIFY(!webView);
+        QCOMPARE(load, QStringLiteral("The ranking page has been opened in your web browser."));
+        QCOMPARE(m_queries.size(), 1);
+        QCOMPARE(m_queries[0].kind, KelvMessageSink::Url);
+        QCOMPARE(m_queries[0].url.path(), QStringLiteral("/benchmark/submitResult.php"));
+        QVERIFY(window()->sideBar()->isVisible()); // the window is back to normal
     }
 
     // The real-time demo starts on Ctrl+Alt+Shift+D of the shipped hot-key file: the first
