@@ -120,6 +120,15 @@ private:
             states[name] = KelvActionManager::getInstance()->getActionByName(name)->isEnabled();
         return states;
     }
+    // A linear DNG of that size in the test folder; empty when it could not be written.
+    QString linearDng(const QString &name, QSize size) const
+    {
+        KelvTestDngWriter writer;
+        writer.width = size.width();
+        writer.height = size.height();
+        writer.layout = KelvTestDngWriter::Linear;
+        return writer.write(path(name)) ? path(name) : QString();
+    }
     // A document of one named picture that tests can mark as changed.
     void openFresh(const QString &name = QStringLiteral("four.png"))
     {
@@ -300,12 +309,8 @@ private slots:
     // nothing and says nothing.
     void rawFiles()
     {
-        const QString raw = path(QStringLiteral("shot.DNG"));
-        KelvTestDngWriter writer;
-        writer.width = 40;
-        writer.height = 30;
-        writer.layout = KelvTestDngWriter::Linear;
-        QVERIFY(writer.write(raw));
+        const QString raw = linearDng(QStringLiteral("shot.DNG"), QSize(40, 30));
+        QVERIFY(!raw.isEmpty());
         int dialogs = 0;
         bool open = true;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
@@ -362,12 +367,8 @@ private slots:
     // dialog; the log alone would not reach anyone.
     void rawCutIsTold()
     {
-        const QString raw = path(QStringLiteral("wide.DNG"));
-        KelvTestDngWriter writer;
-        writer.width = 64;
-        writer.height = 40;
-        writer.layout = KelvTestDngWriter::Linear;
-        QVERIFY(writer.write(raw));
+        const QString raw = linearDng(QStringLiteral("wide.DNG"), QSize(64, 40));
+        QVERIFY(!raw.isEmpty());
         KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
         const QSize limit = settings->getImageLimitSize();
         settings->setImageLimitSize(QSize(32, 24));
@@ -382,6 +383,7 @@ private slots:
         window()->loadFile(raw);
         KelvMessageSink::getInstance()->setDialogHandler({});
         settings->setImageLimitSize(limit);
+        document()->setSaveAble(false); // the next test opens without a question
         QCOMPARE(document()->getFileName(), raw);
         QCOMPARE(window()->getCanvas()->getCanvasWidth(), 32);
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 24);
@@ -396,7 +398,6 @@ private slots:
         // The whole developed picture, less the sensor's margins.
         QVERIFY(told.captured(2).toInt() > 32 && told.captured(2).toInt() <= 64);
         QVERIFY(told.captured(3).toInt() > 24 && told.captured(3).toInt() <= 40);
-        document()->setSaveAble(false);
     }
 
     // Changes are asked about first: Cancel and an unsuccessful Save keep the document,
