@@ -82,6 +82,11 @@ bool KelvExivManager::load(const QString &path)
     return !m_data->exif.empty();
 }
 
+void KelvExivManager::clear()
+{
+    m_data->exif.clear();
+}
+
 bool KelvExivManager::save(const QString &path, const QSize &size, const QImage &thumbnail)
 {
     try {

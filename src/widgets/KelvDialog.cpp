@@ -133,6 +133,21 @@ void KelvDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void KelvDialog::setVisible(bool visible)
+{
+    // When a frameless tool window that has the keyboard goes, the window system hands
+    // it to no one, and the window it belongs to stays inactive, its keys dead, until it
+    // is clicked. That window takes the keyboard first; hiding then forgets the active
+    // window even when the keyboard is back with it, so it is named again.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool handBack = !visible && owner && owner->isVisible() && isVisible() && isActiveWindow();
+    if (handBack)
+        owner->activateWindow();
+    QDialog::setVisible(visible);
+    if (handBack && !QApplication::activeWindow() && QGuiApplication::focusWindow() == owner->windowHandle())
+        QApplication::setActiveWindow(owner);
+}
+
 void KelvDialog::paintEvent(QPaintEvent *)
 {
     QStyleOption option;

@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -122,6 +123,15 @@ private:
         for (const QString &name : kGroupActions)
             states[name] = KelvActionManager::getInstance()->getActionByName(name)->isEnabled();
         return states;
+    }
+    // A linear DNG of that size in the test folder; empty when it could not be written.
+    QString linearDng(const QString &name, QSize size) const
+    {
+        KelvTestDngWriter writer;
+        writer.width = size.width();
+        writer.height = size.height();
+        writer.layout = KelvTestDngWriter::Linear;
+        return writer.write(path(name)) ? path(name) : QString();
     }
     // A document of one named picture that tests can mark as changed.
     void openFresh(const QString &name = QStringLiteral("four.png"))
@@ -303,12 +313,8 @@ private slots:
     // nothing and says nothing.
     void rawFiles()
     {
-        const QString raw = path(QStringLiteral("shot.DNG"));
-        KelvTestDngWriter writer;
-        writer.width = 40;
-        writer.height = 30;
-        writer.layout = KelvTestDngWriter::Linear;
-        QVERIFY(writer.write(raw));
+        const QString raw = linearDng(QStringLiteral("shot.DNG"), QSize(40, 30));
+        QVERIFY(!raw.isEmpty());
         int dialogs = 0;
         bool open = true;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
@@ -358,6 +364,44 @@ private slots:
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 10);
         QCOMPARE(temporaryCopies(), copiesBefore);
         document()->setSaveAble(false);
+    }
+
+    // A raw picture larger than the image size limit opens cut to its top-left part, and
+    // the user is told both sizes (once the decoding thread is done), before the develop
+    // dialog; the log alone would not reach anyone.
+    void rawCutIsTold()
+    {
+        const QString raw = linearDng(QStringLiteral("wide.DNG"), QSize(64, 40));
+        QVERIFY(!raw.isEmpty());
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        const QSize limit = settings->getImageLimitSize();
+        settings->setImageLimitSize(QSize(32, 24));
+        int messagesAtDialog = -1;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            if (auto *develop = qobject_cast<KelvRawUI *>(dialog)) {
+                messagesAtDialog = int(m_messages.size());
+                develop->onOpenBtnClicked();
+            }
+            return int(QDialog::Accepted);
+        });
+        window()->loadFile(raw);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        settings->setImageLimitSize(limit);
+        document()->setSaveAble(false); // the next test opens without a question
+        QCOMPARE(document()->getFileName(), raw);
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 32);
+        QCOMPARE(window()->getCanvas()->getCanvasHeight(), 24);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(messagesAtDialog, 1);
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^(.*) is (\\d+) x (\\d+) pixels, more than the image size limit allows: "
+                                              "only its top-left 32 x 24 pixels are opened\\.$"))
+                .match(m_messages[0].text);
+        QVERIFY2(told.hasMatch(), qPrintable(m_messages[0].text));
+        QCOMPARE(told.captured(1), raw);
+        // The whole developed picture, less the sensor's margins.
+        QVERIFY(told.captured(2).toInt() > 32 && told.captured(2).toInt() <= 64);
+        QVERIFY(told.captured(3).toInt() > 24 && told.captured(3).toInt() <= 40);
     }
 
     // Changes are asked about first: Cancel and an unsuccessful Save keep the document,

@@ -231,7 +231,6 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
     auto *layer = new KelvLayer(tr("layer") + QStringLiteral(" 0"));
     m_canvas->makeCurrent();
     m_canvas->setCursor(Qt::WaitCursor);
-    m_sideBar->loadExif(fileName);
 
     KelvContext *old = currentDocument();
     const bool applyingBatch = old && old->isApplyingBatch();
@@ -266,6 +265,7 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
     document->setSaveAble(saveAble);
     if (damaged)
         document->setDamagedOriginal(fileName);
+    followSourceFile();
     m_pictureWall->setPath(QFileInfo(fileName).absolutePath());
 
     m_lastOpenedPath = fileName;
@@ -349,6 +349,7 @@ void KelvUI::installDocument(KelvContext *document, QSize canvasSize, const QStr
 
     document->setFileName(fileName);
     document->setSaveAble(false);
+    followSourceFile();
 
     KelvActionManager *actions = KelvActionManager::getInstance();
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::ImageCommands,

@@ -7,6 +7,7 @@
 #include "KelvContext.h"
 #include "KelvDockTitleBar.h"
 #include "KelvDockWidget.h"
+#include "KelvExivManager.h"
 #include "KelvGpuManager.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -14,6 +15,7 @@
 #include "KelvToolWidget.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -134,6 +136,8 @@ void KelvUI::onContextChanged()
     connect(document, &KelvContext::fileNameChange, this, &KelvUI::onFileNameChanged, Qt::UniqueConnection);
     connect(document, &KelvContext::fileSaved, m_pictureWall, &KelvPictureWall::updateThumbnail, Qt::UniqueConnection);
     m_sideBar->refreshLayers();
+    if (document != m_metadataDocument)
+        followSourceFile();
 
     if (document->getLayerManager()->getLayerCount() == 0) {
         resetStatusTexts();
@@ -147,6 +151,26 @@ void KelvUI::onContextChanged()
         m_statusFields[CanvasInfoField]->setText(canvasInformation());
         m_sideBar->updateChannels();
     }
+}
+
+void KelvUI::followSourceFile()
+{
+    KelvContext *document = currentDocument();
+    // While a batch is applied its step loads each picture's own.
+    if (!document || document->isApplyingBatch())
+        return;
+    m_metadataDocument = document;
+    // New, pasted and merged documents carry a title, not a file; a layered document
+    // holds no picture metadata.
+    QString source = document->getFileName();
+    if (!QFileInfo(source).isFile() || fileKind(source) == DocumentFile)
+        source.clear();
+    m_sideBar->loadExif(source);
+    KelvExivManager *exif = KelvExivManager::getInstance();
+    if (source.isEmpty())
+        exif->clear();
+    else
+        exif->load(source);
 }
 
 void KelvUI::onCanvasScaleChanged(float)

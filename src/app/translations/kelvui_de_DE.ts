@@ -963,6 +963,16 @@ Sollen sie ersetzt, ihre Bilder übersprungen oder die neuen Dateien unter numme
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>Die Rangliste wurde in Ihrem Webbrowser geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>Die Rangliste konnte in keinem Webbrowser geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

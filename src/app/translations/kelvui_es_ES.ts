@@ -963,6 +963,16 @@ Replace them, skip their pictures, or write the new files under numbered names?<
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>La página de clasificación se ha abierto en su navegador web.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>No se pudo abrir la página de clasificación en un navegador web.</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

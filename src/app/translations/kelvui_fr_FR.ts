@@ -963,6 +963,16 @@ Les remplacer, ignorer leurs images ou écrire les nouveaux fichiers sous des no
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>La page du classement a été ouverte dans votre navigateur web.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>La page du classement n&apos;a pas pu être ouverte dans un navigateur web.</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

@@ -963,6 +963,16 @@ Replace them, skip their pictures, or write the new files under numbered names?<
         <source>Ok</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>순위 페이지를 웹 브라우저에서 열었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>순위 페이지를 웹 브라우저에서 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

@@ -963,6 +963,16 @@ Replace them, skip their pictures, or write the new files under numbered names?<
         <source>Ok</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>排名页面已在您的网页浏览器中打开。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>无法在网页浏览器中打开排名页面。</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

@@ -963,6 +963,16 @@ Replace them, skip their pictures, or write the new files under numbered names?<
         <source>Ok</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>排名頁面已在您的網頁瀏覽器中開啟。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>無法在網頁瀏覽器中開啟排名頁面。</translation>
+    </message>
 </context>
 <context>
     <name>KelvChannelsWidget</name>

@@ -25,6 +25,8 @@ public:
     // Holds the Exif data of the file; false (holding none) when it has none or
     // cannot be read.
     bool load(const QString &path);
+    // Holds no Exif data (a document without a source file).
+    void clear();
     // Writes the held Exif data into the JPEG file at path, with the picture size,
     // the program as its software and the thumbnail; false when the file cannot be
     // written.
