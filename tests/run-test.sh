@@ -4,4 +4,5 @@ mkdir -p "$HOME"
 if [ -n "${DISPLAY:-}" ]; then
   exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$@"
+# KELV_TEST_SCREEN gives a test a screen of another size.
+exec xvfb-run -a -s "-screen 0 ${KELV_TEST_SCREEN:-1920x1080x24} -noreset" "$@"

@@ -3,6 +3,7 @@
 #include "IKelvUIManager.h"
 #include "KelvActionManager.h"
 #include "KelvCanvas.h"
+#include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvFilterContainer.h"
@@ -39,10 +40,11 @@ void hdrAlert(const QString &text)
 
 KelvToolHDR::KelvToolHDR(QObject *parent)
     : IKelvInsideTool(parent)
-    , m_widget(std::make_unique<KelvToolHDRWidget>())
 {
+    // The form takes its texts when it is built: the translator comes first.
     const QSettings config(QStringLiteral("./settings/config.ini"), QSettings::IniFormat);
     kelvInstallTranslator(QStringLiteral("KelvHDR"), config.value(QStringLiteral("language")).toString());
+    m_widget = std::make_unique<KelvToolHDRWidget>();
     m_GUID = QStringLiteral("773B3550-5841-4150-9986-60CA3C64F22F");
     m_name = QStringLiteral("HDR");
     m_toolType = QStringLiteral("inside");
@@ -118,14 +120,18 @@ std::unique_ptr<QImage> KelvToolHDR::loadPicture(const QString &path)
         }
         if (picture && picture->format() != QImage::Format_ARGB32)
             *picture = picture->convertToFormat(QImage::Format_ARGB32);
+        if (picture)
+            KelvColorProfileConverter::convertFileToSRGB(*picture, path);
         return picture;
     }
-    const QImage image = KelvPictureReader::loadImage(path);
+    QImage image = KelvPictureReader::loadImage(path);
     if (image.isNull()) {
         hdrAlert(tr("%1 is not a valid image!").arg(path));
         return nullptr;
     }
-    return std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32));
+    image.convertTo(QImage::Format_ARGB32);
+    KelvColorProfileConverter::convertFileToSRGB(image, path);
+    return std::make_unique<QImage>(std::move(image));
 }
 
 bool KelvToolHDR::addFile(const QString &path)

@@ -106,6 +106,11 @@ void KelvExivManager::hold(const KelvExifData &data)
         m_data->exif = *exif;
 }
 
+void KelvExivManager::clear()
+{
+    m_data->exif.clear();
+}
+
 bool KelvExivManager::save(const QString &path, const QSize &size, const QImage &thumbnail)
 {
     try {

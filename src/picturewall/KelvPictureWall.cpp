@@ -1,6 +1,7 @@
 #include "KelvPictureWall.h"
 
 #include "KelvCanvas.h"
+#include "KelvColorProfileConverter.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvLayerManager.h"
@@ -24,10 +25,11 @@
 
 KelvPictureWall::KelvPictureWall(QWidget *parent)
     : QGraphicsView(parent)
-    , m_scene(std::make_unique<KelvPictureWallScene>())
     , m_glide(this, "origin")
 {
+    // The scene builds its context menu with translated texts: the translator comes first.
     installTranslator();
+    m_scene = std::make_unique<KelvPictureWallScene>();
     setScene(m_scene.get());
     setMinimumHeight(144);
     setCacheMode(CacheBackground);
@@ -225,5 +227,6 @@ void KelvPictureWall::openAsLayer(QString path)
             KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
         return;
     }
+    KelvColorProfileConverter::convertFileToSRGB(&host, path);
     KelvOpenAsLayer::addLayer(document, host, path);
 }

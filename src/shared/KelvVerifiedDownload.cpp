@@ -4,10 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <cstdio>
 
 namespace {
 
@@ -19,10 +22,28 @@ const char kDownloadCannotWrite[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "C
 const char kDownloadBadSignature[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The signature is not valid.");
 const char kDownloadNoSignature[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file has no signature.");
 const char kDownloadCancelled[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The download was cancelled.");
+const char kDownloadControlCharacter[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file name holds a control character.");
+const char kDownloadTooLong[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file is longer than the publisher's signed list says.");
+const char kDownloadOtherSize[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file's size is not the one the publisher's signed list gives.");
+const char kDownloadOtherDigest[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file is not the one the publisher's signed list names (SHA-256).");
+const char kDownloadLeftover[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The unverified file %1 could not be deleted.");
+
+// The temporary file's name in the target's folder: ours, never the server's.
+const char kDownloadTemplate[] = ".kelvdownload-XXXXXX";
 
 QString downloadText(const char *text)
 {
     return QCoreApplication::translate("KelvVerifiedDownload", text);
+}
+
+QString downloadCannotWrite(const QString &path)
+{
+    return downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -43,19 +64,22 @@ void KelvVerifiedDownload::discard()
     if (!isRunning())
         return;
     dropReply();
-    m_file.close();
-    m_file.remove();
-}
-
-QString KelvVerifiedDownload::temporaryPath(const QString &target)
-{
-    return target + QStringLiteral(".part");
+    removeTemporary();
 }
 
 bool KelvVerifiedDownload::succeeded(QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     return reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+bool KelvVerifiedDownload::holdsControlCharacter(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return true;
+    }
+    return false;
 }
 
 bool KelvVerifiedDownload::isRunning() const
@@ -65,13 +89,35 @@ bool KelvVerifiedDownload::isRunning() const
 
 bool KelvVerifiedDownload::start(const QUrl &url, const QString &target)
 {
+    return start(url, target, Expected());
+}
+
+bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const Expected &expected)
+{
     discard();
     m_url = url;
     m_target = target;
+    m_expected = expected;
     m_error.clear();
-    m_file.setFileName(temporaryPath(target));
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        m_error = downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(target));
+    m_leftover.clear();
+    m_temporaryPath.clear();
+    m_received = 0;
+    m_hash.reset();
+    // A NUL would cut the name short where the system reads it: another file than the one meant.
+    if (holdsControlCharacter(target)) {
+        m_error = downloadText(kDownloadControlCharacter);
+        return false;
+    }
+    if (QFileInfo(target).isDir()) {
+        m_error = downloadCannotWrite(target);
+        return false;
+    }
+    m_file = std::make_unique<QTemporaryFile>(QDir(QFileInfo(target).path()).filePath(QLatin1String(kDownloadTemplate)));
+    // Named at once (the system may make it without a name until asked): a failure then
+    // looks by that name whether anything is left.
+    if (!m_file->open() || (m_temporaryPath = m_file->fileName()).isEmpty()) {
+        m_file.reset();
+        m_error = downloadCannotWrite(target);
         return false;
     }
     m_reply = m_network->get(QNetworkRequest(url));
@@ -84,8 +130,19 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target)
 void KelvVerifiedDownload::writeBody()
 {
     const QByteArray bytes = m_reply->readAll();
-    if (m_file.write(bytes) != bytes.size())
-        finish(TransferFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
+    // An error page is no part of the file; its status ends the transfer when it finishes.
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 0 && (status < 200 || status >= 300))
+        return;
+    m_received += bytes.size();
+    // A file longer than the signed list says is refused before it fills the disk.
+    if (m_expected.isSet() && m_received > m_expected.size) {
+        finish(VerificationFailed, downloadText(kDownloadTooLong));
+        return;
+    }
+    m_hash.addData(bytes);
+    if (m_file->write(bytes) != bytes.size())
+        finish(TransferFailed, downloadCannotWrite(m_target));
 }
 
 void KelvVerifiedDownload::onBodyFinished()
@@ -98,9 +155,12 @@ void KelvVerifiedDownload::onBodyFinished()
         return;
     }
     writeBody();
-    if (!isRunning())
+    if (!isRunning() || !matchesExpected())
         return;
-    m_file.close();
+    if (!m_file->flush()) {
+        finish(TransferFailed, downloadCannotWrite(m_target));
+        return;
+    }
     dropReply();
     m_reply = m_network->get(QNetworkRequest(QUrl(m_url.toString() + KelvSignatureCheck::signatureSuffix())));
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
@@ -110,6 +170,22 @@ void KelvVerifiedDownload::onBodyFinished()
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onSignatureFinished);
 }
 
+// The whole body against the signed list's size and digest; a mismatch ends the download.
+bool KelvVerifiedDownload::matchesExpected()
+{
+    if (!m_expected.isSet())
+        return true;
+    if (m_received != m_expected.size) {
+        finish(VerificationFailed, downloadText(kDownloadOtherSize));
+        return false;
+    }
+    if (m_hash.result() != m_expected.sha256) {
+        finish(VerificationFailed, downloadText(kDownloadOtherDigest));
+        return false;
+    }
+    return true;
+}
+
 void KelvVerifiedDownload::onSignatureFinished()
 {
     if (!succeeded(m_reply)) {
@@ -117,20 +193,28 @@ void KelvVerifiedDownload::onSignatureFinished()
         return;
     }
     const QByteArray signature = m_reply->readAll();
-    if (!KelvSignatureCheck::verifyFile(m_file.fileName(), signature)) {
+    if (!KelvSignatureCheck::verifyFile(m_temporaryPath, signature)) {
         finish(VerificationFailed, downloadText(kDownloadBadSignature));
         return;
     }
-    // A file of the same name gives way only to a verified one.
-    if (QFileInfo::exists(m_target) && !QFile::remove(m_target)) {
-        finish(OpenFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
-        return;
-    }
-    if (!m_file.rename(m_target)) {
-        finish(OpenFailed, downloadText(kDownloadCannotWrite).arg(QDir::toNativeSeparators(m_target)));
+    if (!replaceTarget()) {
+        finish(OpenFailed, downloadCannotWrite(m_target));
         return;
     }
     finish(Succeeded, QString());
+}
+
+// A file of the target's name gives way only to a verified one, in one step: the
+// system's rename puts the new file in its place (a link there is replaced, not followed).
+bool KelvVerifiedDownload::replaceTarget()
+{
+    m_file->close();
+    if (std::rename(QFile::encodeName(m_temporaryPath).constData(), QFile::encodeName(m_target).constData()) != 0)
+        return false;
+    m_file->setAutoRemove(false);
+    m_file.reset();
+    m_temporaryPath.clear();
+    return true;
 }
 
 void KelvVerifiedDownload::abort()
@@ -143,11 +227,29 @@ void KelvVerifiedDownload::finish(Result result, const QString &error)
 {
     dropReply();
     m_error = error;
-    if (result != Succeeded) {
-        m_file.close();
-        m_file.remove();
-    }
+    if (result != Succeeded)
+        removeTemporary();
     emit finished(result);
+}
+
+// Deletes the temporary file and looks whether it is really gone: a failure must not
+// claim that nothing is left when something is.
+void KelvVerifiedDownload::removeTemporary()
+{
+    if (!m_file)
+        return;
+    const QString path = m_temporaryPath;
+    m_file->close();
+    m_file->remove();
+    m_file->setAutoRemove(false);
+    m_file.reset();
+    m_temporaryPath.clear();
+    const QFileInfo left(path);
+    if (left.exists() || left.isSymLink()) {
+        m_leftover = path;
+        const QString note = downloadText(kDownloadLeftover).arg(QDir::toNativeSeparators(path));
+        m_error = m_error.isEmpty() ? note : m_error + QLatin1Char(' ') + note;
+    }
 }
 
 void KelvVerifiedDownload::dropReply()

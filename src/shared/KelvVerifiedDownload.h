@@ -1,20 +1,26 @@
 #ifndef KELVVERIFIEDDOWNLOAD_H
 #define KELVVERIFIEDDOWNLOAD_H
 
-#include <QFile>
+#include <QCryptographicHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
 
 // Fetches one file over HTTP into a target path and keeps it only when the publisher
-// signed it: the body goes to a temporary file beside the target, then the detached
-// signature at the file's address followed by ".sig" is fetched and checked, and only a
-// file that verifies replaces the target. Anything else leaves the target as it was and
-// no temporary file behind. A status other than 2xx is a failure.
+// signed it: the body goes to a temporary file of our own making beside the target
+// (never a name the server chose), is checked against the size and SHA-256 that the
+// publisher's signed list gives for it, then the detached signature at the file's
+// address followed by ".sig" is fetched and checked, and only a file that passes both
+// is renamed over the target. Anything else leaves the target as it was and no
+// temporary file behind; one that cannot be deleted is named in the error text. A
+// status other than 2xx is a failure.
 class KelvVerifiedDownload : public QObject
 {
     Q_OBJECT
@@ -22,11 +28,23 @@ class KelvVerifiedDownload : public QObject
 public:
     enum Result { Succeeded, OpenFailed, TransferFailed, VerificationFailed, Aborted };
 
+    // What the publisher's signed list says the file is. One not set asks nothing
+    // beyond the file's own signature (a signed list itself).
+    struct Expected {
+        qint64 size = -1;
+        // 32 raw bytes.
+        QByteArray sha256;
+        bool isSet() const { return size >= 0 && sha256.size() == 32; }
+    };
+
     explicit KelvVerifiedDownload(QObject *parent = nullptr);
     ~KelvVerifiedDownload() override;
 
-    // Starts the transfer, silently dropping one still running; false when the temporary file cannot be opened, in which case
-    // nothing is sent and no signal follows.
+    // Starts the transfer, silently dropping one still running; false when the target
+    // holds a control character, is a folder or no temporary file can be made beside it,
+    // in which case nothing is sent and no signal follows.
+    bool start(const QUrl &url, const QString &target, const Expected &expected);
+    // The same for a file that needs no list's entry (a signed list itself).
     bool start(const QUrl &url, const QString &target);
     // Ends a running transfer with Aborted.
     void abort();
@@ -37,10 +55,13 @@ public:
     QString target() const { return m_target; }
     // What went wrong, for the user; empty after success.
     QString errorText() const { return m_error; }
-    // Where the body is written until it has been verified.
-    static QString temporaryPath(const QString &target);
+    // A temporary file that should have been deleted after a failure but is still
+    // there; empty when nothing was left.
+    QString leftover() const { return m_leftover; }
     // Whether the reply finished without error and with a 2xx status.
     static bool succeeded(QNetworkReply *reply);
+    // Whether text holds a character below a space or DEL: no file name we write does.
+    static bool holdsControlCharacter(const QString &text);
 
 signals:
     // total is -1 while unknown.
@@ -51,16 +72,24 @@ signals:
 private:
     void writeBody();
     void onBodyFinished();
+    bool matchesExpected();
     void onSignatureFinished();
+    bool replaceTarget();
     void finish(Result result, const QString &error);
+    void removeTemporary();
     void dropReply();
 
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
-    QFile m_file;
+    std::unique_ptr<QTemporaryFile> m_file;
+    QString m_temporaryPath;
+    QCryptographicHash m_hash{QCryptographicHash::Sha256};
+    qint64 m_received = 0;
+    Expected m_expected;
     QUrl m_url;
     QString m_target;
     QString m_error;
+    QString m_leftover;
 };
 
 #endif // KELVVERIFIEDDOWNLOAD_H

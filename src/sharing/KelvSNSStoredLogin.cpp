@@ -70,8 +70,11 @@ bool KelvSNSStoredLogin::load(KelvSNSLogin *login) const
     if (value.isEmpty())
         return false;
     if (value.contains(kPlainSeparator)) {
-        if (!decodeUserInfo(value, login))
+        if (!decodeUserInfo(value, login)) {
+            // Of no use, yet it may hold a token in the clear: it goes.
+            nativeLoginSettings().remove(m_key);
             return false;
+        }
         // Move it: save() replaces the plain value by the user id, or by nothing when the
         // secrets cannot be kept safely; the login still serves this run.
         save(*login);

@@ -8,6 +8,7 @@
 #include "KelvSNSUploadBody.h"
 #include "KelvSNSWeiboWidget.h"
 #include "KelvToolPlugin.h"
+#include "KelvWebViewPolicy.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -196,6 +197,15 @@ void KelvSNSWeiboTool::userLogin()
     // The window of an earlier login is of no further use.
     if (m_loginView)
         m_loginView->deleteLater();
+    if (!KelvWebViewPolicy::webViewsAllowed()) {
+        KelvMessageSink::information(
+            weiboToolText(m_service.loginTitle),
+            weiboToolText(QT_TRANSLATE_NOOP("KelvSNSWeiboTool",
+                                            "Signing in shows the service's web page, which Kelvari does not show "
+                                            "while it runs as root. Please start Kelvari from a normal user account "
+                                            "to sign in.")));
+        return;
+    }
     auto *view = new QWebEngineView;
     view->setWindowIcon(QIcon(m_service.icon));
     view->setWindowTitle(weiboToolText(m_service.loginTitle));

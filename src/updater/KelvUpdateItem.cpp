@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-bool KelvUpdateItem::hasSafePath() const
+bool KelvUpdateItem::isSafePath(const QString &path)
 {
     if (path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1Char('\\')))
         return false;
@@ -25,4 +25,10 @@ QDateTime KelvUpdateItem::parseTime(const QString &text)
     if (!date.isValid() || !time.isValid())
         return QDateTime();
     return QDateTime(date, time, Qt::UTC);
+}
+
+QByteArray KelvUpdateItem::parseSha256(const QString &text)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    return hex.match(text).hasMatch() ? QByteArray::fromHex(text.toLatin1()) : QByteArray();
 }

@@ -31,7 +31,8 @@ bool KelvUpdateList::parse(const QString &fileName)
         item.md5 = element.attribute(QStringLiteral("md5"));
         item.isDir = element.attribute(QStringLiteral("type")).toLower() == QLatin1String("dir");
         item.url = element.attribute(QStringLiteral("url"));
-        item.size = element.attribute(QStringLiteral("size")).toInt();
+        item.size = element.attribute(QStringLiteral("size")).toLongLong();
+        item.sha256 = KelvUpdateItem::parseSha256(element.attribute(QStringLiteral("sha256")));
         m_items.append(item);
     }
     return true;

@@ -42,7 +42,7 @@ QString KelvUpdater::configuredRemoteAddress()
 {
     const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
     const QString address = settings.value(QStringLiteral("Server/Updater_List")).toString().trimmed();
-    return address.isEmpty() ? QStringLiteral("http://update.kelvari.invalid/updateBase/filelist.xml") : address;
+    return address.isEmpty() ? QStringLiteral("https://update.kelvari.invalid/updateBase/filelist.xml") : address;
 }
 
 QString KelvUpdater::configuredLanguage()
@@ -79,10 +79,15 @@ void KelvUpdater::stop()
     m_downloader->stop();
 }
 
-void KelvUpdater::fail(const QString &title, const QString &text)
+void KelvUpdater::fail(const QString &title, const QString &text, const QString &details)
 {
     stop();
-    KelvMessageSeam::critical(title, text);
+    KelvMessageSeam::Message message;
+    message.icon = QMessageBox::Critical;
+    message.title = title;
+    message.text = text;
+    message.informativeText = details;
+    KelvMessageSeam::show(message);
     emit quitRequested(1);
 }
 
@@ -90,6 +95,11 @@ void KelvUpdater::onGetXmlDone(bool error)
 {
     if (m_stopped)
         return;
+    if (error && m_downloader->failedVerification()) {
+        fail(tr("Verification failed"), tr("The file list from the server failed verification.\n Click OK to exit"),
+             m_downloader->errorText());
+        return;
+    }
     if (error) {
         fail(tr("Cannot connect to server"),
              tr("We encountered a problem to connect the server, please try later.\n Click OK to exit"));
@@ -121,7 +131,10 @@ void KelvUpdater::workThroughEntries()
         const KelvUpdateItem remote = m_remote->at(m_count);
         if (needsDownload(remote)) {
             m_window->setCurrentProgress(0, 100);
-            m_downloader->get(remote.url, remote.path);
+            KelvVerifiedDownload::Expected expected;
+            expected.size = remote.size;
+            expected.sha256 = remote.sha256;
+            m_downloader->get(remote.url, remote.path, expected);
             return;
         }
         countDone();
@@ -130,8 +143,9 @@ void KelvUpdater::workThroughEntries()
 
 bool KelvUpdater::needsDownload(const KelvUpdateItem &remote)
 {
-    // Nothing is created or written outside the base folder.
-    if (!remote.hasSafePath())
+    // Nothing is created or written outside the base folder: no absolute path, drive or
+    // "..", and no symbolic link already there that leads out.
+    if (!m_downloader->staysInside(remote.path))
         return false;
     bool found = false;
     const KelvUpdateItem local = m_local->find(remote, &found, &m_lastMatch, m_lastMatch);
@@ -157,14 +171,7 @@ void KelvUpdater::onCurrentDone(bool error)
         return;
     if (error) {
         const QString path = m_count < m_remote->size() ? m_remote->at(m_count).path : QString();
-        KelvMessageSeam::Message message;
-        message.icon = QMessageBox::Critical;
-        message.title = tr("Download err");
-        message.text = tr("Click OK to exit");
-        message.informativeText = path + QStringLiteral(": ") + m_downloader->errorText();
-        stop();
-        KelvMessageSeam::show(message);
-        emit quitRequested(1);
+        fail(tr("Download err"), tr("Click OK to exit"), path + QStringLiteral(": ") + m_downloader->errorText());
         return;
     }
     countDone();

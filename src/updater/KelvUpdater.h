@@ -5,7 +5,7 @@
 #include <QString>
 
 class KelvDownloader;
-class KelvUpdateItem;
+struct KelvUpdateItem;
 class KelvUpdateList;
 class KelvUpdaterUI;
 class QTranslator;
@@ -51,7 +51,8 @@ private:
     void workThroughEntries();
     bool needsDownload(const KelvUpdateItem &remote);
     void countDone();
-    void fail(const QString &title, const QString &text);
+    // Tells the user (details as the informative text) and ends the update.
+    void fail(const QString &title, const QString &text, const QString &details = QString());
     void stop();
 
     KelvDownloader *m_downloader = nullptr;

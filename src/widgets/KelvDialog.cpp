@@ -42,8 +42,12 @@ KelvDialog::KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag button
     m_layout->setAlignment(Qt::AlignTop);
     m_titleWidget = new KelvTitleWidget(this, buttons);
     m_titleWidget->setProperty("class", QStringLiteral("docktitlebar"));
-    if (content)
+    if (content) {
         m_titleWidget->setTitle(content->windowTitle());
+        // Contents retitle themselves while shown (a picture's size, a step under way):
+        // the frame's title follows them.
+        connect(content, &QWidget::windowTitleChanged, this, &KelvDialog::setWindowTitle);
+    }
     m_layout->addWidget(m_titleWidget);
     if (content)
         m_layout->addWidget(content);
@@ -127,6 +131,21 @@ void KelvDialog::showEvent(QShowEvent *event)
     if (m_content && m_content->isHidden())
         m_content->show();
     QDialog::showEvent(event);
+}
+
+void KelvDialog::setVisible(bool visible)
+{
+    // When a frameless tool window that has the keyboard goes, the window system hands
+    // it to no one, and the window it belongs to stays inactive, its keys dead, until it
+    // is clicked. That window takes the keyboard first; hiding then forgets the active
+    // window even when the keyboard is back with it, so it is named again.
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool handBack = !visible && owner && owner->isVisible() && isVisible() && isActiveWindow();
+    if (handBack)
+        owner->activateWindow();
+    QDialog::setVisible(visible);
+    if (handBack && !QApplication::activeWindow() && QGuiApplication::focusWindow() == owner->windowHandle())
+        QApplication::setActiveWindow(owner);
 }
 
 void KelvDialog::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QPair>
 #include <QPainter>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -75,6 +77,29 @@ inline bool writeFile(const QString &path, const QByteArray &contents)
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
 }
 
+// Copies the built application folder `source` into `target`, leaving its logs behind;
+// the top-level entries named in `linked` become links to the originals instead (the
+// plug-ins that a test process loads in place).
+inline bool layOutApplicationFolder(const QString &source, const QString &target, const QStringList &linked = {})
+{
+    const QDir from(source), to(target);
+    for (const QString &name : linked) {
+        if (!QFile::link(from.filePath(name), to.filePath(name)))
+            return false;
+    }
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString relative = from.relativeFilePath(file);
+        const QString top = relative.section(QLatin1Char('/'), 0, 0);
+        if (top == QLatin1String("logs") || linked.contains(top))
+            continue;
+        if (!QDir().mkpath(QFileInfo(to.filePath(relative)).absolutePath()) || !QFile::copy(file, to.filePath(relative)))
+            return false;
+    }
+    return QDir().mkpath(to.filePath(QStringLiteral("logs")));
+}
+
 // Saves a screenshot when KELV_SHOT_DIR names a folder, for looking at by hand.
 inline void saveShot(const QImage &image, const QString &name)
 {
@@ -101,13 +126,11 @@ public:
                         return;
                     requests << *buffer;
                     const Route route = routes.value(requestPath(*buffer), Route{200, replyBody, false});
-                    if (route.hold)
+                    if (route.hold) {
+                        m_held.insert(requestPath(*buffer), socket);
                         return;
-                    const QByteArray reason = route.status == 200 ? "OK" : route.status == 404 ? "Not Found" : "Error";
-                    socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason
-                                  + "\r\nContent-Length: " + QByteArray::number(route.body.size())
-                                  + "\r\nConnection: close\r\n\r\n" + route.body);
-                    socket->disconnectFromHost();
+                    }
+                    respond(socket, route);
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
                     delete buffer;
@@ -165,12 +188,32 @@ public:
         return parts;
     }
 
-    // An answer for one path; a held request is never answered.
+    // An answer for one path; a held request is answered only by release().
     struct Route {
-        int status = 200;
+        Route(int status = 200, const QByteArray &body = QByteArray(), bool hold = false,
+              const QByteArray &headers = QByteArray(), qint64 length = -1)
+            : status(status)
+            , body(body)
+            , hold(hold)
+            , headers(headers)
+            , length(length)
+        {
+        }
+        int status;
         QByteArray body;
-        bool hold = false;
+        bool hold;
+        // Further header lines, each ending in "\r\n" (a redirect's Location, say).
+        QByteArray headers;
+        // The Content-Length sent when not negative: more than the body cuts the reply short.
+        qint64 length;
     };
+
+    // Answers the held request for path with route.
+    void release(const QByteArray &path, const Route &route)
+    {
+        if (QTcpSocket *socket = m_held.take(path))
+            respond(socket, route);
+    }
 
     QList<QByteArray> requests;
     // Any other path is answered 200 with this.
@@ -190,7 +233,20 @@ private:
         return request.size() - headEnd - 4 >= length;
     }
 
+    static void respond(QTcpSocket *socket, const Route &route)
+    {
+        const QByteArray reason = route.status == 200   ? "OK"
+                                  : route.status == 302 ? "Found"
+                                  : route.status == 404 ? "Not Found"
+                                                        : "Error";
+        const qint64 length = route.length < 0 ? route.body.size() : route.length;
+        socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason + "\r\n" + route.headers
+                      + "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n" + route.body);
+        socket->disconnectFromHost();
+    }
+
     QTcpServer m_server;
+    QMap<QByteArray, QPointer<QTcpSocket>> m_held;
 };
 
 #endif // KELVAPPTESTSUPPORT_H

@@ -4,11 +4,11 @@
 #include "KelvMessageSink.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include <csignal>
+#include <unistd.h>
 
 // The built program, started from a scratch copy of its application folder on an X
 // server of the test's own: it opens the picture it is given, stays the only instance,
@@ -32,6 +33,9 @@ private:
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // As a user starts it: no test's web-engine settings.
+        environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(channels);
@@ -58,6 +62,21 @@ private:
         return QString();
     }
 
+    // Sends keys one at a time to the program's main window, so that each menu is open
+    // before the next key comes.
+    static void sendKeys(const QStringList &keys)
+    {
+        for (const QString &key : keys) {
+            QProcess send;
+            send.start(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                        QStringLiteral("^Kelvari"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                        QStringLiteral("key"), key});
+            send.waitForFinished(10000);
+            QTest::qWait(700);
+        }
+    }
+
     QStringList reports() const
     {
         return QDir(appPath(QStringLiteral("logs"))).entryList({QStringLiteral("*.dmp")}, QDir::Files);
@@ -72,16 +91,7 @@ private slots:
         // earlier runs.
         const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
         QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
-        QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString file = files.next();
-            const QString relative = source.relativeFilePath(file);
-            if (relative.startsWith(QLatin1String("logs/")))
-                continue;
-            QDir().mkpath(QFileInfo(appPath(relative)).absolutePath());
-            QVERIFY(QFile::copy(file, appPath(relative)));
-        }
-        QVERIFY(QDir().mkpath(appPath(QStringLiteral("logs"))));
+        QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
         QVERIFY(writeFile(appPath(QStringLiteral("settings/config.ini")),
                           "language=en\nStyle=Metro\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
                               + "\nHelp_Host=http://127.0.0.1:9\nUpdate_Server=http://127.0.0.1:9\n"));
@@ -223,6 +233,71 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromLocal8Bit(log.readAll());
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("GL Error[^\\n]*:\\s*[1-9]"))), qPrintable(text));
+    }
+
+    // A display that cannot be opened ends the start with a plain line on standard error
+    // and a non-zero code: no abort, so no crash report for the next start to offer.
+    void noDisplayIsNoCrash()
+    {
+        QVERIFY(reports().isEmpty());
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711")); // no server there
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        // Started from its own folder, where a report of a crash this early would land.
+        process.setWorkingDirectory(m_app.path());
+        process.start(appPath(QStringLiteral("Kelvari")), {m_picture});
+        QVERIFY(process.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(process.exitCode() != 0, qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("Kelvari: no display could be opened (DISPLAY=:4711)")),
+                 qPrintable(errors));
+        QVERIFY2(reports().isEmpty(), qPrintable(reports().join(QLatin1Char(' '))));
+    }
+
+    // Started as root, with no sandbox setting in its environment, the program makes no
+    // web view: sharing to Tencent Weibo (File > Share in the Simplified Chinese menus,
+    // picked with the keyboard) says that signing in needs a normal user account, and the
+    // program and its picture stay. An older stored login that cannot be read (no open
+    // key) goes with its token on the way.
+    void signInAsRoot()
+    {
+        if (geteuid() != 0)
+            QSKIP("the root path needs root");
+        const QString config = appPath(QStringLiteral("settings/config.ini"));
+        QFile previous(config);
+        QVERIFY(previous.open(QIODevice::ReadOnly));
+        const QByteArray kept = previous.readAll();
+        previous.close();
+        const auto restore = qScopeGuard([config, kept] { writeFile(config, kept); });
+        QVERIFY(writeFile(config, QByteArray(kept).replace("language=en", "language=zh_CN")));
+        const QString storeKey = QStringLiteral("qqWeiboUserInfo");
+        {
+            QSettings login(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Norvast"),
+                            QStringLiteral("Kelvari"));
+            login.setValue(storeKey, QStringLiteral("OPENid7||plainTOKENk9"));
+        }
+
+        auto process = start({m_picture});
+        QVERIFY(process->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
+        QTest::qWait(1000);
+        // File, six items down to Share, its second item (Tencent Weibo).
+        sendKeys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"});
+        // The box of the sign-in, titled "Login to Tencent Weibo" in Chinese.
+        QCOMPARE(waitForWindow(QString::fromUtf8("登录腾讯微博")), QString::fromUtf8("登录腾讯微博"));
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("sign-in-as-root.png"));
+        QCOMPARE(process->state(), QProcess::Running);
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - "), 1000), QStringLiteral("Kelvari - ") + m_picture);
+        QVERIFY(!QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Norvast"),
+                           QStringLiteral("Kelvari"))
+                     .contains(storeKey));
+        process->kill();
+        QVERIFY(process->waitForFinished(10000));
     }
 
     void cleanupTestCase()

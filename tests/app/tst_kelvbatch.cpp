@@ -229,8 +229,13 @@ private slots:
         QStringList &messages = m_fixture->messages();
         messages.clear();
         KelvBatchOutputWidget output;
+        // The paths of a run: its inputs and their outputs by the rules of the moment.
+        const auto check = [&output](QStringList inputs) {
+            QStringList outputs = output.outputPathsFor(inputs);
+            return output.checkOutputPaths(inputs, outputs);
+        };
         QVERIFY(output.checkOutputFolder());
-        QVERIFY(output.checkOutputPaths({path("a.jpg"), path("b.jpg")}));
+        QVERIFY(check({path("a.jpg"), path("b.jpg")}));
         output.findChild<QLineEdit *>("prefixEdit")->clear();
         output.findChild<QRadioButton *>("suffixRadio")->setChecked(true);
         output.findChild<QLineEdit *>("suffixEdit")->clear();
@@ -249,13 +254,13 @@ private slots:
         KelvMessageSink::getInstance()->setQueryHandler({});
         QVERIFY(output.checkOutputFolder());
         // Into the inputs' own folder under the same names: a.jpg would be replaced.
-        QVERIFY(!output.checkOutputPaths({path("a.jpg")}));
+        QVERIFY(!check({path("a.jpg")}));
         QVERIFY(messages.last().contains(QDir::toNativeSeparators(path("a.jpg"))));
         // a.jpg and a.png both become a.bmp.
         output.findChild<QComboBox *>("formatSelect")->setCurrentText("bmp");
-        QVERIFY(!output.checkOutputPaths({path("a.jpg"), path("a.png")}));
+        QVERIFY(!check({path("a.jpg"), path("a.png")}));
         QVERIFY(messages.last().contains(QDir::toNativeSeparators(path("a.png"))));
-        QVERIFY(output.checkOutputPaths({path("a.jpg"), path("b.png")}));
+        QVERIFY(check({path("a.jpg"), path("b.png")}));
 
         output.findChild<QSlider *>("qualitySlider")->setValue(42);
         QCOMPARE(output.getQuality(), 42);

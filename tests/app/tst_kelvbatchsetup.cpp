@@ -28,6 +28,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvTestDir.h"
+#include "KelvTestProfiles.h"
 #include "KelvTextLayer.h"
 #include "KelvToolBase.h"
 #include "KelvUI.h"
@@ -182,6 +183,35 @@ private:
         QWidget *widget = editor->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(widget, name);
         QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    // Batch mode with these files as the only inputs (the first one the demo).
+    KelvBatchDialog *batchOf(const QStringList &inputs)
+    {
+        document()->setSaveAble(false);
+        KelvUI::getInstance()->batch();
+        KelvBatchDialog *dialog = KelvUI::getInstance()->batchPanel()->getBatchDialog();
+        click(dialog->getInputWidget(), "clearBtn");
+        m_files = inputs;
+        click(dialog->getInputWidget(), "addFileBtn");
+        return dialog;
+    }
+    // Step 3: the outputs go to the folder under their own names.
+    void outputInto(KelvBatchDialog *dialog, const QString &folder)
+    {
+        click(dialog, "nextBtn");
+        click(dialog, "nextBtn");
+        KelvBatchOutputWidget *outputs = dialog->getOutputWidget();
+        QVERIFY(outputs->isVisible());
+        outputs->findChild<QGroupBox *>(QStringLiteral("differentFolderGroup"))->setChecked(true);
+        m_files = QStringList{folder};
+        click(outputs, "folderBtn");
+    }
+    // Leaves batch mode with no inputs and the outputs next to them.
+    void leaveBatch(KelvBatchDialog *dialog)
+    {
+        dialog->getOutputWidget()->findChild<QGroupBox *>(QStringLiteral("sameFolderGroup"))->setChecked(true);
+        click(dialog->getInputWidget(), "clearBtn");
+        click(dialog, "cancelBtn");
     }
 
 private slots:
@@ -760,16 +790,20 @@ private slots:
         QSignalSpy lines(dialog, &KelvBatchDialog::showInfo);
         QStringList buttonTexts;
         QList<int> barValues;
-        connect(dialog, &KelvBatchDialog::progress, this, [&] {
+        const QMetaObject::Connection watcher = connect(dialog, &KelvBatchDialog::progress, this, [&] {
             buttonTexts << okBtn->text();
             barValues << bar->value();
         });
+        // A run after the first finds its outputs: asked once, they are replaced.
+        m_reply = QMessageBox::Yes;
+        m_messages.clear();
         for (int run = 0; run < 2; ++run) {
             progress.clear();
             lines.clear();
             buttonTexts.clear();
             barValues.clear();
             click(dialog, "applyBtn");
+            QCOMPARE(m_messages.size(), run);
             QVERIFY(dialog->isRunning());
             QVERIFY(!dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->isEnabled());
             QVERIFY(!okBtn->isEnabled());
@@ -790,6 +824,7 @@ private slots:
             QVERIFY(document()->isBatching());
             QVERIFY(!document()->isApplyingBatch());
         }
+        disconnect(watcher); // it reads this function's lists
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(QImage(path(QStringLiteral("run/kelvari_p%1.jpg").arg(i))).size(), QSize(20 + i, 15));
 
@@ -851,6 +886,8 @@ private slots:
         QVERIFY(lines[0][0].toString().startsWith(QStringLiteral("Affected 2 images, used ")));
         QCOMPARE(lines.last()[0].toString(), QStringLiteral("Not processed: ") + inputs[1]);
 
+        m_reply = QMessageBox::Ok;
+
         // The steps.
         auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
         auto *back = dialog->findChild<QPushButton *>(QStringLiteral("preBtn"));
@@ -877,6 +914,106 @@ private slots:
         click(dialog, "cancelBtn");
         QVERIFY(!ui->batchDock()->isVisible());
         QVERIFY(!dialog->getActionWidget()->getRecord());
+    }
+
+    // A run over a picture that embeds a wide-gamut ICC profile writes its colours in
+    // sRGB, as Little CMS converts them.
+    void batchConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    void batchConvertsColours()
+    {
+        QFETCH(QByteArray, profile);
+        const QString folder = QStringLiteral("colours %1/").arg(QLatin1String(QTest::currentDataTag()));
+        const QImage picture = KelvTestProfiles::colourful();
+        QVERIFY(writeFile(path(folder + QStringLiteral("wide.png")), KelvTestProfiles::png(picture, profile)));
+        KelvBatchDialog *dialog = batchOf({path(folder + QStringLiteral("wide.png"))});
+        click(dialog, "applyBtn"); // no action: a format change, asked and answered Ok
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        const QImage written(path(folder + QStringLiteral("kelvari_wide.png")));
+        const QString mismatch = KelvTestProfiles::conversionMismatch(written, picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        leaveBatch(dialog);
+    }
+
+    // An input folder reached through a symbolic link, with its real folder as the
+    // output folder: every output would be its own input. The run is refused and the
+    // sources stay as they were.
+    void outputOverSourcesThroughLink()
+    {
+        const QString real = path(QStringLiteral("linked/real"));
+        QVERIFY(savePlain(real + QStringLiteral("/a.png"), QSize(30, 20), qRgb(200, 40, 40)));
+        QVERIFY(savePlain(real + QStringLiteral("/b.png"), QSize(30, 20), qRgb(40, 200, 40)));
+        const QString link = path(QStringLiteral("linked/link"));
+        QVERIFY(QFile::link(real, link));
+        const QByteArray a = fileBytes(real + QStringLiteral("/a.png")), b = fileBytes(real + QStringLiteral("/b.png"));
+        KelvBatchDialog *dialog = batchOf({link + QStringLiteral("/a.png"), link + QStringLiteral("/b.png")});
+        dialog->getActionWidget()->onResizeActionAdded(0, 50, 50);
+        outputInto(dialog, real);
+        m_messages.clear();
+        click(dialog, "applyBtn");
+        QVERIFY(!dialog->isRunning());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Alert"));
+        QVERIFY(m_messages[0].text.contains(QStringLiteral(" would overwrite ")));
+        QCOMPARE(fileBytes(real + QStringLiteral("/a.png")), a);
+        QCOMPARE(fileBytes(real + QStringLiteral("/b.png")), b);
+        leaveBatch(dialog);
+    }
+
+    // Files at output paths that are no inputs: one question for the run, translated
+    // buttons, and the answer kept for every such file: replace them, skip their pictures
+    // or write under the first free numbered names; Cancel starts nothing.
+    void existingOutputsAskOnce_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("expected"); // "name:colour" of the output folder, colour "old", "a" or "b"
+        QTest::newRow("replace") << int(QMessageBox::Yes)
+                                 << QStringList{"a.png:a", "a_1.png:old", "b.png:b", "c.png:old"};
+        QTest::newRow("skip") << int(QMessageBox::No)
+                              << QStringList{"a.png:old", "a_1.png:old", "b.png:b", "c.png:old"};
+        QTest::newRow("numbered") << int(QMessageBox::Save)
+                                  << QStringList{"a.png:old", "a_1.png:old", "a_2.png:a", "b.png:b", "c.png:old"};
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << QStringList{"a.png:old", "a_1.png:old", "c.png:old"};
+    }
+    void existingOutputsAskOnce()
+    {
+        QFETCH(int, answer);
+        QFETCH(QStringList, expected);
+        const QMap<QString, QRgb> colours{
+            {"old", qRgb(10, 10, 10)}, {"a", qRgb(200, 40, 40)}, {"b", qRgb(40, 200, 40)}};
+        const QString root = path(QStringLiteral("exist %1/").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(savePlain(root + QStringLiteral("in/a.png"), QSize(30, 20), colours["a"]));
+        QVERIFY(savePlain(root + QStringLiteral("in/b.png"), QSize(30, 20), colours["b"]));
+        for (const char *name : {"a.png", "a_1.png", "c.png"})
+            QVERIFY(savePlain(root + QStringLiteral("out/") + QLatin1String(name), QSize(8, 8), colours["old"]));
+        KelvBatchDialog *dialog = batchOf({root + QStringLiteral("in/a.png"), root + QStringLiteral("in/b.png")});
+        dialog->getActionWidget()->onResizeActionAdded(0, 100, 100);
+        outputInto(dialog, root + QStringLiteral("out"));
+        m_messages.clear();
+        m_reply = QMessageBox::StandardButton(answer);
+        QSignalSpy progress(dialog, &KelvBatchDialog::progress);
+        click(dialog, "applyBtn");
+        QCOMPARE(m_messages.size(), 1);
+        const KelvMessageSink::Message &question = m_messages[0];
+        QCOMPARE(question.kind, KelvMessageSink::Question);
+        QCOMPARE(question.title, QStringLiteral("Files Exist"));
+        QVERIFY(question.text.contains(QDir::toNativeSeparators(root + QStringLiteral("out/a.png"))));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Yes), QStringLiteral("Replace"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::No), QStringLiteral("Skip"));
+        QCOMPARE(question.buttonTexts.value(QMessageBox::Save), QStringLiteral("Numbered Names"));
+        if (answer != QMessageBox::Cancel) {
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+            QCOMPARE(progress.last().at(1).toInt(), answer == QMessageBox::No ? 1 : 2);
+        }
+        QVERIFY(!dialog->isRunning());
+        QStringList found;
+        const QDir out(root + QStringLiteral("out"));
+        for (const QString &name : out.entryList(QDir::Files, QDir::Name)) {
+            const QRgb pixel = QImage(out.filePath(name)).pixel(0, 0);
+            found << name + QLatin1Char(':') + colours.key(pixel, QStringLiteral("?"));
+        }
+        QCOMPARE(found, expected);
+        m_reply = QMessageBox::Ok;
+        leaveBatch(dialog);
     }
 
     // Undoing a resize rebuilds the demo from its file with the actions left.

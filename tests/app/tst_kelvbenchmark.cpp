@@ -6,7 +6,9 @@
 #include "KelvDialog.h"
 #include "KelvFilterFixture.h"
 #include "KelvGlobalSettings.h"
+#include "KelvMessageSink.h"
 #include "KelvRealProcDemo.h"
+#include "KelvWebViewPolicy.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -72,6 +75,7 @@ struct ResultSeen {
     QString label, score, load, title;
     int bar = -1;
     QUrl page;
+    bool webView = false;
 };
 
 QImage patternPicture(QSize size)
@@ -178,7 +182,8 @@ private:
             seen.score = panel->findChild<QLabel *>(QStringLiteral("scoreLabel"))->text();
             seen.bar = panel->findChild<QLabel *>(QStringLiteral("columnLabel"))->minimumWidth();
             seen.load = load->text();
-            seen.page = view->url();
+            seen.page = view ? view->url() : QUrl();
+            seen.webView = view != nullptr;
             seen.title = dialog->windowTitle();
             panel->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
             return dialog->result();
@@ -220,7 +225,11 @@ private slots:
         QVERIFY2(tool(kFloodGuid) && tool(kBrightnessGuid), "the filter plug-ins did not load");
         KelvGlobalSettings::getInstance()->setImageLimitSize(QSize(7200, 7200));
         KelvGlobalSettings::getInstance()->setImageLimitPixel(40);
+        // The ranking page needs a web view, which root is not given: these tests stand in
+        // for a normal user (and turn the engine's sandbox off in their environment).
+        KelvWebViewPolicy::setRunsAsRootOverride(false);
     }
+    void cleanupTestCase() { KelvWebViewPolicy::setRunsAsRootOverride(std::nullopt); }
     void init()
     {
         m_dir = std::make_unique<KelvTestDir>();
@@ -408,6 +417,45 @@ private slots:
         QVERIFY2(seen.load.startsWith(QLatin1String("1 of 3 steps")), qPrintable(seen.load));
         QVERIFY(seen.page.isEmpty());
         QVERIFY(server.requests.isEmpty());
+    }
+
+    // As root the panel makes no web view: the ranking address goes to the desktop's
+    // browser, and the panel says where the page is (or that it could not be opened).
+    void rankingInBrowserForRoot_data()
+    {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("load");
+        QTest::newRow("opened") << true << "The ranking page has been opened in your web browser.";
+        QTest::newRow("no browser") << false << "The ranking page could not be opened in a web browser.";
+    }
+    void rankingInBrowserForRoot()
+    {
+        QFETCH(bool, opened);
+        QFETCH(QString, load);
+        KelvWebViewPolicy::setRunsAsRootOverride(true);
+        QList<QUrl> handed;
+        KelvMessageSink::getInstance()->setQueryHandler([&handed, opened](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            if (query.kind == KelvMessageSink::Url)
+                handed << query.url;
+            answer.accepted = opened;
+            return answer;
+        });
+        const auto restore = qScopeGuard([] {
+            KelvWebViewPolicy::setRunsAsRootOverride(false);
+            KelvMessageSink::getInstance()->setQueryHandler({});
+        });
+        RankingServer server;
+        writeServer(server.address());
+        KelvBenchmarkLite::setResources(writeSteps({kBrightnessGuid}), writePicture(QSize(8, 8)));
+        const ResultSeen seen = runBenchmark();
+        QCOMPARE(seen.panels, 1);
+        QVERIFY(!seen.webView);
+        QCOMPARE(seen.load, load);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed[0].path(), QStringLiteral("/benchmark/submitResult.php"));
+        QCOMPARE(QUrlQuery(handed[0]).queryItemValue(QStringLiteral("score")), seen.score.mid(6));
+        QVERIFY(server.requests.isEmpty()); // the browser, not the program, asks for the page
     }
 
     // Without a server the panel is complete but for the ranking.
@@ -648,6 +696,18 @@ private slots:
         demo.setRect(edges.x(), edges.y(), edges.width(), edges.height());
         demo.start();
         QCOMPARE(demo.captureTimer()->isActive(), runs);
+    }
+
+    // Shown at its own size, the panel gives the ranking page its whole 100 pixels.
+    void rankingViewHasItsRoom()
+    {
+        KelvDialog frame(new KelvBenchmarkResultInfo(12000, nullptr, 3, 224), KelvTitleWidget::TitleButtonFlag(0),
+                         false, nullptr);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QCOMPARE(frame.findChild<QWebEngineView *>(QStringLiteral("webView"))->height(), 100);
+        auto *load = frame.findChild<QLabel *>(QStringLiteral("loadLabel"));
+        QVERIFY(load->height() >= load->heightForWidth(load->width()));
     }
 
     // The result panel as the user sees it.

@@ -193,6 +193,8 @@ private slots:
         QCOMPARE(hotkeys.value("Delete").action, QStringLiteral("onDelete"));
         QCOMPARE(hotkeys.value("Ctrl+I").action, QStringLiteral("onInvert"));
         QCOMPARE(hotkeys.value("X").action, QStringLiteral("exchangeFgBgColor"));
+        // The real-time demo's key, which no action holds.
+        QCOMPARE(hotkeys.value("Ctrl+Alt+Shift+D").action, QStringLiteral("startRealProcDemo"));
         const QStringList allowed = KelvHotkeyManager::allowedSlots(manager.objects()[0].name);
         for (const auto &entry : hotkeys)
             QVERIFY2(allowed.contains(entry.action), qPrintable(entry.action));

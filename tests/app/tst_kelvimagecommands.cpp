@@ -29,6 +29,7 @@
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestLayers.h"
+#include "KelvTestProfiles.h"
 #include "KelvTextLayer.h"
 #include "KelvUI.h"
 
@@ -55,6 +56,7 @@ namespace {
 const char kActions[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Actions>
   <Action name="Arrow" guid="68C28A18-38F6-4DF1-8705-B36032C8B5AC"/>
+  <Action name="Open as a Layer" guid="AEF8BDE8-BB8C-49ed-97D8-9F881EAE77F1" type="inside"/>
 </Actions>
 )";
 
@@ -511,6 +513,28 @@ private slots:
         command.active(document(), nullptr);
         QCOMPARE(layers()->getLayerCount(), 1);
         QCOMPARE(document()->getHistory()->getMemoCount(), 0);
+    }
+
+    // Ctrl+Shift+O with a picture that embeds a wide-gamut ICC profile: the new layer
+    // holds its colours in sRGB, as Little CMS converts them.
+    void openAsLayerConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    void openAsLayerConvertsColours()
+    {
+        QFETCH(QByteArray, profile);
+        openDocument(QSize(60, 40));
+        const QImage picture = KelvTestProfiles::colourful();
+        QVERIFY(m_dir->write(QStringLiteral("wide.png"), KelvTestProfiles::png(picture, profile)));
+        m_chosenFile = path(QStringLiteral("wide.png"));
+        KelvUI *ui = KelvUI::getInstance();
+        ui->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ui));
+        QTest::keyClick(ui, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(layers()->getLayerCount(), 2);
+        auto *layer = qobject_cast<KelvLayer *>(layers()->getActiveLayer());
+        const QString mismatch =
+            KelvTestProfiles::conversionMismatch(KelvTestProfiles::layerImage(layer), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        undo();
     }
 
     void feather_data()

@@ -30,6 +30,7 @@ namespace {
 
 const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632004");
 const QString kCallLastFilter = QStringLiteral("7D3CF246-9686-4d15-9918-DKAIEJF89AD3");
+const QString kInvert = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632009");
 
 KelvContext *document()
 {
@@ -97,6 +98,10 @@ private slots:
         KELV_REQUIRE_GL();
         m_dir = std::make_unique<KelvTestDir>();
         QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        // The shipped hot keys: Ctrl+I inverts through them.
+        QFile hotkeys(QStringLiteral(KELV_SOURCE_DIR "/resources/app/settings/hotkey.xml"));
+        QVERIFY(hotkeys.open(QIODevice::ReadOnly));
+        QVERIFY(m_dir->write(QStringLiteral("settings/hotkey.xml"), hotkeys.readAll()));
         QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("plugin/colors"))));
         const QString plugin = QStringLiteral(KELV_COLORS_PLUGIN);
         QVERIFY(QFile::copy(plugin, m_dir->filePath(QStringLiteral("plugin/colors/")) + QFileInfo(plugin).fileName()));
@@ -174,6 +179,29 @@ private slots:
         document()->getHistory()->stepBackward();
         QCOMPARE(pixels(copies[2]), original);
         QCOMPARE(pixels(copies[1]), applied);
+    }
+
+    // A filter without parameters is recorded too: Ctrl+F after Invert (Ctrl+I) inverts
+    // again, not the brightness and contrast recorded before it.
+    void replaysFilterWithoutParameters()
+    {
+        KelvLayer *layer = kelvTestRasterLayer(QStringLiteral("inverted"), 64, 48, 11);
+        KelvPictureHost *host = layer->getPictureHost();
+        for (qint64 i = 3; i < host->byteSize(); i += 4)
+            host->getData()[i] = 255; // opaque: inverting twice gives the bytes back
+        layers()->addLayer(layer, false);
+        activate(layer);
+        const QByteArray original = pixels(layer);
+        m_outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_outer));
+        QTest::keyClick(m_outer, Qt::Key_I, Qt::ControlModifier);
+        const QByteArray inverted = pixels(layer);
+        QVERIFY(inverted != original);
+        QCOMPARE(KelvUI::getInstance()->lastFilterCaller()->recordedTool()->getGUID(), kInvert);
+        QTest::keyClick(m_outer, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(pixels(layer), original);
+        QTest::keyClick(m_outer, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(pixels(layer), inverted);
     }
 
     // The real window builds every item of the shipped English menus; the window and each

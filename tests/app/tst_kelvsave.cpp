@@ -342,6 +342,8 @@ private slots:
         trigger("Save");
         QCOMPARE(m_messages.size(), reported ? 1 : 0);
         if (reported) {
+            // With the error icon, as "Failed to load" has.
+            QCOMPARE(m_messages[0].kind, KelvMessageSink::Critical);
             QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
             QVERIFY(m_messages[0].text.contains(QStringLiteral("photo.")));
         }

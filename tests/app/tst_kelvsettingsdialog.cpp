@@ -11,6 +11,8 @@
 #include "KelvFilterContainer.h"
 #include "KelvUpdateChecker.h"
 #include "KelvUpdateDownloader.h"
+#include "KelvUpdateManifest.h"
+#include "KelvUpdateTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -393,9 +395,13 @@ private slots:
         const QString network = QStringLiteral("please check your network connection and press refresh button");
         const QString latest = QStringLiteral("Your Version is The Lastest Version");
         const QString log = QStringLiteral("Version:2.0\t Released at:2026-12-01\nChange log:\nfixes\n\n");
-        auto reply = [](const char *id) {
+        // Signed: the manifest names the installer s.run with the revision's version.
+        auto reply = [](const char *id, bool signedManifest = true) {
+            const QByteArray manifest =
+                signedManifest ? kelvTestManifestElement(kelvTestManifest({{"s.run", QString::fromLatin1(id), "x"}}))
+                               : QByteArray();
             return QByteArray("<revisions><revision name=\"2.0\" id=\"") + id
-                   + "\" date=\"2026-12-01\" download=\"http://h/s.run\">fixes</revision></revisions>";
+                   + "\" date=\"2026-12-01\" download=\"http://h/s.run\">fixes</revision>" + manifest + "</revisions>";
         };
         QTest::newRow("same revision") << 200 << reply("5235") << true << latest;
         QTest::newRow("same with dots") << 200 << reply("5.2.3.5") << true << latest;
@@ -403,6 +409,10 @@ private slots:
         QTest::newRow("id not a number") << 200 << reply("abc") << true << latest;
         QTest::newRow("newer") << 200 << reply("5236") << false << log;
         QTest::newRow("newer with dots") << 200 << reply("5.2.3.6") << false << log;
+        // Announced only with the publisher's signed manifest; an automatic check shows nothing.
+        QTest::newRow("newer, unsigned") << 200 << reply("5236", false) << false
+                                         << "The update information failed verification: The answer carries no signed "
+                                            "list of files.";
         QTest::newRow("no revisions") << 200 << QByteArray("<revisions/>") << true << latest;
         QTest::newRow("only other children") << 200 << QByteArray("<revisions><note/></revisions>") << true << latest;
         QTest::newRow("refusal") << 200 << QByteArray("0") << false << network;
@@ -456,7 +466,8 @@ private slots:
                           "[Server]\nUpdate_Server=" + server.url().toUtf8() + "\nWeb_Site=http://127.0.0.1:9/site\n"));
         server.replyBody = "<revisions><revision name='3.0' id='5300' date='c' download='setup.run'>third</revision>"
                            "<revision name='2.1' id='5250' date='b'>second</revision>"
-                           "<revision name='2.0' id='5240' date='a'>first</revision></revisions>";
+                           "<revision name='2.0' id='5240' date='a'>first</revision>"
+                           + kelvTestManifestElement(kelvTestManifest({{"setup.run", "5300", "x"}})) + "</revisions>";
         QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).clear();
         KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
         auto *label = control<QLabel>(checker, "labelNewVersion");
@@ -498,27 +509,39 @@ private slots:
         QVERIFY(!checker->isVisible());
     }
 
+    // A name kept from an address is a plain one, trimmed before its leading dots go.
     void installerNames_data()
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("name");
         QTest::newRow("address") << "http://h/a/setup.run" << "setup.run";
         QTest::newRow("query") << "http://h/a/setup.run?x=/y" << "setup.run";
+        QTest::newRow("on the server with a query") << "files/setup.run?x=1" << "setup.run";
         QTest::newRow("climbing") << "../../x" << "x";
         QTest::newRow("backslashes") << "..\\..\\x.run" << "x.run";
         QTest::newRow("dot file") << ".profile" << "profile";
+        QTest::newRow("space, then a dot file") << "http://h/%20.profile" << "profile";
+        QTest::newRow("trailing space") << "http://h/setup.run%20" << "setup.run";
         QTest::newRow("dots only") << "http://h/.." << "";
+        QTest::newRow("one dot") << "http://h/." << "";
         QTest::newRow("folder") << "http://h/dir/" << "";
+        QTest::newRow("host only") << "http://h" << "";
+        QTest::newRow("NUL") << "http://h/KelvariSetup.exe%00x" << "";
+        QTest::newRow("escaped slash") << "http://h/a%2F..%2Fsetup.run" << "setup.run";
+        QTest::newRow("space inside") << "http://h/a%20b.run" << "";
+        QTest::newRow("not ASCII") << QString::fromUtf8("http://h/s\u00e9tup.run") << "";
+        QTest::newRow("colon") << "http://h/c:setup.run" << "";
     }
 
     void installerNames()
     {
         QFETCH(QString, address);
         QFETCH(QString, name);
-        QCOMPARE(KelvUpdateDownloader::installerName(address), name);
+        QCOMPARE(KelvUpdateManifest::plainName(address), name);
     }
 
-    // A download ends kept only when signed; every other end says why and keeps nothing.
+    // A download ends kept only when it is the manifest's file and signed; every other
+    // end says why and keeps nothing.
     void installerDownload_data()
     {
         QTest::addColumn<QString>("address");
@@ -526,28 +549,41 @@ private slots:
         QTest::addColumn<QStringList>("served");
         QTest::addColumn<QByteArray>("signature");
         QTest::addColumn<int>("status");
+        // The manifest's bytes for the file, when not the body.
+        QTest::addColumn<QByteArray>("listed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("message");
         const QByteArray body = "installer bytes";
         const QString failed = QStringLiteral(
             "Critical Error|Failed to download the new Kelvari instalelr, please check your network connection.");
         const QString unverified = QStringLiteral("Critical Error|The downloaded installer failed verification and was deleted: ");
-        QTest::newRow("signed") << "/files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200 << "setup.run"
-                                << "Downloader|Download Finished:\n";
-        QTest::newRow("on the update server") << "files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200
-                                              << "setup.run" << "Downloader|Download Finished:\n";
-        QTest::newRow("climbing name") << "/files/../../x" << QStringList{"/x", "/files/../../x"} << kelvTestSign(body) << 200 << "x"
-                                       << "Downloader|Download Finished:\n";
-        QTest::newRow("dot name") << "/.profile" << QStringList{"/.profile"} << kelvTestSign(body) << 200 << "profile"
+        QTest::newRow("signed") << "/files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200
+                                << body << "setup.run" << "Downloader|Download Finished:\n";
+        QTest::newRow("on the update server") << "files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body)
+                                              << 200 << body << "setup.run" << "Downloader|Download Finished:\n";
+        QTest::newRow("climbing name") << "/files/../../x" << QStringList{"/x", "/files/../../x"} << kelvTestSign(body) << 200
+                                       << body << "x" << "Downloader|Download Finished:\n";
+        QTest::newRow("dot name") << "/.profile" << QStringList{"/.profile"} << kelvTestSign(body) << 200 << body << "profile"
                                   << "Downloader|Download Finished:\n";
-        QTest::newRow("unsigned") << "/setup.run" << QStringList{"/setup.run"} << QByteArray() << 200 << ""
+        QTest::newRow("unsigned") << "/setup.run" << QStringList{"/setup.run"} << QByteArray() << 200 << body << ""
                                   << unverified + "The file has no signature.";
-        QTest::newRow("badly signed") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign("other") << 200 << ""
-                                      << unverified + "The signature is not valid.";
-        QTest::newRow("wrong key") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body, QByteArray(32, '\x07')) << 200
-                                   << "" << unverified + "The signature is not valid.";
-        QTest::newRow("not found") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body) << 404 << "" << failed;
-        QTest::newRow("folder address") << "/files/" << QStringList{"/files/"} << kelvTestSign(body) << 200 << "" << failed;
+        QTest::newRow("badly signed") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign("other") << 200 << body
+                                      << "" << unverified + "The signature is not valid.";
+        QTest::newRow("wrong key") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body, QByteArray(32, '\x07'))
+                                   << 200 << body << "" << unverified + "The signature is not valid.";
+        QTest::newRow("signed, another file listed")
+            << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body) << 200 << QByteArray("installer byteZ") << ""
+            << unverified + "The file is not the one the publisher's signed list names (SHA-256).";
+        QTest::newRow("longer than listed") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body) << 200
+                                            << QByteArray("installer") << ""
+                                            << unverified + "The file is longer than the publisher's signed list says.";
+        QTest::newRow("empty") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(QByteArray()) << 200 << body << ""
+                               << unverified + "The file's size is not the one the publisher's signed list gives.";
+        QTest::newRow("not found") << "/setup.run" << QStringList{"/setup.run"} << kelvTestSign(body) << 404 << body << ""
+                                   << failed;
+        QTest::newRow("folder address") << "/files/" << QStringList{"/files/"} << kelvTestSign(body) << 200 << body << ""
+                                        << "Critical Error|The installer's name in the update information is not a plain "
+                                           "file name.\nNothing was downloaded.";
     }
 
     void installerDownload()
@@ -556,9 +592,10 @@ private slots:
         QFETCH(QStringList, served);
         QFETCH(QByteArray, signature);
         QFETCH(int, status);
+        QFETCH(QByteArray, listed);
         QFETCH(QString, kept);
         QFETCH(QString, message);
-        const QByteArray body = "installer bytes";
+        const QByteArray body = QByteArray(QTest::currentDataTag()) == "empty" ? QByteArray() : QByteArray("installer bytes");
         KelvTestDir dir;
         KelvLoopbackServer server;
         QVERIFY(dir.write(QStringLiteral("settings/config.ini"), "[Server]\nUpdate_Server=" + server.url().toUtf8() + "\n"));
@@ -570,7 +607,8 @@ private slots:
         KelvMessageRecorder recorder;
         chooseFolder(dir.filePath(QStringLiteral("chosen")));
         const QString fullAddress = address.startsWith(QLatin1Char('/')) ? server.url() + address : address;
-        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(fullAddress);
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
+            fullAddress, kelvManifestEntry(KelvUpdateManifest::plainName(fullAddress), "5236", listed));
         downloader->start();
         KelvMessageSink::getInstance()->setQueryHandler({});
         QTRY_VERIFY(!recorder.messages.isEmpty());
@@ -600,7 +638,8 @@ private slots:
                 messages << message;
                 return reply;
             });
-            QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(server.url() + "/setup.run");
+            QPointer<KelvUpdateDownloader> downloader =
+                new KelvUpdateDownloader(server.url() + "/setup.run", kelvManifestEntry("setup.run", "5236", "new"));
             QCOMPARE(downloader->start(), reply == QMessageBox::Yes);
             QTRY_VERIFY(downloader.isNull());
             QCOMPARE(messages.first().kind, KelvMessageSink::Question);
@@ -623,7 +662,8 @@ private slots:
         server.routes["/setup.run"] = {200, {}, true};
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("chosen"))));
         chooseFolder(dir.filePath(QStringLiteral("chosen")));
-        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(server.url() + "/setup.run");
+        QPointer<KelvUpdateDownloader> downloader =
+            new KelvUpdateDownloader(server.url() + "/setup.run", kelvManifestEntry("setup.run", "5236", "new"));
         QVERIFY(downloader->start());
         KelvMessageSink::getInstance()->setQueryHandler({});
         QTRY_COMPARE(server.requests.size(), 1);

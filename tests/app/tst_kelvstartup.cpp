@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMimeData>
 #include <QOpenGLContext>
@@ -226,6 +227,43 @@ private slots:
         QVERIFY(!translator.translate("KelvUI", "Tips: ").isEmpty());
         // The batch dialog's texts come with the main window's.
         QCOMPARE(translator.translate("KelvBatchDialog", "Batch Processing"), batch);
+    }
+
+    // The toolkit's own texts (here a dialog's standard buttons) follow the language; Korean
+    // keeps the toolkit's English ones.
+    void toolkitTranslations_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("save");
+        QTest::newRow("german") << "de_DE" << "Abbrechen" << "Speichern";
+        QTest::newRow("spanish") << "es_ES" << "Cancelar" << "Guardar";
+        QTest::newRow("french") << "fr_FR" << "Annuler" << "Enregistrer";
+        QTest::newRow("japanese") << "ja_JP" << "キャンセル" << "保存";
+        QTest::newRow("simplified chinese") << "zh_CN" << "取消" << "保存";
+        QTest::newRow("traditional chinese") << "zh_TW" << "取消" << "儲存";
+        QTest::newRow("korean") << "ko_KR" << "Cancel" << "Save";
+        QTest::newRow("english") << "en" << "Cancel" << "Save";
+    }
+
+    void toolkitTranslations()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, save);
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        KelvStartup::installTranslators(language);
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        const QString cancelText = buttons.button(QDialogButtonBox::Cancel)->text();
+        const QString saveText = buttons.button(QDialogButtonBox::Save)->text();
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            if (!before.contains(translator)) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator;
+            }
+        }
+        QCOMPARE(cancelText, cancel);
+        QCOMPARE(saveText, save);
     }
 
     // Closing the outer window while the user keeps the program: Cancel, a cancelled

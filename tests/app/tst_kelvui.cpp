@@ -43,6 +43,7 @@
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvUIController.h"
+#include "KelvTestSigning.h"
 #include "KelvUpdateChecker.h"
 #include "KelvWidget.h"
 
@@ -894,7 +895,8 @@ private slots:
         });
         KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
         QAction *update = action(QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8"));
-        server.replyBody = "<revisions><revision name='1.9.6' id='5236' date='d'>log</revision></revisions>";
+        server.replyBody = "<revisions><revision name='1.9.6' id='5236' date='d' download='s.run'>log</revision>"
+                           + kelvTestManifestElement(kelvTestManifest({{"s.run", "5236", "x"}})) + "</revisions>";
         update->trigger();
         QTRY_VERIFY(checker->isVisible());
         QCOMPARE(server.requests.size(), 1);

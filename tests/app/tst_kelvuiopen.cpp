@@ -19,6 +19,7 @@
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
 #include "KelvTestJpeg.h"
+#include "KelvTextLayer.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
@@ -86,6 +88,9 @@ private:
     QString m_chosenFile;
     int m_fileQueries = 0;
 
+    // The parts of a document the range tests craft.
+    enum Part { RasterBlend, TextBlend, CurrentChannel, VisibleChannel };
+
     static KelvUI *window() { return KelvUI::getInstance(); }
     static KelvContext *document() { return KelvContextManager::getInstance()->getCurrentContext(); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -118,6 +123,15 @@ private:
         for (const QString &name : kGroupActions)
             states[name] = KelvActionManager::getInstance()->getActionByName(name)->isEnabled();
         return states;
+    }
+    // A linear DNG of that size in the test folder; empty when it could not be written.
+    QString linearDng(const QString &name, QSize size) const
+    {
+        KelvTestDngWriter writer;
+        writer.width = size.width();
+        writer.height = size.height();
+        writer.layout = KelvTestDngWriter::Linear;
+        return writer.write(path(name)) ? path(name) : QString();
     }
     // A document of one named picture that tests can mark as changed.
     void openFresh(const QString &name = QStringLiteral("four.png"))
@@ -299,12 +313,8 @@ private slots:
     // nothing and says nothing.
     void rawFiles()
     {
-        const QString raw = path(QStringLiteral("shot.DNG"));
-        KelvTestDngWriter writer;
-        writer.width = 40;
-        writer.height = 30;
-        writer.layout = KelvTestDngWriter::Linear;
-        QVERIFY(writer.write(raw));
+        const QString raw = linearDng(QStringLiteral("shot.DNG"), QSize(40, 30));
+        QVERIFY(!raw.isEmpty());
         int dialogs = 0;
         bool open = true;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
@@ -354,6 +364,44 @@ private slots:
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 10);
         QCOMPARE(temporaryCopies(), copiesBefore);
         document()->setSaveAble(false);
+    }
+
+    // A raw picture larger than the image size limit opens cut to its top-left part, and
+    // the user is told both sizes (once the decoding thread is done), before the develop
+    // dialog; the log alone would not reach anyone.
+    void rawCutIsTold()
+    {
+        const QString raw = linearDng(QStringLiteral("wide.DNG"), QSize(64, 40));
+        QVERIFY(!raw.isEmpty());
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        const QSize limit = settings->getImageLimitSize();
+        settings->setImageLimitSize(QSize(32, 24));
+        int messagesAtDialog = -1;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            if (auto *develop = qobject_cast<KelvRawUI *>(dialog)) {
+                messagesAtDialog = int(m_messages.size());
+                develop->onOpenBtnClicked();
+            }
+            return int(QDialog::Accepted);
+        });
+        window()->loadFile(raw);
+        KelvMessageSink::getInstance()->setDialogHandler({});
+        settings->setImageLimitSize(limit);
+        document()->setSaveAble(false); // the next test opens without a question
+        QCOMPARE(document()->getFileName(), raw);
+        QCOMPARE(window()->getCanvas()->getCanvasWidth(), 32);
+        QCOMPARE(window()->getCanvas()->getCanvasHeight(), 24);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(messagesAtDialog, 1);
+        const QRegularExpressionMatch told =
+            QRegularExpression(QStringLiteral("^(.*) is (\\d+) x (\\d+) pixels, more than the image size limit allows: "
+                                              "only its top-left 32 x 24 pixels are opened\\.$"))
+                .match(m_messages[0].text);
+        QVERIFY2(told.hasMatch(), qPrintable(m_messages[0].text));
+        QCOMPARE(told.captured(1), raw);
+        // The whole developed picture, less the sensor's margins.
+        QVERIFY(told.captured(2).toInt() > 32 && told.captured(2).toInt() <= 64);
+        QVERIFY(told.captured(3).toInt() > 24 && told.captured(3).toInt() <= 40);
     }
 
     // Changes are asked about first: Cancel and an unsuccessful Save keep the document,
@@ -442,6 +490,61 @@ private slots:
             QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
             QCOMPARE(m_messages[0].text, path(QStringLiteral("bad.kvd")) + refusal.second);
         }
+    }
+
+    // A document holding a blend mode or a channel choice outside its range is damaged: it
+    // is refused with the damaged-document message and the open document stays.
+    void refusesValuesOutOfRange_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("raster layer's blend mode 12345") << int(RasterBlend) << 12345 << false;
+        QTest::newRow("raster layer's blend mode 5") << int(RasterBlend) << 5 << false;
+        QTest::newRow("raster layer's blend mode 250") << int(RasterBlend) << 250 << false;
+        QTest::newRow("raster layer's blend mode -10") << int(RasterBlend) << -10 << false;
+        QTest::newRow("text layer's blend mode 12345") << int(TextBlend) << 12345 << false;
+        QTest::newRow("current channel 12345") << int(CurrentChannel) << 12345 << false;
+        QTest::newRow("current channel 8") << int(CurrentChannel) << 8 << false;
+        QTest::newRow("visible channel 12345") << int(VisibleChannel) << 12345 << false;
+        QTest::newRow("visible channel -1") << int(VisibleChannel) << -1 << false;
+        QTest::newRow("raster layer's blend mode 240") << int(RasterBlend) << 240 << true;
+        QTest::newRow("text layer's blend mode 120") << int(TextBlend) << 120 << true;
+        QTest::newRow("current channel 0 (mask edited)") << int(CurrentChannel) << 0 << true;
+        QTest::newRow("visible channel 4") << int(VisibleChannel) << 4 << true;
+    }
+    void refusesValuesOutOfRange()
+    {
+        QFETCH(int, part);
+        QFETCH(int, value);
+        QFETCH(bool, opens);
+        openFresh(QStringLiteral("crafted.png"));
+        auto *text = new KelvTextLayer(QStringLiteral("words"));
+        text->setText(QStringLiteral("words"));
+        document()->getLayerManager()->addLayer(text, false);
+        switch (Part(part)) {
+        case RasterBlend: document()->getLayerManager()->getLayer(0)->setBlendMode(value); break;
+        case TextBlend: text->setBlendMode(value); break;
+        case CurrentChannel: document()->setCurrentChannel(value); break;
+        case VisibleChannel: document()->setVisibleChannel(value); break;
+        }
+        const QString file = path(QStringLiteral("crafted.kvd"));
+        QVERIFY(KelvKvdFile::write(file, document(), QImage(24, 16, QImage::Format_ARGB32), 2));
+
+        openFresh();
+        KelvContext *kept = document();
+        m_messages.clear();
+        window()->loadFile(file);
+        if (opens) {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(document()->getFileName(), file);
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            return;
+        }
+        QCOMPARE(document(), kept);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(m_messages[0].text, file + QStringLiteral(" is not a  valid kvd file."));
     }
 
     // Open offers the folder of the last opened file; choosing the open file does nothing.

@@ -2,6 +2,9 @@
 #define KELVTESTSIGNING_H
 
 #include <QByteArray>
+#include <QCryptographicHash>
+#include <QList>
+#include <QString>
 
 #include <openssl/evp.h>
 
@@ -31,6 +34,35 @@ inline QByteArray kelvTestSign(const QByteArray &data, const QByteArray &private
                != 1)
         return QByteArray();
     return signature.left(int(length));
+}
+
+// One file of an update manifest: its name, version and bytes (the manifest gives their
+// size and SHA-256).
+struct KelvTestManifestFile {
+    QString name;
+    QString version;
+    QByteArray bytes;
+};
+
+// The manifest the update check's answer carries, naming each file.
+inline QByteArray kelvTestManifest(const QList<KelvTestManifestFile> &files)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<manifest>\n";
+    for (const KelvTestManifestFile &file : files) {
+        xml += "  <file name=\"" + file.name.toUtf8() + "\" version=\"" + file.version.toUtf8() + "\" size=\""
+               + QByteArray::number(file.bytes.size()) + "\" sha256=\""
+               + QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256).toHex() + "\"/>\n";
+    }
+    return xml + "</manifest>\n";
+}
+
+// The answer's <manifest> element: the manifest's bytes and a signature of them (the
+// test key's by default), both base64.
+inline QByteArray kelvTestManifestElement(const QByteArray &manifest, QByteArray signature = QByteArray())
+{
+    if (signature.isNull())
+        signature = kelvTestSign(manifest);
+    return "<manifest signature=\"" + signature.toBase64() + "\">\n" + manifest.toBase64() + "\n</manifest>";
 }
 
 #endif // KELVTESTSIGNING_H

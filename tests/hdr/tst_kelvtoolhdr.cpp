@@ -14,6 +14,7 @@
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
+#include "KelvTestProfiles.h"
 #include "KelvToolHDR.h"
 #include "KelvToolHDRWidget.h"
 #include "KelvToolPlugin.h"
@@ -214,6 +215,27 @@ private slots:
         KelvMessageSink::getInstance()->setMessageHandler({});
     }
 
+    // A command built for a German user shows its form in German from the start: its
+    // translator is installed before the form is built.
+    void formInTheUsersLanguage()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=de_DE\n"));
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        auto german = std::make_unique<KelvToolHDR>(nullptr);
+        const QString title = german->getForm()->windowTitle();
+        const QString browse = hdrChild<QPushButton>(german->getForm(), "browseBtn")->text();
+        const QString remove = hdrChild<QPushButton>(german->getForm(), "removeBtn")->text();
+        german.reset();
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            if (!before.contains(translator))
+                delete translator;
+        }
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
+        QCOMPARE(title, QStringLiteral("Zu HDR zusammenfügen"));
+        QCOMPARE(browse, QStringLiteral("Durchsuchen..."));
+        QCOMPARE(remove, QStringLiteral("Entfernen"));
+    }
+
     // OK needs two pictures; six paths at once fill the list silently, one more is
     // refused with a message; a foreign size is refused; an empty list takes any size.
     void listRules()
@@ -254,6 +276,29 @@ private slots:
         QVERIFY(!m_tool->addFile(path(QStringLiteral("broken.png"))));
         QCOMPARE(texts(), QStringList{path(QStringLiteral("broken.png")) + QStringLiteral(" is not a valid image!")});
         QCOMPARE(m_tool->fileList().size(), 1);
+    }
+
+    // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
+    // in sRGB, as Little CMS converts it.
+    void inputsConvertColours_data() { KelvTestProfiles::profileRows(); }
+    void inputsConvertColours()
+    {
+        QFETCH(QByteArray, profile);
+        const QImage picture = KelvTestProfiles::colourful();
+        const QString name = QStringLiteral("wide %1.png").arg(QLatin1String(QTest::currentDataTag()));
+        QVERIFY(m_dir->write(name, KelvTestProfiles::png(picture, profile)));
+        const QString file = path(name);
+        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << file;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(m_tool->fileList(), QStringList{file});
+        const QString mismatch = KelvTestProfiles::conversionMismatch(*m_tool->imageList().first(), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // The list, its items and so the merge follow the path strings, not the adding order.

@@ -12,8 +12,10 @@
 #include "KelvPictureWall.h"
 #include "KelvPictureWallScene.h"
 #include "KelvTestLayers.h"
+#include "KelvTestProfiles.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
@@ -107,6 +109,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // The German run of the menu's language.
+        if (qEnvironmentVariableIsSet("KELV_TEST_LANGUAGE"))
+            QLocale::setDefault(QLocale(qEnvironmentVariable("KELV_TEST_LANGUAGE")));
         KELV_REQUIRE_GL();
         QFile list(m_actions.filePath(QStringLiteral("actions.xml")));
         QVERIFY(list.open(QIODevice::WriteOnly));
@@ -349,6 +354,18 @@ private slots:
         menu->hide();
     }
 
+    // The context menu speaks the user's language: the wall installs its translator
+    // before its scene builds the menu.
+    void menuInTheUsersLanguage()
+    {
+        KelvPictureWall wall;
+        const QList<QAction *> actions = wall.wallScene()->contextMenu()->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.at(1)->text(), QLocale().name() == QLatin1String("de_DE")
+                                            ? QStringLiteral("Als neue Ebene öffnen")
+                                            : QStringLiteral("Open as a new layer"));
+    }
+
     void doubleClick_data()
     {
         QTest::addColumn<int>("modifiers");
@@ -371,6 +388,32 @@ private slots:
         QTest::mouseDClick(wall->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
         QCOMPARE(opened.size(), asLayer ? 0 : 1);
         QCOMPARE(m_document->getLayerManager()->getLayerCount(), asLayer ? 2 : 1);
+    }
+
+    // Ctrl with a double click on a picture that embeds a wide-gamut ICC profile: the new
+    // layer holds its colours in sRGB, as Little CMS converts them.
+    void openAsLayerConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    void openAsLayerConvertsColours()
+    {
+        QFETCH(QByteArray, profile);
+        openDocumentWithLayer();
+        m_folder = std::make_unique<QTemporaryDir>();
+        const QImage picture = KelvTestProfiles::colourful();
+        QVERIFY(writeBytes(m_folder->filePath(QStringLiteral("wide.png")), KelvTestProfiles::png(picture, profile)));
+        KelvPictureWall wall;
+        wall.resize(800, 200);
+        wall.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wall));
+        wall.setPath(m_folder->path());
+        QTRY_VERIFY(cellOf(wall.wallScene(), 0));
+        const QPoint at = wall.mapFromScene(cellOf(wall.wallScene(), 0)->sceneBoundingRect().center());
+        QTest::mouseDClick(wall.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        KelvLayerManager *layers = m_document->getLayerManager();
+        QCOMPARE(layers->getLayerCount(), 2);
+        auto *layer = qobject_cast<KelvLayer *>(layers->getActiveLayer());
+        const QString mismatch =
+            KelvTestProfiles::conversionMismatch(KelvTestProfiles::layerImage(layer), picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
     // A picture as a layer above the active one, named after the file up to a blank,

@@ -22,10 +22,13 @@
 #include "KelvRawToolNeighborSenstive.h"
 #include "KelvRawToolDetailWidget.h"
 #include "KelvRawToolUsmWidget.h"
+#include "KelvRawToolColorDenoise.h"
 #include "KelvRawToolLuminanceDenoise.h"
+#include "KelvRawToolUsm.h"
 
 #include <QComboBox>
 #include <QLayout>
+#include <QPointer>
 #include <QDir>
 #include <QGroupBox>
 #include <QDoubleSpinBox>
@@ -1019,6 +1022,54 @@ private slots:
             page->grab().save(QDir(folder).filePath(QStringLiteral("rawdetail.png")));
         page->hide();
         page->setParent(oldParent);
+    }
+
+    // Each detail tool shows, hides, and hides and deletes its panel on the page that
+    // holds it; with the panel gone the tool has none, its other operations do nothing
+    // and the page goes on without it. A panel no page took goes the same way.
+    void panelOperations_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<bool>("onPage");
+        QTest::newRow("usm") << 0 << true;
+        QTest::newRow("luminance denoise") << 1 << true;
+        QTest::newRow("color denoise") << 2 << true;
+        QTest::newRow("usm, no page") << 0 << false;
+    }
+    void panelOperations()
+    {
+        QFETCH(int, tool);
+        QFETCH(bool, onPage);
+        std::unique_ptr<KelvRawToolNeighborSenstive> detail;
+        if (tool == 0)
+            detail = std::make_unique<KelvRawToolUsm>(nullptr);
+        else if (tool == 1)
+            detail = std::make_unique<KelvRawToolLuminanceDenoise>(nullptr);
+        else
+            detail = std::make_unique<KelvRawToolColorDenoise>(nullptr);
+        QPointer<QWidget> panel = detail->getWidget();
+        QVERIFY(panel);
+        KelvRawCategoryWidget page;
+        const int items = page.layout()->count();
+        if (onPage) {
+            page.addWidget(panel);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            QVERIFY(panel->isVisible());
+        }
+        detail->hideWidget();
+        QVERIFY(panel->isHidden());
+        detail->showWidget();
+        QVERIFY(!panel->isHidden());
+        detail->deleteWidget();
+        QVERIFY(!panel);
+        QVERIFY(!detail->getWidget());
+        QCOMPARE(page.layout()->count(), items);
+        detail->updateWidget();
+        detail->showWidget();
+        detail->hideWidget();
+        detail->deleteWidget();
+        detail.reset();
     }
 
     void whiteBalanceFactors_data()

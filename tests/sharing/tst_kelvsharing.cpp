@@ -9,6 +9,7 @@
 #include "KelvSNSUploadBody.h"
 #include "KelvSNSStoredLogin.h"
 #include "KelvTestDir.h"
+#include "KelvWebViewPolicy.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -76,8 +77,15 @@ private slots:
     void initTestCase()
     {
         IKelvSNSCredentialStore::setInstance(&m_store);
+        // The web login needs a web view, which root is not given: these tests stand in
+        // for a normal user (and turn the engine's sandbox off in their environment).
+        KelvWebViewPolicy::setRunsAsRootOverride(false);
     }
-    void cleanupTestCase() { IKelvSNSCredentialStore::setInstance(nullptr); }
+    void cleanupTestCase()
+    {
+        IKelvSNSCredentialStore::setInstance(nullptr);
+        KelvWebViewPolicy::setRunsAsRootOverride(std::nullopt);
+    }
 
     void init()
     {
@@ -139,7 +147,8 @@ private slots:
         KelvSNSLogin login;
         QCOMPARE(stored.load(&login), found);
         if (!found) {
-            QCOMPARE(loginSettings().value(key).toString(), value);
+            // An entry that cannot be read is of no use, yet may hold a token: it goes.
+            QVERIFY(!loginSettings().contains(key));
             QVERIFY(m_store.secrets.isEmpty());
             return;
         }
@@ -152,6 +161,37 @@ private slots:
         QCOMPARE(again.accessToken, token);
         QCOMPARE(again.openKey, openKey);
         stored.forget();
+    }
+
+    // Sharing with an older entry that cannot be read (the Tencent one lacks its open
+    // key): the tool asks for a new login, and the entry with its token is gone.
+    void unreadablePlainEntryOnSharing()
+    {
+        const QString entry = QStringLiteral("OPENid7||") + KelvSNSStoredLogin::encodeStr(kQqToken);
+        loginSettings().setValue(kQqKey, entry);
+        m_server->replies.insert("/cgi-bin/oauth2/authorize", {200, "<html>login</html>", {}});
+        KelvTestQq qq;
+        qq.active(nullptr, nullptr);
+        QVERIFY(qq.loginView());
+        QVERIFY(!loginSettings().contains(kQqKey));
+        QVERIFY(m_store.secrets.isEmpty());
+        closeLogin(qq);
+    }
+
+    // As root no web view is made (its engine cannot confine pages for root): the sign-in
+    // says that a normal user account is needed, and a later login works as before.
+    void noWebViewForRoot()
+    {
+        KelvWebViewPolicy::setRunsAsRootOverride(true);
+        const auto asUser = qScopeGuard([] { KelvWebViewPolicy::setRunsAsRootOverride(false); });
+        KelvTestSina sina;
+        sina.active(nullptr, nullptr);
+        QVERIFY(!sina.loginView());
+        QCOMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].title, QStringLiteral("Login to Weibo"));
+        QVERIFY2(m_messages->messages[0].text.contains(QLatin1String("normal user account")),
+                 qPrintable(m_messages->messages[0].text));
+        QVERIFY(m_server->requests.isEmpty());
     }
 
     // Without a credential store a plain entry still serves this run but is not kept.

@@ -1,10 +1,13 @@
 #include "KelvAppTestSupport.h"
+#include "KelvDownloader.h"
 #include "KelvMessageSeam.h"
 #include "KelvTestSigning.h"
 #include "KelvUpdateList.h"
 #include "KelvUpdater.h"
 #include "KelvUpdaterUI.h"
+#include "KelvVerifiedDownload.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -17,18 +20,29 @@
 
 namespace {
 
-// A file list of <Item path time [type] url> entries.
+// A file list of <Item path time [type] url size sha256> entries: the size and digest
+// are the body's, which a fetched entry must be served with.
 struct ListEntry {
+    ListEntry(const QString &path, const QString &time, const QString &type, const QByteArray &body = QByteArray())
+        : path(path)
+        , time(time)
+        , type(type)
+        , body(body)
+    {
+    }
     QString path;
     QString time;
     QString type;
+    QByteArray body;
 };
 
 QByteArray listXml(const QList<ListEntry> &entries, const QString &urlBase, const QByteArray &extra = QByteArray())
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<files>\n" + extra;
     for (const ListEntry &entry : entries) {
-        xml += "  <Item path=\"" + entry.path.toUtf8() + "\" time=\"" + entry.time.toUtf8() + "\" md5=\"x\" size=\"3\"";
+        xml += "  <Item path=\"" + entry.path.toUtf8() + "\" time=\"" + entry.time.toUtf8() + "\" md5=\"x\" size=\""
+               + QByteArray::number(entry.body.size()) + "\" sha256=\""
+               + QCryptographicHash::hash(entry.body, QCryptographicHash::Sha256).toHex() + "\"";
         if (!entry.type.isEmpty())
             xml += " type=\"" + entry.type.toUtf8() + "\"";
         xml += " url=\"" + (urlBase + QLatin1Char('/') + entry.path).toUtf8() + "\"/>\n";
@@ -144,7 +158,8 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<int>("entries");
         QTest::newRow("items") << QByteArray("<l><Item path='a/b.txt' time='2026-01-02 03:04:05' md5='m' type='DIR' "
-                                             "url='http://h/x' size='12'/><Item/></l>")
+                                             "url='http://h/x' size='12' sha256='" + QByteArray(64, 'A')
+                                             + "'/><Item sha256='" + QByteArray(63, 'a') + "'/></l>")
                                << true << 2;
         QTest::newRow("comment") << QByteArray("<l><Item path='a'/><!-- note --></l>") << false << 1;
         QTest::newRow("other element") << QByteArray("<l><Item path='a'/><File path='b'/></l>") << false << 1;
@@ -172,9 +187,12 @@ private slots:
         QVERIFY(item.isDir);
         QCOMPARE(item.url, QStringLiteral("http://h/x"));
         QCOMPARE(item.size, 12);
+        QCOMPARE(item.sha256, QByteArray(32, '\xaa'));
         const KelvUpdateItem &bare = list.at(1);
         QVERIFY(bare.path.isEmpty() && bare.url.isEmpty() && !bare.time.isValid() && !bare.isDir);
         QCOMPARE(bare.size, 0);
+        // 63 hex digits are no digest.
+        QVERIFY(bare.sha256.isEmpty());
     }
 
     void listFileMissing()
@@ -280,8 +298,8 @@ private slots:
         const QByteArray local = listXml({{"zeta.txt", t0, {}}, {"same.txt", t0, {}}, {"newer/n.txt", t0, {}},
                                           {"older.txt", t1, {}}, {"olddir", t0, "dir"}},
                                          m_server->url());
-        const QByteArray remote = listXml({{"older.txt", t0, {}}, {"newer/n.txt", t1, {}}, {"same.txt", t0, {}},
-                                           {"fresh/f.txt", "not a time", {}}, {"made", t0, "DIR"},
+        const QByteArray remote = listXml({{"older.txt", t0, {}}, {"newer/n.txt", t1, {}, "new"}, {"same.txt", t0, {}},
+                                           {"fresh/f.txt", "not a time", {}, "fresh"}, {"made", t0, "DIR"},
                                            {"olddir", t1, "dir"}, {"zeta.txt", t0, {}}},
                                           m_server->url());
         serve("/newer/n.txt", "new");
@@ -307,7 +325,7 @@ private slots:
         const QString outside = QFileInfo(m_dir->filePath(QStringLiteral("escaped.txt"))).absoluteFilePath();
         const QByteArray remote = listXml({{"../escaped.txt", t, {}}, {"a/../../escaped.txt", t, {}},
                                            {"../escaped", t, "dir"}, {outside, t, {}}, {"C:/escaped.txt", t, {}},
-                                           {"ok.txt", t, {}}},
+                                           {"ok.txt", t, {}, "ok"}},
                                           m_server->url());
         serve("/ok.txt", "ok");
         m_server->replyBody = "should never be fetched";
@@ -318,6 +336,76 @@ private slots:
         QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("escaped"))));
         QCOMPARE(filesBelowBase(), QStringList({"filelist.xml", "ok.txt"}));
         QCOMPARE(m_updater->window()->totalProgress(), 100);
+    }
+
+    // A symbolic link already inside the base folder is followed to where it leads: an
+    // entry that would land outside writes nothing there and counts as done, like one
+    // that climbs out with "..".
+    void linksOutOfTheBaseAreRefused()
+    {
+        const QString t0 = QStringLiteral("2026-01-01 10:00:00");
+        const QString outside = m_dir->filePath(QStringLiteral("outside"));
+        QVERIFY(writeFile(outside + QStringLiteral("/victim.txt"), "the user's own"));
+        QVERIFY(QDir().mkpath(base() + QStringLiteral("inner")));
+        QVERIFY(QFile::link(outside, base() + QStringLiteral("away")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/victim.txt"), base() + QStringLiteral("victim.txt")));
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("nowhere")), base() + QStringLiteral("dangling")));
+        // A link that stays inside is fine.
+        QVERIFY(QFile::link(base() + QStringLiteral("inner"), base() + QStringLiteral("here")));
+        const QByteArray remote =
+            listXml({{"away/new.txt", t0, {}, "x"}, {"away/sub", t0, "dir"}, {"victim.txt", t0, {}, "x"},
+                     {"away/victim.txt", t0, {}, "x"}, {"dangling/x.txt", t0, {}, "x"}, {"dangling", t0, "dir"},
+                     {"here/ok.txt", t0, {}, "ok"}},
+                    m_server->url());
+        serve("/here/ok.txt", "ok");
+        m_server->replyBody = "should never be fetched";
+        runUpdater(listXml({}, m_server->url()), remote);
+        QCOMPARE(lastMessage(), QString());
+        QCOMPARE(fetchedFiles(), QStringList({"here/ok.txt"}));
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"victim.txt"}));
+        QFile victim(outside + QStringLiteral("/victim.txt"));
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("the user's own"));
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("nowhere"))));
+        QCOMPARE(contents(QStringLiteral("inner/ok.txt")), QByteArray("ok"));
+        QCOMPARE(m_updater->window()->totalProgress(), 100);
+
+        // The downloader itself refuses such a target too.
+        KelvDownloader downloader;
+        downloader.setBaseFolder(base());
+        QSignalSpy done(&downloader, &KelvDownloader::done);
+        QSignalSpy refused(&downloader, &KelvDownloader::openFileError);
+        downloader.get(m_server->url() + QStringLiteral("/x"), QStringLiteral("away/new.txt"));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done[0][0].toBool(), true);
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(downloader.errorText().contains(QLatin1String("leads out of the download folder")));
+        QVERIFY(!downloader.staysInside(QStringLiteral("dangling/x.txt")));
+        QVERIFY(!downloader.staysInside(QStringLiteral("victim.txt")));
+        QVERIFY(!downloader.staysInside(QStringLiteral("../x.txt")));
+        QVERIFY(downloader.staysInside(QStringLiteral("here/new/deeper.txt")));
+        QVERIFY(downloader.staysInside(QStringLiteral("fresh/file.txt")));
+    }
+
+    // A target holding a control character is refused before anything is sent or made: a
+    // NUL would cut the name short where the system reads it, naming another file.
+    void controlCharactersInTargetsAreRefused()
+    {
+        QVERIFY(QDir().mkpath(base()));
+        const QStringList names = {QStringLiteral("a\nb.txt"), QStringLiteral("a") + QChar(0) + QStringLiteral("b.txt"),
+                                   QStringLiteral("a\x7f.txt"), QStringLiteral("a\tb/c.txt")};
+        for (const QString &name : names) {
+            KelvVerifiedDownload download;
+            QSignalSpy finished(&download, &KelvVerifiedDownload::finished);
+            QVERIFY(!download.start(QUrl(m_server->url() + QStringLiteral("/a")), base() + name));
+            QCOMPARE(download.errorText(), QStringLiteral("The file name holds a control character."));
+            QVERIFY(finished.isEmpty());
+        }
+        QVERIFY(!KelvVerifiedDownload::holdsControlCharacter(QString::fromUtf8("plain n\u00e4me ~.txt")));
+        QTest::qWait(50);
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(filesBelowBase(), QStringList());
     }
 
     // Each failure ends the program with its message and keeps no unverified file.
@@ -334,11 +422,20 @@ private slots:
             << "comment" << "Error|Remote XML format incorrect, click OK to exit" << "";
         QTest::newRow("local list missing")
             << "no local list" << "Error|Local XML format incorrect, click OK to exit" << "";
-        QTest::newRow("unsigned list")
-            << "unsigned list"
+        // A list that fails its verification says so, not that the server is out of reach.
+        const QString unverified = QStringLiteral("Verification failed|The file list from the server failed "
+                                                  "verification.\n Click OK to exit");
+        QTest::newRow("unsigned list") << "unsigned list" << unverified << "no signature";
+        QTest::newRow("badly signed list") << "badly signed list" << unverified << "signature is not valid";
+        QTest::newRow("list not found")
+            << "list not found"
             << "Cannot connect to server|We encountered a problem to connect the server, please try later.\n Click OK to exit"
             << "";
         QTest::newRow("target is a folder") << "folder" << download << "Cannot write";
+        // Each file is bound to its entry of the signed list by its size and SHA-256.
+        QTest::newRow("another signed file") << "swapped" << download << "SHA-256";
+        QTest::newRow("longer than listed") << "longer" << download << "longer than";
+        QTest::newRow("entry without a digest") << "no digest" << download << "no size and SHA-256";
     }
 
     void failuresEndWithTheirMessage()
@@ -347,10 +444,16 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reason);
         const QString t = QStringLiteral("2026-01-01 10:00:00");
-        const QByteArray remote = listXml({{"first.txt", t, {}}, {"second.txt", t, {}}}, m_server->url(),
-                                          failure == QLatin1String("comment") ? "<!-- c -->" : "");
+        QByteArray remote = listXml({{"first.txt", t, {}, "one"}, {"second.txt", t, {}, "two"}}, m_server->url(),
+                                    failure == QLatin1String("comment") ? "<!-- c -->" : "");
         serve("/first.txt", "one");
         serve("/second.txt", "two");
+        if (failure == QLatin1String("swapped"))
+            serve("/second.txt", "own");
+        if (failure == QLatin1String("longer"))
+            serve("/second.txt", "two and more");
+        if (failure == QLatin1String("no digest"))
+            remote.replace("sha256=\"" + QCryptographicHash::hash("two", QCryptographicHash::Sha256).toHex() + "\"", "");
         if (failure == QLatin1String("404"))
             m_server->routes["/second.txt"] = {404, "gone", false};
         if (failure == QLatin1String("bad signature"))
@@ -359,14 +462,22 @@ private slots:
             m_server->routes["/second.txt.sig"] = {404, {}, false};
         if (failure == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(base() + QStringLiteral("second.txt")));
-        runUpdater(failure == QLatin1String("no local list") ? QByteArray() : listXml({}, m_server->url()), remote,
-                   failure != QLatin1String("unsigned list"));
+        startUpdater(failure == QLatin1String("no local list") ? QByteArray() : listXml({}, m_server->url()), remote,
+                     failure != QLatin1String("unsigned list"));
+        if (failure == QLatin1String("unsigned list"))
+            m_server->routes[QByteArray(kListPath) + ".sig"] = {404, {}, false};
+        if (failure == QLatin1String("badly signed list"))
+            m_server->routes[QByteArray(kListPath) + ".sig"] = {200, kelvTestSign("another list"), false};
+        if (failure == QLatin1String("list not found"))
+            m_server->routes[kListPath] = {404, {}, false};
+        QTRY_VERIFY(m_quitCode >= 0 || m_updater->window()->task() == QStringLiteral("Update finished"));
         QCOMPARE(m_quitCode, 1);
         QCOMPARE(lastMessage(), message);
         QVERIFY2(m_messages.last().informativeText.contains(reason), qPrintable(m_messages.last().informativeText));
         QVERIFY(!filesBelowBase().contains(QStringLiteral("second.txt")));
         for (const QString &file : filesBelowBase())
-            QVERIFY2(!file.endsWith(QLatin1String(".part")), qPrintable(file));
+            QVERIFY2(!file.endsWith(QLatin1String(".part")) && !file.contains(QLatin1String(".kelvdownload-")),
+                     qPrintable(file));
         if (message.startsWith(QLatin1String("Download err")))
             QCOMPARE(contents(QStringLiteral("first.txt")), QByteArray("one"));
     }
@@ -381,7 +492,9 @@ private slots:
         KelvUpdaterUI *window = m_updater->window();
         QTRY_COMPARE(fetchedFiles(), QStringList({"slow.txt"}));
         QCOMPARE(window->task(), QStringLiteral("Start downloading"));
-        QVERIFY(QFileInfo::exists(base() + QStringLiteral("slow.txt.part")));
+        // The body goes to a temporary file of the updater's own making beside the target.
+        QCOMPARE(filesBelowBase().size(), 2);
+        QVERIFY(filesBelowBase().constFirst().startsWith(QLatin1String(".kelvdownload-")));
         saveShot(window->grab().toImage(), QStringLiteral("updater-downloading.png"));
         // The current bar follows the transfer; an unknown total makes it busy.
         auto *current = window->findChild<QProgressBar *>("currentProgressBar");
@@ -406,7 +519,7 @@ private slots:
         m_answer = QMessageBox::Yes;
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(!QFileInfo::exists(base() + QStringLiteral("slow.txt.part")));
+        QCOMPARE(filesBelowBase(), QStringList({"filelist.xml"}));
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_quitCode, -1);
     }
@@ -418,10 +531,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("finished");
         QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<QString>("unverified");
         QTest::newRow("German") << "de_DE" << "Aktualisierung abgeschlossen"
-                                << QString::fromUtf8("Der Download wurde abgebrochen.");
+                                << QString::fromUtf8("Der Download wurde abgebrochen.")
+                                << QString::fromUtf8("Prüfung fehlgeschlagen");
         QTest::newRow("simplified Chinese") << "zh_CN" << QString::fromUtf8("更新完成")
-                                            << QString::fromUtf8("下载已取消。");
+                                            << QString::fromUtf8("下载已取消。") << QString::fromUtf8("验证失败");
     }
 
     void speaksTheConfiguredLanguage()
@@ -429,11 +544,14 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, finished);
         QFETCH(QString, cancelled);
+        QFETCH(QString, unverified);
         QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
                           "language=" + language.toLatin1() + "\n"));
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         const QString configured = KelvUpdater::configuredLanguage();
+        // Without an address of the user's own the list is fetched over https.
+        QCOMPARE(QUrl(KelvUpdater::configuredRemoteAddress()).scheme(), QStringLiteral("https"));
         QVERIFY(QDir::setCurrent(previous));
         QCOMPARE(configured, language);
 
@@ -441,6 +559,7 @@ private slots:
         QVERIFY(translator);
         QCOMPARE(QCoreApplication::translate("KelvUpdaterUI", "Update finished"), finished);
         QCOMPARE(QCoreApplication::translate("KelvVerifiedDownload", "The download was cancelled."), cancelled);
+        QCOMPARE(QCoreApplication::translate("KelvUpdater", "Verification failed"), unverified);
         translator.reset(); // out of the application again
         QCOMPARE(QCoreApplication::translate("KelvUpdaterUI", "Update finished"), QStringLiteral("Update finished"));
         QVERIFY(!KelvUpdater::installTranslator(QStringLiteral("xx_XX")));

@@ -192,13 +192,13 @@ void KelvBatchDialog::apply()
         if (KelvMessageSink::getInstance()->show(question) != QMessageBox::Ok)
             return;
     }
-    const QStringList inputs = m_inputWidget->getFileList();
+    QStringList inputs = m_inputWidget->getFileList();
     if (inputs.isEmpty()) {
         KelvMessageSink::information(tr("Error"), tr("No Image Selected"), this);
         return;
     }
-    const QStringList outputs = m_outputWidget->outputPathsFor(inputs);
-    if (outputs.size() != inputs.size() || !m_outputWidget->checkOutputPaths(inputs))
+    QStringList outputs = m_outputWidget->outputPathsFor(inputs);
+    if (!m_outputWidget->checkOutputPaths(inputs, outputs))
         return;
     document->setBatching(false);
     document->setApplyingBatch(true);

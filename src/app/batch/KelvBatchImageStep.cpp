@@ -120,13 +120,12 @@ void KelvBatchImageStep::readPhoto(KelvBatchPhoto *photo, const Limits &limits)
 
 void KelvBatchImageStep::convertToSRGB(KelvBatchPhoto *photo)
 {
-    const QString profile = KelvRawType::isRaw(photo->getInput())
-                                 ? KelvColorProfileConverter::extractCameraProfile(photo->getInput())
-                                 : KelvColorProfileConverter::extractCameraProfile(photo->file);
-    if (profile == QLatin1String("SRGB"))
-        return;
     KelvPictureHost *picture = photo->picture.release();
-    KelvColorProfileConverter::convertToSRGB(&picture, profile);
+    // A raw file is read by the raw module; anything else from the bytes read ahead.
+    if (photo->file.isEmpty())
+        KelvColorProfileConverter::convertFileToSRGB(&picture, photo->getInput());
+    else
+        KelvColorProfileConverter::convertFileToSRGB(&picture, photo->file, photo->getInput());
     photo->picture.reset(picture);
 }
 

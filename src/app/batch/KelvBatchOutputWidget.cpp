@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,16 +16,39 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QHash>
+#include <QSet>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 namespace {
 
-// Two paths name one file when their cleaned absolute forms match.
-QString outputIdentity(const QString &path)
+// Two paths name one file when they lead to the same device and inode, whatever links or
+// other spellings they go through; a path to nothing yet is told by the real path of its
+// folder and its name.
+QString fileIdentity(const QString &path)
 {
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    struct stat facts = {};
+    if (::stat(QFile::encodeName(path).constData(), &facts) == 0)
+        return QStringLiteral("inode %1 %2").arg(quint64(facts.st_dev)).arg(quint64(facts.st_ino));
+    const QFileInfo info(path);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName());
+}
+
+// `path` with "_1", "_2", ... after its base name: the first that names no file and none
+// of `taken`.
+QString numberedPath(const QString &path, const QSet<QString> &taken)
+{
+    const QFileInfo info(path);
+    for (int n = 1;; ++n) {
+        const QString candidate = info.dir().filePath(
+            QStringLiteral("%1_%2.%3").arg(info.completeBaseName(), QString::number(n), info.suffix()));
+        if (!QFileInfo::exists(candidate) && !taken.contains(fileIdentity(candidate)))
+            return candidate;
+    }
 }
 
 } // namespace
@@ -208,27 +232,74 @@ bool KelvBatchOutputWidget::checkOutputFolder()
     return false;
 }
 
-bool KelvBatchOutputWidget::checkOutputPaths(const QStringList &inputs)
+bool KelvBatchOutputWidget::checkOutputPaths(QStringList &inputs, QStringList &outputs)
 {
+    if (outputs.size() != inputs.size())
+        return false;
     QHash<QString, QString> taken; // file identity -> the input that holds it
-    for (const QString &input : inputs)
-        taken.insert(outputIdentity(input), input);
-    QHash<QString, QString> outputs; // output identity -> its input
-    for (const QString &input : inputs) {
-        const QString output = outputPathFor(input);
-        const QString identity = outputIdentity(output);
-        const QString clash = taken.contains(identity) ? taken.value(identity) : outputs.value(identity);
+    for (const QString &input : std::as_const(inputs))
+        taken.insert(fileIdentity(input), input);
+    QHash<QString, QString> written; // output identity -> its input
+    QList<int> existing;             // outputs that replace a file that is no input
+    for (int i = 0; i < inputs.size(); ++i) {
+        const QString identity = fileIdentity(outputs[i]);
+        const QString clash = taken.contains(identity) ? taken.value(identity) : written.value(identity);
         if (!clash.isEmpty()) {
             KelvMessageSink::information(tr("Alert"), tr("The output %1 of %2 would overwrite %3. Please change the "
                                                          "output rules in step 3.")
-                                                          .arg(QDir::toNativeSeparators(output),
-                                                               QDir::toNativeSeparators(input),
+                                                          .arg(QDir::toNativeSeparators(outputs[i]),
+                                                               QDir::toNativeSeparators(inputs[i]),
                                                                QDir::toNativeSeparators(clash)));
             return false;
         }
-        outputs.insert(identity, input);
+        written.insert(identity, inputs[i]);
+        if (QFileInfo::exists(outputs[i]))
+            existing << i;
     }
-    return true;
+    return existing.isEmpty() || settleExistingOutputs(existing, inputs, outputs, taken.keys() + written.keys());
+}
+
+// One question for the whole run, never a silent replacement.
+bool KelvBatchOutputWidget::settleExistingOutputs(const QList<int> &existing, QStringList &inputs,
+                                                  QStringList &outputs, const QStringList &identities)
+{
+    KelvMessageSink::Message question;
+    question.kind = KelvMessageSink::Question;
+    question.title = tr("Files Exist");
+    question.text = tr("Files exist already at %1 of the %2 output paths, the first at %3.\nReplace them, skip "
+                       "their pictures, or write the new files under numbered names?")
+                        .arg(existing.size())
+                        .arg(outputs.size())
+                        .arg(QDir::toNativeSeparators(outputs[existing.first()]));
+    question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Save | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Save;
+    question.buttonTexts = {{QMessageBox::Yes, tr("Replace")},
+                            {QMessageBox::No, tr("Skip")},
+                            {QMessageBox::Save, tr("Numbered Names")}};
+    question.parent = this;
+    switch (KelvMessageSink::getInstance()->show(question)) {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::No:
+        for (auto i = existing.crbegin(); i != existing.crend(); ++i) {
+            inputs.removeAt(*i);
+            outputs.removeAt(*i);
+        }
+        if (inputs.isEmpty())
+            KelvMessageSink::information(tr("Alert"), tr("Every output file exists already and is skipped: "
+                                                         "nothing is written."));
+        return !inputs.isEmpty();
+    case QMessageBox::Save: {
+        QSet<QString> taken(identities.cbegin(), identities.cend());
+        for (int i : existing) {
+            outputs[i] = numberedPath(outputs[i], taken);
+            taken.insert(fileIdentity(outputs[i]));
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 QString KelvBatchOutputWidget::outputPathFor(const QString &input) const

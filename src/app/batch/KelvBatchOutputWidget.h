@@ -1,6 +1,7 @@
 #ifndef KELVBATCHOUTPUTWIDGET_H
 #define KELVBATCHOUTPUTWIDGET_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include "KelvBatchPanel.h"
@@ -25,9 +26,14 @@ public:
 
     // True when the outputs have a folder; otherwise the user is told and false.
     bool checkOutputFolder();
-    // True when no output of the run is one of its inputs or the output of an earlier
-    // input; otherwise the user is told which files meet, and false.
-    bool checkOutputPaths(const QStringList &inputs);
+    // Settles the run's outputs (made by outputPathsFor) before it starts. False when
+    // the run must not start: an output is one of the inputs (also through a symbolic
+    // link or another name of the same file) or the output of an earlier input (the user
+    // is told which files meet), the user cancelled, or every output was skipped.
+    // Files already at output paths are never replaced silently: the user is asked once
+    // whether to replace them, skip their pictures (taken out of both lists) or write
+    // under numbered names (their outputs renamed).
+    bool checkOutputPaths(QStringList &inputs, QStringList &outputs);
     QString outputPathFor(const QString &input) const;
     QStringList outputPathsFor(const QStringList &inputs) const;
     int getQuality() const { return m_quality; }
@@ -49,6 +55,10 @@ public slots:
 private:
     void buildForm();
     void connectForm();
+    // The question about the outputs at `existing` (indices) that would replace files;
+    // `identities` are those of the inputs and outputs, which numbered names avoid.
+    bool settleExistingOutputs(const QList<int> &existing, QStringList &inputs, QStringList &outputs,
+                               const QStringList &identities);
 
     bool m_sameFolder = true;
     bool m_usePrefix = true;

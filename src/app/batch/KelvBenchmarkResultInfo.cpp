@@ -1,7 +1,9 @@
 #include "KelvBenchmarkResultInfo.h"
 
 #include "KelvGpuVerifier.h"
+#include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
+#include "KelvWebViewPolicy.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kResultPanelWidth = 450;
 constexpr int kResultFullScore = 10000;
+constexpr int kRankingViewHeight = 100;
 
 // Seconds of used time; no time at all counts as one.
 double usedSeconds(qint64 usedMs)
@@ -60,9 +63,17 @@ KelvBenchmarkResultInfo::KelvBenchmarkResultInfo(qint64 usedMs, QWidget *parent,
                                  .arg(stepCount));
         return;
     }
+    const QUrl ranking =
+        rankingUrl(KelvShellSettings::benchmarkServer(), usedMs, gpu, cpuBrandString(), KelvShellSettings::language());
+    if (!m_webView) {
+        // No web view for root: the desktop's browser shows the page.
+        m_loadLabel->setText(KelvMessageSink::openUrl(ranking)
+                                 ? tr("The ranking page has been opened in your web browser.")
+                                 : tr("The ranking page could not be opened in a web browser."));
+        return;
+    }
     connect(m_webView, &QWebEngineView::loadFinished, this, &KelvBenchmarkResultInfo::loadFinished);
-    m_webView->load(rankingUrl(KelvShellSettings::benchmarkServer(), usedMs, gpu, cpuBrandString(),
-                               KelvShellSettings::language()));
+    m_webView->load(ranking);
 }
 
 int KelvBenchmarkResultInfo::scoreOf(qint64 usedMs)
@@ -130,11 +141,14 @@ void KelvBenchmarkResultInfo::buildForm()
     scoreRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(scoreRow);
 
-    m_webView = new QWebEngineView(this);
-    m_webView->setObjectName(QStringLiteral("webView"));
-    m_webView->setMaximumHeight(100);
-    m_webView->setStyleSheet(QStringLiteral("background-color: transparent;"));
-    layout->addWidget(m_webView);
+    if (KelvWebViewPolicy::webViewsAllowed()) {
+        m_webView = new QWebEngineView(this);
+        m_webView->setObjectName(QStringLiteral("webView"));
+        // A web view asks for no height of its own: the ranking page gets all it may have.
+        m_webView->setFixedHeight(kRankingViewHeight);
+        m_webView->setStyleSheet(QStringLiteral("background-color: transparent;"));
+        layout->addWidget(m_webView);
+    }
 
     m_loadLabel = new QLabel(tr("Loading ranking information..."), this);
     m_loadLabel->setObjectName(QStringLiteral("loadLabel"));
@@ -153,7 +167,8 @@ void KelvBenchmarkResultInfo::buildForm()
     buttonRow->addWidget(m_okButton);
     buttonRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addLayout(buttonRow);
-    setTabOrder(m_okButton, m_webView);
+    if (m_webView)
+        setTabOrder(m_okButton, m_webView);
 }
 
 QString cpuBrandString()

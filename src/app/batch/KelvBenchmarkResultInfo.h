@@ -11,7 +11,8 @@ class QWebEngineView;
 
 // The benchmark's result panel: the graphics card and the used time, the score with its
 // bar, and the ranking page that receives the result. A run in which some steps found
-// no tool is not comparable: the panel says so and sends nothing.
+// no tool is not comparable: the panel says so and sends nothing. A program running as
+// root makes no web view (KelvWebViewPolicy): the desktop's browser shows the page.
 class KelvBenchmarkResultInfo : public QWidget
 {
     Q_OBJECT
@@ -42,7 +43,7 @@ private:
     QLabel *m_label = nullptr;
     QLabel *m_columnLabel = nullptr;
     QLabel *m_scoreLabel = nullptr;
-    QWebEngineView *m_webView = nullptr;
+    QWebEngineView *m_webView = nullptr; // none for root
     QLabel *m_loadLabel = nullptr;
     QPushButton *m_okButton = nullptr;
 };

@@ -70,8 +70,7 @@ QImage KelvClipboardPixels::copySelected(const Layer &layer, const Mask &mask, Q
             } else if (layer.bytesPerPixel == 8) {
                 Pixel16bit from = reinterpret_cast<const Pixel16bit *>(layer.data)[at];
                 from.alpha = keptAlpha(m, from.alpha);
-                *to = Pixel8bit{quint8(from.blue >> 8), quint8(from.green >> 8), quint8(from.red >> 8),
-                                quint8(from.alpha >> 8)};
+                *to = narrowed(from);
             }
         }
     }

@@ -51,9 +51,7 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
                         QT_TRANSLATE_NOOP("KelvInsideTools", ", unknown image format, please check it.")));
         return;
     }
-    const QString profile = KelvColorProfileConverter::extractCameraProfile(path);
-    if (profile != QLatin1String("SRGB"))
-        KelvColorProfileConverter::convertToSRGB(&host, profile);
+    KelvColorProfileConverter::convertFileToSRGB(&host, path);
     KelvOpenAsLayer::addLayer(context, host, path);
 }
 

@@ -72,6 +72,13 @@ void readBackLayers(KelvContext *document)
     }
 }
 
+// Both name an existing file, the same one.
+bool isSameFile(const QString &name, const QString &other)
+{
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(other).canonicalFilePath();
+}
+
 } // namespace
 
 KelvInsideToolSave::KelvInsideToolSave(QObject *parent, bool saveAs)
@@ -122,7 +129,7 @@ void KelvInsideToolSave::active(KelvContext *document, IKelvUIManager *)
             return;
     }
     KelvCanvas *canvas = document->getCanvas();
-    if (name.isEmpty() || !canvas)
+    if (name.isEmpty() || !canvas || !mayReplaceDamagedOriginal(document, name))
         return;
 
     std::unique_ptr<QImage> composite(canvas->renderToImage(document));
@@ -133,6 +140,9 @@ void KelvInsideToolSave::active(KelvContext *document, IKelvUIManager *)
     detachFromLayers(document, composite.get());
     if (saveToFile(document, composite.get(), name)) {
         document->emitFileSaved(name, KelvKvdFile::preview(*composite));
+        // The file now holds this document: it is no longer the damaged original.
+        if (isSameFile(name, document->getDamagedOriginal()))
+            document->setDamagedOriginal(QString());
         document->setFileName(name);
         document->setSaveAble(false);
     }
@@ -232,10 +242,22 @@ bool KelvInsideToolSave::writeOnWorker(KelvContext *document, QImage *composite,
     return worker.isSaved();
 }
 
+bool KelvInsideToolSave::mayReplaceDamagedOriginal(KelvContext *document, const QString &fileName)
+{
+    if (!isSameFile(fileName, document->getDamagedOriginal()))
+        return true;
+    const QString text = tr("%1 was damaged and incomplete when it was opened: this document holds only the part "
+                            "that could be read. Replace the file with it?")
+                             .arg(QDir::toNativeSeparators(fileName));
+    return KelvMessageSink::question(tr("Damaged Picture"), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 void KelvInsideToolSave::reportFailure(const QString &fileName)
 {
-    KelvMessageSink::information(tr("Error"), tr("Failed to save %1, please check the folder and the free disk space.")
-                                                  .arg(QDir::toNativeSeparators(fileName)));
+    KelvMessageSink::critical(tr("Error"), tr("Failed to save %1, please check the folder and the free disk space.")
+                                               .arg(QDir::toNativeSeparators(fileName)));
 }
 
 void KelvInsideToolSave::flattenOnBackground(QImage *picture, QColor background)

@@ -61,6 +61,9 @@ private:
     bool writeOnWorker(KelvContext *document, QImage *composite, const QString &fileName, const QString &suffix,
                        int quality, int compression);
     void reportFailure(const QString &fileName);
+    // A document read from a damaged file holds only what could be read: that file is
+    // replaced only when the user says so.
+    static bool mayReplaceDamagedOriginal(KelvContext *document, const QString &fileName);
 
     bool m_saveAs;
     std::unique_ptr<KelvImageOptionJPEG> m_jpegOptions;

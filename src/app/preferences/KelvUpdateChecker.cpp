@@ -7,15 +7,18 @@
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
+#include "KelvUpdateAnswer.h"
 #include "KelvUpdateDownloader.h"
 #include "KelvVerifiedDownload.h"
 
-#include <QDomDocument>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QSettings>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,10 +32,24 @@ QString updateQueryLanguage()
     return language.isEmpty() ? QStringLiteral("") : language;
 }
 
-// A revision id compared as a number once its dots are gone; text that is no number is 0.
-qlonglong updateRevisionNumber(QString id)
+// The form places its buttons by hand: a button whose text (a translation, the web site's
+// name) is longer than its place widens about its centre, and the form with it.
+void widenUpdateButtonsToTheirTexts(QWidget *form)
 {
-    return id.remove(QLatin1Char('.')).toLongLong();
+    constexpr int margin = 10;
+    int formWidth = form->minimumWidth();
+    for (QPushButton *button : form->findChildren<QPushButton *>()) {
+        QRect place = button->geometry();
+        const int needed = button->sizeHint().width();
+        if (needed > place.width()) {
+            place.setLeft(std::max(margin, place.center().x() - needed / 2));
+            place.setWidth(needed);
+            button->setGeometry(place);
+        }
+        formWidth = std::max(formWidth, place.right() + 1 + margin);
+    }
+    form->setMinimumWidth(formWidth);
+    form->resize(std::max(form->width(), formWidth), form->height());
 }
 
 } // namespace
@@ -54,6 +71,7 @@ KelvUpdateChecker::KelvUpdateChecker()
     m_ui->setupUi(this);
     m_ui->labelCurrentVersion->setText(tr("current version:") + version());
     m_ui->pushButtonUpdate->hide();
+    widenUpdateButtonsToTheirTexts(this);
 }
 
 KelvUpdateChecker::~KelvUpdateChecker()
@@ -78,6 +96,9 @@ void KelvUpdateChecker::check(int flag)
     m_ui->labelNewVersion->setText(tr("getting the newest version...."));
     m_ui->textEditVersionInfo->clear();
     m_changeLog.clear();
+    // Only an answer that the signed manifest backs offers a download.
+    m_ui->pushButtonUpdate->hide();
+    m_installer = KelvUpdateManifest::File();
 
     QUrl url(KelvShellSettings::updateServer());
     url.setPath(url.path() + QStringLiteral("/updateChecker.php"));
@@ -122,36 +143,36 @@ void KelvUpdateChecker::showNetworkMessage()
 
 void KelvUpdateChecker::readReply(const QByteArray &body)
 {
-    QDomDocument document;
-    // A body starting with "0" is the server's refusal.
-    if (body.startsWith('0') || !document.setContent(QString::fromUtf8(body))
-        || document.documentElement().tagName() != QLatin1String("revisions")) {
+    KelvUpdateAnswer answer;
+    const KelvUpdateAnswer::Verdict verdict = answer.read(body, revision());
+    if (verdict == KelvUpdateAnswer::Unreadable) {
         showNetworkMessage();
         return;
     }
-    bool first = true;
-    for (QDomElement entry = document.documentElement().firstChildElement(QStringLiteral("revision"));
-         !entry.isNull(); entry = entry.nextSiblingElement(QStringLiteral("revision"))) {
-        const QString name = entry.attribute(QStringLiteral("name"));
-        m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
-                           .arg(name, entry.attribute(QStringLiteral("date")), entry.text());
-        if (!first)
-            continue;
-        first = false;
-        // The newest version is listed first: it names the announcement.
-        m_newestName = name;
-        m_newestId = entry.attribute(QStringLiteral("id"));
-        updateCheckSaidNewest = updateRevisionNumber(revision()) >= updateRevisionNumber(m_newestId);
-        m_downloadAddress = entry.attribute(QStringLiteral("download"));
-        m_ui->labelNewVersion->setText(tr("The newest version:") + name);
+    // An announcement the publisher did not sign is not shown: the user learns why.
+    if (verdict == KelvUpdateAnswer::Unverified) {
+        m_ui->textEditVersionInfo->setPlainText(tr("The update information failed verification: %1")
+                                                    .arg(answer.problem()));
+        if (m_flag == 1)
+            showWindow();
+        return;
     }
-    // A reply that lists no version announces nothing.
-    if (first)
-        updateCheckSaidNewest = true;
+    const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
+    for (const KelvUpdateAnswer::Revision &entry : revisions)
+        m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n").arg(entry.name, entry.date, entry.log);
+    if (!revisions.isEmpty()) {
+        // The newest version is listed first: it names the announcement.
+        m_newestName = revisions.first().name;
+        m_newestId = revisions.first().id;
+        m_downloadAddress = revisions.first().download;
+        m_ui->labelNewVersion->setText(tr("The newest version:") + m_newestName);
+    }
+    updateCheckSaidNewest = verdict == KelvUpdateAnswer::Newest;
     if (updateCheckSaidNewest) {
         m_ui->textEditVersionInfo->setPlainText(tr("Your Version is The Lastest Version"));
         return;
     }
+    m_installer = answer.installer();
     announce();
 }
 
@@ -166,6 +187,11 @@ void KelvUpdateChecker::announce()
     settings.setValue(key, QStringLiteral("poped"));
     m_ui->textEditVersionInfo->setPlainText(m_changeLog);
     m_ui->pushButtonUpdate->show();
+    showWindow();
+}
+
+void KelvUpdateChecker::showWindow()
+{
     if (!m_container) {
         m_container = new KelvFilterContainer(this, KelvTitleWidget::TitleButtonClose, false, KelvDialog::getKelvUI(),
                                               false);
@@ -186,7 +212,7 @@ void KelvUpdateChecker::on_pushButtonUpdate_clicked(bool)
         m_container->hide();
     close();
     // The downloader lives until its download ends.
-    auto *downloader = new KelvUpdateDownloader(m_downloadAddress);
+    auto *downloader = new KelvUpdateDownloader(m_downloadAddress, m_installer);
     downloader->start();
 }
 

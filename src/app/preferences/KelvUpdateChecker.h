@@ -1,6 +1,8 @@
 #ifndef KELVUPDATECHECKER_H
 #define KELVUPDATECHECKER_H
 
+#include "KelvUpdateManifest.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -41,6 +43,9 @@ public:
     QString newestId() const { return m_newestId; }
     QString downloadAddress() const { return m_downloadAddress; }
     QString changeLog() const { return m_changeLog; }
+    // The announced installer as the signed manifest gives it; no name until a newer
+    // version was announced.
+    const KelvUpdateManifest::File &installer() const { return m_installer; }
     // Where the window is shown; null until it first is.
     KelvFilterContainer *container() const;
 
@@ -54,6 +59,7 @@ private:
     KelvUpdateChecker();
     void readReply(const QByteArray &body);
     void announce();
+    void showWindow();
     void showNetworkMessage();
 
     Ui::KelvUpdateCheckerClass *m_ui = nullptr;
@@ -61,6 +67,7 @@ private:
     QString m_newestId;
     QString m_downloadAddress;
     QString m_changeLog;
+    KelvUpdateManifest::File m_installer;
     int m_flag = 0;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;

@@ -5,16 +5,18 @@
 #include "KelvDialog.h"
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
+#include "KelvUpdateChecker.h"
 #include "KelvVerifiedDownload.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-KelvUpdateDownloader::KelvUpdateDownloader(const QString &address, QWidget *parent)
+KelvUpdateDownloader::KelvUpdateDownloader(const QString &address, const KelvUpdateManifest::File &installer,
+                                           QWidget *parent)
     : QWidget(parent)
     , m_ui(new Ui::KelvUpdateDownloaderClass)
     , m_address(address)
+    , m_installer(installer)
     , m_download(new KelvVerifiedDownload(this))
 {
     m_ui->setupUi(this);
@@ -34,19 +36,6 @@ KelvDialog *KelvUpdateDownloader::dialog() const
     return m_dialog;
 }
 
-QString KelvUpdateDownloader::installerName(const QString &address)
-{
-    QString name = QUrl(address).path();
-    if (name.isEmpty())
-        name = address;
-    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
-    name = name.split(separators).last();
-    // No hidden file and no way out of the chosen folder.
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    return name.trimmed();
-}
-
 QUrl KelvUpdateDownloader::installerUrl(const QString &address)
 {
     const QUrl url(address);
@@ -59,16 +48,36 @@ QUrl KelvUpdateDownloader::installerUrl(const QString &address)
     return onServer;
 }
 
+// Why the installer at the address is not the one the signed manifest offers; empty
+// when it is.
+QString KelvUpdateDownloader::refusal(const QString &name) const
+{
+    if (name.isEmpty())
+        return tr("The installer's name in the update information is not a plain file name.");
+    if (name != m_installer.name)
+        return tr("The installer at the address is not the one the publisher's signed list names.");
+    if (KelvUpdateManifest::versionNumber(m_installer.version)
+        < KelvUpdateManifest::versionNumber(KelvUpdateChecker::revision()))
+        return tr("The installer offered is older than the running version.");
+    return QString();
+}
+
 bool KelvUpdateDownloader::start()
 {
+    const QString name = KelvUpdateManifest::plainName(m_address);
+    const QString refused = refusal(name);
+    if (!refused.isEmpty()) {
+        KelvMessageSink::critical(tr("Critical Error"), refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
+        end();
+        return false;
+    }
     const QString folder = KelvMessageSink::getExistingDirectory(nullptr, tr("Add a Folder"), QString());
     if (folder.isEmpty()) {
         end();
         return false;
     }
-    const QString name = installerName(m_address);
     m_target = QDir(folder).filePath(name);
-    if (!name.isEmpty() && QFileInfo::exists(m_target)
+    if (QFileInfo::exists(m_target)
         && KelvMessageSink::question(tr("Downloader"),
                                      tr("%1 already exists. Do you want to replace it?")
                                          .arg(QDir::toNativeSeparators(m_target)))
@@ -76,8 +85,11 @@ bool KelvUpdateDownloader::start()
         end();
         return false;
     }
-    if (name.isEmpty() || !m_download->start(installerUrl(m_address), m_target)) {
-        KelvMessageSink::critical(tr("Critical Error"), failureText());
+    KelvVerifiedDownload::Expected expected;
+    expected.size = m_installer.size;
+    expected.sha256 = m_installer.sha256;
+    if (!m_download->start(installerUrl(m_address), m_target, expected)) {
+        KelvMessageSink::critical(tr("Critical Error"), failureText() + QLatin1Char('\n') + m_download->errorText());
         end();
         return false;
     }
@@ -128,9 +140,12 @@ void KelvUpdateDownloader::onResponse(int result)
                                                         .arg(KelvShellSettings::webSite()));
         break;
     case KelvVerifiedDownload::VerificationFailed:
-        KelvMessageSink::critical(tr("Critical Error"), tr("The downloaded installer failed verification and was "
-                                                           "deleted: %1")
-                                                            .arg(m_download->errorText()));
+        // Deleted only when nothing was left behind: the reason then names what is.
+        KelvMessageSink::critical(tr("Critical Error"),
+                                  (m_download->leftover().isEmpty()
+                                       ? tr("The downloaded installer failed verification and was deleted: %1")
+                                       : tr("The downloaded installer failed verification: %1"))
+                                      .arg(m_download->errorText()));
         break;
     default:
         KelvMessageSink::critical(tr("Critical Error"), failureText());

@@ -1,6 +1,8 @@
 #ifndef KELVUPDATEDOWNLOADER_H
 #define KELVUPDATEDOWNLOADER_H
 
+#include "KelvUpdateManifest.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,23 +15,23 @@ class KelvUpdateDownloaderClass;
 }
 
 // Downloads the installer that the update reply names into a folder the user picks,
-// with a progress bar and Cancel. The file is kept only when its signature verifies; it
-// is not started here: the user is told where it is. One downloader serves one download
-// and deletes itself with its dialog when it ends.
+// with a progress bar and Cancel. The file is kept only when it is the one the signed
+// manifest names (plain name, version not older than the running one, size and
+// SHA-256) and its own signature verifies; it is not started here: the user is told
+// where it is. One downloader serves one download and deletes itself with its dialog
+// when it ends.
 class KelvUpdateDownloader : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit KelvUpdateDownloader(const QString &address, QWidget *parent = nullptr);
+    // installer: the manifest's entry that the address must give.
+    KelvUpdateDownloader(const QString &address, const KelvUpdateManifest::File &installer, QWidget *parent = nullptr);
     ~KelvUpdateDownloader() override;
 
     // Asks for the folder and starts the download; false when nothing was started.
     bool start();
 
-    // The installer's file name in the chosen folder: the address's last part as a plain
-    // base name without leading dots; empty when nothing is left.
-    static QString installerName(const QString &address);
     // The address to fetch: a full http(s) address as it stands, anything else as a
     // path on the update server.
     static QUrl installerUrl(const QString &address);
@@ -44,9 +46,11 @@ public slots:
 private:
     void end();
     QString failureText() const;
+    QString refusal(const QString &name) const;
 
     Ui::KelvUpdateDownloaderClass *m_ui = nullptr;
     QString m_address;
+    KelvUpdateManifest::File m_installer;
     QString m_target;
     KelvVerifiedDownload *m_download = nullptr;
     QPointer<KelvDialog> m_dialog;

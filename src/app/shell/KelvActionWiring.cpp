@@ -53,6 +53,8 @@ const QList<KelvActionWiring::Row> &KelvActionWiring::mainWindowRows()
     return rows;
 }
 
+// The real-time demo starts on a key of the hot-key file (Ctrl+Alt+Shift+D by default):
+// its old fixed Ctrl+Shift+D is Select > Feather's.
 const QList<KelvActionWiring::FixedKey> &KelvActionWiring::mainWindowKeys()
 {
     static const QList<FixedKey> keys{
@@ -60,7 +62,6 @@ const QList<KelvActionWiring::FixedKey> &KelvActionWiring::mainWindowKeys()
         {"Escape", ApplicationWide, "onEsc()"},
         {"Ctrl+Shift+X", SystemWide, "onScreenCut()"},
         {"Ctrl+Alt+X", SystemWide, "onScreenCut()"},
-        {"Ctrl+Shift+D", ApplicationWide, "startRealProcDemo()"},
         {"Ctrl+Shift+Q", ApplicationWide, "quitRealProcDemo()"},
     };
     return keys;

@@ -25,7 +25,9 @@ KelvToolBase *KelvLastFilterCaller::recordedTool() const
 bool KelvLastFilterCaller::replay()
 {
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    if (!document || !m_tool || m_params.isEmpty())
+    // A filter without parameters (Invert, Auto Contrast ...) writes no bytes: the tool
+    // alone is the recording.
+    if (!document || !m_tool)
         return false;
     if (IKelvTool *current = document->getCurrentTool()) {
         current->disActive();

@@ -16,7 +16,8 @@ class KelvLastFilterCaller : public QObject
 public:
     explicit KelvLastFilterCaller(QObject *parent);
 
-    // Takes the tool and the bytes its serializeParams writes now; null is ignored.
+    // Takes the tool and the bytes its serializeParams writes now (none for a filter
+    // without parameters); null is ignored.
     void record(KelvToolBase *tool);
     KelvToolBase *recordedTool() const;
     // Applies the recorded filter with the recorded parameters to the active layer of the

@@ -70,7 +70,7 @@ QString KelvShellSettings::qqGroup()
 
 QString KelvShellSettings::updateServer()
 {
-    return read("Update_Server", "http://update.kelvari.invalid");
+    return read("Update_Server", "https://update.kelvari.invalid");
 }
 
 QString KelvShellSettings::benchmarkServer()

@@ -35,7 +35,9 @@
 
 #include <omp.h>
 
+#include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +58,26 @@ QElapsedTimer startedClock()
 
 // Started while the program loads, before main(): what the start-up log's timings count from.
 const QElapsedTimer g_programClock = startedClock();
+
+QtMessageHandler g_messagesBeforeDisplay = nullptr;
+
+// The toolkit ends a start whose display it cannot open with a fatal message, which
+// aborts: here that is a plain failure to start, said as such.
+void onMessageBeforeDisplay(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        if (g_messagesBeforeDisplay)
+            g_messagesBeforeDisplay(type, context, text);
+        else
+            fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    fprintf(stderr, "Kelvari: no display could be opened (DISPLAY=%s); it needs a running X server.\n",
+            display.isEmpty() ? "not set" : display.constData());
+    fflush(stderr);
+    _exit(KelvStartup::kNoDisplayExitCode);
+}
 
 void showSplashMessage(KelvAboutWidget *splash, const char *text)
 {
@@ -86,6 +108,12 @@ void KelvStartup::prepareProcess()
     initCrashReport();
     // The canvas widget draws textures of the process's GL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    g_messagesBeforeDisplay = qInstallMessageHandler(onMessageBeforeDisplay);
+}
+
+void KelvStartup::displayOpened()
+{
+    qInstallMessageHandler(g_messagesBeforeDisplay);
 }
 
 int KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)

@@ -34,8 +34,12 @@ public:
     int run(const QStringList &arguments);
     KelvWidget *outerWindow() const { return m_outerWindow; }
 
-    // Before the application object: reporting crashes and sharing GL contexts.
+    // Before the application object: reporting crashes and sharing GL contexts. Until
+    // displayOpened(), a display that cannot be opened ends the process with a line on
+    // standard error and kNoDisplayExitCode, not as a crash with a report.
     static void prepareProcess();
+    static void displayOpened();
+    static constexpr int kNoDisplayExitCode = 2;
     // A later start: says that the file is not opened here, raises the running
     // instance and returns the exit code.
     static int handOver(KelvSingleInstance &instance, bool fileGiven);
@@ -46,10 +50,12 @@ public:
     // The welcome screen in a modal frame over the canvas view, when [Startup]
     // Show_Wizard_When_Start of ./settings/config.ini reads "true" in any letter case.
     static void showWelcomeScreen(KelvUI *mainWindow);
+    // Installs the toolkit's translation of its own texts for the language and the main
+    // program's.
+    static void installTranslators(const QString &language);
 
 private:
     static void logTime(const char *format);
-    void installTranslators(const QString &language);
     void loadStyleSheet();
 
     QString m_folder;

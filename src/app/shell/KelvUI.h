@@ -296,6 +296,11 @@ private:
     KelvContext *createDocument();
     void resetStatusTexts();
     QString canvasInformation() const;
+    // The Exif view and the Exif manager (read by the Exif label and by JPEG saves) hold
+    // the metadata of the picture the current document was opened from, none for a
+    // document without one. Read when a document becomes current and once it has been
+    // opened; a document saved under another name keeps what it had.
+    void followSourceFile();
     // The tool the triggering action names, when one may start now: no mouse button
     // held, a current document and a tool with the action's GUID; else null.
     IKelvTool *triggeredTool();
@@ -305,6 +310,8 @@ private:
     void lockWidget(QWidget *widget);
 
     // Opening.
+    // The Open dialog, after the mouse button held now (a double click's) is released.
+    void openWhenReleased();
     // The save prompt before the document is replaced: false when the user cancelled or
     // Save left changes (or, with saveActionNeeded, there is no Save action).
     bool askToSaveChanges(bool saveActionNeeded);
@@ -332,10 +339,14 @@ private:
     // Reads a picture or raw file after prepareToOpen and installs it.
     void readAndInstallPicture(const QString &fileName);
     KelvPictureHost *readRawPicture(const QString &fileName, bool *told);
-    // The picture through the JPEG codec; null when the codec cannot give it.
-    static KelvPictureHost *decodeJpeg(const QString &fileName);
+    // The picture through the JPEG codec; null when the codec cannot give it. A file
+    // damaged or cut short gives what could be read, and *damaged says so.
+    static KelvPictureHost *decodeJpeg(const QString &fileName, bool *damaged);
     void reportUnreadable(const QString &fileName);
-    void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble);
+    // Says that only part of the picture could be read (only logged while a batch is applied).
+    void reportDamaged(const QString &fileName, bool applyingBatch);
+    // A damaged picture's document is marked, so that Save asks before replacing its file.
+    void installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble, bool damaged = false);
     void loadDocument(const QString &fileName);
     void installDocument(KelvContext *document, QSize canvasSize, const QString &fileName);
     void deactivateCurrentTool();
@@ -344,6 +355,7 @@ private:
 
     QString m_language;
     QString m_lastOpenedPath;
+    QPointer<KelvContext> m_metadataDocument; // the document whose metadata they hold
     QIcon m_tickIcon;
     KelvCanvas *m_canvas = nullptr;
     KelvToolManager *m_toolManager = nullptr;
@@ -373,6 +385,7 @@ private:
     KelvdragEnterEventEater *m_dragFilter = nullptr; // a child
     QList<QPointer<QWidget>> m_lockedWidgets;
     bool m_batchConnected = false;
+    bool m_openPending = false; // the Open dialog waits for a button's release
     bool m_canvasOnly = false;
     bool m_fullScreen = false;
     QTimer *m_gpuTimer = nullptr;

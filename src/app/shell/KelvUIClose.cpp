@@ -9,6 +9,7 @@
 #include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGlobalSettings.h"
+#include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvToolUtil.h"
 
@@ -64,6 +65,10 @@ void KelvUI::closeCurrent()
     if (!askToSaveChanges(true))
         return;
     newDocument();
+    // What the closed picture left in the driver, in kept buffers and in free heap goes
+    // back now: nothing may need it soon.
+    KelvGLContext::releaseLastDrawState();
+    KelvMemory::getInstance()->giveBackToSystem();
     KelvActionManager *actions = KelvActionManager::getInstance();
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::CopyContents, KelvActionManager::ImageCommands,
                       KelvActionManager::SelectionTools, KelvActionManager::SelectionCommands})

@@ -211,7 +211,7 @@ void KelvUI::onDoubleClicked(int x, int y)
         || (m_batchPanel && m_batchPanel->isVisible()))
         return;
     if (!layerCount(document)) {
-        open();
+        openWhenReleased();
         return;
     }
     if (passToTool(QStringLiteral("DOUBLE_CLICK"), false))
@@ -222,6 +222,31 @@ void KelvUI::onDoubleClicked(int x, int y)
     } else {
         m_canvas->resetToActualPixels(x, y, true);
     }
+}
+
+void KelvUI::openWhenReleased()
+{
+    if (!isMouseButtonHeld()) {
+        open();
+        return;
+    }
+    // A double click arrives with its button still down, and the Open dialog is not
+    // started under a held button: it comes once the canvas has seen the release.
+    if (m_openPending)
+        return;
+    m_openPending = true;
+    connect(
+        m_canvas, &KelvCanvas::mouseRelease, this,
+        [this] {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_openPending = false;
+                    openWhenReleased();
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::SingleShotConnection);
 }
 
 void KelvUI::refreshActiveLayer()

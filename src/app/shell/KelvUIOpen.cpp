@@ -114,13 +114,14 @@ void KelvUI::loadJPEG(QString fileName)
         return;
     // Anything the codec does not give goes the toolkit's way, which also offers to
     // shrink a picture over the limits.
-    if (KelvPictureHost *host = decodeJpeg(fileName))
-        installPicture(host, fileName, false);
+    bool damaged = false;
+    if (KelvPictureHost *host = decodeJpeg(fileName, &damaged))
+        installPicture(host, fileName, false, damaged);
     else
         readAndInstallPicture(fileName);
 }
 
-KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName)
+KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName, bool *damaged)
 {
     KelvJpegCodec::Params params;
     if (!KelvJpegCodec::readParams(fileName, &params))
@@ -132,7 +133,7 @@ KelvPictureHost *KelvUI::decodeJpeg(const QString &fileName)
     const qint64 stride = KelvJpegCodec::rowBytes(width);
     std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[size_t(stride * height)]);
     unsigned char *data = KelvMemory::getInstance()->alloc(qint64(width) * height * 4);
-    if (!rows || !data || !KelvJpegCodec::readWhole(fileName, rows.get(), width, height)) {
+    if (!rows || !data || !KelvJpegCodec::readWhole(fileName, rows.get(), width, height, damaged)) {
         KelvMemory::getInstance()->release(data);
         return nullptr;
     }
@@ -156,11 +157,12 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
     KelvPictureHost *host = nullptr;
     // The raw develop module tells of its own failures; its cancelled dialog is none.
     bool told = false;
+    bool damaged = false;
     if (raw) {
         host = readRawPicture(fileName, &told);
     } else {
         KelvPictureReader reader;
-        host = reader.ReadPictureToHost(fileName);
+        host = reader.ReadPictureToHost(fileName, &damaged);
     }
     m_canvas->makeCurrent();
     if (!host) {
@@ -170,7 +172,7 @@ void KelvUI::readAndInstallPicture(const QString &fileName)
             reportUnreadable(fileName);
         return;
     }
-    installPicture(host, fileName, raw);
+    installPicture(host, fileName, raw, damaged);
 }
 
 KelvPictureHost *KelvUI::readRawPicture(const QString &fileName, bool *told)
@@ -212,16 +214,26 @@ void KelvUI::reportUnreadable(const QString &fileName)
     KelvMessageSink::critical(tr("Error"), text);
 }
 
-void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble)
+void KelvUI::reportDamaged(const QString &fileName, bool applyingBatch)
+{
+    if (applyingBatch) {
+        KelvLog::Instance()->Log("%s\n", KelvPictureReader::damagedText(fileName).toLocal8Bit().constData());
+        return;
+    }
+    hideSplash();
+    KelvPictureReader::tellDamaged(fileName);
+}
+
+void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool saveAble, bool damaged)
 {
     KelvColorProfileConverter::convertFileToSRGB(&host, fileName);
 
     auto *layer = new KelvLayer(tr("layer") + QStringLiteral(" 0"));
     m_canvas->makeCurrent();
     m_canvas->setCursor(Qt::WaitCursor);
-    m_sideBar->loadExif(fileName);
 
     KelvContext *old = currentDocument();
+    const bool applyingBatch = old && old->isApplyingBatch();
     auto *document = new KelvContext;
     // The batching flag that the preamble kept goes on to the installed document.
     document->setBatching(old && old->isBatching());
@@ -251,6 +263,9 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
 
     document->setFileName(fileName);
     document->setSaveAble(saveAble);
+    if (damaged)
+        document->setDamagedOriginal(fileName);
+    followSourceFile();
     m_pictureWall->setPath(QFileInfo(fileName).absolutePath());
 
     m_lastOpenedPath = fileName;
@@ -271,6 +286,8 @@ void KelvUI::installPicture(KelvPictureHost *host, const QString &fileName, bool
     updateColorEffectsPreview(*host);
     m_canvas->unsetCursor();
     m_canvas->repaint();
+    if (damaged)
+        reportDamaged(fileName, applyingBatch);
     emit fileOpened();
 }
 
@@ -332,6 +349,7 @@ void KelvUI::installDocument(KelvContext *document, QSize canvasSize, const QStr
 
     document->setFileName(fileName);
     document->setSaveAble(false);
+    followSourceFile();
 
     KelvActionManager *actions = KelvActionManager::getInstance();
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::ImageCommands,

@@ -7,6 +7,7 @@
 #include "KelvContext.h"
 #include "KelvDockTitleBar.h"
 #include "KelvDockWidget.h"
+#include "KelvExivManager.h"
 #include "KelvGpuManager.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -14,6 +15,7 @@
 #include "KelvToolWidget.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
@@ -34,12 +36,15 @@ QIcon dockIcon(const char *name)
 
 void KelvUI::initStatusBar()
 {
-    // Fixed widths of the fields; the tips line takes what is left.
+    // The widths of the fields, which grow to a longer text (a translation, a long zoom
+    // figure) rather than cut it; the tips line takes what is left.
     static const int widths[StatusFieldCount] = {220, 100, 110, 0, 300, 200};
     for (int field = 0; field < StatusFieldCount; ++field) {
         auto *label = new QLabel;
-        if (widths[field] > 0)
-            label->setFixedWidth(widths[field]);
+        if (widths[field] > 0) {
+            label->setMinimumWidth(widths[field]);
+            label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        }
         statusBar()->addWidget(label, kStatusStretch);
         m_statusFields[field] = label;
     }
@@ -131,6 +136,8 @@ void KelvUI::onContextChanged()
     connect(document, &KelvContext::fileNameChange, this, &KelvUI::onFileNameChanged, Qt::UniqueConnection);
     connect(document, &KelvContext::fileSaved, m_pictureWall, &KelvPictureWall::updateThumbnail, Qt::UniqueConnection);
     m_sideBar->refreshLayers();
+    if (document != m_metadataDocument)
+        followSourceFile();
 
     if (document->getLayerManager()->getLayerCount() == 0) {
         resetStatusTexts();
@@ -144,6 +151,26 @@ void KelvUI::onContextChanged()
         m_statusFields[CanvasInfoField]->setText(canvasInformation());
         m_sideBar->updateChannels();
     }
+}
+
+void KelvUI::followSourceFile()
+{
+    KelvContext *document = currentDocument();
+    // While a batch is applied its step loads each picture's own.
+    if (!document || document->isApplyingBatch())
+        return;
+    m_metadataDocument = document;
+    // New, pasted and merged documents carry a title, not a file; a layered document
+    // holds no picture metadata.
+    QString source = document->getFileName();
+    if (!QFileInfo(source).isFile() || fileKind(source) == DocumentFile)
+        source.clear();
+    m_sideBar->loadExif(source);
+    KelvExivManager *exif = KelvExivManager::getInstance();
+    if (source.isEmpty())
+        exif->clear();
+    else
+        exif->load(source);
 }
 
 void KelvUI::onCanvasScaleChanged(float)

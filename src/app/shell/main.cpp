@@ -9,6 +9,7 @@ int main(int argc, char **argv)
     KelvHugePages::relaunchWithHugePages(argv);
     KelvStartup::prepareProcess();
     QApplication application(argc, argv);
+    KelvStartup::displayOpened();
     KelvSingleInstance instance;
     if (instance.isRunning())
         return KelvStartup::handOver(instance, argc > 1);

@@ -851,6 +851,38 @@
         <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
         <translation>Die Ausgabe %1 von %2 würde %3 überschreiben. Bitte ändern Sie die Ausgaberegeln in Schritt 3.</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files Exist</source>
+        <translation>Dateien vorhanden</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files exist already at %1 of the %2 output paths, the first at %3.
+Replace them, skip their pictures, or write the new files under numbered names?</source>
+        <translation>Unter %1 der %2 Ausgabepfade gibt es schon Dateien, die erste unter %3.
+Sollen sie ersetzt, ihre Bilder übersprungen oder die neuen Dateien unter nummerierten Namen geschrieben werden?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Numbered Names</source>
+        <translation>Nummerierte Namen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Every output file exists already and is skipped: nothing is written.</source>
+        <translation>Alle Ausgabedateien sind schon vorhanden und werden übersprungen: Es wird nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBenchmarkLite</name>
@@ -930,6 +962,16 @@
         <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>Die Rangliste wurde in Ihrem Webbrowser geöffnet.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>Die Rangliste konnte in keinem Webbrowser geöffnet werden.</translation>
     </message>
 </context>
 <context>

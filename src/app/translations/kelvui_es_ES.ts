@@ -851,6 +851,38 @@
         <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
         <translation>La salida %1 de %2 sobrescribiría %3. Cambie las reglas de salida en el paso 3.</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files Exist</source>
+        <translation>Los archivos existen</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files exist already at %1 of the %2 output paths, the first at %3.
+Replace them, skip their pictures, or write the new files under numbered names?</source>
+        <translation>Ya existen archivos en %1 de las %2 rutas de salida, el primero en %3.
+¿Reemplazarlos, omitir sus imágenes o escribir los nuevos archivos con nombres numerados?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Numbered Names</source>
+        <translation>Nombres numerados</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Every output file exists already and is skipped: nothing is written.</source>
+        <translation>Todos los archivos de salida ya existen y se omiten: no se escribe nada.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBenchmarkLite</name>
@@ -930,6 +962,16 @@
         <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>La página de clasificación se ha abierto en su navegador web.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>No se pudo abrir la página de clasificación en un navegador web.</translation>
     </message>
 </context>
 <context>

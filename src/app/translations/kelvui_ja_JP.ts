@@ -851,6 +851,38 @@
         <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
         <translation>%2 の出力 %1 が %3 を上書きします。ステップ 3 で出力ルールを変更してください。</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files Exist</source>
+        <translation>ファイルが存在します</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files exist already at %1 of the %2 output paths, the first at %3.
+Replace them, skip their pictures, or write the new files under numbered names?</source>
+        <translation>%2 個の出力パスのうち %1 個にはファイルが既に存在します（最初は %3）。
+置き換えますか、それらの画像をスキップしますか、それとも新しいファイルを番号付きの名前で書き込みますか?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Replace</source>
+        <translation>置き換え</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Numbered Names</source>
+        <translation>番号付きの名前</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Every output file exists already and is skipped: nothing is written.</source>
+        <translation>すべての出力ファイルが既に存在するためスキップされます。何も書き込まれません。</translation>
+    </message>
 </context>
 <context>
     <name>KelvBenchmarkLite</name>
@@ -930,6 +962,16 @@
         <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>ランキングページをウェブブラウザーで開きました。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>ランキングページをウェブブラウザーで開けませんでした。</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,38 @@
         <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
         <translation>%2의 출력 %1이(가) %3을(를) 덮어씁니다. 3단계에서 출력 규칙을 변경하십시오.</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files Exist</source>
+        <translation>파일이 있음</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files exist already at %1 of the %2 output paths, the first at %3.
+Replace them, skip their pictures, or write the new files under numbered names?</source>
+        <translation>출력 경로 %2개 중 %1개에 이미 파일이 있습니다(첫 번째: %3).
+바꾸시겠습니까, 해당 그림을 건너뛰시겠습니까, 아니면 새 파일을 번호가 붙은 이름으로 쓰시겠습니까?</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Skip</source>
+        <translation>건너뛰기</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Numbered Names</source>
+        <translation>번호 붙은 이름</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Every output file exists already and is skipped: nothing is written.</source>
+        <translation>모든 출력 파일이 이미 있어 건너뜁니다. 아무것도 쓰지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBenchmarkLite</name>
@@ -930,6 +962,16 @@
         <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
         <source>Ok</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>순위 페이지를 웹 브라우저에서 열었습니다.</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>순위 페이지를 웹 브라우저에서 열 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,38 @@
         <source>The output %1 of %2 would overwrite %3. Please change the output rules in step 3.</source>
         <translation>%2 的輸出 %1 將覆寫 %3。請在步驟 3 中變更輸出規則。</translation>
     </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files Exist</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Files exist already at %1 of the %2 output paths, the first at %3.
+Replace them, skip their pictures, or write the new files under numbered names?</source>
+        <translation>%2 個輸出路徑中有 %1 個已存在檔案，第一個位於 %3。
+要取代它們、略過這些圖片，還是以編號名稱寫入新檔案？</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Replace</source>
+        <translation>取代</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Skip</source>
+        <translation>略過</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Numbered Names</source>
+        <translation>編號名稱</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBatchOutputWidget.cpp"/>
+        <source>Every output file exists already and is skipped: nothing is written.</source>
+        <translation>所有輸出檔案均已存在並被略過：不寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>KelvBenchmarkLite</name>
@@ -930,6 +962,16 @@
         <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="150"/>
         <source>Ok</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="70"/>
+        <source>The ranking page has been opened in your web browser.</source>
+        <translation>排名頁面已在您的網頁瀏覽器中開啟。</translation>
+    </message>
+    <message>
+        <location filename="../batch/KelvBenchmarkResultInfo.cpp" line="71"/>
+        <source>The ranking page could not be opened in a web browser.</source>
+        <translation>無法在網頁瀏覽器中開啟排名頁面。</translation>
     </message>
 </context>
 <context>

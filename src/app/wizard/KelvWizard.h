@@ -14,8 +14,12 @@ public:
 
     explicit KelvWizard(QWidget *parent = nullptr);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     static void installTranslator();
+    void groundHeaderLikeDialog();
 };
 
 #endif // KELVWIZARD_H

@@ -14,6 +14,18 @@
 
 #include <memory>
 
+namespace {
+
+// The colour channels as bits: 1 red, 2 green, 4 blue; 0 while a layer mask is edited.
+constexpr qint32 kEveryChannel = 7;
+
+bool isChannelSet(qint32 channels)
+{
+    return channels >= 0 && channels <= kEveryChannel;
+}
+
+} // namespace
+
 KelvContext::KelvContext(QObject *parent)
     : QObject(parent)
     , m_layerManager(new KelvLayerManager)
@@ -152,6 +164,8 @@ bool KelvContext::readBody(QDataStream &stream)
     stream >> currentChannel >> visibleChannel >> editing;
     if (stream.status() != QDataStream::Ok)
         return false;
+    if (!isChannelSet(currentChannel) || !isChannelSet(visibleChannel))
+        return KelvSafeStream::fail(stream, QDataStream::ReadCorruptData);
     m_currentChannel = currentChannel;
     m_visibleChannel = visibleChannel;
     if (editing) {

@@ -21,6 +21,8 @@
 
 #include <QSet>
 
+#include <memory>
+
 #include <utility>
 
 namespace {
@@ -279,25 +281,28 @@ bool KelvHistory::insertPendingMemo(int at)
     return true;
 }
 
-bool KelvHistory::insertCurrentPicture(int at, int layerIndex)
+KelvHistory::Insertion KelvHistory::insertCurrentPicture(int at, int layerIndex)
 {
     KelvContext *context = document();
     KelvLayerManager *layers = context ? context->getLayerManager() : nullptr;
     auto *layer = layers ? qobject_cast<KelvLayer *>(layers->getLayerByPermanentIndex(layerIndex)) : nullptr;
     if (!layer || !layer->getPictureHost())
-        return false;
+        return {};
     syncLayer(layer);
-    m_memos.insert(at, new KelvPictureModifyMemo(context, layer->getPictureHost(), layerIndex, false));
-    return true;
+    auto memo = std::make_unique<KelvPictureModifyMemo>(context, layer->getPictureHost(), layerIndex, false);
+    // Without the copy the current pixels could not be come back to: the allocator has
+    // told the user, and the step ends here.
+    if (!memo->getPicture())
+        return {-1, false, true};
+    m_memos.insert(at, memo.release());
+    return {at, false};
 }
 
 KelvHistory::Insertion KelvHistory::insertCurrentState(int at, int layerIndex)
 {
     if (insertPendingMemo(at))
         return {at, true};
-    if (insertCurrentPicture(at, layerIndex))
-        return {at, false};
-    return {};
+    return insertCurrentPicture(at, layerIndex);
 }
 
 void KelvHistory::takeBack(const Insertion &insertion)
@@ -321,6 +326,8 @@ void KelvHistory::stepToPictureParamMemo(int index)
         Insertion inserted;
         if (m_current == m_memos.size())
             inserted = insertCurrentState(m_current, layerIndex);
+        if (inserted.refused)
+            return;
         if (m_current > index) {
             int full = 0;
             for (int i = index - 1; i >= 0; --i) {
@@ -355,10 +362,14 @@ void KelvHistory::stepForwardToParamMemo(int index, int layerIndex)
                          && m_memos[m_current - 1]->getLayerIndex() == layerIndex;
     int from = m_current;
     Insertion inserted;
-    if (!fullBetween && !chained && insertCurrentPicture(m_current, layerIndex)) {
-        inserted.at = m_current;
-        ++from;
-        ++index;
+    if (!fullBetween && !chained) {
+        inserted = insertCurrentPicture(m_current, layerIndex);
+        if (inserted.refused)
+            return;
+        if (inserted.at >= 0) {
+            ++from;
+            ++index;
+        }
     }
     if (!undoRange(from, index)) {
         takeBack(inserted);
@@ -387,6 +398,8 @@ void KelvHistory::stepToPictureFullMemo(int index)
     Insertion inserted;
     if (m_current == m_memos.size() || !allParams) {
         inserted = insertCurrentState(m_current, m_memos[index]->getLayerIndex());
+        if (inserted.refused)
+            return;
         if (inserted.at >= 0 && m_current <= index)
             ++index; // the insertion moved the target
     }

@@ -53,6 +53,19 @@ int currentSelectionState(KelvContext *context)
     return selection ? selection->getCurrentCompressedSelection() : -1;
 }
 
+// Ends the editing of a text layer on the document's view, as leaving the text does: the
+// step then records and restores the layer as it stands, not half edited, and typing
+// after it goes nowhere until the user picks a text again.
+void endTextEditing(KelvContext *context)
+{
+    KelvCanvas *canvas = context ? context->getCanvas() : nullptr;
+    KelvTextLayer *editing = canvas ? canvas->getEditingTextLayer() : nullptr;
+    if (!editing)
+        return;
+    canvas->setEditingTextLayer(nullptr);
+    editing->renderText();
+}
+
 } // namespace
 
 KelvMemoCanvasAndLayersChange::KelvMemoCanvasAndLayersChange(KelvContext *context)
@@ -258,6 +271,7 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
         KelvMemoLoaderThread::reportUnreadable();
         return nullptr;
     }
+    endTextEditing(m_context);
     const int storedActive = m_activeIndex;
     const int selectionState = currentSelectionState(m_context);
     QByteArray current;
@@ -269,6 +283,8 @@ KelvHistoryMemo *KelvMemoCanvasAndLayersChange::undo()
     }
     if (storedActive >= 0)
         layers()->activeLayerByPermanentIndex(unsigned(storedActive));
+    endTextEditing(m_context); // making a text layer active again takes up its editing
+
     // A new canvas size starts the selection afresh: the selection of this side comes back.
     if (KelvSelection *selection = m_context->getSelection())
         selection->decompress(m_selectionState);

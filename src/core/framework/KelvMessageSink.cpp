@@ -3,11 +3,13 @@
 #include "KelvGlobalSettings.h"
 #include "KelvLog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 
 KelvMessageSink *KelvMessageSink::getInstance()
@@ -31,6 +33,12 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
     box.setTextFormat(message.textFormat);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
+    for (auto text = message.buttonTexts.cbegin(); text != message.buttonTexts.cend(); ++text) {
+        if (QAbstractButton *button = box.button(text.key())) {
+            button->setText(text.value());
+            button->setIcon(QIcon()); // the standard button's icon would say something else
+        }
+    }
     const int result = box.exec();
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
 }
@@ -55,7 +63,7 @@ QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &me
         return QMessageBox::NoButton;
     }
     QWidget *parent = message.parent ? message.parent : KelvGlobalSettings::getInstance()->getUI();
-    if (message.textFormat != Qt::AutoText)
+    if (message.textFormat != Qt::AutoText || !message.buttonTexts.isEmpty())
         return showBox(message, parent);
     switch (message.kind) {
     case Information:

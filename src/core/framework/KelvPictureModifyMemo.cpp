@@ -9,12 +9,17 @@
 
 #include <QTemporaryFile>
 
+#include <memory>
+
 KelvPictureModifyMemo::KelvPictureModifyMemo(KelvContext *context, KelvPictureHost *host, int layerIndex, bool take)
     : KelvHistoryMemo(context, PictureModify, QString())
     , m_picture(take ? host : (host ? new KelvPictureHost(host) : nullptr))
     , m_layerIndex(layerIndex)
     , m_loader(std::make_unique<KelvMemoLoaderThread>(this))
 {
+    // A copy whose buffer could not be had (the allocator has said so) holds nothing.
+    if (m_picture && !m_picture->isValid())
+        m_picture.reset();
     if (m_picture) {
         m_width = m_picture->getWidth();
         m_height = m_picture->getHeight();
@@ -120,8 +125,15 @@ KelvHistoryMemo *KelvPictureModifyMemo::undo()
     KelvLayer *layer = rasterLayer(m_layerIndex, true);
     if (!m_picture)
         return nullptr;
+    // Without memory for the copy the allocator has told the user; the layer keeps its
+    // picture and the step stays where it is.
+    auto copy = std::make_unique<KelvPictureHost>(m_picture.get());
+    if (!copy->isValid()) {
+        m_undoFailed = true;
+        return nullptr;
+    }
     KelvPictureHost *previous = layer->getPictureHost();
-    layer->setKelvPictureHost(new KelvPictureHost(m_picture.get()));
+    layer->setKelvPictureHost(copy.release());
     layer->refresh();
     delete previous;
     return nullptr;

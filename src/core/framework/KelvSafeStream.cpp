@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -86,6 +87,31 @@ bool KelvSafeStream::readChunked(QDataStream &stream, qint64 size, QByteArray &b
             return fail(stream, QDataStream::ReadPastEnd);
         }
         bytes.resize(before + got);
+    }
+    return true;
+}
+
+bool KelvSafeStream::readRawInto(QDataStream &stream, qint64 size, const std::function<char *()> &target)
+{
+    if (stream.status() != QDataStream::Ok || !stream.device())
+        return false;
+    if (stream.device()->isSequential()) {
+        QByteArray bytes;
+        if (!readChunked(stream, size, bytes))
+            return false;
+        char *buffer = target();
+        if (!buffer)
+            return fail(stream, QDataStream::ReadCorruptData);
+        memcpy(buffer, bytes.constData(), size_t(size));
+        return true;
+    }
+    char *buffer = target();
+    if (!buffer)
+        return fail(stream, QDataStream::ReadCorruptData);
+    for (qint64 done = 0; done < size; done += kRawCallBytes) {
+        const int length = int(qMin(kRawCallBytes, size - done));
+        if (stream.readRawData(buffer + done, length) != length)
+            return fail(stream, QDataStream::ReadPastEnd);
     }
     return true;
 }

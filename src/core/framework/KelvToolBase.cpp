@@ -573,7 +573,14 @@ void KelvToolBase::applyEntire(bool replay)
         canvas->setCursor(Qt::BusyCursor);
 
     m_layer = layer;
-    processUndo(replay);
+    if (!processUndo(replay)) {
+        // The layer stays as it was: the view loses the preview.
+        restoreData();
+        if (canvas)
+            canvas->setCursor(cursor);
+        m_applyingEntire = false;
+        return;
+    }
     m_layer = qobject_cast<KelvLayer *>(m_document->getLayerManager()->getActiveLayer());
     preApplyEntire();
 
@@ -661,7 +668,7 @@ static bool continuesFilterChain(KelvContext *document, KelvHistory *history, in
     return current > 0 && current <= history->getMemoCount() && history->getMemos()[current - 1] == latest;
 }
 
-void KelvToolBase::processUndo(bool replay)
+bool KelvToolBase::processUndo(bool replay)
 {
     const int index = m_layer->getPermanentIndex();
     if (replay || m_document->isBatching() || m_document->isApplyingBatch()) {
@@ -672,7 +679,7 @@ void KelvToolBase::processUndo(bool replay)
             *action->getParamByteArray() = paramBytes();
             m_document->getBatchActionRecord()->processAction(action);
         }
-        return;
+        return true;
     }
     if (KelvHistory *history = m_document->getHistory()) {
         if (!continuesFilterChain(m_document, history, index)) {
@@ -681,10 +688,12 @@ void KelvToolBase::processUndo(bool replay)
                 m_layer->setLatestPlace(2);
             }
             KelvPictureHost *before = m_layer->getPictureHost();
-            auto *fresh = new KelvPictureHost(unsigned(before->getWidth()), unsigned(before->getHeight()),
-                                              unsigned(before->getPixelWidth()));
+            auto fresh = std::make_unique<KelvPictureHost>(unsigned(before->getWidth()), unsigned(before->getHeight()),
+                                                           unsigned(before->getPixelWidth()));
+            if (!fresh->isValid())
+                return false;
             auto *memo = new KelvPictureModifyMemo(m_document, before, index, true);
-            m_layer->setKelvPictureHost(fresh);
+            m_layer->setKelvPictureHost(fresh.release());
             // The pending step (of this layer or another) stays a step of its own: undo
             // and redo of the steps before the copy replay it.
             KelvHistoryMemo *pending = m_document->getLastMemo();
@@ -706,6 +715,7 @@ void KelvToolBase::processUndo(bool replay)
     KelvSelection *selection = m_document->getSelection();
     m_document->setLastMemo(new KelvParamMemo(m_document, new QByteArray(paramBytes()), this, index,
                                               selection ? selection->getCurrentCompressedSelection() : -1));
+    return true;
 }
 
 // Parameters ------------------------------------------------------------------------------

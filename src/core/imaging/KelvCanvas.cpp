@@ -928,6 +928,33 @@ void KelvCanvas::setRenderDeferred(bool deferred)
     }
 }
 
+bool KelvCanvas::shapePreviewDraw(KelvLayer *layer, LayerDraw &draw)
+{
+    KelvGLTexture2D *entire = layer->getEntireTexture();
+    if (!layer->isVisible() || !layer->hasPreviewShape() || !entire || !m_mainFbo)
+        return false;
+    const double f = getFboScale();
+    const QPointF shift = layer->getPosition() - m_fboOrigin;
+    QList<QPointF> vertices;
+    vertices.reserve(layer->getPreviewVertices().size());
+    for (const QPointF &vertex : layer->getPreviewVertices())
+        vertices << (vertex + shift) / f;
+    const QRect box =
+        (QPolygonF(vertices).boundingRect() & QRectF(QPointF(), QSizeF(m_mainFbo->size()))).toAlignedRect();
+    if (box.isEmpty())
+        return false;
+    for (QPointF &vertex : vertices)
+        vertex -= box.topLeft();
+    draw.owned = std::make_unique<KelvGLTexture2D>(box.width(), box.height(), GL_RGBA8, true);
+    glBlendFunc(GL_ONE, GL_ZERO); // the layer's own colours and alpha, not blended over the clear
+    KelvToolUtil::tesselateTextureToTexture(draw.owned.get(), entire, QPolygonF(), QPolygonF(), vertices,
+                                            layer->getPreviewTexCoords(), KelvToolUtil::Bilinear);
+    draw.texture = draw.owned.get();
+    draw.texRect = actualCoords(draw.texture);
+    draw.quad = QPolygonF(QRectF(box));
+    return true;
+}
+
 void KelvCanvas::Render(KelvContext *context)
 {
     if (m_renderDeferred) {
@@ -935,7 +962,19 @@ void KelvCanvas::Render(KelvContext *context)
         return;
     }
     KelvContext *document = context ? context : currentDocument();
-    if (!document || !beginFboPass())
+    if (!document)
+        return;
+    makeCurrent();
+    // A layer a transform tool reshapes is drawn through its new shape at its own depth,
+    // with its opacity and blend mode (its mask is left out of the preview).
+    std::vector<std::pair<KelvLayerBase *, LayerDraw>> shaped;
+    for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
+        auto *raster = qobject_cast<KelvLayer *>(layer);
+        LayerDraw draw;
+        if (raster && raster->hasPreviewShape() && shapePreviewDraw(raster, draw))
+            shaped.emplace_back(layer, std::move(draw));
+    }
+    if (!beginFboPass())
         return;
     m_updatePending = false;
     glEnable(GL_BLEND);
@@ -946,6 +985,17 @@ void KelvCanvas::Render(KelvContext *context)
     drawBackground();
 
     for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
+        const auto preview =
+            std::find_if(shaped.begin(), shaped.end(), [layer](const auto &entry) { return entry.first == layer; });
+        if (preview != shaped.end()) {
+            const LayerDraw &draw = preview->second;
+            if (layer->needShaderBlending() && m_blendingProgram)
+                blendThroughProgram(document, layer, draw.texture, quadRect(draw.quad), draw.texRect, nullptr,
+                                    QRectF(), m_mainFbo->size());
+            else
+                drawPlain(layer, draw);
+            continue;
+        }
         LayerDraw draw;
         if (!layerDraw(document, layer, draw))
             continue;

@@ -203,11 +203,10 @@ bool readChannelSize(QDataStream &stream, int &width, int &height)
 
 bool readChannelBytes(QDataStream &stream, KelvChannel *channel)
 {
-    const int size = int(channel->byteSize());
-    if (stream.readRawData(reinterpret_cast<char *>(channel->getData()), size) != size) {
-        stream.setStatus(QDataStream::ReadPastEnd);
+    // The bytes are made (all 255, touched) only once the rows are known to be there.
+    if (!KelvSafeStream::readRawInto(stream, channel->byteSize(),
+                                     [channel] { return reinterpret_cast<char *>(channel->getData()); }))
         return false;
-    }
     channel->update();
     return true;
 }

@@ -8,7 +8,10 @@
 
 #include <lcms2.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +65,42 @@ Profile openRgbProfile(const QByteArray &bytes)
     if (profile && cmsGetColorSpace(profile.get()) != cmsSigRgbData)
         profile.reset();
     return profile;
+}
+
+// A transform to sRGB for pixels of 8 (or, wide, 16) bits a channel in the order blue,
+// green, red, alpha; the alpha channel is copied through unchanged.
+Transform transformToSRGB(const Profile &source, bool wide)
+{
+    const cmsUInt32Number format = wide ? TYPE_BGRA_16 : TYPE_BGRA_8;
+    Profile sRGB(cmsCreate_sRGBProfile());
+    if (!source || !sRGB)
+        return nullptr;
+    return Transform(cmsCreateTransform(source.get(), format, sRGB.get(), format, INTENT_PERCEPTUAL,
+                                        cmsFLAGS_COPY_ALPHA));
+}
+
+bool isSRGB(const QByteArray &iccProfile)
+{
+    return QColorSpace::fromIccProfile(iccProfile) == QColorSpace(QColorSpace::SRgb);
+}
+
+// The colours of a picture file: the RGB profile it embeds, else the colour space its
+// text names (from ./data/iccprofiles/); null when that is sRGB or cannot be opened.
+// `named` gives the colour space the file's text names, asked only without an embedded one.
+Profile fileProfile(const QByteArray &embedded, const std::function<QString()> &named)
+{
+    if (Profile profile = openRgbProfile(embedded))
+        return isSRGB(embedded) ? nullptr : std::move(profile);
+    const QString file = KelvColorProfileConverter::profileFile(named());
+    if (file.isEmpty() || !QFile::exists(file))
+        return nullptr;
+    return Profile(cmsOpenProfileFromFile(file.toLocal8Bit().constData(), "r"));
+}
+
+Profile fileProfile(const QString &path)
+{
+    return fileProfile(KelvEmbeddedProfile::read(path),
+                       [&path] { return KelvColorProfileConverter::extractCameraProfile(path); });
 }
 
 } // namespace
@@ -131,31 +170,52 @@ bool KelvColorProfileConverter::convertProfileToSRGB(KelvPictureHost **picture, 
     if (!picture || !*picture)
         return false;
     Profile source = openRgbProfile(iccProfile);
-    if (!source || QColorSpace::fromIccProfile(iccProfile) == QColorSpace(QColorSpace::SRgb))
+    if (!source || isSRGB(iccProfile))
         return false;
     return convert(picture, source.release());
 }
 
 bool KelvColorProfileConverter::convertFileToSRGB(KelvPictureHost **picture, const QString &path)
 {
-    const QByteArray embedded = KelvEmbeddedProfile::read(path);
-    if (openRgbProfile(embedded))
-        return convertProfileToSRGB(picture, embedded);
-    const QString profile = extractCameraProfile(path);
-    return profile != QLatin1String("SRGB") && convertToSRGB(picture, profile);
+    if (!picture || !*picture)
+        return false;
+    Profile source = fileProfile(path);
+    return source && convert(picture, source.release());
+}
+
+bool KelvColorProfileConverter::convertFileToSRGB(KelvPictureHost **picture, const QByteArray &file,
+                                                  const QString &path)
+{
+    if (!picture || !*picture)
+        return false;
+    Profile source = fileProfile(KelvEmbeddedProfile::read(file, path),
+                                 [&file] { return KelvColorProfileConverter::extractCameraProfile(file); });
+    return source && convert(picture, source.release());
+}
+
+bool KelvColorProfileConverter::convertFileToSRGB(QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return false;
+    const Transform transform = transformToSRGB(fileProfile(path), false);
+    if (!transform)
+        return false;
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32);
+    // 32-bit rows on a little-endian machine hold blue, green, red, alpha.
+    std::vector<uchar> row(size_t(image.width()) * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        uchar *line = image.scanLine(y);
+        cmsDoTransform(transform.get(), line, row.data(), cmsUInt32Number(image.width()));
+        std::copy(row.begin(), row.end(), line);
+    }
+    return true;
 }
 
 bool KelvColorProfileConverter::convert(KelvPictureHost **picture, void *sourceProfile)
 {
-    Profile source(sourceProfile);
-    const bool wide = (*picture)->getPixelWidth() == 8;
-    const cmsUInt32Number format = wide ? TYPE_BGRA_16 : TYPE_BGRA_8;
-    Profile sRGB(cmsCreate_sRGBProfile());
-    if (!source || !sRGB)
-        return false;
-    // The alpha channel is copied through unchanged.
-    Transform transform(cmsCreateTransform(source.get(), format, sRGB.get(), format, INTENT_PERCEPTUAL,
-                                           cmsFLAGS_COPY_ALPHA));
+    const Profile source(sourceProfile);
+    const Transform transform = transformToSRGB(source, (*picture)->getPixelWidth() == 8);
     if (!transform)
         return false;
 

@@ -144,6 +144,20 @@ QByteArray KelvEmbeddedProfile::read(const QString &path)
         return isJpeg(bytes) ? fromJpeg(bytes) : fromPng(bytes);
     }
     file.close();
+    return fromToolkit(path);
+}
+
+QByteArray KelvEmbeddedProfile::read(const QByteArray &file, const QString &path)
+{
+    if (!isJpeg(file) && !isPng(file))
+        return fromToolkit(path);
+    // The part a read from the file looks at, without a copy.
+    const QByteArray head = QByteArray::fromRawData(file.constData(), int(qMin<qint64>(file.size(), kMaxHeaderBytes)));
+    return isJpeg(head) ? fromJpeg(head) : fromPng(head);
+}
+
+QByteArray KelvEmbeddedProfile::fromToolkit(const QString &path)
+{
     const QByteArray format = QImageReader::imageFormat(path);
     if (format != "tiff" && format != "webp")
         return {};

@@ -1,6 +1,8 @@
 #include "KelvGLContext.h"
 
 #include "GLExtensionFunctions.h"
+#include "KelvGLFramebufferObject.h"
+#include "KelvGLTexture2D.h"
 #include "KelvGLTexturePool.h"
 #include "KelvLog.h"
 
@@ -18,6 +20,36 @@ void KelvGLContext::clearErrors()
 {
     while (glGetError() != GL_NO_ERROR) {
     }
+}
+
+void KelvGLContext::logPendingError(const char *format)
+{
+    const GLenum error = glGetError();
+    if (error != GL_NO_ERROR)
+        KelvLog::Instance()->Log(format, int(error));
+}
+
+void KelvGLContext::releaseLastDrawState()
+{
+    GLExtensionFunctions &gl = getGLExtensionFunctions();
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_COMBINED_TEXTURE_IMAGE_UNITS, &units);
+    for (GLint unit = units - 1; unit >= 0; --unit) {
+        gl.glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    gl.glUseProgramObjectARB(0);
+    KelvGLTexture2D point(1, 1, GL_RGBA8, false);
+    KelvGLFramebufferObject target(1, 1, false);
+    target.begin(point.getHandle());
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glBegin(GL_POINTS);
+    glVertex2f(0, 0);
+    glEnd();
+    glPopAttrib();
+    target.end();
+    glFinish();
 }
 
 void KelvGLContext::releaseInstance()

@@ -75,8 +75,10 @@ bool KelvJpegCodec::readParams(const QString &path, Params *params)
     });
 }
 
-bool KelvJpegCodec::readWhole(const QString &path, unsigned char *buffer, int width, int height)
+bool KelvJpegCodec::readWhole(const QString &path, unsigned char *buffer, int width, int height, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
     const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
     if (!file || !buffer)
         return false;
@@ -94,7 +96,7 @@ bool KelvJpegCodec::readWhole(const QString &path, unsigned char *buffer, int wi
         }
         jpeg_finish_decompress(&info);
         return true;
-    });
+    }, damaged);
 }
 
 bool KelvJpegCodec::encode(const unsigned char *rows, int width, int height, int quality, Sampling sampling,

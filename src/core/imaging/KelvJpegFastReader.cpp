@@ -6,6 +6,7 @@
 #include "KelvPictureHost.h"
 
 #include <optional>
+#include <vector>
 
 template <typename Source>
 QSize KelvJpegFastReader::probeSource(Source &&source)
@@ -19,9 +20,30 @@ QSize KelvJpegFastReader::probeSource(Source &&source)
     return size;
 }
 
-template <typename Source>
-KelvPictureHost *KelvJpegFastReader::readSource(Source &&source)
+bool KelvJpegFastReader::isDamaged(const QString &path)
 {
+    const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
+    bool damaged = false;
+    std::vector<JSAMPLE> row; // outside the session, which errors leave through longjmp
+    const bool read = file && KelvJpegLib::decode(file.get(), [&row](jpeg_decompress_struct &info) {
+        info.scale_num = 1;
+        info.scale_denom = 8;
+        jpeg_start_decompress(&info);
+        row.resize(size_t(info.output_width) * size_t(info.output_components));
+        JSAMPROW rows = row.data();
+        while (info.output_scanline < info.output_height)
+            jpeg_read_scanlines(&info, &rows, 1);
+        jpeg_finish_decompress(&info);
+        return true;
+    }, &damaged);
+    return !read || damaged;
+}
+
+template <typename Source>
+KelvPictureHost *KelvJpegFastReader::readSource(Source &&source, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
     unsigned char *volatile data = nullptr;
     unsigned width = 0, height = 0;
     // Outside the session, which errors leave through longjmp: it always stops its thread.
@@ -44,7 +66,7 @@ KelvPictureHost *KelvJpegFastReader::readSource(Source &&source)
         }
         jpeg_finish_decompress(&info);
         return true;
-    });
+    }, damaged);
     prefault.reset();
     if (!ok) {
         KelvMemory::getInstance()->release(data);
@@ -64,13 +86,15 @@ QSize KelvJpegFastReader::probe(const QByteArray &file)
     return probeSource(file);
 }
 
-KelvPictureHost *KelvJpegFastReader::read(const QString &path)
+KelvPictureHost *KelvJpegFastReader::read(const QString &path, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
     const KelvJpegLib::File file = KelvJpegLib::openJpeg(path);
-    return file ? readSource(file.get()) : nullptr;
+    return file ? readSource(file.get(), damaged) : nullptr;
 }
 
-KelvPictureHost *KelvJpegFastReader::read(const QByteArray &file)
+KelvPictureHost *KelvJpegFastReader::read(const QByteArray &file, bool *damaged)
 {
-    return readSource(file);
+    return readSource(file, damaged);
 }

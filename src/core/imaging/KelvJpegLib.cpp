@@ -33,6 +33,10 @@ void KelvJpegLib::onError(j_common_ptr info)
 // A corrupt-data warning also means the picture is not what the file holds.
 void KelvJpegLib::onMessage(j_common_ptr info, int level)
 {
-    if (level < 0)
-        longjmp(reinterpret_cast<ErrorManager *>(info->err)->back, 1);
+    if (level >= 0)
+        return;
+    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
+    if (!errors->damaged)
+        longjmp(errors->back, 1);
+    *errors->damaged = true;
 }

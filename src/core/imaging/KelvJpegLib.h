@@ -27,22 +27,25 @@ public:
     static bool startsLikeJpeg(const QByteArray &bytes);
 
     // Reads the header of the file, then runs body(info) before the session ends.
-    // False on any error or warning, or when body returns false. The session is kept
-    // free of objects with destructors, since an error leaves it through longjmp.
+    // False on any error or warning, or when body returns false. With `damaged` given,
+    // a corrupt-data warning (data missing or damaged) sets it instead and the decoder
+    // goes on: what it could not read comes out grey. The session is kept free of
+    // objects with destructors, since an error leaves it through longjmp.
     template <typename Body>
-    static bool decode(FILE *file, Body &&body)
+    static bool decode(FILE *file, Body &&body, bool *damaged = nullptr)
     {
-        return decodeFrom([file](jpeg_decompress_struct &info) { jpeg_stdio_src(&info, file); }, body);
+        return decodeFrom([file](jpeg_decompress_struct &info) { jpeg_stdio_src(&info, file); }, body, damaged);
     }
     // The same on a whole file held in memory, which must outlive the call.
     template <typename Body>
-    static bool decode(const QByteArray &bytes, Body &&body)
+    static bool decode(const QByteArray &bytes, Body &&body, bool *damaged = nullptr)
     {
         if (!startsLikeJpeg(bytes))
             return false;
         const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
         const auto size = static_cast<unsigned long>(bytes.size());
-        return decodeFrom([data, size](jpeg_decompress_struct &info) { jpeg_mem_src(&info, data, size); }, body);
+        return decodeFrom([data, size](jpeg_decompress_struct &info) { jpeg_mem_src(&info, data, size); }, body,
+                          damaged);
     }
 
     // Runs body(info) on a new compression session; false on any error.
@@ -64,10 +67,11 @@ public:
 
 private:
     template <typename Source, typename Body>
-    static bool decodeFrom(Source &&source, Body &&body)
+    static bool decodeFrom(Source &&source, Body &&body, bool *damaged)
     {
         jpeg_decompress_struct info;
         ErrorManager errors;
+        errors.damaged = damaged;
         info.err = install(&errors);
         if (setjmp(errors.back)) {
             jpeg_destroy_decompress(&info);
@@ -84,6 +88,7 @@ private:
     struct ErrorManager {
         jpeg_error_mgr base;
         jmp_buf back;
+        bool *damaged = nullptr; // set by warnings instead of failing the read
     };
 
     static jpeg_error_mgr *install(ErrorManager *errors);

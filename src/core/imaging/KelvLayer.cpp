@@ -740,7 +740,7 @@ QDataStream &operator>>(QDataStream &stream, KelvLayer *&layer)
     stream >> editingMask >> maskVisible;
     if (KelvGlobalSettings::getInstance()->getKvdDocVersion() > 1)
         stream >> maskLocked >> maskPosition;
-    if (stream.status() != QDataStream::Ok || !picture || (hasMask && !mask)
+    if (stream.status() != QDataStream::Ok || !picture || (hasMask && !mask) || !KelvLayerBase::isBlendMode(blendMode)
         || !KelvSafeStream::isUsablePoint(position) || !KelvSafeStream::isUsablePoint(maskPosition)) {
         if (stream.status() == QDataStream::Ok)
             stream.setStatus(QDataStream::ReadCorruptData);

@@ -116,3 +116,8 @@ QMap<int, QString> KelvLayerBase::getBlendModeList()
         modes.insert(i * 10, tr(names[i]));
     return modes;
 }
+
+bool KelvLayerBase::isBlendMode(int key)
+{
+    return getBlendModeList().contains(key);
+}

@@ -81,6 +81,69 @@ private:
     GLint m_destinationAlpha = GL_ZERO;
 };
 
+// The drawing state that mirrors and quarter turns (and the texture utilities they call)
+// set for themselves, given back as found when the operation ends, so that whoever draws
+// next finds blending and texturing as they left them: the enables, the current and
+// clear colours, the blend function, the active unit and the texture bound to unit 0,
+// the matrix mode and both matrices.
+class SavedDrawState
+{
+public:
+    SavedDrawState()
+    {
+        // Read and set one by one: the attribute stack does not bring blending back on
+        // every driver once framebuffer objects were bound in between.
+        m_blendOn = glIsEnabled(GL_BLEND);
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, m_clear);
+        glGetFloatv(GL_CURRENT_COLOR, m_colour);
+        for (int i = 0; i < 4; ++i)
+            glGetIntegerv(kBlendFactors[i], &m_blend[i]);
+        glGetIntegerv(GL_MATRIX_MODE, &m_matrixMode);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &m_unit);
+        GLExtensionFunctions &gl = getGLExtensionFunctions();
+        gl.glActiveTexture(GL_TEXTURE0);
+        m_textureOn = glIsEnabled(GL_TEXTURE_2D);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_bound);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+    }
+    ~SavedDrawState()
+    {
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glMatrixMode(GLenum(m_matrixMode));
+        GLExtensionFunctions &gl = getGLExtensionFunctions();
+        gl.glActiveTexture(GL_TEXTURE0);
+        m_textureOn ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+        // A texture the operation deleted (the layer's old one) is bound no more.
+        glBindTexture(GL_TEXTURE_2D, glIsTexture(GLuint(m_bound)) ? GLuint(m_bound) : 0);
+        gl.glActiveTexture(GLenum(m_unit));
+        m_blendOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        QOpenGLContext::currentContext()->functions()->glBlendFuncSeparate(
+            GLenum(m_blend[0]), GLenum(m_blend[1]), GLenum(m_blend[2]), GLenum(m_blend[3]));
+        glClearColor(m_clear[0], m_clear[1], m_clear[2], m_clear[3]);
+        glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3]);
+    }
+    SavedDrawState(const SavedDrawState &) = delete;
+    SavedDrawState &operator=(const SavedDrawState &) = delete;
+
+private:
+    static constexpr GLenum kBlendFactors[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
+                                                GL_BLEND_DST_ALPHA};
+    GLboolean m_blendOn = GL_FALSE;
+    GLboolean m_textureOn = GL_FALSE;
+    GLfloat m_clear[4] = {0, 0, 0, 0};
+    GLfloat m_colour[4] = {1, 1, 1, 1};
+    GLint m_blend[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
+    GLint m_matrixMode = GL_MODELVIEW;
+    GLint m_unit = GL_TEXTURE0;
+    GLint m_bound = 0;
+};
+
 // Begins a pass into `texture` with an orthographic projection over its texels.
 void beginPass(KelvGLFramebufferObject &fbo, const KelvGLTexture2D &texture)
 {
@@ -141,14 +204,26 @@ bool KelvLayer::currentEntireTexture(bool build)
 }
 
 // Frees the old picture (its buffer back to the memory budget) before taking a new one
-// of the same depth.
-void KelvLayer::replaceHostPicture(int width, int height)
+// of the same depth. When the new one cannot be had, the allocator has told the user:
+// the layer takes its pixels back from the full-size texture, which still holds them,
+// and false ends the step.
+bool KelvLayer::replaceHostPicture(int width, int height)
 {
     const unsigned depth = unsigned(m_host->getPixelWidth());
+    const unsigned oldWidth = unsigned(getWidth()), oldHeight = unsigned(getHeight());
     delete m_host;
     m_host = nullptr;
-    m_host = new KelvPictureHost(unsigned(width), unsigned(height), depth);
+    auto fresh = std::make_unique<KelvPictureHost>(unsigned(width), unsigned(height), depth);
+    if (!fresh->isValid()) {
+        fresh.reset();
+        m_host = new KelvPictureHost(oldWidth, oldHeight, depth);
+        m_host->readEntireTexture(m_entire.get());
+        m_latestPlace = m_host->isValid() ? 2 : 1;
+        return false;
+    }
+    m_host = fresh.release();
     calcHistogramSize();
+    return true;
 }
 
 // The resampled texture becomes the full-size texture; render targets and reduced
@@ -199,6 +274,7 @@ void KelvLayer::turn(int width, int height, const QPointF (&texCoords)[4])
 
 void KelvLayer::flip(bool horizontal)
 {
+    SavedDrawState saved;
     if (!currentEntireTexture(true))
         return;
     const int W = getWidth(), H = getHeight();
@@ -213,13 +289,17 @@ void KelvLayer::flip(bool horizontal)
 
 void KelvLayer::rotate(int degrees)
 {
-    if ((degrees != 90 && degrees != -90 && degrees != 180) || !currentEntireTexture(true))
+    if (degrees != 90 && degrees != -90 && degrees != 180)
+        return;
+    SavedDrawState saved;
+    if (!currentEntireTexture(true))
         return;
     const int W = getWidth(), H = getHeight();
     if (degrees == 180) {
         turn(W, H, kTurnHalf);
     } else {
-        replaceHostPicture(H, W);
+        if (!replaceHostPicture(H, W))
+            return;
         turn(H, W, degrees == 90 ? kTurnLeft : kTurnRight);
     }
     if (KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext())) {
@@ -244,7 +324,8 @@ void KelvLayer::clip(QRect rect)
     if (rect.isEmpty())
         return;
     const int w = rect.width(), h = rect.height();
-    replaceHostPicture(w, h);
+    if (!replaceHostPicture(w, h))
+        return;
     destroyFboTextureList();
     auto target = std::make_unique<KelvGLTexture2D>(w, h, renderFormat(), true);
     KelvToolUtil::copyTextureToTexture(target.get(), m_entire.get(), QRectF(0, 0, w, h), QRectF(rect));
@@ -262,7 +343,8 @@ void KelvLayer::resize(double scaleX, double scaleY)
     if (!fitsTexture(wantedWidth, wantedHeight) || !currentEntireTexture(true))
         return;
     const int targetWidth = int(wantedWidth), targetHeight = int(wantedHeight);
-    replaceHostPicture(targetWidth, targetHeight);
+    if (!replaceHostPicture(targetWidth, targetHeight))
+        return;
     destroyFboTextureList();
     // Reductions halve at most per pass so that the resize program sees every texel.
     int w = qMax(targetWidth, (W + 1) / 2), h = qMax(targetHeight, (H + 1) / 2);
@@ -310,8 +392,9 @@ bool KelvLayer::transformInto(const QRectF &box, bool fixEdges,
         return false; // nothing of the layer would remain
     currentEntireTexture(false);
     const int w = int(box.width()), h = int(box.height());
+    if (!replaceHostPicture(w, h))
+        return false;
     setPosition(getPosition() + box.topLeft());
-    replaceHostPicture(w, h);
     destroyFboTextureList();
     auto target = clearedTexture(w, h, renderFormat());
     {
@@ -371,4 +454,35 @@ void KelvLayer::tesselateAffine(QPolygonF corners, QList<QPointF> vertices, QLis
         KelvToolUtil::tesselateTextureToTexture(target, m_entire.get(), QPolygonF(), QPolygonF(), moved, texCoords,
                                                 kTransformFilter);
     });
+}
+
+void KelvLayer::setPreviewShape(const QList<QPointF> &vertices, const QList<QPointF> &texCoords)
+{
+    const qsizetype count = qMin(vertices.size(), texCoords.size());
+    m_previewVertices = vertices.mid(0, count);
+    m_previewTexCoords = texCoords.mid(0, count);
+}
+
+void KelvLayer::setPreviewQuad(const QPolygonF &corners)
+{
+    if (corners.size() != 4) {
+        clearPreviewShape();
+        return;
+    }
+    // Corners 1, 2, 0, 3 as a strip make the triangles (0, 1, 2) and (0, 2, 3), the ones
+    // of the polygon the bake draws.
+    static const int kOrder[4] = {1, 2, 0, 3};
+    static const QPointF kTexCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    QList<QPointF> vertices, texCoords;
+    for (int i : kOrder) {
+        vertices << corners[i];
+        texCoords << kTexCorners[i];
+    }
+    setPreviewShape(vertices, texCoords);
+}
+
+void KelvLayer::clearPreviewShape()
+{
+    m_previewVertices.clear();
+    m_previewTexCoords.clear();
 }

@@ -174,6 +174,17 @@ void KelvLayerManager::deleteLayer(KelvLayerBase *layer, bool withMemo)
     emit layerListChanged();
 }
 
+bool KelvLayerManager::releaseLayer(KelvLayerBase *layer)
+{
+    if (!layer || m_layers.contains(layer) || !m_allLayers.removeOne(layer))
+        return false;
+    m_selectedLayers.removeAll(layer);
+    if (m_activeLayer == layer)
+        m_activeLayer = nullptr;
+    delete layer;
+    return true;
+}
+
 bool KelvLayerManager::dropsPreviousTexture(qint64 neededBytes, qint64 freeKiB)
 {
     const qint64 free = freeKiB * 1024;

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <sys/mman.h>
 
 namespace {
@@ -99,6 +100,13 @@ void KelvMemory::dropKeptBuffers()
     }
     for (const auto &kept : dropped)
         free(kept.first);
+}
+
+void KelvMemory::giveBackToSystem()
+{
+    dropKeptBuffers();
+    KelvGLTexturePool::getInstance()->clear();
+    malloc_trim(0);
 }
 
 bool KelvMemory::machineIsShort()

@@ -1,6 +1,7 @@
 #include "KelvPictureBlock.h"
 
 #include "KelvGLTexture2D.h"
+#include "KelvPixelTypes.h"
 #include "KelvToolUtil.h"
 
 #include <cstring>
@@ -85,10 +86,23 @@ void KelvPictureBlock::read(const unsigned char *source, QRect rect)
 QImage KelvPictureBlock::toQimage() const
 {
     QImage image(m_region.size(), QImage::Format_ARGB32);
-    if (image.isNull() || m_bytesPerPixel != 4)
+    if (image.isNull())
         return image;
-    for (int y = 0; y < m_region.height(); ++y)
-        memcpy(image.scanLine(y), m_data + size_t(y) * size_t(rowBytes()), size_t(rowBytes()));
+    const int width = m_region.width();
+    for (int y = 0; y < m_region.height(); ++y) {
+        const unsigned char *row = m_data + size_t(y) * size_t(rowBytes());
+        if (m_bytesPerPixel == 4) {
+            memcpy(image.scanLine(y), row, size_t(rowBytes()));
+            continue;
+        }
+        // Wide pixels are narrowed one by one; their rows are twice as long.
+        auto *to = reinterpret_cast<Pixel8bit *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            Pixel16bit wide;
+            memcpy(&wide, row + size_t(x) * sizeof wide, sizeof wide);
+            to[x] = narrowed(wide);
+        }
+    }
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "KelvPictureHost.h"
 
+#include "KelvGLContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvLog.h"
 #include "KelvMemory.h"
@@ -23,16 +24,6 @@ void writeRaw(QDataStream &stream, const unsigned char *data, qint64 size)
 {
     for (qint64 done = 0; done < size; done += kStreamChunk)
         stream.writeRawData(reinterpret_cast<const char *>(data + done), int(qMin(kStreamChunk, size - done)));
-}
-
-bool readRaw(QDataStream &stream, unsigned char *data, qint64 size)
-{
-    for (qint64 done = 0; done < size; done += kStreamChunk) {
-        const int length = int(qMin(kStreamChunk, size - done));
-        if (stream.readRawData(reinterpret_cast<char *>(data + done), length) != length)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -126,10 +117,7 @@ Pixel8bit KelvPictureHost::getPixel8bit(int x, int y) const
     }
     Pixel16bit wide;
     memcpy(&wide, m_data + offset, sizeof wide);
-    pixel.blue = quint8(wide.blue >> 8);
-    pixel.green = quint8(wide.green >> 8);
-    pixel.red = quint8(wide.red >> 8);
-    pixel.alpha = quint8(wide.alpha >> 8);
+    pixel = narrowed(wide);
     return pixel;
 }
 
@@ -182,7 +170,7 @@ KelvGLTexture2D *KelvPictureHost::getEntireTexture() const
 
 void KelvPictureHost::readEntireTexture(KelvGLTexture2D *texture)
 {
-    KelvLog::Instance()->Log("GL Error before readEntireTexture:%d\n", int(glGetError()));
+    KelvGLContext::logPendingError("GL Error before readEntireTexture:%d\n");
     QElapsedTimer clock;
     clock.start();
     if (texture && m_data)
@@ -249,23 +237,14 @@ QDataStream &operator>>(QDataStream &stream, KelvPictureHost **picture)
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }
+    // Nothing is booked before the pixels are known to be there.
     unsigned char *data = nullptr;
-    if (stream.device()->isSequential()) {
-        // Nothing is booked before the pixels have arrived.
-        QByteArray bytes;
-        if (!KelvSafeStream::readChunked(stream, size, bytes))
-            return stream;
-        data = KelvMemory::getInstance()->alloc(size);
-        if (!data)
-            return stream;
-        memcpy(data, bytes.constData(), size_t(size));
-    } else {
-        data = KelvMemory::getInstance()->alloc(size);
-        if (!data || !readRaw(stream, data, size)) {
-            KelvMemory::getInstance()->release(data);
-            stream.setStatus(QDataStream::ReadPastEnd);
-            return stream;
-        }
+    if (!KelvSafeStream::readRawInto(stream, size, [&data, size] {
+            data = KelvMemory::getInstance()->alloc(size);
+            return reinterpret_cast<char *>(data);
+        })) {
+        KelvMemory::getInstance()->release(data);
+        return stream;
     }
     *picture = new KelvPictureHost(unsigned(width), unsigned(height), data, unsigned(depth));
     return stream;

@@ -8,8 +8,10 @@
 #include "KelvMessageSink.h"
 #include "KelvPicture.h"
 #include "KelvPictureHost.h"
+#include "KelvPngPartialReader.h"
 #include "KelvReadImageResizeWidget.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -42,8 +44,22 @@ void KelvPictureReader::tellTooLarge(QSize size)
                                               .arg(size.height()));
 }
 
-QImage KelvPictureReader::loadImage(const QString &path)
+QString KelvPictureReader::damagedText(const QString &path)
 {
+    return tr("%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest "
+              "is missing.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void KelvPictureReader::tellDamaged(const QString &path)
+{
+    KelvMessageSink::warning(tr("Damaged Picture"), damagedText(path));
+}
+
+QImage KelvPictureReader::loadImage(const QString &path, bool *damaged)
+{
+    if (damaged)
+        *damaged = false;
     // A file that is not there needs no search through every image format.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return {};
@@ -56,13 +72,27 @@ QImage KelvPictureReader::loadImage(const QString &path)
         tellTooLarge(declared);
         return {};
     }
-    const qint64 budgetMiB = KelvMemory::getInstance()->getBudget() >> 20;
-    reader.setAllocationLimit(int(qBound(qint64(1), budgetMiB, qint64(kDecodeLimitMiB))));
-    return reader.read();
+    const qint64 budget = KelvMemory::getInstance()->getBudget();
+    reader.setAllocationLimit(int(qBound(qint64(1), budget >> 20, qint64(kDecodeLimitMiB))));
+    const QByteArray format = reader.format();
+    QImage image = reader.read();
+    if (!damaged)
+        return image;
+    // The toolkit fills what a JPEG lacks without a word, and refuses a PNG cut short.
+    if (!image.isNull() && format == "jpeg") {
+        *damaged = KelvJpegFastReader::isDamaged(path);
+    } else if (image.isNull() && format == "png") {
+        bool complete = false;
+        image = KelvPngPartialReader::read(path, budget, &complete);
+        *damaged = !image.isNull() && !complete;
+    }
+    return image;
 }
 
-KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path)
+KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path, bool *damaged)
 {
+    if (damaged)
+        *damaged = false;
     // A JPEG within the limits decodes straight into the host picture, many times
     // faster than through an image of the toolkit and with the same pixels.
     const KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
@@ -73,10 +103,10 @@ KelvPictureHost *KelvPictureReader::ReadPictureToHost(QString path)
     }
     if (!jpegSize.isEmpty() && KelvContextManager::getInstance()->getCurrentContext()
         && !isOverLimits(jpegSize, settings->getImageLimitSize(), qint64(settings->getImageLimitPixel()) << 20)) {
-        if (KelvPictureHost *host = KelvJpegFastReader::read(path))
+        if (KelvPictureHost *host = KelvJpegFastReader::read(path, damaged))
             return host;
     }
-    QImage image = loadImage(path);
+    QImage image = loadImage(path, damaged);
     if (image.isNull())
         return nullptr;
     return ReadImageToHost(image);

@@ -411,7 +411,7 @@ QDataStream &operator>>(QDataStream &stream, KelvTextLayer *&layer)
     if (stream.status() != QDataStream::Ok)
         return stream;
     // A text stretched by nothing, or by no number, has no box.
-    if (!isUsableScale(scale) || !KelvSafeStream::isUsablePoint(position)) {
+    if (!isUsableScale(scale) || !KelvSafeStream::isUsablePoint(position) || !KelvLayerBase::isBlendMode(blendMode)) {
         stream.setStatus(QDataStream::ReadCorruptData);
         return stream;
     }

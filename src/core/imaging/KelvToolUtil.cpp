@@ -5,7 +5,6 @@
 #include "KelvGLFramebufferObject.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTextureStamps.h"
-#include "KelvLog.h"
 #include "KelvNearestSampling.h"
 #include "KelvResizePrograms.h"
 #include "KelvShaderLoader.h"
@@ -314,7 +313,7 @@ bool KelvToolUtil::copyThroughSourceFbo(KelvGLTexture *target, KelvGLTexture *so
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, int(targetRect.x()), int(targetRect.y()),
                         int(sourceRect.x()), int(sourceRect.y()), int(sourceRect.width()),
                         int(sourceRect.height()));
-    KelvLog::Instance()->Log("GL Error after glCopyTexSubImage2D:%d\n", int(glGetError()));
+    KelvGLContext::logPendingError("GL Error after glCopyTexSubImage2D:%d\n");
     KelvGLTextureStamps::noteWritten(target->getHandle());
     glBindTexture(GL_TEXTURE_2D, 0);
     m_fbo->end();

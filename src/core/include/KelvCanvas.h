@@ -244,8 +244,13 @@ private:
         KelvGLTexture *texture = nullptr;
         QRectF texRect;
         QPolygonF quad;
+        std::unique_ptr<KelvGLTexture2D> owned; // a texture made for this draw only
     };
     bool layerDraw(KelvContext *document, KelvLayerBase *layer, LayerDraw &draw);
+    // A layer whose new shape a tool previews, drawn through that shape into a texture
+    // of the part of the framebuffer it covers; false when none of it shows. Runs before
+    // the framebuffer pass: it draws through framebuffers of its own.
+    bool shapePreviewDraw(KelvLayer *layer, LayerDraw &draw);
     void drawWithProgram(KelvContext *document, KelvLayerBase *layer, const LayerDraw &draw);
     void blendThroughProgram(KelvContext *document, KelvLayerBase *layer, const KelvGLTexture *texture,
                              const QRectF &quad, const QRectF &texRect, const KelvGLTexture *mask,

@@ -4,6 +4,7 @@
 #include "KelvCoreGlobal.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <functional>
@@ -31,9 +32,17 @@ public:
     // Converts from an ICC profile's bytes; false (picture untouched) for sRGB, a
     // profile that is not RGB or bytes Little CMS refuses.
     static bool convertProfileToSRGB(KelvPictureHost **picture, const QByteArray &iccProfile);
-    // The whole rule for a freshly read picture file: the profile the file embeds
-    // when it has an RGB one, else the colour space its text names.
+    // The whole rule for a picture freshly read from a file, wherever a picture file
+    // enters (opening, opening as a layer, batch inputs, HDR inputs, the picture wall):
+    // the profile the file embeds when it has an RGB one, else the colour space its text
+    // names. True when the picture was converted (replaced by a converted copy).
     static bool convertFileToSRGB(KelvPictureHost **picture, const QString &path);
+    // The same from the whole file already in memory (path only for the formats the
+    // toolkit reads its profile from).
+    static bool convertFileToSRGB(KelvPictureHost **picture, const QByteArray &file, const QString &path);
+    // The same rule for an image the toolkit decoded, converted in place (to 32-bit
+    // ARGB when it has another format).
+    static bool convertFileToSRGB(QImage &image, const QString &path);
 
 private:
     static QString parseProfile(QString &text);

@@ -63,6 +63,10 @@ public:
     void setBatchActionRecord(KelvBatchActionRecord *record) { m_batchActionRecord = record; }
     QString getFileName() const { return m_fileName; }
     bool isSaveAble() const { return m_saveAble; }
+    // The file this document was read from when that file was damaged or cut short and
+    // only part of the picture came out; empty otherwise. Save asks before replacing it.
+    QString getDamagedOriginal() const { return m_damagedOriginal; }
+    void setDamagedOriginal(const QString &path) { m_damagedOriginal = path; }
     void *getTag() const { return m_tag; }
     void setTag(void *tag) { m_tag = tag; }
     int getCurrentChannel() const { return m_currentChannel; }
@@ -112,6 +116,7 @@ private:
     KelvBatchActionRecord *m_batchActionRecord = nullptr;
     QString m_fileName;
     bool m_saveAble = false;
+    QString m_damagedOriginal;
     void *m_tag = nullptr;
     int m_currentChannel = 7;
     int m_visibleChannel = 7;

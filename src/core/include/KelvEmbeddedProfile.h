@@ -17,9 +17,16 @@ public:
 
     // The profile's bytes, empty when the file embeds none or cannot be read.
     static QByteArray read(const QString &path);
+    // The same from the whole file already in memory; TIFF and WebP are still read by
+    // the toolkit from path.
+    static QByteArray read(const QByteArray &file, const QString &path);
     // The same for bytes already in memory (JPEG or PNG only).
     static QByteArray fromJpeg(const QByteArray &file);
     static QByteArray fromPng(const QByteArray &file);
+
+private:
+    // The profile of a TIFF or WebP file, as the toolkit reads it.
+    static QByteArray fromToolkit(const QString &path);
 };
 
 #endif // KELVEMBEDDEDPROFILE_H

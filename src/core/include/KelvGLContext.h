@@ -30,6 +30,13 @@ public:
     // Drops the errors the driver has queued, so that the next check sees only the
     // caller's own call.
     static void clearErrors();
+    // Writes the pending GL error into the log with `format` (one %d) when there is one;
+    // a line for no error would only hide the real ones.
+    static void logPendingError(const char *format);
+    // A software driver holds on to what its last draw read and wrote, deleted textures
+    // included, until it draws again: every texture unit is emptied and one point drawn
+    // with nothing bound, so that their storage goes (after a document closed).
+    static void releaseLastDrawState();
 
     KelvGLContext(const KelvGLContext &) = delete;
     KelvGLContext &operator=(const KelvGLContext &) = delete;

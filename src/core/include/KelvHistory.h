@@ -77,6 +77,7 @@ private:
     struct Insertion {
         int at = -1;
         bool pending = false;
+        bool refused = false; // no memory for the copy: the step must not go on
     };
 
     KelvContext *document() const;
@@ -86,7 +87,7 @@ private:
     static void syncLayer(KelvLayer *layer);
     void syncActiveLayer() const;
     // Inserts a copy of the current picture of the layer with that permanent index.
-    bool insertCurrentPicture(int at, int layerIndex);
+    Insertion insertCurrentPicture(int at, int layerIndex);
     bool insertPendingMemo(int at);
     // The pending memo, or else a copy of the layer's current picture.
     Insertion insertCurrentState(int at, int layerIndex);

@@ -33,8 +33,11 @@ public:
     static bool readParams(const QString &path, Params *params);
     // Decodes the whole file into buffer, rowBytes(width) × height bytes, top row first;
     // a greyscale picture comes out with three equal channels. False when the file is
-    // damaged, is neither greyscale nor colour, or is not width by height.
-    static bool readWhole(const QString &path, unsigned char *buffer, int width, int height);
+    // damaged, is neither greyscale nor colour, or is not width by height. With `damaged`
+    // given, a file whose data is damaged or cut short is decoded as far as it reads
+    // (the rest grey) and *damaged tells so.
+    static bool readWhole(const QString &path, unsigned char *buffer, int width, int height,
+                          bool *damaged = nullptr);
     // Encodes width by height padded rows at a quality of 0 to 100 into out.
     static bool encode(const unsigned char *rows, int width, int height, int quality, Sampling sampling,
                        QByteArray *out);

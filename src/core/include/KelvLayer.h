@@ -146,6 +146,18 @@ public:
     // Maps the layer through a triangle strip: `vertices` in layer coordinates,
     // `texCoords` normalised; `corners` bounds the result.
     void tesselateAffine(QPolygonF corners, QList<QPointF> vertices, QList<QPointF> texCoords);
+    // The shape a transform tool shows before it is applied: a triangle strip whose
+    // vertex i (layer pixels) takes texture coordinate i (0 to 1) of the full-size
+    // texture. While it is set the canvas view draws the layer through it at the layer's
+    // own place in the stack (under the layers above, with its opacity and blend mode).
+    void setPreviewShape(const QList<QPointF> &vertices, const QList<QPointF> &texCoords);
+    // The layer's rectangle mapped onto four corners (layer pixels: top-left, top-right,
+    // bottom-right, bottom-left), split as applyAffine splits it.
+    void setPreviewQuad(const QPolygonF &corners);
+    void clearPreviewShape();
+    bool hasPreviewShape() const { return !m_previewVertices.isEmpty(); }
+    const QList<QPointF> &getPreviewVertices() const { return m_previewVertices; }
+    const QList<QPointF> &getPreviewTexCoords() const { return m_previewTexCoords; }
     // Whether a transformed layer with the bounding box `bound` is cut to the canvas:
     // beyond the image size limit, on Intel GPUs, or when video memory is short or unknown.
     static bool cutsToCanvas(QRectF bound);
@@ -156,7 +168,7 @@ private:
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
     unsigned renderFormat() const;
     bool currentEntireTexture(bool build);
-    void replaceHostPicture(int width, int height);
+    bool replaceHostPicture(int width, int height);
     void adoptEntireTexture(std::unique_ptr<KelvGLTexture2D> texture);
     void turn(int width, int height, const QPointF (&texCoords)[4]);
     bool canTransform();
@@ -193,6 +205,8 @@ private:
     bool m_maskVisible = false;
     QPointF m_maskPosition;
     bool m_maskLocked = false;
+    QList<QPointF> m_previewVertices;
+    QList<QPointF> m_previewTexCoords;
 };
 
 KELVCORE_EXPORT QDataStream &operator<<(QDataStream &stream, KelvLayer *layer);

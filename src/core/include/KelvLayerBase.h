@@ -72,6 +72,8 @@ public:
 
     // The 25 blend modes by key (0, 10, ..., 240), names translated.
     static QMap<int, QString> getBlendModeList();
+    // Whether key is one of those modes: stored files may hold anything.
+    static bool isBlendMode(int key);
 
 signals:
     void layerChanged();

@@ -44,6 +44,10 @@ public:
     void insertLayer(KelvLayerBase *layer, int index, bool);
     void moveLayer(KelvLayerBase *layer, int offset, bool withMemo);
     void deleteLayer(KelvLayerBase *layer, bool withMemo);
+    // Frees a layer that has left the list for good: the caller vouches that no undo step
+    // can bring it back. False, and nothing done, for a layer in the list or not this
+    // manager's.
+    bool releaseLayer(KelvLayerBase *layer);
     void setActiveLayer(unsigned index);
     void activeLayerByPermanentIndex(unsigned permanentIndex);
     void unselectDisactiveLayers();

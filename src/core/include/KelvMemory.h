@@ -59,6 +59,11 @@ public:
     static constexpr int kKeptBuffers = 2;
     qint64 getKeptBytes() const;
     void dropKeptBuffers();
+    // Once no document holds pixels (Close Current Document): the kept buffers and the
+    // kept texture storage go, and the heap gives its free memory back to the system,
+    // so that a closed picture stays no part of the program's resident size. GUI thread,
+    // with the process's GL context current.
+    void giveBackToSystem();
 
 signals:
     void memoryNotEnough(qint64 excess);

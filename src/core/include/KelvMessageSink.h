@@ -4,6 +4,7 @@
 #include "KelvCoreGlobal.h"
 
 #include <QColor>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
         // Qt::PlainText for text that came from outside (a server's answer), so that
         // markup in it is shown, not rendered.
         Qt::TextFormat textFormat = Qt::AutoText;
+        // Texts of the buttons in place of their standard ones (a handler still answers
+        // with the standard button).
+        QMap<QMessageBox::StandardButton, QString> buttonTexts = {};
     };
 
     // The questions answered with a value rather than a button.

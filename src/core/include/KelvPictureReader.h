@@ -23,8 +23,11 @@ public:
     explicit KelvPictureReader(QObject *parent = nullptr);
 
     // Null for an empty path, an unreadable file, a picture too large for the memory
-    // budget, no current document or a cancelled question.
-    KelvPictureHost *ReadPictureToHost(QString path);
+    // budget, no current document or a cancelled question. With `damaged` given, a
+    // picture whose file is damaged or cut short comes back as far as it reads (what is
+    // missing grey or transparent) and *damaged tells so; without it such a JPEG reads
+    // as the toolkit gives it and such a PNG not at all.
+    KelvPictureHost *ReadPictureToHost(QString path, bool *damaged = nullptr);
     // The image is replaced by the reduced and converted one it was read from.
     KelvPictureHost *ReadImageToHost(QImage &image);
     IKelvPicture *ReadPicture(QString path);
@@ -34,8 +37,12 @@ public:
     static bool isOverLimits(QSize size, QSize maximum, qint64 maximumPixels);
     // Reads any format the toolkit and its image plug-ins know, detected from content.
     // A picture whose declared size would not fit the memory budget is refused with a
-    // message before anything is decoded.
-    static QImage loadImage(const QString &path);
+    // message before anything is decoded. `damaged` as for ReadPictureToHost.
+    static QImage loadImage(const QString &path, bool *damaged = nullptr);
+    // What the user is told of a picture whose file is damaged or cut short, and the
+    // warning that tells it.
+    static QString damagedText(const QString &path);
+    static void tellDamaged(const QString &path);
     // True when a picture of this size, 4 bytes a pixel, fits the memory budget.
     static bool fitsMemoryBudget(QSize size);
 

@@ -20,6 +20,12 @@ struct Pixel16bit {
     quint16 alpha = 0;
 };
 
+// A wide pixel narrowed to 8 bits a channel: the high byte of each.
+inline Pixel8bit narrowed(const Pixel16bit &wide)
+{
+    return Pixel8bit{quint8(wide.blue >> 8), quint8(wide.green >> 8), quint8(wide.red >> 8), quint8(wide.alpha >> 8)};
+}
+
 static_assert(sizeof(Pixel8bit) == 4, "a 4-byte pixel is one 32-bit word");
 static_assert(sizeof(Pixel16bit) == 8, "an 8-byte pixel is four 16-bit channels");
 

@@ -10,6 +10,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 // Stream settings of every stored format, and readers of length-prefixed values that
 // check the claimed length against what is left of the device before reading, so a
 // crafted or truncated file allocates nothing big. A failed read leaves the stream's
@@ -38,6 +40,13 @@ public:
     // Reads size raw bytes in pieces of at most 1 MiB, so that on a device of unknown
     // size memory grows only with the data that really arrives.
     static bool readChunked(QDataStream &stream, qint64 size, QByteArray &bytes);
+    // Reads size raw bytes into the buffer that target gives, asking for it only when the
+    // bytes are known to be there: at once on a device that says what is left (the caller
+    // has checked that with fits), and on a pipe or socket only after they have all
+    // arrived in pieces, so that a header claiming more than is sent buys no more memory
+    // than what was sent. False with the stream's status set when the bytes fall short
+    // or target gives no buffer; a buffer target gave stays the caller's.
+    static bool readRawInto(QDataStream &stream, qint64 size, const std::function<char *()> &target);
 
     static bool readString(QDataStream &stream, QString &value);
     static bool readByteArray(QDataStream &stream, QByteArray &value);
@@ -49,6 +58,8 @@ public:
 
 private:
     static constexpr qint64 kChunkBytes = qint64(1) << 20;
+    // The stream's raw calls take int lengths: longer reads go in pieces of this.
+    static constexpr qint64 kRawCallBytes = qint64(1) << 30;
     static bool peekLength(QDataStream &stream, quint32 &length);
     template<typename T>
     static bool readPrefixed(QDataStream &stream, quint32 length, T &value);

@@ -86,8 +86,10 @@ public:
     // A new image, owned by the caller, showing the filter on `source`; null in the base.
     virtual QImage *getPreview(QImage *source);
     virtual void initBusyTimer();
-    // Records the undo step (or the batch action) of a full application.
-    virtual void processUndo(bool replay);
+    // Records the undo step (or the batch action) of a full application; false when the
+    // memory for it could not be had (the allocator has told the user) and the
+    // application must not go on.
+    virtual bool processUndo(bool replay);
     // Preset hooks, filled in by the preset panel's work.
     virtual void updatePresetThumbs(KelvLayer *layer);
     virtual QImage getPresetPreview(KelvLayer *layer, KelvGLTexture2D *source);

@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>Das Bild ist zu groß zum Öffnen: %1 x %2 Pixel.</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>%1 ist beschädigt und unvollständig. Der Teil des Bildes, der gelesen werden konnte, wurde geöffnet; der Rest fehlt.</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Beschädigtes Bild</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>La imagen es demasiado grande para abrirla: %1 x %2 píxeles.</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>El archivo %1 está dañado e incompleto. Se ha abierto la parte de la imagen que se pudo leer; el resto falta.</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Imagen dañada</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>L’image est trop grande pour être ouverte : %1 x %2 pixels.</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>Le fichier %1 est endommagé et incomplet. La partie de l'image qui a pu être lue est ouverte ; le reste manque.</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Image endommagée</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

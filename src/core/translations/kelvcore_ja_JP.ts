@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>画像が大きすぎて開けません: %1 x %2 ピクセル。</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>%1 は破損していて不完全です。読み取れた部分の画像を開きました。残りの部分はありません。</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>破損した画像</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>그림이 너무 커서 열 수 없습니다: %1 x %2 픽셀.</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>%1 파일이 손상되어 불완전합니다. 그림에서 읽을 수 있었던 부분만 열었으며 나머지는 없습니다.</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>손상된 그림</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>图片太大，无法打开：%1 x %2 像素。</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>%1 已损坏且不完整。已打开图片中能够读取的部分，其余部分缺失。</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>图片已损坏</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

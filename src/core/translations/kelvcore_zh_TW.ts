@@ -302,6 +302,14 @@
         <source>The picture is too large to open: %1 x %2 pixels.</source>
         <translation>圖片太大，無法開啟：%1 x %2 像素。</translation>
     </message>
+    <message>
+        <source>%1 is damaged and incomplete. The part of the picture that could be read is opened; the rest is missing.</source>
+        <translation>%1 已損壞且不完整。已開啟圖片中能夠讀取的部分，其餘部分遺失。</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>圖片已損壞</translation>
+    </message>
 </context>
 <context>
     <name>KelvParamMemo</name>

@@ -28,6 +28,8 @@ public:
     bool load(const QString &path);
     // Holds data read before (none drops what was held).
     void hold(const KelvExifData &data);
+    // Holds no Exif data (a document without a source file).
+    void clear();
     // Writes the held Exif data into the JPEG file at path, with the picture size,
     // the program as its software and the thumbnail; false when the file cannot be
     // written.

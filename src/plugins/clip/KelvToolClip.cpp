@@ -280,14 +280,15 @@ void KelvToolClip::setRectFields()
         return;
     const int lastColumn = std::max(view->getCanvasWidth() - 1, 0);
     const int lastRow = std::max(view->getCanvasHeight() - 1, 0);
-    const int startX = std::clamp(int(m_startPoint.x()), 0, lastColumn);
-    const int startY = std::clamp(int(m_startPoint.y()), 0, lastRow);
-    const int endX = std::clamp(int(m_endPoint.x()), 0, lastColumn);
-    const int endY = std::clamp(int(m_endPoint.y()), 0, lastRow);
-    m_panel->startXEdit()->setText(QString::number(startX));
-    m_panel->startYEdit()->setText(QString::number(startY));
-    m_panel->widthEdit()->setText(QString::number(endX - startX));
-    m_panel->heightEdit()->setText(QString::number(endY - startY));
+    m_panel->startXEdit()->setText(QString::number(std::clamp(int(m_startPoint.x()), 0, lastColumn)));
+    m_panel->startYEdit()->setText(QString::number(std::clamp(int(m_startPoint.y()), 0, lastRow)));
+    // The size of the rectangle that the crop cuts (signed: negative when the end corner
+    // lies left of or above the start), not the distance of the corners cut to whole
+    // pixels one by one, which can be one more.
+    const QRect cut = clipRect();
+    const auto signedSide = [](int side, double from, double to) { return to < from ? -side : side; };
+    m_panel->widthEdit()->setText(QString::number(signedSide(cut.width(), m_startPoint.x(), m_endPoint.x())));
+    m_panel->heightEdit()->setText(QString::number(signedSide(cut.height(), m_startPoint.y(), m_endPoint.y())));
 }
 
 void KelvToolClip::updateValidators()

@@ -22,11 +22,12 @@ void splineWeights(float f, float w[4])
     w[3] = f * f * f * kSixth;
 }
 
-// A running sum after one more term, truncated to what a T holds.
+// A sum of weighted values as the nearest value a T holds. Truncating instead would take
+// half a step off on average, and every stroke would darken the picture.
 template <class T>
-T addTruncated(T sum, double term)
+T roundedValue(double sum)
 {
-    return T(std::clamp(double(sum) + term, 0.0, double(std::numeric_limits<T>::max())));
+    return T(std::lround(std::clamp(sum, 0.0, double(std::numeric_limits<T>::max()))));
 }
 
 } // namespace
@@ -81,7 +82,6 @@ void KelvBeautyPainter::fillGrid(std::vector<T> &grid) const
     const int s = m_blurRadius;
     const int width = int(m_sourcePicture->getWidth()), height = int(m_sourcePicture->getHeight());
     const T *pixels = reinterpret_cast<const T *>(m_sourcePicture->getData());
-    const double full = std::numeric_limits<T>::max();
     int offsets[kTaps];
     for (int t = 0; t < kTaps; ++t)
         offsets[t] = s * (t - KelvBlurSharpenPainter::kKernelRadius) / 3;
@@ -91,7 +91,7 @@ void KelvBeautyPainter::fillGrid(std::vector<T> &grid) const
         const int centreRow = s * j / 2;
         for (int k = 0; k < gridWidth; ++k) {
             const int centreColumn = s * k / 2;
-            float sums[3] = {0, 0, 0};
+            double sums[3] = {0, 0, 0};
             for (int l = 0; l < kTaps; ++l) {
                 const int row = std::clamp(centreRow + offsets[l], 0, height - 1);
                 const T *line = pixels + qint64(row) * width * 4;
@@ -104,7 +104,7 @@ void KelvBeautyPainter::fillGrid(std::vector<T> &grid) const
             }
             T *cell = grid.data() + (qint64(j) * gridWidth + k) * 4;
             for (int c = 0; c < 3; ++c)
-                cell[c] = T(std::clamp(double(sums[c]), 0.0, full));
+                cell[c] = roundedValue<T>(sums[c]);
         }
     }
 }
@@ -119,16 +119,16 @@ template <class T>
 T KelvBeautyPainter::sampleGrid(const std::vector<T> &grid, int g, int m, const float wu[4], const float wv[4],
                                 int c) const
 {
-    T result = 0;
+    double result = 0;
     for (int r = 0; r < 4; ++r) {
         const int row = std::clamp(m - 1 + r, 0, m_gridHeight - 1);
         const T *line = grid.data() + qint64(row) * m_gridWidth * 4;
-        T sum = 0;
+        double sum = 0;
         for (int q = 0; q < 4; ++q)
-            sum = addTruncated(sum, double(line[std::clamp(g - 1 + q, 0, m_gridWidth - 1) * 4 + c]) * double(wu[q]));
-        result = addTruncated(result, double(sum) * double(wv[r]));
+            sum += double(line[std::clamp(g - 1 + q, 0, m_gridWidth - 1) * 4 + c]) * double(wu[q]);
+        result += sum * double(wv[r]);
     }
-    return result;
+    return roundedValue<T>(result);
 }
 
 int KelvBeautyPainter::sampleGrid8(float gx, float gy, int c) const
@@ -162,12 +162,11 @@ void KelvBeautyPainter::paintPixel(T *pixel, int x, int y, float weight, const s
     float wu[4], wv[4];
     splineWeights(gx - float(g), wu);
     splineWeights(gy - float(m), wv);
-    const float full = float(std::numeric_limits<T>::max());
     for (int c = 0; c < 3; ++c) {
         if (!m_writeMask[c])
             continue;
-        const float d = float(sampleGrid(grid, g, m, wu, wv, c));
-        pixel[c] = T(std::clamp((1 - weight) * float(pixel[c]) + d * weight, 0.0f, full));
+        const double d = double(sampleGrid(grid, g, m, wu, wv, c));
+        pixel[c] = roundedValue<T>((1 - double(weight)) * double(pixel[c]) + d * double(weight));
     }
 }
 

@@ -12,9 +12,10 @@ class KelvPictureHost;
 // interpolation. The grid is built from the tool's layer snapshot once (activation, blur
 // radius change), with cells s / 2 pixels apart, each the weighted sum of 7 x 7 samples
 // s / 3 pixels apart around its point (s the blur radius). A 16-bit layer gets a grid
-// of 16-bit values. The interpolation truncates its running sums after every term, at
-// the grid's depth; cells past the grid's borders read the border cells. Dabs are
-// painted on the calling thread.
+// of 16-bit values. Cells, interpolated values and painted pixels are sums kept in double
+// precision and rounded once to the nearest step of the grid's depth, so that a stroke
+// over a flat area leaves it as it was; cells past the grid's borders read the border
+// cells. Dabs are painted on the calling thread.
 class KelvBeautyPainter : public KelvBrushPainter
 {
     Q_OBJECT

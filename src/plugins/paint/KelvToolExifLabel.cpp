@@ -253,6 +253,8 @@ void KelvToolExifLabel::removeLabelLayer()
         && memos.last() == m_labelMemo.data()) {
         history->stepBackward();
         history->clearRedoStack();
+        // No step knows the label any more: it goes with its text and textures.
+        document->getLayerManager()->releaseLayer(layer);
     } else {
         document->getLayerManager()->deleteLayer(layer, true);
     }

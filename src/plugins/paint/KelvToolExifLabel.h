@@ -23,9 +23,9 @@ class KelvTextLayer;
 // The values come from the Exif layer's manager and are escaped before they go into the
 // label's HTML, as is the font family: a value shows as text and never loads anything.
 // The label is found again by its permanent index, only in the document it was made in
-// and only while that document lives. Removing it takes back its own undo step when
-// nothing was recorded since, and is a step of its own otherwise, so that the history
-// and the layer list always agree.
+// and only while that document lives. Removing it takes back its own undo step (and
+// frees the layer) when nothing was recorded since, and is a step of its own otherwise,
+// so that the history and the layer list always agree.
 class KelvToolExifLabel : public IKelvTool
 {
     Q_OBJECT

@@ -60,8 +60,13 @@ void KelvToolRotate::setAngle(float angle)
 {
     if (!m_layer)
         return;
-    if (m_layer->getType() == KelvLayerBase::RasterLayer) {
-        m_layer->setRotationAngle(angle);
+    if (auto *raster = qobject_cast<KelvLayer *>(m_layer)) {
+        raster->setRotationAngle(angle);
+        if (raster->isSkipRendering()) { // turning it: the view shows it turned in its place
+            raster->setPreviewQuad(KelvTransformSupport::turnedCorners(raster));
+            if (m_view)
+                m_view->Render(m_context);
+        }
     } else if (auto *text = qobject_cast<KelvTextLayer *>(m_layer)) {
         text->setDirection(int(angle));
         text->renderText();
@@ -106,6 +111,7 @@ void KelvToolRotate::active(KelvContext *context)
         }
         KelvTransformSupport::pushPendingMemo(context);
         raster->setSkipRendering(true);
+        raster->setPreviewQuad(KelvTransformSupport::turnedCorners(raster));
         m_panel->angleSlider()->setValue(0);
     } else if (auto *text = qobject_cast<KelvTextLayer *>(layer)) {
         m_originalDirection = text->getDirection();
@@ -139,7 +145,7 @@ void KelvToolRotate::disActive()
         // The document is no longer current: the turn is dropped as on No.
         if (m_layer->getType() == KelvLayerBase::RasterLayer)
             m_layer->setRotationAngle(0);
-        m_layer->setSkipRendering(false);
+        KelvTransformSupport::endPreview(m_layer);
     }
     KelvTransformSupport::disconnectCanvas(m_view, this);
     if (m_view) {
@@ -154,17 +160,17 @@ void KelvToolRotate::disActive()
 void KelvToolRotate::finishRaster(bool needApply)
 {
     auto *raster = qobject_cast<KelvLayer *>(m_layer);
-    if (needApply && raster && raster->getRotationAngle() != 0) {
-        if (KelvTransformSupport::askToApply(tr("Do you want to apply the rotation?"))) {
-            KelvTransformSupport::recordCanvasAndLayers(m_context);
-            raster->applyRotation();
-        } else {
-            raster->setRotationAngle(0);
-        }
-    } else if (!needApply) {
+    const bool turned = raster && raster->getRotationAngle() != 0;
+    // The preview stays while the question is open.
+    const bool apply =
+        needApply && turned && KelvTransformSupport::askToApply(tr("Do you want to apply the rotation?"));
+    KelvTransformSupport::endPreview(m_layer);
+    if (apply) {
+        KelvTransformSupport::recordCanvasAndLayers(m_context);
+        raster->applyRotation();
+    } else if (turned || !needApply) {
         m_layer->setRotationAngle(0);
     }
-    m_layer->setSkipRendering(false);
 }
 
 void KelvToolRotate::finishText()
@@ -255,20 +261,16 @@ void KelvToolRotate::onDrawFeedback()
     auto *raster = qobject_cast<KelvLayer *>(m_layer);
     if (!raster || !m_view || !raster->getEntireTexture())
         return;
+    // The turned layer itself is composited at its depth (its preview shape); the
+    // feedback only marks the rotation centre.
     const QPointF at = raster->getPosition() + m_view->getOrigin();
     const QPointF centre = raster->getRotationCenter();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPushMatrix();
     glLoadIdentity();
     glTranslated(at.x(), at.y(), 0);
     glTranslated(centre.x(), centre.y(), 0);
     glRotated(double(raster->getRotationAngle()), 0, 0, 1);
     glTranslated(-centre.x(), -centre.y(), 0);
-
-    const double w = raster->getWidth(), h = raster->getHeight();
-    KelvTransformSupport::drawTexturedQuad(raster->getEntireTexture(),
-                                           QPolygonF({QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)}));
-
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     drawCircle(centre, m_circleRadius * m_view->getScale());
     glPopMatrix();

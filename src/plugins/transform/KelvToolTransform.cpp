@@ -109,6 +109,7 @@ void KelvToolTransform::active(KelvContext *context)
     m_pressed = false;
     calcCenter();
     raster->setSkipRendering(true);
+    showShape();
     if (m_view) {
         m_view->Render(context);
         m_view->update();
@@ -131,8 +132,7 @@ void KelvToolTransform::disActive()
         apply();
     m_quad.clear();
     KelvTransformSupport::disconnectCanvas(m_view, this);
-    if (m_layer)
-        m_layer->setSkipRendering(false);
+    KelvTransformSupport::endPreview(m_layer);
     m_layer = nullptr;
     if (m_view) {
         KelvTransformSupport::refreshView(m_view, context);
@@ -154,6 +154,7 @@ void KelvToolTransform::apply()
         KelvMessageSink::warning(tr("Error"), tr("Transformed out of canvas"));
         return;
     }
+    KelvTransformSupport::endPreview(raster);
     KelvTransformSupport::recordCanvasAndLayers(m_context);
     if (m_tessellated)
         raster->tesselateAffine(m_quad, m_tessVertices, m_gridPoints);
@@ -333,8 +334,22 @@ void KelvToolTransform::dragTo(QPointF pos)
         calcCenter();
     if (m_mode != MoveCentre)
         m_needApply = true;
-    if (m_view)
+    showShape();
+    if (m_view) {
+        m_view->Render(m_context);
         m_view->update();
+    }
+}
+
+void KelvToolTransform::showShape()
+{
+    auto *raster = qobject_cast<KelvLayer *>(m_layer);
+    if (!raster)
+        return;
+    if (m_tessellated && m_gridPoints.size() == m_tessVertices.size() && m_gridPoints.size() > 3)
+        raster->setPreviewShape(m_tessVertices, m_gridPoints);
+    else
+        raster->setPreviewQuad(m_quad);
 }
 
 void KelvToolTransform::onMouseEntered()
@@ -352,33 +367,17 @@ void KelvToolTransform::onMouseDoubleClicked(int, int)
 
 // Feedback ----------------------------------------------------------------------------------
 
+// The reshaped layer itself is composited at its depth (its preview shape); the feedback
+// draws the handles, the centre and the outline.
 void KelvToolTransform::onDrawFeedback()
 {
     auto *raster = qobject_cast<KelvLayer *>(m_layer);
     if (!m_context || !raster || !m_view || !raster->getEntireTexture() || m_quad.size() != 4)
         return;
     const QPointF at = raster->getPosition() + m_view->getOrigin();
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glPushMatrix();
     glLoadIdentity();
     glTranslated(at.x(), at.y(), 0);
-
-    if (m_tessellated && m_gridPoints.size() == m_tessVertices.size() && m_gridPoints.size() > 3) {
-        glEnable(GL_TEXTURE_2D);
-        raster->getEntireTexture()->bind();
-        glColor4f(1, 1, 1, 1);
-        glBegin(GL_TRIANGLE_STRIP);
-        for (int i = 0; i < m_gridPoints.size(); ++i) {
-            glTexCoord2d(m_gridPoints[i].x(), m_gridPoints[i].y());
-            glVertex2d(m_tessVertices[i].x(), m_tessVertices[i].y());
-        }
-        glEnd();
-        glBindTexture(GL_TEXTURE_2D, 0);
-        glDisable(GL_TEXTURE_2D);
-    } else {
-        KelvTransformSupport::drawTexturedQuad(raster->getEntireTexture(), m_quad);
-    }
-
     glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ZERO);
     const float size = m_handleSize * m_view->getScale();
     for (int i = 0; i < 4; ++i) {

@@ -64,6 +64,8 @@ private:
     void calcCenter();
     void calcTessVertexList();
     void dragTo(QPointF pos);
+    // Gives the layer the outline (or its tessellated grid) as the shape the view shows.
+    void showShape();
     void apply();
     bool isColorPickerMode() const;
     void drawSquare(QPointF c, float s);

@@ -2,7 +2,7 @@
 
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvGLTexture2D.h"
+#include "KelvLayer.h"
 #include "KelvGlobalSettings.h"
 #include "KelvHistory.h"
 #include "KelvLog.h"
@@ -11,6 +11,7 @@
 #include "KelvUIController.h"
 
 #include <QCoreApplication>
+#include <QTransform>
 #include <QWidget>
 #include <QtGui/qopengl.h>
 
@@ -69,20 +70,24 @@ void KelvTransformSupport::leave(QWidget *panel, KelvContext *context)
         context->setCurrentTool(nullptr);
 }
 
-void KelvTransformSupport::drawTexturedQuad(KelvGLTexture2D *texture, const QPolygonF &corners)
+QPolygonF KelvTransformSupport::turnedCorners(KelvLayer *layer)
 {
-    static const QPointF texCoords[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    glEnable(GL_TEXTURE_2D);
-    texture->bind();
-    glColor4f(1, 1, 1, 1);
-    glBegin(GL_QUADS);
-    for (int i = 0; i < 4 && i < corners.size(); ++i) {
-        glTexCoord2d(texCoords[i].x(), texCoords[i].y());
-        glVertex2d(corners[i].x(), corners[i].y());
-    }
-    glEnd();
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
+    const QPointF centre = layer->getRotationCenter();
+    QTransform turning;
+    turning.translate(centre.x(), centre.y());
+    turning.rotate(double(layer->getRotationAngle()));
+    turning.translate(-centre.x(), -centre.y());
+    const double w = layer->getWidth(), h = layer->getHeight();
+    return turning.map(QPolygonF({QPointF(0, 0), QPointF(w, 0), QPointF(w, h), QPointF(0, h)}));
+}
+
+void KelvTransformSupport::endPreview(KelvLayerBase *layer)
+{
+    if (!layer)
+        return;
+    if (auto *raster = qobject_cast<KelvLayer *>(layer))
+        raster->clearPreviewShape();
+    layer->setSkipRendering(false);
 }
 
 void KelvTransformSupport::drawCircle(QPointF centre, float radius)

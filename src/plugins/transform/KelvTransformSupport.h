@@ -8,11 +8,13 @@
 #include <QString>
 
 class KelvContext;
-class KelvGLTexture2D;
+class KelvLayer;
+class KelvLayerBase;
 class QWidget;
 
 // What the rotate and free transform tools share: the canvas signals they follow while
-// active, the apply question, the undo step before a bake, and leaving the main window.
+// active, the preview of the layer's new shape, the apply question, the undo step before
+// a bake, and leaving the main window.
 class KelvTransformSupport
 {
 public:
@@ -39,9 +41,12 @@ public:
     static bool askToApply(const QString &text);
     // Redraws the document and, with the histogram panel shown, its histogram.
     static void refreshView(KelvCanvas *view, KelvContext *context);
-    // Feedback drawing, in the current matrix: the texture on the four corners (texture
-    // corners (0, 0), (1, 0), (1, 1), (0, 1)), and a circle as a line strip.
-    static void drawTexturedQuad(KelvGLTexture2D *texture, const QPolygonF &corners);
+    // The layer's corners turned by its rotation angle about its rotation centre (layer
+    // pixels: top-left, top-right, bottom-right, bottom-left).
+    static QPolygonF turnedCorners(KelvLayer *layer);
+    // The layer renders normally again, without a preview shape.
+    static void endPreview(KelvLayerBase *layer);
+    // Feedback drawing, in the current matrix: a circle as a line strip.
     static void drawCircle(QPointF centre, float radius);
     // Hides the panel, unlocks the main window and clears the document's current tool.
     static void leave(QWidget *panel, KelvContext *context);

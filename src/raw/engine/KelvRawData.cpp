@@ -71,6 +71,7 @@ KelvRawData::KelvRawData(uint *pixels, int width, int height, int *, QObject *pa
     , m_pixels(reinterpret_cast<unsigned short *>(pixels), freeGivenPixels)
     , m_width(width)
     , m_height(height)
+    , m_fullSize(width, height)
 {
 }
 
@@ -87,7 +88,7 @@ bool KelvRawData::develop(const QString &path)
     KelvRawToneCurves::init();
     std::unique_ptr<uint16_t[]> pixels;
     KelvRawColorTemp asShot = KelvRawColorTemp::fromTemperature(-1, -1);
-    QSize size;
+    QSize size, fullSize;
     {
         KelvRawSource source;
         if (!source.develop(path))
@@ -102,11 +103,13 @@ bool KelvRawData::develop(const QString &path)
             return false;
         }
         size = QSize(output->width(), output->height());
+        fullSize = source.isOutputClipped() ? source.fullSize() : size;
         asShot = source.asShotWhiteBalance();
     }
     m_pixels = std::unique_ptr<unsigned short, PixelDeleter>(pixels.release(), freeOwnPixels);
     m_width = size.width();
     m_height = size.height();
+    m_fullSize = fullSize;
     m_temperature = wholeTemperature(asShot.temperature);
     m_green = wholeGreen(asShot.green);
     m_loaded = true;

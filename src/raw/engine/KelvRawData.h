@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -45,6 +46,10 @@ public:
     unsigned short *getData() const { return m_pixels.get(); }
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
+    // The size the file's picture has; larger than the pixels' when the image size limit
+    // kept only its top-left part.
+    QSize getFullSize() const { return m_fullSize; }
+    bool isCut() const { return m_fullSize != QSize(m_width, m_height); }
     double getTemperature() const { return m_temperature; }
     double getGreen() const { return m_green; }
 
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<unsigned short, PixelDeleter> m_pixels;
     int m_width = 0;
     int m_height = 0;
+    QSize m_fullSize{0, 0};
     std::unique_ptr<KelvGLTexture2D> m_texture;
     std::unique_ptr<KelvGLTexture2D> m_blurTextures[kBlurLevelCount];
     // The levels as the plain pointers callers read, kept equal to m_blurTextures.

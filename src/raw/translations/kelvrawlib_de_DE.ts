@@ -34,6 +34,11 @@
         <source>Photo Loaded</source>
         <translation>Foto geladen</translation>
     </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
+        <translation>%1 ist %2 x %3 Pixel groß, mehr als die Bildgrößenbegrenzung erlaubt: Nur der obere linke Teil mit %4 x %5 Pixeln wird geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

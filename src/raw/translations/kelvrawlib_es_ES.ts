@@ -34,6 +34,11 @@
         <source>Photo Loaded</source>
         <translation>Foto cargada</translation>
     </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
+        <translation>%1 mide %2 x %3 píxeles, más de lo que permite el límite de tamaño de imagen: solo se abre su parte superior izquierda de %4 x %5 píxeles.</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

@@ -34,6 +34,11 @@
         <source>Photo Loaded</source>
         <translation>Photo chargée</translation>
     </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
+        <translation>%1 mesure %2 x %3 pixels, plus que la limite de taille d&apos;image ne le permet : seule sa partie supérieure gauche de %4 x %5 pixels est ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

@@ -34,6 +34,11 @@
         <source>Photo Loaded</source>
         <translation>已載入相片</translation>
     </message>
+    <message>
+        <location filename="../ui/KelvRaw.cpp" line="119"/>
+        <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
+        <translation>%1 為 %2 x %3 像素，超過了影像尺寸限制：只開啟其左上角的 %4 x %5 像素。</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

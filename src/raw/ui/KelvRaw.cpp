@@ -103,8 +103,26 @@ bool KelvRaw::activate(const QString &path, QWidget *parent, bool showDialog)
                                      tr("The RAW file is not supported, plesae check its format."));
         return false;
     }
+    if (data->isCut())
+        tellCut(path, *data);
     activate(data, parent, showDialog);
     return true; // the copy is removed as it goes
+}
+
+void KelvRaw::tellCut(const QString &path, const KelvRawData &data)
+{
+    // A batch goes on unattended: the cut is in the log (the source wrote it).
+    KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+    if (document && document->isApplyingBatch())
+        return;
+    const QSize full = data.getFullSize();
+    KelvMessageSink::information(tr("Alert"), tr("%1 is %2 x %3 pixels, more than the image size limit allows: "
+                                                 "only its top-left %4 x %5 pixels are opened.")
+                                                  .arg(path)
+                                                  .arg(full.width())
+                                                  .arg(full.height())
+                                                  .arg(data.getWidth())
+                                                  .arg(data.getHeight()));
 }
 
 void KelvRaw::activate(KelvRawData *data, QWidget *parent, bool showDialog)

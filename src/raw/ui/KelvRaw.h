@@ -37,7 +37,8 @@ public:
 
     // Opens and develops the raw file; returns once the picture was developed or the dialog
     // closed. False when the file could not be copied or decoded: the user was told and
-    // nothing waits.
+    // nothing waits. A picture the image size limit cut is told too (unless a batch is
+    // applied), before it is developed.
     bool activate(const QString &path, QWidget *parent, bool showDialog);
     // Develops the raw file with the dialog for a layer of the document on the canvas: the
     // canvas's tick rests meanwhile and its GL context is current again afterwards. The
@@ -71,6 +72,8 @@ private:
     KelvRaw();
     // The private copy of `path`, open; null (the user told) when it cannot be made.
     std::unique_ptr<QTemporaryFile> copyToTemporary(const QString &path);
+    // Tells the user that only the top-left part of the picture at path was kept.
+    static void tellCut(const QString &path, const KelvRawData &data);
     void sendThumbnail();
 
     QPointer<KelvRawUI> m_ui;

@@ -3,6 +3,8 @@
 
 #include "KelvRawToolNeighborSenstive.h"
 
+#include <QPointer>
+
 class KelvRawToolColorDenoiseWidget;
 
 // Colour denoising: each pixel keeps its own luminance and takes its colour from a blur
@@ -30,7 +32,7 @@ public:
                     KelvGLFramebufferObject *fbo) override;
 
 private:
-    KelvRawToolColorDenoiseWidget *m_panel;
+    QPointer<KelvRawToolColorDenoiseWidget> m_panel; // null once deleteWidget ran
 };
 
 #endif // KELVRAWTOOLCOLORDENOISE_H

@@ -3,6 +3,8 @@
 
 #include "KelvRawToolNeighborSenstive.h"
 
+#include <QPointer>
+
 class KelvRawToolLuminanceDenoiseWidget;
 
 // Luminance denoising: an edge-preserving filter of the luminance, with a spatial width from
@@ -31,7 +33,7 @@ public:
     static double spatialWidth(double radius, const QRectF &rect, int targetWidth);
 
 private:
-    KelvRawToolLuminanceDenoiseWidget *m_panel;
+    QPointer<KelvRawToolLuminanceDenoiseWidget> m_panel; // null once deleteWidget ran
 };
 
 #endif // KELVRAWTOOLLUMINANCEDENOISE_H

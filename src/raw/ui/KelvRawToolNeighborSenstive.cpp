@@ -4,6 +4,7 @@
 #include "KelvGLTexture2D.h"
 #include "KelvRawCanvas.h"
 #include "KelvRawPassUtil.h"
+#include "KelvRawToolWidget.h"
 #include "KelvToolUtil.h"
 
 #include <QOpenGLShader>
@@ -32,6 +33,27 @@ KelvRawToolNeighborSenstive::~KelvRawToolNeighborSenstive()
         canvas->makeCurrent();
     delete m_program;
     delete m_shader;
+}
+
+void KelvRawToolNeighborSenstive::showWidget()
+{
+    if (KelvRawToolWidget *panel = getPanel())
+        panel->show();
+}
+
+void KelvRawToolNeighborSenstive::hideWidget()
+{
+    if (KelvRawToolWidget *panel = getPanel())
+        panel->hide();
+}
+
+void KelvRawToolNeighborSenstive::deleteWidget()
+{
+    KelvRawToolWidget *panel = getPanel();
+    if (!panel)
+        return;
+    panel->hide();
+    delete panel; // the tool's and the page's guarded pointers become null
 }
 
 bool KelvRawToolNeighborSenstive::renderPass(KelvGLTexture2D *, KelvGLTexture2D *, KelvRawData *, const QRectF &,

@@ -48,6 +48,13 @@ public:
     // `pictureBelow`, the picture itself and level 0 at a distance of 0 to 1.
     static BlurChoice chooseBlurLevels(double radius, double scale, int levelCount, bool pictureBelow);
 
+    // The panel's own operations: show it, hide it, or hide and delete it, after which
+    // the tool has no panel (getWidget gives null) and the page that held it lays out
+    // without it. Each does nothing while the tool has no panel.
+    void showWidget();
+    void hideWidget();
+    void deleteWidget();
+
     bool hasProgram() const { return m_program != nullptr; }
     // Builds the program from the tool's resource on the raw canvas's context, once: nothing
     // without the canvas, when it exists or after a build that failed.

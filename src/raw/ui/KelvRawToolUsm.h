@@ -3,6 +3,8 @@
 
 #include "KelvRawToolNeighborSenstive.h"
 
+#include <QPointer>
+
 class KelvRawToolUsmWidget;
 
 // Unsharp mask on the developed picture: the picture against a blur between two levels of
@@ -30,7 +32,7 @@ public:
                     KelvGLFramebufferObject *fbo) override;
 
 private:
-    KelvRawToolUsmWidget *m_panel;
+    QPointer<KelvRawToolUsmWidget> m_panel; // null once deleteWidget ran
 };
 
 #endif // KELVRAWTOOLUSM_H

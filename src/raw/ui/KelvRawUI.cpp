@@ -115,6 +115,10 @@ void KelvRawUI::buildSidePanel()
     m_tabs->addTab(m_history, tr("Undo"));
     m_presets = new KelvRawPresetsWidget(m_tabs);
     m_tabs->addTab(m_presets, tr("Presets"));
+    // Every tab shows its whole name: the panel grows past its least width rather than
+    // cut the names or hide tabs behind scroll arrows.
+    m_tabs->setUsesScrollButtons(false);
+    m_tabs->setElideMode(Qt::ElideNone);
 }
 
 void KelvRawUI::prepareToShow()

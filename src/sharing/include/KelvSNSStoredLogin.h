@@ -12,7 +12,7 @@
 //
 // Older versions kept everything in the settings value, joined by "||" with the
 // secrets letter-substituted; such an entry is still read once and moved to the
-// credential store, and is never written again.
+// credential store, and is never written again. One that cannot be read is removed.
 class KELVSNS_EXPORT KelvSNSStoredLogin
 {
 public:

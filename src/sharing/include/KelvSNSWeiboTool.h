@@ -42,7 +42,8 @@ public:
     void init() override;
     void release() override;
 
-    // Opens a new web login window (a window of an earlier login goes).
+    // Opens a new web login window (a window of an earlier login goes). A program running
+    // as root makes no web view: it says that signing in needs a normal user account.
     void userLogin();
     // Publishes the text and picture without the compose form: at once with the stored
     // login, else after a web login.

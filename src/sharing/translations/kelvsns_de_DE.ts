@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>Der Server ist nicht erreichbar.</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>Zur Anmeldung wird die Webseite des Dienstes angezeigt, die Kelvari nicht anzeigt, solange es als root läuft. Bitte starten Sie Kelvari mit einem normalen Benutzerkonto, um sich anzumelden.</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

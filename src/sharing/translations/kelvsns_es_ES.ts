@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>No se pudo contactar con el servidor.</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>Para iniciar sesión se muestra la página web del servicio, que Kelvari no muestra mientras se ejecuta como root. Inicie Kelvari desde una cuenta de usuario normal para iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

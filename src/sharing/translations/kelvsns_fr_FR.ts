@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>Impossible de joindre le serveur.</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>La connexion affiche la page web du service, que Kelvari n&apos;affiche pas lorsqu&apos;il s&apos;exécute en tant que root. Veuillez lancer Kelvari depuis un compte utilisateur normal pour vous connecter.</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

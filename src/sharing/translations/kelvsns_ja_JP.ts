@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>サーバーに接続できませんでした。</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>サインインにはサービスのウェブページを表示しますが、Kelvari は root として実行中はこれを表示しません。サインインするには、通常のユーザーアカウントから Kelvari を起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

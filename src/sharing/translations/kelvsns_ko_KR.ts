@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>서버에 연결할 수 없습니다.</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>로그인하려면 서비스의 웹 페이지를 표시해야 하지만, Kelvari는 root로 실행 중일 때 이를 표시하지 않습니다. 로그인하려면 일반 사용자 계정에서 Kelvari를 시작하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>无法连接服务器。</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>登录需要显示服务的网页，而 Kelvari 以 root 身份运行时不显示网页。请使用普通用户账户启动 Kelvari 后再登录。</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

@@ -94,6 +94,11 @@
         <source>The server could not be reached.</source>
         <translation>無法連線伺服器。</translation>
     </message>
+    <message>
+        <location filename="../KelvSNSWeiboTool.cpp" line="204"/>
+        <source>Signing in shows the service&apos;s web page, which Kelvari does not show while it runs as root. Please start Kelvari from a normal user account to sign in.</source>
+        <translation>登入需要顯示服務的網頁，而 Kelvari 以 root 身分執行時不顯示網頁。請使用一般使用者帳戶啟動 Kelvari 後再登入。</translation>
+    </message>
 </context>
 <context>
     <name>KelvSNSWeiboWidget</name>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>Die Aktualisierungsliste nennt für diese Datei keine Größe und kein SHA-256.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 führt aus dem Download-Ordner hinaus.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>Klicken Sie auf OK, um das Programm zu beenden</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>Die Dateiliste des Servers hat die Prüfung nicht bestanden.
+ Klicken Sie auf OK, um das Programm zu beenden</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>Der Dateiname enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>Die Datei ist länger, als die signierte Liste des Herausgebers angibt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>Die Größe der Datei ist nicht die, die die signierte Liste des Herausgebers angibt.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>Die Datei ist nicht die, die die signierte Liste des Herausgebers nennt (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>Die ungeprüfte Datei %1 konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 </TS>

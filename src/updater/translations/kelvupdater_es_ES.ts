@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>La lista de actualización no indica tamaño ni SHA-256 para este archivo.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 lleva fuera de la carpeta de descargas.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>Pulse Aceptar para salir</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Error de verificación</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>La lista de archivos del servidor no superó la verificación.
+ Pulse Aceptar para salir</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>Se canceló la descarga.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>El nombre del archivo contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>El archivo es más largo de lo que indica la lista firmada del editor.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>El tamaño del archivo no es el que indica la lista firmada del editor.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>El archivo no es el que indica la lista firmada del editor (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>No se pudo eliminar el archivo sin verificar %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>La liste de mise à jour n&apos;indique ni taille ni SHA-256 pour ce fichier.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 mène hors du dossier de téléchargement.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>Cliquez sur OK pour quitter</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>Échec de la vérification</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>La liste de fichiers du serveur n&apos;a pas passé la vérification.
+ Cliquez sur OK pour quitter</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>Le nom du fichier contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>Le fichier est plus long que ne l&apos;indique la liste signée de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>La taille du fichier n&apos;est pas celle qu&apos;indique la liste signée de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>Le fichier n&apos;est pas celui que nomme la liste signée de l&apos;éditeur (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>Le fichier non vérifié %1 n&apos;a pas pu être supprimé.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>更新一覧にこのファイルのサイズと SHA-256 がありません。</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 はダウンロードフォルダーの外を指しています。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>[OK] をクリックすると終了します</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>検証に失敗しました</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>サーバーのファイル一覧は検証に失敗しました。
+ [OK] をクリックすると終了します</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>ダウンロードはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>ファイル名に制御文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>ファイルが発行元の署名付き一覧に記載されたサイズより長くなっています。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>ファイルのサイズが発行元の署名付き一覧にあるサイズと異なります。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>ファイルは発行元の署名付き一覧にあるものではありません (SHA-256)。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>検証されていないファイル %1 を削除できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>업데이트 목록에 이 파일의 크기와 SHA-256이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1이(가) 다운로드 폴더 밖을 가리킵니다.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>확인을 누르면 종료합니다</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>확인 실패</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>서버의 파일 목록이 확인에 실패했습니다.
+ 확인을 누르면 종료합니다</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>다운로드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>파일 이름에 제어 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>파일이 게시자의 서명된 목록에 적힌 것보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>파일 크기가 게시자의 서명된 목록에 적힌 크기와 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>파일이 게시자의 서명된 목록에 있는 것이 아닙니다(SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>확인되지 않은 파일 %1을(를) 삭제할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

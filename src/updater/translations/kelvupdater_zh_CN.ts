@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>更新列表没有给出此文件的大小和 SHA-256。</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 指向下载文件夹之外。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>点击“确定”退出</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>验证失败</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>服务器的文件列表未通过验证。
+ 点击“确定”退出</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>文件名中含有控制字符。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>文件比发布者签名列表中所写的更长。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>文件大小与发布者签名列表中给出的不同。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>该文件不是发布者签名列表中所列的文件（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>无法删除未经验证的文件 %1。</translation>
     </message>
 </context>
 </TS>

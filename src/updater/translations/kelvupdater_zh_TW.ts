@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>KelvDownloader</name>
+    <message>
+        <source>The update list gives no size and SHA-256 for this file.</source>
+        <translation>更新清單沒有給出此檔案的大小和 SHA-256。</translation>
+    </message>
+    <message>
+        <source>%1 leads out of the download folder.</source>
+        <translation>%1 指向下載資料夾之外。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateList</name>
     <message>
         <location filename="../KelvUpdateList.cpp" line="17"/>
@@ -63,6 +74,16 @@
         <location filename="../KelvUpdater.cpp" line="163"/>
         <source>Click OK to exit</source>
         <translation>按「確定」結束</translation>
+    </message>
+    <message>
+        <source>Verification failed</source>
+        <translation>驗證失敗</translation>
+    </message>
+    <message>
+        <source>The file list from the server failed verification.
+ Click OK to exit</source>
+        <translation>伺服器的檔案清單未通過驗證。
+ 按「確定」結束</translation>
     </message>
 </context>
 <context>
@@ -139,6 +160,26 @@
         <location filename="../../shared/KelvVerifiedDownload.cpp" line="21"/>
         <source>The download was cancelled.</source>
         <translation>下載已取消。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>檔案名稱中含有控制字元。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>檔案比發行者簽章清單中所寫的更長。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>檔案大小與發行者簽章清單中給出的不同。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>該檔案不是發行者簽章清單中所列的檔案（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>無法刪除未經驗證的檔案 %1。</translation>
     </message>
 </context>
 </TS>

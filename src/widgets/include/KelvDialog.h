@@ -23,6 +23,9 @@ public:
     // Shows the dialog; with atCursor it is activated and placed beside the pointer.
     void show(bool atCursor);
     void setWindowTitle(const QString &title);
+    // A dialog that goes while it has the keyboard hands it back to the window it
+    // belongs to, so that window's menu keys work at once.
+    void setVisible(bool visible) override;
     KelvTitleWidget *getTitleWidget() const { return m_titleWidget; }
     bool isMaxed() const { return m_maxed; }
     void moveToCenter();

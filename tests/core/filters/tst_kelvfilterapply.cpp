@@ -5,6 +5,7 @@
 #include "KelvLog.h"
 #include "KelvParamMemo.h"
 #include "KelvPictureModifyMemo.h"
+#include "KelvRefusingHeap.h"
 #include "KelvTestDir.h"
 #include "KelvTestLayers.h"
 
@@ -301,6 +302,27 @@ private slots:
         broken->ok();
         QCOMPARE(m_fixture->pixels(), s0);
         QCOMPARE(history()->getMemoCount(), 0);
+    }
+
+    // Without memory for the layer's new picture OK ends without a change: the allocator
+    // has told the user and asked the program to end, and neither the layer nor the
+    // history moved.
+    void refusedPictureEndsTheApplication()
+    {
+        const QByteArray s0 = m_fixture->pixels();
+        tool()->active(m_fixture->document());
+        setAmount(1.0);
+        {
+            KelvRefusingHeap heap;
+            tool()->ok();
+            QCOMPARE(heap.exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+        }
+        QVERIFY(!tool()->isActive());
+        QVERIFY(m_fixture->layer()->getPictureHost()->isValid());
+        QCOMPARE(m_fixture->pixels(), s0);
+        QCOMPARE(history()->getMemoCount(), 0);
+        QCOMPARE(m_fixture->document()->getLastMemo(), nullptr);
+        QCOMPARE(m_fixture->messages(), QStringList{QStringLiteral("Error: Out of Memory!")});
     }
 
     // 16-bit layers keep their 16 bits through the render targets.

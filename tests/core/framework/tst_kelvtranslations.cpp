@@ -36,14 +36,19 @@ QList<Message> readTs(const QString &path)
         } else if (xml.name() == QLatin1String("message")) {
             message = Message{context, {}, {}, false};
         } else if (xml.name() == QLatin1String("source")) {
-            message.source = xml.readElementText();
+            // A carriage return stands as <byte value="xd"/>: read past it, not stop there.
+            message.source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
         } else if (xml.name() == QLatin1String("translation")) {
             message.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            message.translation = xml.readElementText();
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages << message;
         }
     }
-    return messages;
+    // A file read only in part would hide what is missing after the break (the loop
+    // itself ends by reading past the document's end).
+    return xml.error() == QXmlStreamReader::NoError || xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+               ? messages
+               : QList<Message>();
 }
 
 QSet<QString> keysOf(const QList<Message> &messages)
@@ -58,8 +63,8 @@ QSet<QString> keysOf(const QList<Message> &messages)
 
 // Every user-visible text of the core and widget libraries, the HDR merge, the picture wall,
 // sharing, the built-in commands, the main window with the batch dialog, the raw develop
-// dialog, the Exif labels and the updater stands, translated, in each of their translation
-// files: the texts are those the translation tool finds in the sources now.
+// dialog, the Exif labels, the preferences and the updater stands, translated, in each of
+// their translation files: the texts are those the translation tool finds in the sources now.
 class TestKelvTranslations : public QObject
 {
     Q_OBJECT
@@ -85,6 +90,10 @@ private slots:
         row("main window and batch", {"src/app/shell", "src/app/batch"}, "src/app/translations/kelvui_%1.ts");
         row("raw develop", {"src/raw"}, "src/raw/translations/kelvrawlib_%1.ts");
         row("Exif", {"src/exiv"}, "src/exiv/translations/kelvexiv_%1.ts");
+        // The preferences with the update check and the installer download, whose failures
+        // the shared download reports.
+        row("preferences and update check", {"src/app/preferences", "src/shared/KelvVerifiedDownload.cpp"},
+            "src/app/preferences/translations/kelvsettings_%1.ts");
         // The updater reports the shared download's failures in its own language.
         row("updater", {"src/updater", "src/shared/KelvVerifiedDownload.cpp"},
             "src/updater/translations/kelvupdater_%1.ts");

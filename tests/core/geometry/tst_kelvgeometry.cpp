@@ -1,3 +1,4 @@
+#include "GLExtensionFunctions.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGlobalSettings.h"
@@ -5,7 +6,10 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvLayerMask.h"
+#include "KelvMemory.h"
+#include "KelvMessageRecorder.h"
 #include "KelvPictureHost.h"
+#include "KelvRefusingHeap.h"
 #include "KelvTestActions.h"
 #include "KelvTestDocument.h"
 #include "KelvToolUtil.h"
@@ -688,7 +692,139 @@ private slots:
             QCOMPARE(right.c[i], first.c[i]);
     }
 
+    // A mirror or quarter turn leaves the drawing state as whoever draws next left it:
+    // blending and texturing, the colours, the bindings, the active unit and the matrices.
+    void turnsLeaveTheDrawingStateAsFound_data()
+    {
+        QTest::addColumn<int>("operation"); // 0, 1 flips; else the degrees of rotate
+        QTest::newRow("flip horizontal") << 1;
+        QTest::newRow("flip vertical") << 0;
+        QTest::newRow("rotate 90") << 90;
+        QTest::newRow("rotate 180") << 180;
+    }
+    void turnsLeaveTheDrawingStateAsFound()
+    {
+        QFETCH(int, operation);
+        KelvLayer *layer = adopt(patternLayer(30, 20));
+        KelvGLTexture2D other(2, 2, GL_RGBA8, true);
+        // The test's own state goes back afterwards; the two enables by hand, as the
+        // attribute stack may not bring them back after framebuffer objects.
+        const GLboolean blendOn = glIsEnabled(GL_BLEND), textureOn = glIsEnabled(GL_TEXTURE_2D);
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, 7, 0, 5, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glTranslated(3, 4, 0);
+        GLExtensionFunctions &gl = getGLExtensionFunctions();
+        gl.glActiveTexture(GL_TEXTURE0);
+        glDisable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, other.getHandle());
+        gl.glActiveTexture(GL_TEXTURE1);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glClearColor(0.25f, 0.5f, 0.75f, 1);
+        glColor4f(0.5f, 0.25f, 0.125f, 0.75f);
+        glMatrixMode(GL_TEXTURE);
+        const QList<double> before = drawingState();
+
+        if (operation == 0 || operation == 1)
+            layer->flip(operation == 1);
+        else
+            layer->rotate(operation);
+        const QList<double> after = drawingState();
+
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        glPopAttrib();
+        blendOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        textureOn ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
+        QCOMPARE(layer->getLatestPlace(), 2); // the pass ran
+        QCOMPARE(after, before);
+    }
+
+    // Without memory for the new picture the allocator tells the user and asks the
+    // program to end: the operation ends there and the layer keeps its size, place and
+    // pixels, rather than going on over a picture without a buffer.
+    void refusedPictureEndsTheOperation_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("rotate 90") << 0;
+        QTest::newRow("clip") << 1;
+        QTest::newRow("resize") << 2;
+        QTest::newRow("free rotation") << 3;
+        QTest::newRow("affine transform") << 4;
+    }
+    void refusedPictureEndsTheOperation()
+    {
+        QFETCH(int, operation);
+        showOnCanvas(QSize(400, 300));
+        videoMemory(true);
+        KelvLayer *layer = adopt(patternLayer(30, 20, 4, -1), QPointF(40, 50));
+        const QByteArray before = Picture(layer->getPictureHost()).bytes();
+        KelvMessageRecorder recorder;
+        KelvRefusingHeap heap;
+        switch (operation) {
+        case 0: layer->rotate(90); break;
+        case 1: layer->clip(QRect(2, 2, 10, 10)); break;
+        case 2: layer->resize(0.5, 0.5); break;
+        case 3:
+            layer->setRotationAngle(30);
+            layer->applyRotation();
+            break;
+        default: layer->applyAffine(corners(QRectF(5, 5, 50, 30))); break;
+        }
+        QCOMPARE(heap.exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages[0].text, QStringLiteral("Out of Memory!"));
+        QCOMPARE(QSize(layer->getWidth(), layer->getHeight()), QSize(30, 20));
+        QCOMPARE(layer->getPosition(), QPointF(40, 50));
+        QVERIFY(layer->getPictureHost()->isValid());
+        QCOMPARE(Picture(layer->getPictureHost()).bytes(), before);
+    }
+
 private:
+    // What a pass could change of the drawing state, as numbers.
+    static QList<double> drawingState()
+    {
+        GLExtensionFunctions &gl = getGLExtensionFunctions();
+        QList<double> state;
+        GLint value = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &value);
+        state << value;
+        glGetIntegerv(GL_MATRIX_MODE, &value);
+        state << value;
+        for (GLenum factor : {GLenum(GL_BLEND_SRC_RGB), GLenum(GL_BLEND_DST_RGB), GLenum(GL_BLEND_SRC_ALPHA),
+                              GLenum(GL_BLEND_DST_ALPHA)}) {
+            glGetIntegerv(factor, &value);
+            state << value;
+        }
+        state << glIsEnabled(GL_BLEND);
+        GLfloat colour[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, colour);
+        state << colour[0] << colour[1] << colour[2] << colour[3];
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        state << colour[0] << colour[1] << colour[2] << colour[3];
+        for (GLenum matrix : {GLenum(GL_PROJECTION_MATRIX), GLenum(GL_MODELVIEW_MATRIX)}) {
+            GLfloat m[16];
+            glGetFloatv(matrix, m);
+            for (GLfloat v : m)
+                state << v;
+        }
+        const GLint active = GLint(state[0]);
+        gl.glActiveTexture(GL_TEXTURE0);
+        state << glIsEnabled(GL_TEXTURE_2D);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &value);
+        state << value;
+        gl.glActiveTexture(GLenum(active));
+        return state;
+    }
+
     std::unique_ptr<KelvContext> m_context;
     const QSize m_limit = KelvGlobalSettings::getInstance()->getImageLimitSize();
 };

@@ -14,6 +14,7 @@
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureModifyMemo.h"
+#include "KelvRefusingHeap.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
 #include "KelvTestSwapFolder.h"
@@ -557,6 +558,34 @@ private slots:
         QCOMPARE(m_messages[0].text, text);
         QCOMPARE(seen, QString("memos 0, files 0, inactive texture 0, active texture 1"));
         QCOMPARE(m_exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+    }
+
+    // Without memory for a copy of a picture an undo step ends where it is: the
+    // allocator has told the user and asked the program to end, and the layer keeps the
+    // pixels it had rather than taking a picture without a buffer.
+    void refusedCopyEndsTheUndoStep_data()
+    {
+        QTest::addColumn<int>("granted");
+        // The current picture is copied first (to come back to), then the step's own.
+        QTest::newRow("copy of the current picture") << 0;
+        QTest::newRow("copy of the step's picture") << 1;
+    }
+    void refusedCopyEndsTheUndoStep()
+    {
+        QFETCH(int, granted);
+        addLayer(64, 48, 0);
+        filterStep(1);
+        const QString current = describe(m_context.get());
+        {
+            KelvRefusingHeap heap(granted);
+            history()->stepBackward();
+            QCOMPARE(heap.exits, QList<int>{KelvMemory::kOutOfMemoryExitCode});
+        }
+        QCOMPARE(describe(m_context.get()), current);
+        QVERIFY(layer(0)->getPictureHost()->isValid());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QString("Out of Memory!"));
+        QVERIFY(!m_context->isUndoing());
     }
 
     void clearingDuringAnUndoWaitsForIt()

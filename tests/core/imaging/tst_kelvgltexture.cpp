@@ -1,6 +1,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
+#include "KelvGLContext.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTextureLuminance.h"
@@ -16,6 +17,7 @@
 
 #include <QTest>
 
+#include <malloc.h>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -46,6 +48,13 @@ std::vector<quint16> pixels16(int width, int height)
 int paddedRow(int width)
 {
     return (width + 3) / 4 * 4;
+}
+
+// The heap's blocks in use, large ones included: where a software driver keeps textures.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
 }
 
 GLint boundTexture()
@@ -460,6 +469,25 @@ private slots:
         reportShortPhysicalMemory();
         KelvMemory::clearMemory();
         QCOMPARE(pool->keptCount(), 0);
+    }
+
+    // The driver keeps what its last draw read until it draws again, deleted textures
+    // included; releasing that state lets their storage go at once.
+    void lastDrawStateLetsDeletedTexturesGo()
+    {
+        KelvGLTexturePool::getInstance()->setLimits(0, 0);
+        const qint64 bytes = qint64(2048) * 2048 * 4;
+        KelvGLTexture2D target(64, 64, GL_RGBA8, false);
+        {
+            const std::vector<unsigned> data = pixels8(2048, 2048);
+            KelvGLTexture2D source(2048, 2048, const_cast<unsigned *>(data.data()), GL_RGBA8, true);
+            KelvToolUtil::copyTextureToTexture(&target, &source, QRectF(0, 0, 64, 64), QRectF(0, 0, 2048, 2048));
+            glFinish();
+        }
+        const qint64 held = heapInUse();
+        KelvGLContext::releaseLastDrawState();
+        QVERIFY2(held - heapInUse() > bytes / 2, qPrintable(QString::number(held - heapInUse())));
+        QCOMPARE(boundTexture(), 0);
     }
 
     void pixelBufferRoundTrip()

@@ -572,14 +572,12 @@ private slots:
     void largeTargetsCopyThroughTheSource_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("copyPath");
-        QTest::newRow("6001 x 6000") << 6001 << true;
-        QTest::newRow("6000 x 6000: exactly 36,000,000 texels") << 6000 << false;
+        QTest::newRow("6001 x 6000: the copy through the source") << 6001;
+        QTest::newRow("6000 x 6000: exactly 36,000,000 texels, drawn") << 6000;
     }
     void largeTargetsCopyThroughTheSource()
     {
         QFETCH(int, width);
-        QFETCH(bool, copyPath);
         const QRgb background = qRgba(0, 100, 200, 255);
         std::vector<unsigned> pixels(size_t(width) * 6000, background);
         KelvGLTexture2D target(width, 6000, pixels.data(), GL_RGBA8, false);
@@ -614,8 +612,9 @@ private slots:
         QCOMPARE(result.pixel(5050, 19), background);
         QCOMPARE(result.pixel(5050, 120), background);
 
+        // The copies raised no GL error, so the log names none.
         const QByteArray added = logText().mid(logBefore.size());
-        QCOMPARE(added.count("GL Error after glCopyTexSubImage2D:0\n"), copyPath ? 3 : 0);
+        QCOMPARE(added.count("GL Error"), 0);
     }
 
     void shaderLoading()

@@ -2,6 +2,7 @@
 #include "KelvEmbeddedProfile.h"
 #include "KelvPictureHost.h"
 #include "KelvTestDir.h"
+#include "KelvTestProfiles.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -34,26 +35,13 @@ void adobeToSRGB(const double in[3], double out[3])
     out[2] = encodeSRGB(0.0556434 * x - 0.2040259 * y + 1.0572252 * z);
 }
 
-// Adobe RGB (1998) from its published parameters; the caller closes it.
-cmsHPROFILE adobeProfile()
-{
-    const cmsCIExyY white = {0.3127, 0.3290, 1.0};
-    const cmsCIExyYTRIPLE primaries = {{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
-    cmsToneCurve *curve = cmsBuildGamma(nullptr, 563.0 / 256.0);
-    cmsToneCurve *curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
-    cmsFreeToneCurve(curve);
-    return profile;
-}
-
 // Writes ./data/iccprofiles/Adobe98.icc.
 bool writeAdobeProfile()
 {
     QDir().mkpath("data/iccprofiles");
-    cmsHPROFILE profile = adobeProfile();
-    const bool saved = cmsSaveProfileToFile(profile, "data/iccprofiles/Adobe98.icc");
-    cmsCloseProfile(profile);
-    return saved;
+    QFile file("data/iccprofiles/Adobe98.icc");
+    const QByteArray bytes = KelvTestProfiles::adobeRgb();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 const int kSamples[][3] = {{200, 100, 50}, {128, 128, 128}, {10, 220, 240}, {255, 255, 255}};
@@ -64,38 +52,12 @@ quint16 redWithDetail(int i)
 }
 
 
-// A profile's ICC bytes; the profile is closed.
-QByteArray bytesOfProfile(cmsHPROFILE profile)
-{
-    cmsUInt32Number size = 0;
-    cmsSaveProfileToMem(profile, nullptr, &size);
-    QByteArray bytes(int(size), '\0');
-    cmsSaveProfileToMem(profile, bytes.data(), &size);
-    cmsCloseProfile(profile);
-    return bytes;
-}
-
-QByteArray adobeProfileBytes()
-{
-    return bytesOfProfile(adobeProfile());
-}
-
 QByteArray grayProfileBytes()
 {
     cmsToneCurve *curve = cmsBuildGamma(nullptr, 2.2);
     cmsHPROFILE profile = cmsCreateGrayProfile(cmsD50_xyY(), curve);
     cmsFreeToneCurve(curve);
-    return bytesOfProfile(profile);
-}
-
-// Saturated and mid colours, where a missed conversion shows most.
-QImage colourfulImage()
-{
-    QImage image(16, 4, QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgba(x * 17, 255 - x * 13, (x * 40 + y * 60) % 256, 255));
-    return image;
+    return KelvTestProfiles::iccBytes(profile);
 }
 
 QByteArray encoded(const QImage &image, const char *format, int quality = -1)
@@ -301,14 +263,14 @@ private slots:
     void embeddedProfileConverts()
     {
         QFETCH(QByteArray, format);
-        QImage image = colourfulImage();
+        QImage image = KelvTestProfiles::colourful();
         image.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
         const QString path = m_dir->filePath("picture." + format);
         QVERIFY(m_dir->write("picture." + format, encoded(image, format.constData(), 100)));
         QCOMPARE(KelvColorProfileConverter::extractCameraProfile(path), QString("SRGB"));
 
         KelvPictureHost *picture = decodedHost(path);
-        const std::vector<uchar> expected = referenceConversion(picture, adobeProfileBytes());
+        const std::vector<uchar> expected = referenceConversion(picture, KelvTestProfiles::adobeRgb());
         KelvPictureHost *before = picture;
         const int unconverted = largestDifference(picture, expected);
         QVERIFY(KelvColorProfileConverter::convertFileToSRGB(&picture, path));
@@ -319,18 +281,42 @@ private slots:
         delete picture;
     }
 
+    // The rule on an image the toolkit decoded (the HDR inputs): converted in place like a
+    // host picture, whatever 32-bit or other format it came in; an sRGB picture stays.
+    void imageFormConverts_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<int>("format");
+        QTest::newRow("Adobe RGB, 32-bit") << KelvTestProfiles::adobeRgb() << int(QImage::Format_RGB32);
+        QTest::newRow("ProPhoto, 24-bit") << KelvTestProfiles::proPhoto() << int(QImage::Format_RGB888);
+        QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb).iccProfile() << int(QImage::Format_ARGB32);
+    }
+    void imageFormConverts()
+    {
+        QFETCH(QByteArray, profile);
+        QFETCH(int, format);
+        const QImage picture = KelvTestProfiles::colourful();
+        QVERIFY(m_dir->write("picture.png", KelvTestProfiles::png(picture, profile)));
+        QImage image = picture.convertToFormat(QImage::Format(format));
+        const bool sRGB = QColorSpace::fromIccProfile(profile) == QColorSpace(QColorSpace::SRgb);
+        QCOMPARE(KelvColorProfileConverter::convertFileToSRGB(image, m_dir->filePath("picture.png")), !sRGB);
+        const QImage expected = sRGB ? picture : KelvTestProfiles::converted(picture, profile);
+        const int difference = KelvTestProfiles::largestDifference(image, expected);
+        QVERIFY2(difference <= 2, qPrintable(QString::number(difference)));
+    }
+
     // Profiles that say nothing about the decoded RGB colours leave the text rule.
     void embeddedProfileLeftAlone_data()
     {
         QTest::addColumn<QByteArray>("profile");
         QTest::newRow("sRGB") << QColorSpace(QColorSpace::SRgb).iccProfile();
         QTest::newRow("grey") << grayProfileBytes();
-        QTest::newRow("damaged") << adobeProfileBytes().left(60);
+        QTest::newRow("damaged") << KelvTestProfiles::adobeRgb().left(60);
     }
     void embeddedProfileLeftAlone()
     {
         QFETCH(QByteArray, profile);
-        const QByteArray jpeg = encoded(colourfulImage(), "jpg", 100);
+        const QByteArray jpeg = encoded(KelvTestProfiles::colourful(), "jpg", 100);
         QVERIFY(m_dir->write("picture.jpg", jpeg.left(2) + app2Segment(1, 1, profile) + jpeg.mid(2)));
         const QString path = m_dir->filePath("picture.jpg");
         KelvPictureHost *picture = decodedHost(path);
@@ -344,7 +330,7 @@ private slots:
     void textRuleWithoutEmbeddedProfile()
     {
         QVERIFY(writeAdobeProfile());
-        const QByteArray jpeg = encoded(colourfulImage(), "jpg", 100);
+        const QByteArray jpeg = encoded(KelvTestProfiles::colourful(), "jpg", 100);
         const QByteArray comment = "\xFF\xFE" + QByteArray(1, 0) + char(26) + "icc profile: Adobe RGB  ";
         QVERIFY(m_dir->write("picture.jpg", jpeg.left(2) + comment + jpeg.mid(2)));
         const QString path = m_dir->filePath("picture.jpg");
@@ -361,7 +347,7 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QByteArray>("profile");
         // Made once: a profile's header holds the time it was made.
-        const QByteArray profile = adobeProfileBytes();
+        const QByteArray profile = KelvTestProfiles::adobeRgb();
         const QByteArray first = profile.left(100), second = profile.mid(100);
         const QByteArray soi("\xFF\xD8"), sos("\xFF\xDA\x00\x02");
         QTest::newRow("one segment") << soi + app2Segment(1, 1, profile) + sos << true << profile;
@@ -393,7 +379,7 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QByteArray>("profile");
         // Made once: a profile's header holds the time it was made.
-        const QByteArray profile = adobeProfileBytes();
+        const QByteArray profile = KelvTestProfiles::adobeRgb();
         const QByteArray ihdr = pngChunk("IHDR", QByteArray(13, '\1'));
         const QByteArray iccp = pngChunk("iCCP", QByteArray("icc", 4) + '\0' + zlibStream(profile));
         const QByteArray end = pngChunk("IEND", {});

@@ -5,9 +5,11 @@
 #include "KelvTestJpeg.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -313,6 +315,35 @@ private slots:
         QByteArray out;
         QVERIFY(!KelvJpegCodec::encode(nullptr, 4, 4, 90, KelvJpegCodec::SamplingNone, &out));
         QVERIFY(!KelvJpegCodec::encode(rows.data(), 0, 4, 90, KelvJpegCodec::SamplingNone, &out));
+    }
+
+    // A caller that takes damaged pictures gets a file cut short as far as it reads, the
+    // rest grey, and is told; an intact file is not called damaged.
+    void damagedFilesReadAsFarAsTheyGo()
+    {
+        const QImage picture = smooth(64, 48);
+        const QString good = m_dir->filePath(QStringLiteral("whole.jpg"));
+        QVERIFY(picture.save(good, "JPEG", 90));
+        QFile file(good);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        // The headers whole, half of the picture data.
+        const qsizetype scan = bytes.indexOf(QByteArray("\xFF\xDA", 2));
+        QVERIFY(scan > 0);
+        QVERIFY(m_dir->write(QStringLiteral("half.jpg"), bytes.left(scan + (bytes.size() - scan) / 2)));
+
+        const qint64 stride = KelvJpegCodec::rowBytes(64);
+        std::vector<unsigned char> whole(size_t(stride * 48)), half(size_t(stride * 48), 0x11);
+        bool damaged = true;
+        QVERIFY(KelvJpegCodec::readWhole(good, whole.data(), 64, 48, &damaged));
+        QVERIFY(!damaged);
+        QVERIFY(KelvJpegCodec::readWhole(m_dir->filePath(QStringLiteral("half.jpg")), half.data(), 64, 48, &damaged));
+        QVERIFY(damaged);
+        // The first row of blocks came whole; the last row is the decoder's grey.
+        QVERIFY(memcmp(whole.data(), half.data(), size_t(stride * 8)) == 0);
+        const unsigned char *last = half.data() + stride * 47;
+        for (int x = 0; x < 64 * 3; ++x)
+            QVERIFY2(qAbs(int(last[x]) - 128) <= 2, qPrintable(QString::number(last[x])));
     }
 };
 

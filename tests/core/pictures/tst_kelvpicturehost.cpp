@@ -1,11 +1,14 @@
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
+#include "KelvLog.h"
 #include "KelvMemory.h"
 #include "KelvPictureBlock.h"
 #include "KelvPictureHost.h"
 #include "KelvSequentialBuffer.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -34,8 +37,21 @@ class TestKelvPictureHost : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_logDir;
+
+    QByteArray logText() const
+    {
+        QFile file(m_logDir.filePath(QStringLiteral("log.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
 private slots:
-    void initTestCase() { KELV_REQUIRE_GL(); }
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        QVERIFY(m_logDir.isValid());
+        KelvLog::Instance()->SetLogFileName(qPrintable(m_logDir.filePath(QStringLiteral("log.txt"))));
+    }
 
     void strips_data()
     {
@@ -137,6 +153,42 @@ private slots:
         block.read(outside.data(), QRect(1, 1, 3, 2));
         QCOMPARE(int(block.getData()[0]), 77);
         QCOMPARE(int(block.getData()[4 * 4 * 2]), 0); // row 3 untouched
+    }
+
+    // A block as an image: 4-byte pixels as they are, 8-byte pixels narrowed to the high
+    // byte of each channel, on a strip below the first one and on a block of its own.
+    void blockImages_data()
+    {
+        QTest::addColumn<unsigned>("depth");
+        QTest::newRow("8-bit") << 4u;
+        QTest::newRow("16-bit") << 8u;
+    }
+    void blockImages()
+    {
+        QFETCH(unsigned, depth);
+        KelvPictureHost host(5, KelvPictureHost::kStripRows + 3, depth);
+        fill(host);
+        const KelvPictureBlock *strip = host.getBlock(0, 1);
+        QVERIFY(strip);
+        const QImage image = strip->toQimage();
+        QCOMPARE(image.size(), QSize(5, 3));
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                const Pixel8bit p = host.getPixel8bit(x, KelvPictureHost::kStripRows + y);
+                QCOMPARE(image.pixel(x, y), qRgba(p.red, p.green, p.blue, p.alpha));
+            }
+        }
+
+        KelvPictureBlock own(QRect(0, 0, 2, 1), depth, nullptr);
+        const quint16 wide[4] = {0x12AB, 0x34CD, 0x56EF, 0x7801};
+        const quint8 narrow[4] = {0x12, 0x34, 0x56, 0x78};
+        if (depth == 8)
+            memcpy(own.getData() + 8, wide, 8);
+        else
+            memcpy(own.getData() + 4, narrow, 4);
+        QCOMPARE(own.toQimage().pixel(0, 0), qRgba(0, 0, 0, 0));
+        QCOMPARE(own.toQimage().pixel(1, 0), qRgba(0x56, 0x34, 0x12, 0x78));
     }
 
     void streamRoundTrip_data()
@@ -250,6 +302,26 @@ private slots:
         KelvPictureHost again(33, 17, depth);
         again.readEntireTexture(&other);
         QCOMPARE(bytesOf(again), bytesOf(host));
+    }
+
+    // A read-back logs a GL error only when one is pending: every picture is read back
+    // many times a session, and a line for no error hides the real ones.
+    void readBackLogsOnlyRealErrors()
+    {
+        KelvPictureHost host(8, 8, 4);
+        fill(host);
+        std::unique_ptr<KelvGLTexture2D> texture(host.getEntireTexture());
+        KelvPictureHost back(8, 8, 4);
+        const qsizetype before = logText().size();
+        back.readEntireTexture(texture.get());
+        QVERIFY(!logText().mid(before).contains("GL Error"));
+
+        glEnable(0x7FFF); // no such capability: GL_INVALID_ENUM
+        back.readEntireTexture(texture.get());
+        const QByteArray added = logText().mid(before);
+        QCOMPARE(added.count("GL Error"), 1);
+        QVERIFY2(added.contains("GL Error before readEntireTexture:1280\n"), added.constData());
+        QCOMPARE(bytesOf(back), bytesOf(host));
     }
 
     void stripTransfersAcrossStrips()

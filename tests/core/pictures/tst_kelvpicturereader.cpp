@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <png.h>
 #include <tiffio.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,54 @@ bool writeTiff(const QString &path, const QImage &image)
     return ok;
 }
 
+// Writes an 8-bit RGBA PNG with libpng itself, interlaced (Adam7) when asked: the
+// toolkit writes no interlaced files.
+bool writePng(const QString &path, const QImage &image, bool interlaced)
+{
+    FILE *file = fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    std::vector<png_bytep> rows(size_t(rgba.height()));
+    for (int y = 0; y < rgba.height(); ++y)
+        rows[size_t(y)] = const_cast<png_bytep>(rgba.constScanLine(y));
+    const bool written = !setjmp(png_jmpbuf(png));
+    if (written) {
+        png_init_io(png, file);
+        png_set_IHDR(png, info, png_uint_32(rgba.width()), png_uint_32(rgba.height()), 8, PNG_COLOR_TYPE_RGBA,
+                     interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_rows(png, info, rows.data());
+        png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    fclose(file);
+    return written;
+}
+
+// The first `fraction` of a file's bytes in another file.
+bool writeCut(const QString &from, const QString &to, double fraction)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QFile target(to);
+    const QByteArray cut = bytes.left(qsizetype(bytes.size() * fraction));
+    return target.open(QIODevice::WriteOnly) && target.write(cut) == cut.size();
+}
+
+bool rowsEqual(const KelvPictureHost &host, const QImage &image, int firstRow, int rows)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = firstRow; y < firstRow + rows; ++y)
+        if (memcmp(host.getData() + qint64(y) * host.getWidth() * 4, argb.constScanLine(y), size_t(argb.width()) * 4))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class TestKelvPictureReader : public QObject
@@ -262,6 +313,82 @@ private slots:
         std::unique_ptr<KelvPictureHost> damaged(reader.ReadPictureToHost(m_dir->filePath("damaged.jpg")));
         if (damaged) // the toolkit may still give a grey-filled picture; then the size is right
             QCOMPARE(damaged->getWidth(), 301);
+    }
+
+    // A caller that takes damaged pictures gets a file cut short as far as it reads and
+    // is told: a JPEG's missing part grey, a PNG's transparent; an intact file is not
+    // called damaged. Without the question a cut PNG stays unreadable, as before.
+    void damagedPicturesReadAsFarAsTheyGo_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("interlaced");
+        QTest::addColumn<double>("kept");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("JPEG cut in half") << "jpg" << false << 0.5 << false;
+        QTest::newRow("PNG cut in half") << "png" << false << 0.5 << false;
+        QTest::newRow("PNG without its last rows") << "png" << false << 0.9 << false;
+        QTest::newRow("interlaced PNG, last pass cut") << "png" << true << 0.8 << false;
+        // Only the end marker is cut: every pixel is there, nothing is missing.
+        QTest::newRow("PNG without its end") << "png" << false << 0.995 << true;
+    }
+    void damagedPicturesReadAsFarAsTheyGo()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, interlaced);
+        QFETCH(double, kept);
+        QFETCH(bool, whole);
+        const QImage picture = format == "jpg" ? smooth(300, 200) : pattern(300, 200);
+        const QString intactFile = m_dir->filePath("whole." + format), cut = m_dir->filePath("cut." + format);
+        QVERIFY(format == "jpg" ? picture.save(intactFile, "JPEG", 90) : writePng(intactFile, picture, interlaced));
+        QVERIFY(writeCut(intactFile, cut, kept));
+        const QImage decoded = KelvPictureReader::loadImage(intactFile);
+
+        KelvPictureReader reader;
+        bool damaged = true;
+        std::unique_ptr<KelvPictureHost> intact(reader.ReadPictureToHost(intactFile, &damaged));
+        QVERIFY(intact);
+        QVERIFY(!damaged);
+        std::unique_ptr<KelvPictureHost> host(reader.ReadPictureToHost(cut, &damaged));
+        QVERIFY(host);
+        QCOMPARE(damaged, !whole);
+        QCOMPARE(QSize(host->getWidth(), host->getHeight()), QSize(300, 200));
+        const Pixel8bit last = host->getPixel8bit(150, 199);
+        if (whole) {
+            QVERIFY(rowsEqual(*host, decoded, 0, 200));
+        } else if (interlaced) {
+            // Six of seven passes came whole: every pixel shows, the first as it is.
+            const Pixel8bit first = host->getPixel8bit(0, 0);
+            QCOMPARE(qRgba(first.red, first.green, first.blue, first.alpha), decoded.pixel(0, 0));
+            QCOMPARE(int(last.alpha), 255);
+        } else {
+            QVERIFY(rowsEqual(*host, decoded, 0, 16));
+            if (format == "jpg")
+                QVERIFY(qAbs(int(last.red) - 128) <= 2 && qAbs(int(last.blue) - 128) <= 2);
+            else if (kept < 0.9)
+                QCOMPARE(int(last.alpha), 0);
+        }
+        if (format == "png" && !whole)
+            QCOMPARE(reader.ReadPictureToHost(cut), nullptr);
+    }
+
+    // The toolkit's road (here a JPEG over the size limits, reduced for a batch) tells of
+    // the damage too.
+    void damagedJpegOverTheLimits()
+    {
+        KelvGlobalSettings::getInstance()->setImageLimitSize(QSize(100, 100));
+        m_context->setApplyingBatch(true);
+        const QString whole = m_dir->filePath("big.jpg"), cut = m_dir->filePath("big-cut.jpg");
+        QVERIFY(smooth(300, 200).save(whole, "JPEG", 90));
+        QVERIFY(writeCut(whole, cut, 0.5));
+        KelvPictureReader reader;
+        bool damaged = true;
+        std::unique_ptr<KelvPictureHost> intact(reader.ReadPictureToHost(whole, &damaged));
+        QVERIFY(intact);
+        QVERIFY(!damaged);
+        std::unique_ptr<KelvPictureHost> host(reader.ReadPictureToHost(cut, &damaged));
+        QVERIFY(host);
+        QCOMPARE(QSize(host->getWidth(), host->getHeight()), QSize(100, 66));
+        QVERIFY(damaged);
     }
 
     void refusals()

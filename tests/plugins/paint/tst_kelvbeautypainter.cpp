@@ -208,9 +208,8 @@ private slots:
     }
 
     // The same picture at 16 bits gets a 16-bit grid, within one 8-bit step of the
-    // 8-bit one, and is smoothed like it: the 8-bit interpolation truncates each of its
-    // running sums to whole 8-bit steps, so it may come out a few steps darker, never
-    // lighter; the 16-bit one loses only 16-bit steps.
+    // 8-bit one, and is smoothed like it: both round their sums to their own steps, so
+    // they differ by rounding only.
     void sixteenBitsLikeEight()
     {
         const QImage image = speckledImage(80, 60);
@@ -238,7 +237,7 @@ private slots:
                 for (int c = 0; c < 3; ++c) {
                     const double v16 = kelvTestComponent(sixteen->getPictureHost(), x, y, c) / 257.0;
                     const int v8 = kelvTestComponent(host8.get(), x, y, c);
-                    QVERIFY2(v16 >= v8 - 1.0 && v16 <= v8 + 8.0,
+                    QVERIFY2(qAbs(v16 - v8) <= 1.0,
                              qPrintable(QStringLiteral("%1,%2/%3: %4 vs %5").arg(x).arg(y).arg(c).arg(v16).arg(v8)));
                     ++compared;
                 }
@@ -248,14 +247,22 @@ private slots:
         QVERIFY(!painted8.isEmpty());
     }
 
-    // A flat 16-bit picture stays within a few 16-bit steps of its value.
-    void flatSixteenBitsKeepsItsValue()
+    // A flat picture keeps its value at either depth.
+    void flatKeepsItsValue_data()
     {
-        KelvLayer *layer = openDocument(solidImage(64, 48, QColor(120, 200, 40)), 8);
+        QTest::addColumn<int>("depth");
+        QTest::newRow("8-bit") << 4;
+        QTest::newRow("16-bit") << 8;
+    }
+    void flatKeepsItsValue()
+    {
+        QFETCH(int, depth);
+        KelvLayer *layer = openDocument(solidImage(64, 48, QColor(120, 200, 40)), depth);
+        const int step = depth == 4 ? 1 : 257;
         dab(layer, QPointF(30.5, 20.5));
         for (int x = 24; x <= 37; ++x) {
-            QVERIFY(qAbs(kelvTestComponent(layer->getPictureHost(), x, 20, 2) - 120 * 257) <= 12);
-            QVERIFY(qAbs(kelvTestComponent(layer->getPictureHost(), x, 20, 1) - 200 * 257) <= 12);
+            QCOMPARE(kelvTestComponent(layer->getPictureHost(), x, 20, 2), 120 * step);
+            QCOMPARE(kelvTestComponent(layer->getPictureHost(), x, 20, 1), 200 * step);
         }
     }
 

@@ -11,6 +11,7 @@
 #include "ui_KelvToolExifLabelWidget.h"
 
 #include <QButtonGroup>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,7 +212,9 @@ private slots:
         KelvHistory *history = document()->getHistory();
         m_tool->active(document());
         QCOMPARE(layers()->getLayerCount(), 2);
+        const QPointer<KelvTextLayer> cancelled = label();
         press(form()->cancelButton);
+        QVERIFY(cancelled.isNull()); // freed: no step can bring it back
         QVERIFY(!m_tool->isActive());
         QVERIFY(!m_tool->getContainer()->isVisible());
         QCOMPARE(layers()->getLayerCount(), 1);

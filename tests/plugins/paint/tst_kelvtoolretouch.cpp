@@ -296,6 +296,49 @@ private slots:
         QCOMPARE(m_beauty->getOptionBar()->getBlurRadialSlider()->value(), 10);
     }
 
+    // A default stroke dragged over an even area leaves its mean within half a step of
+    // where it was: the grid, its interpolation and the blend round rather than truncate
+    // (each truncation took up to a step off, several levels a stroke).
+    void beautyKeepsTheMean_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<int>("grain");
+        QTest::newRow("flat dark") << 18 << 0;
+        QTest::newRow("dark with grain") << 14 << 10;
+        QTest::newRow("flat light") << 201 << 0;
+    }
+    void beautyKeepsTheMean()
+    {
+        QFETCH(int, base);
+        QFETCH(int, grain);
+        // Grain from a hash of the position: no period the grid could alias with.
+        auto *pixels = reinterpret_cast<QRgb *>(layer()->getPictureHost()->getData());
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int noise = grain ? int((quint32(x) * 73856093u ^ quint32(y) * 19349663u) % quint32(grain)) : 0;
+                pixels[y * kWidth + x] = qRgba(base + noise, base + 1 + noise, base + 2 + noise, 255);
+            }
+        }
+        layer()->refresh();
+        const auto mean = [this](int c) {
+            double sum = 0;
+            int count = 0;
+            for (int y = 36; y <= 44; ++y) {
+                for (int x = 30; x <= 90; ++x, ++count)
+                    sum += (pixel(x, y) >> (8 * c)) & 0xFF;
+            }
+            return sum / count;
+        };
+        const double before[3] = {mean(0), mean(1), mean(2)};
+        m_beauty->active(document());
+        QCOMPARE(m_beauty->getOptionBar()->getStrengthSelect()->currentText(), QStringLiteral("30 %"));
+        drag(m_beauty.get(), {{24, 40}, {40, 40}, {60, 40}, {80, 40}, {96, 40}});
+        QCOMPARE(history()->getMemoCount(), 1);
+        for (int c = 0; c < 3; ++c)
+            QVERIFY2(qAbs(mean(c) - before[c]) <= 0.5,
+                     qPrintable(QStringLiteral("channel %1: %2 -> %3").arg(c).arg(before[c]).arg(mean(c))));
+    }
+
     // The blur bar: one mode, the strength down to 0 % (a stroke then changes nothing but
     // is an undo step), the diameter typed in. A bar started with another value shows
     // 50 %.

@@ -1,4 +1,5 @@
 #include "KelvActionManager.h"
+#include "KelvFilterContainer.h"
 #include "KelvHistory.h"
 #include "KelvInsideToolDelete.h"
 #include "KelvLayer.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -233,6 +235,26 @@ private slots:
         QCOMPARE(view()->size(), working);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
         QVERIFY(data.hasRegionGraph());
+    }
+
+    // The frame around the window tells what the window's title tells: first that it is
+    // loading, then the working size.
+    void frameFollowsTheWindowTitle()
+    {
+        openTool(twoHalves(80, 60, 100));
+        tool()->disActive();
+        KelvFilterContainer *frame = tool()->getContainer();
+        QVERIFY(frame);
+        QSignalSpy titles(frame, &QWidget::windowTitleChanged);
+        openTool(twoHalves(64, 48, 100));
+        const QString loaded = QStringLiteral("64 x 48 - Quick Select Tool");
+        QCOMPARE(window()->windowTitle(), loaded);
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.at(0).at(0).toString(), QStringLiteral("Initializing..."));
+        QCOMPARE(titles.at(1).at(0).toString(), loaded);
+        QCOMPARE(frame->windowTitle(), loaded);
+        QCOMPARE(frame->getTitleWidget()->title(), loaded);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
     }
 
     // A click leaves a dot as wide as Mark Radius; both buttons paint the checked mark;

@@ -7,7 +7,10 @@
 #include "KelvUIController.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
+
+#include <algorithm>
 
 // The transform tools' test case: a 300 x 300 document at 100 % with a second raster layer
 // made active, the answer the tools' questions get, whether the main window is locked,
@@ -33,6 +36,52 @@ protected:
         layers()->setActiveLayer(unsigned(layers()->getLayerIndex(layer)));
         canvas()->Render(document());
         return layer;
+    }
+
+    // A layer of one colour at `position` above all the others; the active layer stays.
+    KelvLayer *addCover(QSize size, QPointF position, QRgb colour)
+    {
+        KelvLayerBase *active = layers()->getActiveLayer();
+        auto *cover = new KelvLayer(QStringLiteral("cover"));
+        auto *host = new KelvPictureHost(unsigned(size.width()), unsigned(size.height()), 4);
+        std::fill_n(reinterpret_cast<quint32 *>(host->getData()), size.width() * size.height(), colour);
+        cover->setKelvPictureHost(host);
+        cover->setPosition(position);
+        layers()->addLayer(cover, false);
+        layers()->setActiveLayer(unsigned(layers()->getLayerIndex(active)));
+        canvas()->Render(document());
+        return cover;
+    }
+    // The view, shown at its document's size, so that mouse and key events reach it.
+    void showView()
+    {
+        canvas()->resize(300, 300);
+        canvas()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas()));
+        canvas()->setScale(1, true);
+        canvas()->setOrigin(QPointF(), true);
+        canvas()->Render(document());
+    }
+    // The largest colour difference between two snapshots at points every 10 pixels from
+    // (5, 5), leaving out those within `margin` of the given lines (x = value for
+    // vertical ones, y = value for horizontal ones) and of `spot`.
+    static int largestDifference(const QImage &a, const QImage &b, const QList<int> &columns,
+                                 const QList<int> &rows, QPoint spot, int margin)
+    {
+        int largest = 0;
+        for (int y = 5; y < a.height() && y < b.height(); y += 10) {
+            for (int x = 5; x < a.width() && x < b.width(); x += 10) {
+                const auto near = [margin](int v, const QList<int> &lines) {
+                    return std::any_of(lines.begin(), lines.end(), [&](int line) { return qAbs(v - line) < margin; });
+                };
+                if (near(x, columns) || near(y, rows) || (QPoint(x, y) - spot).manhattanLength() < 3 * margin)
+                    continue;
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                    qAbs(qBlue(p) - qBlue(q))});
+            }
+        }
+        return largest;
     }
 
     // Questions get `answer`; every message is listed as "title: text".

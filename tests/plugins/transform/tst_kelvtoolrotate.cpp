@@ -221,6 +221,36 @@ private slots:
         QCOMPARE(snapshot(), plain);
     }
 
+    // A layer above the turning one stays on top while the angle is typed: the turned
+    // layer is drawn at its own depth, so the preview is what Ok then gives.
+    void previewUnderLayersAbove()
+    {
+        const QRgb coverColour = qRgba(250, 0, 250, 255);
+        openQuadrants(120, 80, QPointF(90, 110));
+        addCover(QSize(30, 30), QPointF(165, 95), coverColour);
+        KelvToolRotate tool(nullptr);
+        tool.active(document());
+        QLineEdit *edit = tool.panel()->angleEdit();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("90"));
+        QCOMPARE(tool.panel()->angleSlider()->value(), 90);
+        const QImage preview = snapshot();
+        QCOMPARE(preview.pixel(180, 110), coverColour); // over the turned layer's top-right quadrant
+        QCOMPARE(preview.pixel(180, 130), kQuadrants[0]);
+        QCOMPARE(preview.pixel(120, 180), kQuadrants[3]);
+
+        answerWith(QMessageBox::Yes);
+        QTest::mouseClick(tool.panel()->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+        QCOMPARE(messages(), QStringList{"Alert: Do you want to apply the rotation?"});
+        const QImage applied = snapshot();
+        QCOMPARE(applied.pixel(180, 110), coverColour);
+        // Away from the resampled edges of the turned layer, its quadrant borders and the
+        // centre mark, the preview and the result agree.
+        const int worst = largestDifference(preview, applied, {110, 150, 190, 165, 195}, {90, 150, 210, 95, 125},
+                                            QPoint(150, 150), 4);
+        QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    }
+
     void textDirection_data()
     {
         QTest::addColumn<QString>("leave");

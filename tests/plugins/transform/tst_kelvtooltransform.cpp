@@ -257,6 +257,40 @@ private slots:
         QCOMPARE(tool.mode(), int(KelvToolTransform::None));
     }
 
+    // The layer dragged with the mouse on the view stays under a layer above it, and
+    // Return applies what the preview showed.
+    void previewUnderLayersAbove()
+    {
+        const QRgb solid = qRgba(20, 200, 90, 255), coverColour = qRgba(250, 0, 250, 255);
+        KelvLayer *layer = openWithLayer(60, 40, QPointF(20, 30));
+        std::fill_n(reinterpret_cast<quint32 *>(layer->getPictureHost()->getData()), 60 * 40, solid);
+        layer->refresh();
+        addCover(QSize(30, 30), QPointF(100, 80), coverColour);
+        showView();
+        answerWith(QMessageBox::Yes);
+        KelvToolTransform tool(nullptr);
+        tool.active(document());
+        document()->setCurrentTool(&tool); // as the main window makes it, so keys reach it
+        // Grabbed inside, away from the handles and the centre: moved by (70, 60).
+        const QPoint from = view(tool, QPointF(15, 10)), to = view(tool, QPointF(85, 70));
+        QTest::mousePress(canvas(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(canvas(), to);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, Qt::NoModifier, to);
+        QCOMPARE(tool.quad().boundingRect(), QRectF(70, 60, 60, 40));
+        const QImage preview = snapshot();
+        QCOMPARE(preview.pixel(110, 100), coverColour); // the moved layer lies under the cover
+        QCOMPARE(preview.pixel(140, 120), solid);
+        QCOMPARE(preview.pixel(30, 40), KelvGLTest::patternImage(300, 300).pixel(30, 40));
+
+        QTest::keyClick(canvas(), Qt::Key_Return);
+        QVERIFY(!tool.isActive());
+        QCOMPARE(messages(), QStringList{"Alert: Do you want to apply the transformation?"});
+        const QImage applied = snapshot();
+        for (QPoint p : {QPoint(110, 100), QPoint(140, 120), QPoint(30, 40), QPoint(200, 200), QPoint(105, 85)})
+            QCOMPARE(applied.pixel(p), preview.pixel(p));
+        canvas()->hide();
+    }
+
     // The layer skips its own rendering; the tool draws it on the outline.
     void preview()
     {

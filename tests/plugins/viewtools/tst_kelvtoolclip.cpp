@@ -207,6 +207,46 @@ private slots:
         QCOMPARE(layers()->getLayer(3)->getPosition(), QPointF(120, 90));
     }
 
+    // A rectangle dragged with the mouse on the view at 200 %, where its corners fall on
+    // half pixels: the bar shows the size that Return then cuts.
+    void barShowsTheCutSize_data()
+    {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QSize>("cut");
+        // (10.5, 20.5) to (110, 90.5): 99.5 x 70 pixels apart, cut to 99 x 70.
+        QTest::newRow("down right") << QPoint(21, 41) << QPoint(220, 181) << QSize(99, 70);
+        // (110.5, 90.5) to (10, 20): the same drawn backwards, shown negative.
+        QTest::newRow("up left") << QPoint(221, 181) << QPoint(20, 40) << QSize(-100, -70);
+    }
+    void barShowsTheCutSize()
+    {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QSize, cut);
+        openDocument();
+        KelvCanvas *view = canvas();
+        view->resize(400, 300);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        view->setScale(0.5f, true);
+        view->setOrigin(QPointF(), true);
+        KelvToolClip tool(nullptr);
+        tool.active(m_fixture->document());
+        m_fixture->document()->setCurrentTool(&tool); // as the main window makes it, so keys reach it
+        QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+        KelvToolClipWidget *bar = tool.panel();
+        QCOMPARE(bar->widthEdit()->text(), QString::number(cut.width()));
+        QCOMPARE(bar->heightEdit()->text(), QString::number(cut.height()));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!tool.isActive());
+        QCOMPARE(QSize(view->getCanvasWidth(), view->getCanvasHeight()),
+                 QSize(qAbs(cut.width()), qAbs(cut.height())));
+        view->hide();
+    }
+
     void optionBar()
     {
         openDocument();

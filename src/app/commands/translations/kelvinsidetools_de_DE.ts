@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>%1 konnte nicht gespeichert werden. Bitte überprüfen Sie den Ordner und den freien Speicherplatz.</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>%1 war beim Öffnen beschädigt und unvollständig: Dieses Dokument enthält nur den Teil, der gelesen werden konnte. Die Datei damit ersetzen?</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Beschädigtes Bild</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

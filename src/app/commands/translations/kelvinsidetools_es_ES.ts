@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>No se pudo guardar %1. Compruebe la carpeta y el espacio libre en el disco.</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>El archivo %1 estaba dañado e incompleto al abrirlo: este documento solo contiene la parte que se pudo leer. ¿Reemplazar el archivo con él?</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Imagen dañada</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

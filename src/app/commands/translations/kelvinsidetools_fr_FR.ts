@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>Impossible d&apos;enregistrer %1. Veuillez vérifier le dossier et l&apos;espace disque disponible.</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>Le fichier %1 était endommagé et incomplet à son ouverture : ce document ne contient que la partie qui a pu être lue. Remplacer le fichier par celui-ci ?</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>Image endommagée</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>%1 を保存できませんでした。フォルダーとディスクの空き容量を確認してください。</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>%1 は開いたときに破損していて不完全でした。このドキュメントには読み取れた部分だけが含まれています。このドキュメントでファイルを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>破損した画像</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>%1을(를) 저장하지 못했습니다. 폴더와 디스크 여유 공간을 확인해 주세요.</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>%1 파일은 열 때 손상되어 불완전했습니다. 이 문서에는 읽을 수 있었던 부분만 들어 있습니다. 이 문서로 파일을 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>손상된 그림</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>无法保存 %1，请检查文件夹和磁盘剩余空间。</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>%1 在打开时已损坏且不完整：此文档只包含能够读取的部分。要用它替换该文件吗？</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>图片已损坏</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

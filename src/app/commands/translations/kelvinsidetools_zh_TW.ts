@@ -418,6 +418,14 @@
         <source>Failed to save %1, please check the folder and the free disk space.</source>
         <translation>無法儲存 %1，請檢查資料夾和磁碟剩餘空間。</translation>
     </message>
+    <message>
+        <source>%1 was damaged and incomplete when it was opened: this document holds only the part that could be read. Replace the file with it?</source>
+        <translation>%1 在開啟時已損壞且不完整：此文件只包含能夠讀取的部分。要用它取代該檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Damaged Picture</source>
+        <translation>圖片已損壞</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>Die Antwort enthält keine signierte Dateiliste.</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>Die Dateiliste ist nicht vom Herausgeber signiert.</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>Der Name des Installationsprogramms ist kein einfacher Dateiname.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>Die signierte Dateiliste nennt das Installationsprogramm nicht.</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>Die signierte Dateiliste nennt für das Installationsprogramm eine andere Version.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>Sie verwenden bereits die neueste Version</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>Die Update-Informationen haben die Prüfung nicht bestanden: %1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Change log:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>Das heruntergeladene Installationsprogramm hat die Prüfung nicht bestanden und wurde gelöscht: %1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>Der Name des Installationsprogramms in den Update-Informationen ist kein einfacher Dateiname.</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>Das Installationsprogramm an dieser Adresse ist nicht das, das die signierte Liste des Herausgebers nennt.</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>Das angebotene Installationsprogramm ist älter als die laufende Version.</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>Es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>Das heruntergeladene Installationsprogramm hat die Prüfung nicht bestanden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Change log:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>Der Dateiname enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>Die Datei ist länger, als die signierte Liste des Herausgebers angibt.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>Die Größe der Datei ist nicht die, die die signierte Liste des Herausgebers angibt.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>Die Datei ist nicht die, die die signierte Liste des Herausgebers nennt (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>Die ungeprüfte Datei %1 konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 </TS>

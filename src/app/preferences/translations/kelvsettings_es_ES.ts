@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>La respuesta no incluye una lista de archivos firmada.</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>La lista de archivos no está firmada por el editor.</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>El nombre del instalador no es un nombre de archivo simple.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>La lista de archivos firmada no menciona el instalador.</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>La lista de archivos firmada indica otra versión para el instalador.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Cambios:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>Ya tiene la versión más reciente</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>La información de actualización no superó la verificación: %1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Cambios:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>El instalador descargado no superó la verificación y se eliminó: %1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>El nombre del instalador en la información de actualización no es un nombre de archivo simple.</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>El instalador de esa dirección no es el que indica la lista firmada del editor.</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>El instalador ofrecido es más antiguo que la versión en uso.</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>No se ha descargado nada.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>El instalador descargado no superó la verificación: %1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Cambios:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>Se canceló la descarga.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>El nombre del archivo contiene un carácter de control.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>El archivo es más largo de lo que indica la lista firmada del editor.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>El tamaño del archivo no es el que indica la lista firmada del editor.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>El archivo no es el que indica la lista firmada del editor (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>No se pudo eliminar el archivo sin verificar %1.</translation>
     </message>
 </context>
 </TS>

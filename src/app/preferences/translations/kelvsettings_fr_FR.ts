@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>La réponse ne contient pas de liste de fichiers signée.</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>La liste de fichiers n&apos;est pas signée par l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>Le nom du programme d&apos;installation n&apos;est pas un simple nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>La liste de fichiers signée ne mentionne pas le programme d&apos;installation.</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>La liste de fichiers signée indique une autre version pour le programme d&apos;installation.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Modifications :<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>Vous disposez déjà de la dernière version</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>Les informations de mise à jour n&apos;ont pas passé la vérification : %1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Modifications :<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>Le programme d&apos;installation téléchargé n&apos;a pas passé la vérification et a été supprimé : %1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>Le nom du programme d&apos;installation dans les informations de mise à jour n&apos;est pas un simple nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>Le programme d&apos;installation à cette adresse n&apos;est pas celui que nomme la liste signée de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>Le programme d&apos;installation proposé est plus ancien que la version en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>Rien n&apos;a été téléchargé.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>Le programme d&apos;installation téléchargé n&apos;a pas passé la vérification : %1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Modifications :<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>Le téléchargement a été annulé.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>Le nom du fichier contient un caractère de contrôle.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>Le fichier est plus long que ne l&apos;indique la liste signée de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>La taille du fichier n&apos;est pas celle qu&apos;indique la liste signée de l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>Le fichier n&apos;est pas celui que nomme la liste signée de l&apos;éditeur (SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>Le fichier non vérifié %1 n&apos;a pas pu être supprimé.</translation>
     </message>
 </context>
 </TS>

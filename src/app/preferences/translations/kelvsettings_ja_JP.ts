@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>応答に署名付きのファイル一覧が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>ファイル一覧は発行元によって署名されていません。</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>インストーラーの名前が単純なファイル名ではありません。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>署名付きのファイル一覧にこのインストーラーが載っていません。</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>署名付きのファイル一覧ではインストーラーのバージョンが異なります。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>お使いのバージョンは最新です</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>更新情報は検証に失敗しました: %1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Change log:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>ダウンロードしたインストーラーは検証に失敗したため削除されました: %1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>更新情報にあるインストーラーの名前が単純なファイル名ではありません。</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>このアドレスのインストーラーは、発行元の署名付き一覧にあるものではありません。</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>提供されたインストーラーは実行中のバージョンより古いものです。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>何もダウンロードされていません。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>ダウンロードしたインストーラーは検証に失敗しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Change log:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>ダウンロードはキャンセルされました。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>ファイル名に制御文字が含まれています。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>ファイルが発行元の署名付き一覧に記載されたサイズより長くなっています。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>ファイルのサイズが発行元の署名付き一覧にあるサイズと異なります。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>ファイルは発行元の署名付き一覧にあるものではありません (SHA-256)。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>検証されていないファイル %1 を削除できませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>응답에 서명된 파일 목록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>파일 목록이 게시자의 서명을 받지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>설치 프로그램의 이름이 단순한 파일 이름이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>서명된 파일 목록에 이 설치 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>서명된 파일 목록에는 설치 프로그램의 버전이 다르게 적혀 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>사용 중인 버전이 최신 버전입니다</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>업데이트 정보가 확인에 실패했습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Change log:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>다운로드한 설치 프로그램이 확인에 실패하여 삭제되었습니다: %1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>업데이트 정보에 있는 설치 프로그램의 이름이 단순한 파일 이름이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>이 주소의 설치 프로그램은 게시자의 서명된 목록에 있는 것이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>제공된 설치 프로그램이 실행 중인 버전보다 오래되었습니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>아무것도 다운로드하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>다운로드한 설치 프로그램이 확인에 실패했습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Change log:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>다운로드가 취소되었습니다.</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>파일 이름에 제어 문자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>파일이 게시자의 서명된 목록에 적힌 것보다 깁니다.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>파일 크기가 게시자의 서명된 목록에 적힌 크기와 다릅니다.</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>파일이 게시자의 서명된 목록에 있는 것이 아닙니다(SHA-256).</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>확인되지 않은 파일 %1을(를) 삭제할 수 없습니다.</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>应答中没有已签名的文件列表。</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>文件列表未经发布者签名。</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>安装程序的名称不是简单的文件名。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>已签名的文件列表中没有此安装程序。</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>已签名的文件列表中该安装程序的版本不同。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>您的版本已是最新版本</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>更新信息未通过验证：%1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Change log:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>下载的安装程序未通过验证，已被删除：%1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>更新信息中安装程序的名称不是简单的文件名。</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>该地址的安装程序不是发布者签名列表中所列的那个。</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>提供的安装程序比正在运行的版本旧。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>没有下载任何内容。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>下载的安装程序未通过验证：%1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Change log:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>下载已取消。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>文件名中含有控制字符。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>文件比发布者签名列表中所写的更长。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>文件大小与发布者签名列表中给出的不同。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>该文件不是发布者签名列表中所列的文件（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>无法删除未经验证的文件 %1。</translation>
     </message>
 </context>
 </TS>

@@ -158,6 +158,29 @@
     </message>
 </context>
 <context>
+    <name>KelvUpdateAnswer</name>
+    <message>
+        <source>The answer carries no signed list of files.</source>
+        <translation>回應中沒有已簽章的檔案清單。</translation>
+    </message>
+    <message>
+        <source>The list of files is not signed by the publisher.</source>
+        <translation>檔案清單未經發行者簽章。</translation>
+    </message>
+    <message>
+        <source>The installer&apos;s name is not a plain file name.</source>
+        <translation>安裝程式的名稱不是簡單的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not name the installer.</source>
+        <translation>已簽章的檔案清單中沒有此安裝程式。</translation>
+    </message>
+    <message>
+        <source>The signed list of files gives the installer another version.</source>
+        <translation>已簽章的檔案清單中該安裝程式的版本不同。</translation>
+    </message>
+</context>
+<context>
     <name>KelvUpdateChecker</name>
     <message>
         <source>current version:</source>
@@ -190,6 +213,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>Your Version is The Lastest Version</source>
         <translation>您的版本已是最新版本</translation>
+    </message>
+    <message>
+        <source>The update information failed verification: %1</source>
+        <translation>更新資訊未通過驗證：%1</translation>
     </message>
 </context>
 <context>
@@ -269,6 +296,26 @@ Change log:<byte value="xd"/>
         <source>The downloaded installer failed verification and was deleted: %1</source>
         <translation>下載的安裝程式未通過驗證，已被刪除：%1</translation>
     </message>
+    <message>
+        <source>The installer&apos;s name in the update information is not a plain file name.</source>
+        <translation>更新資訊中安裝程式的名稱不是簡單的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The installer at the address is not the one the publisher&apos;s signed list names.</source>
+        <translation>該位址的安裝程式不是發行者簽章清單中所列的那個。</translation>
+    </message>
+    <message>
+        <source>The installer offered is older than the running version.</source>
+        <translation>提供的安裝程式比正在執行的版本舊。</translation>
+    </message>
+    <message>
+        <source>Nothing was downloaded.</source>
+        <translation>沒有下載任何內容。</translation>
+    </message>
+    <message>
+        <source>The downloaded installer failed verification: %1</source>
+        <translation>下載的安裝程式未通過驗證：%1</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateDownloaderClass</name>
@@ -302,6 +349,26 @@ Change log:<byte value="xd"/>
     <message>
         <source>The download was cancelled.</source>
         <translation>下載已取消。</translation>
+    </message>
+    <message>
+        <source>The file name holds a control character.</source>
+        <translation>檔案名稱中含有控制字元。</translation>
+    </message>
+    <message>
+        <source>The file is longer than the publisher&apos;s signed list says.</source>
+        <translation>檔案比發行者簽章清單中所寫的更長。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s size is not the one the publisher&apos;s signed list gives.</source>
+        <translation>檔案大小與發行者簽章清單中給出的不同。</translation>
+    </message>
+    <message>
+        <source>The file is not the one the publisher&apos;s signed list names (SHA-256).</source>
+        <translation>該檔案不是發行者簽章清單中所列的檔案（SHA-256）。</translation>
+    </message>
+    <message>
+        <source>The unverified file %1 could not be deleted.</source>
+        <translation>無法刪除未經驗證的檔案 %1。</translation>
     </message>
 </context>
 </TS>

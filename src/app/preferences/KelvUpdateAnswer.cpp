@@ -1,0 +1,71 @@
+#include "KelvUpdateAnswer.h"
+
+#include <QDomDocument>
+#include <QRegularExpression>
+
+namespace {
+
+// Base64 with line breaks and spaces allowed between the characters, nothing else.
+QByteArray answerBase64(const QString &text)
+{
+    QString packed = text;
+    packed.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QByteArray::FromBase64Result decoded =
+        QByteArray::fromBase64Encoding(packed.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded ? *decoded : QByteArray();
+}
+
+} // namespace
+
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const QString &runningRevision)
+{
+    m_revisions.clear();
+    m_installer = KelvUpdateManifest::File();
+    m_problem.clear();
+    QDomDocument document;
+    // A body starting with "0" is the server's refusal.
+    if (body.startsWith('0') || !document.setContent(QString::fromUtf8(body))
+        || document.documentElement().tagName() != QLatin1String("revisions"))
+        return Unreadable;
+    const QDomElement root = document.documentElement();
+    for (QDomElement entry = root.firstChildElement(QStringLiteral("revision")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("revision"))) {
+        m_revisions << Revision{entry.attribute(QStringLiteral("name")), entry.attribute(QStringLiteral("id")),
+                                entry.attribute(QStringLiteral("date")), entry.attribute(QStringLiteral("download")),
+                                entry.text()};
+    }
+    // The newest version is listed first; a list of none announces nothing.
+    if (m_revisions.isEmpty()
+        || KelvUpdateManifest::versionNumber(runningRevision) >= KelvUpdateManifest::versionNumber(m_revisions[0].id))
+        return Newest;
+    return checkInstaller(root.firstChildElement(QStringLiteral("manifest")));
+}
+
+// What the answer announces counts only as far as the signed manifest backs it: the
+// installer at the newest version's address must be there under its plain name, with
+// that version.
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const QDomElement &element)
+{
+    if (element.isNull())
+        return unverified(tr("The answer carries no signed list of files."));
+    KelvUpdateManifest manifest;
+    if (!manifest.read(answerBase64(element.text()), answerBase64(element.attribute(QStringLiteral("signature")))))
+        return unverified(tr("The list of files is not signed by the publisher."));
+    const Revision &newest = m_revisions[0];
+    const QString name = KelvUpdateManifest::plainName(newest.download);
+    if (name.isEmpty())
+        return unverified(tr("The installer's name is not a plain file name."));
+    const KelvUpdateManifest::File *installer = manifest.find(name);
+    if (!installer)
+        return unverified(tr("The signed list of files does not name the installer."));
+    if (KelvUpdateManifest::versionNumber(installer->version) != KelvUpdateManifest::versionNumber(newest.id))
+        return unverified(tr("The signed list of files gives the installer another version."));
+    m_installer = *installer;
+    return Newer;
+}
+
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::unverified(const QString &problem)
+{
+    m_problem = problem;
+    return Unverified;
+}

@@ -1,0 +1,62 @@
+#ifndef KELVUPDATEANSWER_H
+#define KELVUPDATEANSWER_H
+
+#include "KelvUpdateManifest.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+class QDomElement;
+
+// The update server's answer to the update check: a "revisions" document listing the
+// versions, newest first, each with its change log and the first with its installer's
+// address. A newer version is announced only when the answer also carries the
+// publisher's signed manifest (KelvUpdateManifest) and that names the installer at the
+// address with the announced version:
+//   <revisions>
+//     <revision name="1.9.6" id="5236" date="..." download="https://.../KelvariSetup.run">log</revision>
+//     <manifest signature="base64 of the 64-byte signature">base64 of the manifest's bytes</manifest>
+//   </revisions>
+class KelvUpdateAnswer
+{
+    Q_DECLARE_TR_FUNCTIONS(KelvUpdateAnswer)
+
+public:
+    struct Revision {
+        QString name;
+        QString id;
+        QString date;
+        QString download;
+        QString log;
+    };
+
+    enum Verdict {
+        // A refusal, not XML or not a "revisions" document.
+        Unreadable,
+        // Nothing newer than the running revision is listed.
+        Newest,
+        // A newer version whose installer the signed manifest names.
+        Newer,
+        // A newer version that the answer's manifest does not back.
+        Unverified
+    };
+
+    Verdict read(const QByteArray &body, const QString &runningRevision);
+
+    const QList<Revision> &revisions() const { return m_revisions; }
+    // For Newer: the newest version's installer as the signed manifest gives it.
+    const KelvUpdateManifest::File &installer() const { return m_installer; }
+    // For Unverified: why, for the user.
+    QString problem() const { return m_problem; }
+
+private:
+    Verdict checkInstaller(const QDomElement &manifest);
+    Verdict unverified(const QString &problem);
+
+    QList<Revision> m_revisions;
+    KelvUpdateManifest::File m_installer;
+    QString m_problem;
+};
+
+#endif // KELVUPDATEANSWER_H

@@ -1,0 +1,52 @@
+#ifndef KELVSTARTEDPROGRAM_H
+#define KELVSTARTEDPROGRAM_H
+
+#include "KelvAppTestSupport.h"
+#include "KelvStartup.h"
+#include "KelvWidget.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+// The program started in this process as a user starts it, from a scratch copy of the
+// built application folder: the real plug-ins, skins and translations, in the language
+// and skin given. Servers stay the shipped unreachable ones unless set.
+class KelvStartedProgram
+{
+public:
+    // Starts it on `picture` (none when empty); false when the folder could not be laid out
+    // or the start-up failed.
+    bool start(const QString &applicationFolder, const QString &language, const QString &style,
+               const QString &picture, const QMap<QString, QString> &settings = {})
+    {
+        if (!m_folder.isValid())
+            return false;
+        QStringList linked{QStringLiteral("plugin")};
+        if (QDir(applicationFolder).exists(QStringLiteral("imageformats")))
+            linked << QStringLiteral("imageformats");
+        if (!layOutApplicationFolder(applicationFolder, m_folder.path(), linked))
+            return false;
+        {
+            QSettings config(path(QStringLiteral("settings/config.ini")), QSettings::IniFormat);
+            config.setValue(QStringLiteral("language"), language);
+            config.setValue(QStringLiteral("Style"), style);
+            for (auto setting = settings.begin(); setting != settings.end(); ++setting)
+                config.setValue(setting.key(), setting.value());
+        }
+        m_startup.setApplicationFolder(m_folder.path());
+        m_startup.setRunEventLoop(false);
+        QStringList arguments{QStringLiteral("Kelvari")};
+        if (!picture.isEmpty())
+            arguments << picture;
+        return m_startup.run(arguments) == 0 && m_startup.outerWindow();
+    }
+
+    QString path(const QString &name) const { return m_folder.filePath(name); }
+    KelvWidget *outerWindow() const { return m_startup.outerWindow(); }
+
+private:
+    QTemporaryDir m_folder;
+    KelvStartup m_startup;
+};
+
+#endif // KELVSTARTEDPROGRAM_H

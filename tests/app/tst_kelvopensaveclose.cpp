@@ -1,0 +1,254 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvDialog.h"
+#include "KelvGLTestContext.h"
+#include "KelvGLTexturePool.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvMemory.h"
+#include "KelvMessageSink.h"
+#include "KelvPictureHost.h"
+#include "KelvPictureReader.h"
+#include "KelvTestDir.h"
+#include "KelvTitleWidget.h"
+#include "KelvUI.h"
+#include "KelvWidget.h"
+
+#include <QAction>
+#include <QImageReader>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+KelvContext *document()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The pixel of the document's only layer as the host holds it.
+QRgb layerPixel(int x, int y)
+{
+    auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getLayer(0));
+    layer->readBackIfNewer();
+    const Pixel8bit pixel = layer->getPictureHost()->getPixel8bit(x, y);
+    return qRgba(pixel.red, pixel.green, pixel.blue, pixel.alpha);
+}
+
+} // namespace
+
+// A document's life as a user leads it in the main window with the shipped menus and keys
+// (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+W, ...): pictures whose files were cut short open as
+// far as they read and the user is told, and Save asks before it replaces such a file;
+// what a closed document held goes with it.
+class TestKelvOpenSaveClose : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
+    KelvWidget *m_outer = nullptr;
+    QList<KelvMessageSink::Message> m_messages;
+    QMessageBox::StandardButton m_answer = QMessageBox::No;
+    QString m_chosenFile;
+    QString m_saveName;
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        m_outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_outer));
+        QTest::keyClick(m_outer, key, modifiers);
+    }
+    void triggerMenuEntry(const char *name)
+    {
+        QAction *action = KelvActionManager::getInstance()->getActionByName(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_dir = std::make_unique<KelvTestDir>();
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setMessageHandler([this](const KelvMessageSink::Message &message) {
+            m_messages << message;
+            return message.kind == KelvMessageSink::Question ? m_answer : QMessageBox::Ok;
+        });
+        sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << (query.kind == KelvMessageSink::SaveFile ? m_saveName : m_chosenFile);
+            return answer;
+        });
+        // The JPEG options of a save, confirmed as they come.
+        sink->setDialogHandler([](QDialog *dialog) {
+            auto *frame = qobject_cast<KelvDialog *>(dialog);
+            if (!frame)
+                return int(QDialog::Rejected);
+            frame->show();
+            if (!QTest::qWaitForWindowExposed(frame))
+                return int(QDialog::Rejected);
+            QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+            return frame->result();
+        });
+        KelvUI *window = KelvUI::getInstance();
+        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
+        m_outer->resize(1280, 800);
+        m_outer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_outer));
+    }
+    void init()
+    {
+        m_messages.clear();
+        m_answer = QMessageBox::No;
+    }
+    void cleanupTestCase()
+    {
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setMessageHandler({});
+        sink->setQueryHandler({});
+        sink->setDialogHandler({});
+        delete m_outer;
+    }
+
+    void opensWhatWasReadAndAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QRgb>("missing");
+        // A JPEG's missing blocks come out grey, a PNG's missing rows transparent.
+        QTest::newRow("JPEG cut short") << "jpg" << qRgba(128, 128, 128, 255);
+        QTest::newRow("PNG cut short") << "png" << qRgba(0, 0, 0, 0);
+    }
+    void opensWhatWasReadAndAsksBeforeReplacing()
+    {
+        QFETCH(QString, format);
+        QFETCH(QRgb, missing);
+        const QString whole = m_dir->filePath(QStringLiteral("whole.") + format);
+        const QString cut = m_dir->filePath(QStringLiteral("cut.") + format);
+        if (format == QLatin1String("jpg"))
+            QVERIFY(writeQuadrantJpeg(whole));
+        else
+            QVERIFY(QImage(whole.chopped(3) + QStringLiteral("jpg")).save(whole, "PNG"));
+        const QByteArray bytes = fileBytes(whole);
+        QVERIFY(bytes.size() > 1000);
+        QVERIFY(writeFile(cut, bytes.left(bytes.size() / 2)));
+
+        m_messages.clear();
+        m_chosenFile = cut;
+        press(Qt::Key_O);
+        QCOMPARE(document()->getFileName(), cut);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Warning);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Damaged Picture"));
+        QCOMPARE(m_messages[0].text, KelvPictureReader::damagedText(cut));
+        QVERIFY(m_messages[0].text.contains(QStringLiteral("damaged and incomplete")));
+        // The top came whole, the bottom is missing.
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 1);
+        QVERIFY(closeTo(layerPixel(10, 10), quadrantColours()[0]));
+        const QRgb bottom = layerPixel(230, 170);
+        QVERIFY2(qAbs(qRed(bottom) - qRed(missing)) <= 3 && qAbs(qBlue(bottom) - qBlue(missing)) <= 3
+                     && qAlpha(bottom) == qAlpha(missing),
+                 qPrintable(QString::number(bottom, 16)));
+        saveShot(m_outer->screen()->grabWindow(m_outer->winId()).toImage(), QStringLiteral("damaged-") + format + ".png");
+
+        // An edit, then Save: No keeps the damaged file and the document's mark.
+        QAction *rotate = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Rotate 180 Degrees"));
+        QVERIFY(rotate && rotate->isEnabled());
+        rotate->trigger();
+        QVERIFY(document()->isSaveAble());
+        m_messages.clear();
+        m_answer = QMessageBox::No;
+        press(Qt::Key_S);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Question);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Damaged Picture"));
+        QVERIFY(m_messages[0].text.startsWith(cut + QStringLiteral(" was damaged and incomplete")));
+        QCOMPARE(m_messages[0].defaultButton, QMessageBox::No);
+        QCOMPARE(fileBytes(cut), bytes.left(bytes.size() / 2));
+        QVERIFY(document()->isSaveAble());
+
+        // Yes replaces it with a whole picture; later saves of the file ask no more.
+        m_messages.clear();
+        m_answer = QMessageBox::Yes;
+        press(Qt::Key_S);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY(!document()->isSaveAble());
+        QImageReader reader(cut);
+        const QImage saved = reader.read();
+        QCOMPARE(saved.size(), QSize(240, 176));
+        QVERIFY(closeTo(saved.pixel(230, 170), quadrantColours()[0]));
+        rotate->trigger();
+        m_messages.clear();
+        press(Qt::Key_S);
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!document()->isSaveAble());
+    }
+
+    // An intact picture opens without a word, and Save replaces its file without asking.
+    void intactPicturesOpenQuietly()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("intact.jpg"));
+        QVERIFY(writeQuadrantJpeg(path));
+        m_messages.clear();
+        m_chosenFile = path;
+        press(Qt::Key_O);
+        QCOMPARE(document()->getFileName(), path);
+        QVERIFY(document()->getDamagedOriginal().isEmpty());
+        KelvActionManager::getInstance()->getActionByName(QStringLiteral("Rotate 180 Degrees"))->trigger();
+        press(Qt::Key_S);
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!document()->isSaveAble());
+    }
+
+    // What a closed document held goes with it: open-edit-save-close cycles leave the
+    // allocator's booked bytes where they were before the first one, and keep neither
+    // freed pixel buffers nor texture storage for a next picture that may never come.
+    void closedDocumentsHoldNothing()
+    {
+        // Large enough (3 MB of pixels) for the allocator and the texture pool to keep.
+        m_chosenFile = m_dir->filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_chosenFile, QSize(1000, 800)));
+        press(Qt::Key_W); // from an empty window
+        KelvMemory *memory = KelvMemory::getInstance();
+        const qint64 booked = memory->getUsed();
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            press(Qt::Key_O); // Open
+            QCOMPARE(document()->getFileName(), m_chosenFile);
+            triggerMenuEntry("Rotate 90 Degrees CW");
+            press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier); // Open as a Layer
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            press(Qt::Key_Z); // Undo
+            press(Qt::Key_Y); // Redo
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+            for (const char *name : {"saved.png", "saved.kvd"}) {
+                m_saveName = m_dir->filePath(QLatin1String(name));
+                press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); // Save As
+                QVERIFY2(QFileInfo(m_saveName).size() > 0, name);
+            }
+            QVERIFY(memory->getUsed() > booked);
+            press(Qt::Key_W); // Close Current Document
+            QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+            QCOMPARE(memory->getUsed(), booked);
+            QCOMPARE(memory->getKeptBytes(), qint64(0));
+            QCOMPARE(KelvGLTexturePool::getInstance()->keptBytes(), qint64(0));
+        }
+        QVERIFY(m_messages.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestKelvOpenSaveClose)
+#include "tst_kelvopensaveclose.moc"

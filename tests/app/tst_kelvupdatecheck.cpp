@@ -1,0 +1,444 @@
+#include "KelvAppTestSupport.h"
+#include "KelvDialog.h"
+#include "KelvFilterContainer.h"
+#include "KelvMessageSink.h"
+#include "KelvShellSettings.h"
+#include "KelvTestDir.h"
+#include "KelvTestSigning.h"
+#include "KelvUpdateChecker.h"
+#include "KelvUpdateDownloader.h"
+#include "KelvUpdateManifest.h"
+#include "KelvUpdateTestSupport.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char kInstallerName[] = "KelvariSetup.run";
+const char kInstallerPath[] = "/files/KelvariSetup.run";
+const char kOldInstallerPath[] = "/old/KelvariSetup.run";
+const char kListPath[] = "/updateBase/filelist.xml";
+const char kCheckPath[] = "/updateChecker.php?revision=5235&lang=en&branch=WIN32&os=WIN64&cnfree=true";
+
+// The new installer and an older one of the same length, each genuinely signed, and
+// another signed file of the publisher's (an updater list).
+QByteArray newInstaller()
+{
+    return QByteArray("installer of version 1.9.6\n").repeated(600);
+}
+
+QByteArray oldInstaller()
+{
+    return QByteArray("installer of version 1.9.0\n").repeated(600);
+}
+
+QByteArray updaterList()
+{
+    return "<files><Item path=\"a.txt\" time=\"2026-01-01 10:00:00\" url=\"http://h/a.txt\"/></files>";
+}
+
+// What the user had in the chosen folder before: none of it may change. The last one
+// looks like a temporary file of ours.
+QMap<QString, QByteArray> usersFiles()
+{
+    return {{QString::fromLatin1(kInstallerName), "the user's own file of that name"},
+            {QStringLiteral("KelvariSetup.run.part"), "the user's file with the old partial name"},
+            {QStringLiteral("notes.txt"), "notes"},
+            {QStringLiteral(".kelvdownload-AAAAAA"), "looks like ours, is the user's"}};
+}
+
+} // namespace
+
+// The update check and the installer download against a server on 127.0.0.1, through
+// the real update window, its buttons and the downloader: everything the answer
+// announces must be backed by the publisher's signed manifest, and every downloaded
+// file must be the one it names. Whatever is refused leaves the user's folder as it was
+// and tells what happened.
+class TestKelvUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<KelvTestDir> m_dir;
+    std::unique_ptr<KelvLoopbackServer> m_server;
+    QList<KelvMessageSink::Message> m_messages;
+    int m_folderQueries = 0;
+
+    QString chosen() const { return m_dir->filePath(QStringLiteral("chosen")); }
+
+    void serveSigned(const QByteArray &path, const QByteArray &bytes)
+    {
+        m_server->routes[path] = {200, bytes, false};
+        m_server->routes[path + ".sig"] = {200, kelvTestSign(bytes), false};
+    }
+
+    // Every file of the chosen folder with its bytes, hidden ones included.
+    QMap<QString, QByteArray> folderContents() const
+    {
+        QMap<QString, QByteArray> contents;
+        QDirIterator it(chosen(), QDir::Files | QDir::Hidden | QDir::System | QDir::Dirs | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            contents.insert(QDir(chosen()).relativeFilePath(path),
+                            file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<not a file>"));
+        }
+        return contents;
+    }
+
+    QStringList downloadRequests() const
+    {
+        QStringList paths;
+        for (const QByteArray &path : m_server->requestPaths()) {
+            if (path != kCheckPath)
+                paths << QString::fromUtf8(path);
+        }
+        return paths;
+    }
+
+    static QByteArray answer(const QByteArray &id, const QString &download, const QByteArray &manifest)
+    {
+        return "<revisions><revision name=\"1.9.6\" id=\"" + id + "\" date=\"2026-05-01\" download=\""
+               + download.toUtf8() + "\">Fixes.</revision>" + manifest + "</revisions>";
+    }
+
+    static QString shown(const KelvMessageSink::Message &message)
+    {
+        return message.title + QLatin1Char('|') + message.text;
+    }
+
+    template <typename T>
+    static T *control(QWidget *parent, const char *name)
+    {
+        T *found = parent->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    // Drops the update window, so that the next one is built anew (in the language then
+    // installed).
+    static void dropChecker()
+    {
+        QPointer<KelvUpdateChecker> checker = KelvUpdateChecker::getInstance();
+        delete checker->container();
+        delete checker.data();
+    }
+
+    // The check as the Update action starts it; the reply is in when the text shows.
+    KelvUpdateChecker *checkNow()
+    {
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        if (checker->container())
+            checker->container()->hide();
+        const int before = m_server->requests.size();
+        checker->check(1);
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        [&] { QTRY_VERIFY(m_server->requests.size() > before && !info->toPlainText().isEmpty()); }();
+        return checker;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<KelvTestDir>();
+        m_server = std::make_unique<KelvLoopbackServer>();
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"),
+                             "language=en\n[Server]\nUpdate_Server=" + m_server->url().toUtf8()
+                                 + "\nWeb_Site=http://127.0.0.1:9/site\n"));
+        const QMap<QString, QByteArray> files = usersFiles();
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            QVERIFY(writeFile(QDir(chosen()).filePath(it.key()), it.value()));
+        m_messages.clear();
+        m_folderQueries = 0;
+        // The user picks the folder, says yes to replacing a file of the installer's
+        // name and reads every message.
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            if (query.kind == KelvMessageSink::Directory) {
+                ++m_folderQueries;
+                answer.accepted = true;
+                answer.files << chosen();
+            }
+            return answer;
+        });
+        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
+            m_messages << message;
+            return message.kind == KelvMessageSink::Question ? QMessageBox::Yes : QMessageBox::Ok;
+        });
+    }
+
+    void cleanup()
+    {
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        m_server.reset();
+        m_dir.reset();
+    }
+
+    // Each attack on the answer or the download, and the genuine update.
+    void refusedOrAccepted_data()
+    {
+        QTest::addColumn<QString>("download");
+        // Which manifest the answer carries.
+        QTest::addColumn<QString>("manifest");
+        // What the installer's address gives.
+        QTest::addColumn<QString>("served");
+        // What the user is told: the update window's text, or the last message.
+        QTest::addColumn<QString>("told");
+        const QString installer = QString::fromLatin1(kInstallerPath);
+        const QString check = QStringLiteral("The update information failed verification: ");
+        const QString notPlain = check + QStringLiteral("The installer's name is not a plain file name.");
+        const QString notNamed = check + QStringLiteral("The signed list of files does not name the installer.");
+        const QString unsigned_ = check + QStringLiteral("The list of files is not signed by the publisher.");
+        const QString refused =
+            QStringLiteral("Critical Error|The downloaded installer failed verification and was deleted: ");
+        const QString otherDigest = refused + QStringLiteral("The file is not the one the publisher's signed list names (SHA-256).");
+        const QString otherSize = refused + QStringLiteral("The file's size is not the one the publisher's signed list gives.");
+
+        QTest::newRow("genuine") << installer << "new" << "new" << "Downloader|Download Finished:\n";
+        QTest::newRow("NUL in the name") << installer + "%00x" << "new" << "new" << notPlain;
+        QTest::newRow("NUL before a suffix") << installer + "%00.txt" << "new" << "new" << notPlain;
+        QTest::newRow("dots only") << "/files/.." << "new" << "new" << notPlain;
+        QTest::newRow("hidden name") << "/files/.bashrc" << "new" << "new" << notNamed;
+        QTest::newRow("space before a dot") << "/files/%20.profile" << "new" << "new" << notNamed;
+        QTest::newRow("space inside") << "/files/Kelvari%20Setup.run" << "new" << "new" << notPlain;
+        QTest::newRow("tab only") << "/files/%09" << "new" << "new" << notPlain;
+        QTest::newRow("line break inside") << "/files/Kelvari%0ASetup.run" << "new" << "new" << notPlain;
+        QTest::newRow("older installer, own signature") << installer << "new" << "old" << otherDigest;
+        QTest::newRow("older manifest replayed")
+            << installer << "old" << "old" << check + QStringLiteral("The signed list of files gives the installer another version.");
+        QTest::newRow("another signed file") << installer << "new" << "list" << otherSize;
+        QTest::newRow("redirect to the older installer") << installer << "new" << "redirect old" << otherDigest;
+        QTest::newRow("redirect to another signed file") << installer << "new" << "redirect list" << otherSize;
+        QTest::newRow("tampered manifest") << installer << "tampered" << "old" << unsigned_;
+        QTest::newRow("manifest under another key") << installer << "other key" << "new" << unsigned_;
+        QTest::newRow("no manifest")
+            << installer << "none" << "new" << check + QStringLiteral("The answer carries no signed list of files.");
+        QTest::newRow("truncated payload") << installer << "new" << "short" << otherSize;
+        QTest::newRow("transfer cut short")
+            << installer << "new" << "cut"
+            << "Critical Error|Failed to download the new Kelvari instalelr, please check your network connection.";
+    }
+
+    void refusedOrAccepted()
+    {
+        QFETCH(QString, download);
+        QFETCH(QString, manifest);
+        QFETCH(QString, served);
+        QFETCH(QString, told);
+        const QByteArray genuine = kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}});
+        const QByteArray older = kelvTestManifest({{QString::fromLatin1(kInstallerName), "5230", oldInstaller()}});
+        QByteArray element;
+        if (manifest == QLatin1String("new"))
+            element = kelvTestManifestElement(genuine);
+        else if (manifest == QLatin1String("old"))
+            element = kelvTestManifestElement(older);
+        else if (manifest == QLatin1String("tampered"))
+            element = kelvTestManifestElement(
+                QByteArray(genuine).replace(QCryptographicHash::hash(newInstaller(), QCryptographicHash::Sha256).toHex(),
+                                            QCryptographicHash::hash(oldInstaller(), QCryptographicHash::Sha256).toHex()),
+                kelvTestSign(genuine));
+        else if (manifest == QLatin1String("other key"))
+            element = kelvTestManifestElement(genuine, kelvTestSign(genuine, QByteArray(32, '\x05')));
+        m_server->routes[kCheckPath] = {200, answer("5236", m_server->url() + download, element), false};
+
+        serveSigned(kOldInstallerPath, oldInstaller());
+        serveSigned(kListPath, updaterList());
+        const QByteArray redirect = "Location: ";
+        if (served == QLatin1String("new"))
+            serveSigned(kInstallerPath, newInstaller());
+        else if (served == QLatin1String("old"))
+            serveSigned(kInstallerPath, oldInstaller());
+        else if (served == QLatin1String("list"))
+            serveSigned(kInstallerPath, updaterList());
+        else if (served == QLatin1String("redirect old"))
+            m_server->routes[kInstallerPath] = {302, {}, false, redirect + kOldInstallerPath + "\r\n"};
+        else if (served == QLatin1String("redirect list"))
+            m_server->routes[kInstallerPath] = {302, {}, false, redirect + m_server->url().toUtf8() + kListPath + "\r\n"};
+        else if (served == QLatin1String("short"))
+            serveSigned(kInstallerPath, newInstaller().left(newInstaller().size() / 2));
+        else if (served == QLatin1String("cut"))
+            m_server->routes[kInstallerPath] = {200, newInstaller().left(1000), false, {}, newInstaller().size()};
+
+        KelvUpdateChecker *checker = checkNow();
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        auto *update = control<QPushButton>(checker, "pushButtonUpdate");
+        QMap<QString, QByteArray> expected = usersFiles();
+        if (told.startsWith(QLatin1String("The update information"))) {
+            // Refused by the check: the window says why and offers nothing to download.
+            QCOMPARE(info->toPlainText(), told);
+            QVERIFY(checker->container()->isVisible());
+            QVERIFY(!update->isVisible());
+            QVERIFY(!KelvUpdateChecker::isNewest());
+            QCOMPARE(downloadRequests(), QStringList());
+        } else {
+            QVERIFY(update->isVisible());
+            QCOMPARE(checker->installer().name, QString::fromLatin1(kInstallerName));
+            QTest::mouseClick(update, Qt::LeftButton);
+            QVERIFY(!checker->container()->isVisible());
+            QTRY_VERIFY(!m_messages.isEmpty() && m_messages.last().kind != KelvMessageSink::Question);
+            QCOMPARE(m_folderQueries, 1);
+            // The user was asked before a file of the installer's name could be replaced.
+            QCOMPARE(m_messages.first().kind, KelvMessageSink::Question);
+            QVERIFY(m_messages.first().text.endsWith(QLatin1String("already exists. Do you want to replace it?")));
+            QCOMPARE(m_messages.size(), 2);
+            QVERIFY2(shown(m_messages.last()).startsWith(told), qPrintable(shown(m_messages.last())));
+            QVERIFY(downloadRequests().contains(QString::fromLatin1(kInstallerPath)));
+            if (told.startsWith(QLatin1String("Downloader"))) {
+                expected[QString::fromLatin1(kInstallerName)] = newInstaller();
+                QVERIFY(m_messages.last().text.contains(QDir(chosen()).filePath(QString::fromLatin1(kInstallerName))));
+            }
+        }
+        // Nothing new in the folder, and the user's files byte for byte as they were.
+        QCOMPARE(folderContents(), expected);
+    }
+
+    // A downloader handed an installer the check did not back refuses before it asks
+    // for a folder or sends anything.
+    void downloaderRefusesWhatTheManifestDoesNotBack_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("older than the running version")
+            << "/files/KelvariSetup.run" << "5230" << "The installer offered is older than the running version.";
+        QTest::newRow("another name")
+            << "/files/Other.run" << "5236" << "The installer at the address is not the one the publisher's signed list names.";
+        QTest::newRow("NUL in the name")
+            << "/files/KelvariSetup.run%00x" << "5236" << "The installer's name in the update information is not a plain file name.";
+    }
+
+    void downloaderRefusesWhatTheManifestDoesNotBack()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, version);
+        QFETCH(QString, told);
+        serveSigned(kInstallerPath, oldInstaller());
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
+            m_server->url() + address, kelvManifestEntry(QString::fromLatin1(kInstallerName), version, oldInstaller()));
+        QVERIFY(!downloader->start());
+        QTRY_VERIFY(downloader.isNull());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(shown(m_messages[0]), QStringLiteral("Critical Error|") + told + QStringLiteral("\nNothing was downloaded."));
+        QCOMPARE(m_folderQueries, 0);
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(folderContents(), usersFiles());
+    }
+
+    // A folder whose name holds a control character is refused before anything is sent.
+    void controlCharacterInTheFolder()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("tab\there"));
+        QVERIFY(QDir().mkpath(folder));
+        KelvMessageSink::getInstance()->setQueryHandler([folder](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << folder;
+            return answer;
+        });
+        serveSigned(kInstallerPath, newInstaller());
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
+            m_server->url() + QLatin1String(kInstallerPath),
+            kelvManifestEntry(QString::fromLatin1(kInstallerName), "5236", newInstaller()));
+        QVERIFY(!downloader->start());
+        QTRY_VERIFY(downloader.isNull());
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(shown(m_messages[0]), QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please "
+                                                     "check your network connection.\nThe file name holds a control "
+                                                     "character."));
+        QVERIFY(m_server->requests.isEmpty());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A temporary file that cannot be deleted after a failed verification is named, and
+    // the user is not told that it was deleted.
+    void leftoverIsReported()
+    {
+        m_server->routes[kInstallerPath] = {200, {}, true};
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
+            m_server->url() + QLatin1String(kInstallerPath),
+            kelvManifestEntry(QString::fromLatin1(kInstallerName), "5236", newInstaller()));
+        QVERIFY(downloader->start());
+        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+        // Ours is the one temporary file the user did not have; a folder takes its place.
+        const QMap<QString, QByteArray> during = folderContents();
+        QString temporary;
+        for (auto it = during.cbegin(); it != during.cend(); ++it) {
+            if (!usersFiles().contains(it.key()))
+                temporary = it.key();
+        }
+        QVERIFY(temporary.startsWith(QLatin1String(".kelvdownload-")));
+        const QString path = QDir(chosen()).filePath(temporary);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(writeFile(path + QStringLiteral("/inside"), "x"));
+        m_server->release(kInstallerPath, {200, oldInstaller(), false});
+        QTRY_VERIFY(downloader.isNull());
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(shown(m_messages.last()),
+                 QStringLiteral("Critical Error|The downloaded installer failed verification: The file is not the one the "
+                                "publisher's signed list names (SHA-256). The unverified file %1 could not be deleted.")
+                     .arg(path));
+        QVERIFY(QFile::remove(path + QStringLiteral("/inside")) && QDir().rmdir(path));
+        QCOMPARE(folderContents(), usersFiles());
+    }
+
+    // Without an address of the user's own the check asks over https.
+    void addressDefaultsToHttps()
+    {
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
+        QCOMPARE(QUrl(KelvShellSettings::updateServer()).scheme(), QStringLiteral("https"));
+    }
+
+    // What the window shows for an answer it cannot trust, in English and in German.
+    void refusalInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << "en" << "The update information failed verification: The list of files is not "
+                                            "signed by the publisher.";
+        QTest::newRow("German") << "de_DE"
+                                << QString::fromUtf8("Die Update-Informationen haben die Prüfung nicht bestanden: Die "
+                                                     "Dateiliste ist nicht vom Herausgeber signiert.");
+    }
+
+    void refusalInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/Resources/kelvsettings_") + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // A window of the language's own.
+        dropChecker();
+        const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}});
+        m_server->routes[kCheckPath] = {
+            200,
+            answer("5236", m_server->url() + QLatin1String(kInstallerPath),
+                   kelvTestManifestElement(manifest, kelvTestSign(manifest + " "))),
+            false};
+        KelvUpdateChecker *checker = checkNow();
+        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(), told);
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-refused-%1.png").arg(language));
+        // Refresh in the window asks again.
+        QTest::mouseClick(control<QPushButton>(checker, "pushButtonRefresh"), Qt::LeftButton);
+        QTRY_COMPARE(m_server->requests.size(), 2);
+        QTRY_COMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(), told);
+        QCoreApplication::removeTranslator(&translator);
+        dropChecker();
+    }
+};
+
+QTEST_MAIN(TestKelvUpdateCheck)
+#include "tst_kelvupdatecheck.moc"
