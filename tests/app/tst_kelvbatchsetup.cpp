@@ -917,19 +917,41 @@ private slots:
     }
 
     // A run over a picture that embeds a wide-gamut ICC profile writes its colours in
-    // sRGB, as Little CMS converts them.
-    void batchConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    // sRGB, as Little CMS converts them, once: a PNG read on the GL thread and a JPEG
+    // decoded ahead on a worker thread from the one read of its file.
+    void batchConvertsColours_data()
+    {
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<QByteArray>("format");
+        for (const auto &[name, profile] : {std::pair("Adobe RGB", KelvTestProfiles::adobeRgb()),
+                                            std::pair("ProPhoto", KelvTestProfiles::proPhoto())}) {
+            QTest::addRow("%s, PNG", name) << profile << QByteArray("png");
+            QTest::addRow("%s, JPEG", name) << profile << QByteArray("jpg");
+        }
+    }
     void batchConvertsColours()
     {
         QFETCH(QByteArray, profile);
+        QFETCH(QByteArray, format);
         const QString folder = QStringLiteral("colours %1/").arg(QLatin1String(QTest::currentDataTag()));
-        const QImage picture = KelvTestProfiles::colourful();
-        QVERIFY(writeFile(path(folder + QStringLiteral("wide.png")), KelvTestProfiles::png(picture, profile)));
-        KelvBatchDialog *dialog = batchOf({path(folder + QStringLiteral("wide.png"))});
+        const QString input = path(folder + QStringLiteral("wide.") + QLatin1String(format));
+        QImage picture = KelvTestProfiles::colourful(QSize(32, 24));
+        picture.setColorSpace(QColorSpace::fromIccProfile(profile));
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, format.constData(), 100));
+        QVERIFY(writeFile(input, bytes));
+        // The pixels as the file holds them, before any conversion.
+        QImage stored(input);
+        stored.setColorSpace(QColorSpace());
+        KelvBatchDialog *dialog = batchOf({input});
+        // Step 3's format (the demo picture chose its own): lossless, to compare colours.
+        dialog->getOutputWidget()->findChild<QComboBox *>(QStringLiteral("formatSelect"))->setCurrentText(
+            QStringLiteral("png"));
         click(dialog, "applyBtn"); // no action: a format change, asked and answered Ok
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
         const QImage written(path(folder + QStringLiteral("kelvari_wide.png")));
-        const QString mismatch = KelvTestProfiles::conversionMismatch(written, picture, profile);
+        const QString mismatch = KelvTestProfiles::conversionMismatch(written, stored, profile);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         leaveBatch(dialog);
     }

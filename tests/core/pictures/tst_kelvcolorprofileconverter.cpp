@@ -341,6 +341,52 @@ private slots:
         delete picture;
     }
 
+    // The rule from a file already read into memory (a batch input read ahead) gives the
+    // picture the rule from its path gives: embedded profiles of JPEG, PNG and TIFF (the
+    // toolkit reads that one from the path), a colour space named in the text, sRGB.
+    void fileBytesFollowThePathRule_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("converts");
+        QTest::newRow("JPEG, embedded") << QByteArray("jpg") << KelvTestProfiles::adobeRgb() << false << true;
+        QTest::newRow("PNG, embedded") << QByteArray("png") << KelvTestProfiles::proPhoto() << false << true;
+        QTest::newRow("TIFF, embedded") << QByteArray("tif") << KelvTestProfiles::adobeRgb() << false << true;
+        QTest::newRow("JPEG, named") << QByteArray("jpg") << QByteArray() << true << true;
+        QTest::newRow("JPEG, sRGB") << QByteArray("jpg") << QColorSpace(QColorSpace::SRgb).iccProfile() << false
+                                    << false;
+    }
+    void fileBytesFollowThePathRule()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, profile);
+        QFETCH(bool, named);
+        QFETCH(bool, converts);
+        QVERIFY(writeAdobeProfile());
+        QImage image = KelvTestProfiles::colourful();
+        if (!profile.isEmpty())
+            image.setColorSpace(QColorSpace::fromIccProfile(profile));
+        QByteArray file = encoded(image, format == "tif" ? "tiff" : format.constData(), 100);
+        if (named) {
+            const QByteArray comment = "\xFF\xFE" + QByteArray(1, 0) + char(26) + "icc profile: Adobe RGB  ";
+            file = file.left(2) + comment + file.mid(2);
+        }
+        QVERIFY(m_dir->write("picture." + format, file));
+        const QString path = m_dir->filePath("picture." + format);
+
+        KelvPictureHost *fromPath = decodedHost(path);
+        KelvPictureHost *fromBytes = decodedHost(path);
+        KelvPictureHost *before = fromBytes;
+        QCOMPARE(KelvColorProfileConverter::convertFileToSRGB(&fromPath, path), converts);
+        QCOMPARE(KelvColorProfileConverter::convertFileToSRGB(&fromBytes, file, path), converts);
+        QCOMPARE(fromBytes != before, converts);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(fromBytes->getData()), int(fromBytes->byteSize())),
+                 QByteArray(reinterpret_cast<const char *>(fromPath->getData()), int(fromPath->byteSize())));
+        delete fromPath;
+        delete fromBytes;
+    }
+
     void jpegProfileSegments_data()
     {
         QTest::addColumn<QByteArray>("file");
