@@ -7,6 +7,7 @@
 #include "KelvLastFilterCaller.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvTestDir.h"
@@ -110,16 +111,13 @@ private slots:
             return QMessageBox::Ok;
         });
 
-        KelvUI *window = KelvUI::getInstance();
-        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
-        m_outer->resize(1280, 800);
-        m_outer->show();
+        m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
 
         QImage picture(64, 48, QImage::Format_ARGB32);
         picture.fill(qRgba(90, 120, 150, 255));
         QVERIFY(picture.save(m_dir->filePath(QStringLiteral("picture.png"))));
-        window->loadFile(m_dir->filePath(QStringLiteral("picture.png")));
+        KelvUI::getInstance()->loadFile(m_dir->filePath(QStringLiteral("picture.png")));
         QVERIFY(document());
         QCOMPARE(layers()->getLayerCount(), 1);
     }

@@ -7,6 +7,7 @@
 #include "KelvGLTexturePool.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvMainWindowFrame.h"
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
@@ -105,10 +106,7 @@ private slots:
             QTest::mouseClick(frame->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
             return frame->result();
         });
-        KelvUI *window = KelvUI::getInstance();
-        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
-        m_outer->resize(1280, 800);
-        m_outer->show();
+        m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
     }
     void init()

@@ -7,6 +7,7 @@
 #include "KelvRawUI.h"
 #include "KelvStartedProgram.h"
 #include "KelvTestDngWriter.h"
+#include "KelvTestSigning.h"
 #include "KelvUI.h"
 #include "KelvUpdateChecker.h"
 
@@ -88,9 +89,16 @@ QStringList cutControls(const QWidget *root)
     return cut;
 }
 
-// A newer version than the running one, which the update check announces in its window.
-const char kNewerVersion[] = "<revisions><revision name=\"2.0.0\" id=\"9999\" date=\"2024-05-01\" "
-                             "download=\"/files/Kelvari-2.0.0.exe\">Faster filters</revision></revisions>";
+// A newer version than the running one, backed by the publisher's signed list of files,
+// which the update check announces in its window.
+QByteArray newerVersionAnswer()
+{
+    const QByteArray manifest = kelvTestManifest({{QStringLiteral("Kelvari-2.0.0.exe"), QStringLiteral("9999"),
+                                                   QByteArray("installer")}});
+    return "<revisions><revision name=\"2.0.0\" id=\"9999\" date=\"2024-05-01\" "
+           "download=\"/files/Kelvari-2.0.0.exe\">Faster filters</revision>"
+           + kelvTestManifestElement(manifest) + "</revisions>";
+}
 
 } // namespace
 
@@ -137,7 +145,7 @@ private slots:
         onNextDialog([](QDialog *) {});
         // The announcement shows once per version and user.
         QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).remove(QStringLiteral("Version Update:2.0.0"));
-        m_updateServer.replyBody = kNewerVersion;
+        m_updateServer.replyBody = newerVersionAnswer();
         const QString picture = m_pictures.filePath(QStringLiteral("four.jpg"));
         QVERIFY(writeQuadrantJpeg(picture, QSize(4000, 2400)));
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), picture,

@@ -5,6 +5,7 @@
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
 #include "KelvLayerManager.h"
+#include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
 #include "KelvTestDir.h"
 #include "KelvTextLayer.h"
@@ -70,16 +71,13 @@ private slots:
             return QMessageBox::Ok;
         });
 
-        KelvUI *window = KelvUI::getInstance();
-        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
-        m_outer->resize(1280, 800);
-        m_outer->show();
+        m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
 
         QImage picture(320, 240, QImage::Format_ARGB32);
         picture.fill(qRgba(200, 210, 220, 255));
         QVERIFY(picture.save(m_dir->filePath(QStringLiteral("picture.png"))));
-        window->loadFile(m_dir->filePath(QStringLiteral("picture.png")));
+        KelvUI::getInstance()->loadFile(m_dir->filePath(QStringLiteral("picture.png")));
         QVERIFY(document());
     }
 

@@ -27,6 +27,7 @@
 #include "KelvSelection.h"
 #include "KelvSelectionEditHistory.h"
 #include "KelvLayersWidget.h"
+#include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
 #include "KelvProgressIndicator.h"
@@ -268,11 +269,7 @@ private slots:
         // Loaded first, the fixture list is the one the window binds.
         KelvActionManager::getInstance(m_dir->filePath(QStringLiteral("actions.xml")));
 
-        KelvUI *window = KelvUI::getInstance();
-        // Like the main window, the frame lives until the process ends.
-        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
-        m_outer->resize(1280, 800);
-        m_outer->show();
+        m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
     }
 

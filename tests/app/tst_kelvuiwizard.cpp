@@ -7,6 +7,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
+#include "KelvMainWindowFrame.h"
 #include "KelvTestDir.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolWidget.h"
@@ -73,10 +74,7 @@ private slots:
         m_dir = std::make_unique<KelvTestDir>();
         QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
         // The shipped action list, which holds the "Wizard" action.
-        KelvUI *window = KelvUI::getInstance();
-        m_outer = new KelvWidget(window, window->mainMenuBar(), KelvTitleWidget::TitleButtonFlag(15));
-        m_outer->resize(1280, 800);
-        m_outer->show();
+        m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
     }
 
