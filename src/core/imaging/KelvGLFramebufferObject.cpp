@@ -17,11 +17,15 @@ KelvGLFramebufferObject::KelvGLFramebufferObject(int width, int height, bool wit
     gl.glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, 0);
 }
 
-// GL keeps what pending drawing still uses: nothing here waits for it.
+// Creating one waits for nothing. Deleting one waits for the drawing queued through it:
+// on Mesa's software driver, drawing still queued when the object goes can reach its
+// texture after later reads of it (filter previews and preset thumbnails read stale
+// pixels without the wait).
 KelvGLFramebufferObject::~KelvGLFramebufferObject()
 {
     GLExtensionFunctions &gl = getGLExtensionFunctions();
     gl.glDeleteFramebuffersEXT(1, &m_framebuffer);
+    glFinish();
     if (m_depthBuffer)
         gl.glDeleteRenderbuffersEXT(1, &m_depthBuffer);
 }
