@@ -504,8 +504,8 @@ private slots:
     }
 
     // Texel-for-texel copies give what a plain draw gives, whatever the caller left
-    // current: its program, scissor box and colour mask still apply, and a source
-    // rectangle reaching past the source's edge repeats the edge.
+    // current: its program (for every copy it makes), scissor box and colour mask still
+    // apply, and a source rectangle reaching past the source's edge repeats the edge.
     void copiesFollowTheCallersState_data()
     {
         QTest::addColumn<QString>("state");
@@ -546,6 +546,9 @@ private slots:
         if (state == QLatin1String("mask"))
             glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_TRUE);
         KelvToolUtil::copyTextureToTexture(target.get(), from.get(), QRectF(targetRect), sourceRect);
+        // The caller's program is still bound for its next copy.
+        if (green.isLinked())
+            KelvToolUtil::copyTextureToTexture(target.get(), from.get(), QRectF(targetRect), sourceRect);
         if (green.isLinked())
             green.release();
         glDisable(GL_SCISSOR_TEST);
