@@ -245,6 +245,8 @@ private slots:
         QVERIFY(themes);
         QCOMPARE(themes->count(), 1);
         QCOMPARE(themes->currentText(), QStringLiteral("Metro"));
+        page.resize(600, 400);
+        saveShot(page.grab().toImage(), QStringLiteral("skin-theme-page.png"));
         const QImage preview = page.findChild<QLabel *>(QStringLiteral("skinLabel"))->pixmap().toImage();
         QCOMPARE(preview.width(), 400);
         QVERIFY(preview.height() > 200 && preview.height() <= 300);
