@@ -924,6 +924,11 @@ void KelvCanvas::setRenderDeferred(bool deferred)
     m_renderDeferred = deferred;
     if (!deferred && m_renderDue) {
         m_renderDue = false;
+        // The scale may have changed meanwhile without the view following it (a batch
+        // resize snaps it to the new width only): the one composite is laid out for the
+        // view as it now stands, else its framebuffer keeps the old layout's width while
+        // the layers are placed at the new scale, and the background shows at the edges.
+        calcVisibleRect();
         Render(nullptr);
     }
 }

@@ -122,7 +122,8 @@ public:
     virtual void Render(KelvContext *context, QRectF rect);
     // While deferred, compositing only notes that it is due: work that changes a
     // document several times before the event loop shows it (a batch run's photo) has it
-    // composited once, when the deferral ends.
+    // composited once, when the deferral ends, for the view's scale and origin as they
+    // are then.
     void setRenderDeferred(bool deferred);
     bool isRenderDeferred() const { return m_renderDeferred; }
     virtual void postRender(KelvContext *context);

@@ -278,6 +278,41 @@ private slots:
         QCOMPARE(KelvCanvasFixture::framebuffer(), empty);
     }
 
+    // A scale changed while rendering is deferred, without the view laid out again (a
+    // batch resize snaps it to the new width only), is the scale the deferred composite
+    // is made for: the layer covers the whole view with no background at its right or
+    // bottom edge, as a composite of the view laid out anew shows it.
+    void deferredRenderingFollowsTheScale_data()
+    {
+        QTest::addColumn<float>("before");
+        QTest::addColumn<float>("after");
+        QTest::newRow("zoomed out further") << 3.0f << 3.2f;
+        QTest::newRow("snapped by a column") << 3.0f << 3.04f;
+        QTest::newRow("zoomed in") << 3.2f << 2.5f;
+    }
+    void deferredRenderingFollowsTheScale()
+    {
+        QFETCH(float, before);
+        QFETCH(float, after);
+        m_fixture.open(QSize(100, 60), QSize(100, 100));
+        m_fixture.addLayer(solidImage(100, 60, Qt::red));
+        m_fixture.show(before, QPointF(0, 0));
+        canvas()->setRenderDeferred(true);
+        canvas()->setScale(after, false);
+        canvas()->Render(nullptr);
+        canvas()->setRenderDeferred(false);
+        const QImage drawn = KelvCanvasFixture::framebuffer();
+        const double f = canvas()->getFboScale();
+        QCOMPARE(drawn.size(), QSize(int(std::ceil(100 / f)), int(std::ceil(60 / f))));
+        // Every pixel the layer wholly covers (a last part-covered one may show the grey).
+        const QImage whole = drawn.copy(0, 0, int(100 / f), int(60 / f));
+        compareWithReference(whole, solidImage(whole.width(), whole.height(), Qt::red).convertToFormat(QImage::Format_RGB32),
+                             0);
+        canvas()->setOrigin(QPointF(0, 0), true);
+        canvas()->Render(nullptr);
+        QCOMPARE(drawn, KelvCanvasFixture::framebuffer());
+    }
+
     void nothingWithoutADocument()
     {
         m_fixture.open(QSize(16, 16), QSize(16, 16));
