@@ -306,8 +306,8 @@ private slots:
         QCOMPARE(drawn.size(), QSize(int(std::ceil(100 / f)), int(std::ceil(60 / f))));
         // Every pixel the layer wholly covers (a last part-covered one may show the grey).
         const QImage whole = drawn.copy(0, 0, int(100 / f), int(60 / f));
-        compareWithReference(whole, solidImage(whole.width(), whole.height(), Qt::red).convertToFormat(QImage::Format_RGB32),
-                             0);
+        const QImage red = solidImage(whole.width(), whole.height(), Qt::red).convertToFormat(QImage::Format_RGB32);
+        compareWithReference(whole, red, 0);
         canvas()->setOrigin(QPointF(0, 0), true);
         canvas()->Render(nullptr);
         QCOMPARE(drawn, KelvCanvasFixture::framebuffer());
