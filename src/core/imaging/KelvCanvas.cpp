@@ -296,6 +296,14 @@ void KelvCanvas::calcVisibleRect()
 
 void KelvCanvas::buildFBO()
 {
+    // While compositing is deferred the view keeps showing the last composite: a new
+    // framebuffer would hold nothing until the deferral ends, and a repaint meanwhile (a
+    // batch run's progress lines) would show it black. The end of the deferral lays the
+    // view out again and builds the framebuffer then.
+    if (m_renderDeferred && m_mainFbo) {
+        m_renderDue = true;
+        return;
+    }
     makeCurrent();
     const double f = getFboScale();
     m_fboContentWidth = m_visibleRect.width() / f;

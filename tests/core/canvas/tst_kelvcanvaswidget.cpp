@@ -100,6 +100,32 @@ private slots:
         QCOMPARE(shown.pixel(80, 60), canvas()->readPixel(80, 60).rgb());
     }
 
+    // While compositing is deferred (a batch run's photo) the window keeps showing the
+    // last composite, also when the view is laid out anew meanwhile and repainted (the
+    // run's progress lines); the end of the deferral shows the document as it is then.
+    void deferredCompositeKeepsTheWindowShowingTheLast()
+    {
+        const auto blackPixels = [](const QImage &image) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == qRgb(0, 0, 0);
+            }
+            return count;
+        };
+        repaint();
+        const int blackBefore = blackPixels(onScreen());
+        canvas()->setRenderDeferred(true);
+        canvas()->zoomOut(); // another scale: a framebuffer of another size
+        repaint();
+        QCOMPARE(blackPixels(onScreen()), blackBefore);
+        canvas()->setRenderDeferred(false);
+        repaint();
+        const QImage shown = onScreen();
+        QCOMPARE(blackPixels(shown), blackBefore);
+        QCOMPARE(shown.pixel(80, 60), canvas()->readPixel(80, 60).rgb());
+    }
+
     // Ctrl alone under a filter shows the layer without the filter's preview.
     void ctrlSwitchesThePreview()
     {
