@@ -103,13 +103,8 @@ private slots:
         QFile hotkeys(QStringLiteral(KELV_SOURCE_DIR "/resources/app/settings/hotkey.xml"));
         QVERIFY(hotkeys.open(QIODevice::ReadOnly));
         QVERIFY(m_dir->write(QStringLiteral("settings/hotkey.xml"), hotkeys.readAll()));
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("plugin/colors"))));
-        const QString plugin = QStringLiteral(KELV_COLORS_PLUGIN);
-        QVERIFY(QFile::copy(plugin, m_dir->filePath(QStringLiteral("plugin/colors/")) + QFileInfo(plugin).fileName()));
-        KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &message) {
-            qWarning("unexpected message: %s", qPrintable(message.text));
-            return QMessageBox::Ok;
-        });
+        QVERIFY(kelvInstallPlugin(*m_dir, QStringLiteral("colors"), QStringLiteral(KELV_COLORS_PLUGIN)));
+        kelvWarnOfUnexpectedMessages();
 
         m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));

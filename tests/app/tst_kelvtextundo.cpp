@@ -63,13 +63,8 @@ private slots:
         KELV_REQUIRE_GL();
         m_dir = std::make_unique<KelvTestDir>();
         QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\nStyle=Metro\n"));
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("plugin/type"))));
-        const QString plugin = QStringLiteral(KELV_TYPE_PLUGIN);
-        QVERIFY(QFile::copy(plugin, m_dir->filePath(QStringLiteral("plugin/type/")) + QFileInfo(plugin).fileName()));
-        KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &message) {
-            qWarning("unexpected message: %s", qPrintable(message.text));
-            return QMessageBox::Ok;
-        });
+        QVERIFY(kelvInstallPlugin(*m_dir, QStringLiteral("type"), QStringLiteral(KELV_TYPE_PLUGIN)));
+        kelvWarnOfUnexpectedMessages();
 
         m_outer = kelvShowMainWindowFrame();
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));

@@ -262,9 +262,7 @@ private slots:
         tick.fill(Qt::green);
         QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/icon/common"))));
         QVERIFY(tick.save(m_dir->filePath(QStringLiteral("data/skin/Metro_Image/icon/common/tick.png"))));
-        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("plugin/shell"))));
-        const QString plugin = QStringLiteral(KELV_TEST_SHELL_PLUGIN);
-        QVERIFY(QFile::copy(plugin, m_dir->filePath(QStringLiteral("plugin/shell/")) + QFileInfo(plugin).fileName()));
+        QVERIFY(kelvInstallPlugin(*m_dir, QStringLiteral("shell"), QStringLiteral(KELV_TEST_SHELL_PLUGIN)));
         QVERIFY(m_dir->write(QStringLiteral("actions.xml"), kActions));
         // Loaded first, the fixture list is the one the window binds.
         KelvActionManager::getInstance(m_dir->filePath(QStringLiteral("actions.xml")));
