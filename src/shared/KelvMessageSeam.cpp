@@ -1,5 +1,7 @@
 #include "KelvMessageSeam.h"
 
+#include <QLabel>
+
 KelvMessageSeam::Handler &KelvMessageSeam::handler()
 {
     static Handler installed;
@@ -15,11 +17,20 @@ QMessageBox::StandardButton KelvMessageSeam::show(const Message &message)
 {
     if (handler())
         return handler()(message);
-    QMessageBox box(message.icon, message.title, message.text, message.buttons);
-    box.setInformativeText(message.informativeText);
+    return QMessageBox::StandardButton(box(message)->exec());
+}
+
+std::unique_ptr<QMessageBox> KelvMessageSeam::box(const Message &message)
+{
+    auto shown = std::make_unique<QMessageBox>(message.icon, message.title, message.text, message.buttons);
+    shown->setTextFormat(Qt::PlainText);
+    shown->setInformativeText(message.informativeText);
+    // The box sets only its main text's format; the informative text has a label of its own.
+    for (QLabel *label : shown->findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     if (message.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(message.defaultButton);
-    return QMessageBox::StandardButton(box.exec());
+        shown->setDefaultButton(message.defaultButton);
+    return shown;
 }
 
 QMessageBox::StandardButton KelvMessageSeam::critical(const QString &title, const QString &text)

@@ -5,9 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // The message boxes of a program that links none of the system's libraries, in one
-// place, so that a test can answer or record them instead of blocking.
+// place, so that a test can answer or record them instead of blocking. Their texts are
+// plain text: they carry what servers said (reasons, paths from a list), and markup in
+// them is shown, never rendered or followed as a link.
 class KelvMessageSeam
 {
 public:
@@ -23,6 +26,8 @@ public:
 
     // Shows the message with no parent (or hands it to the handler) and returns the button chosen.
     static QMessageBox::StandardButton show(const Message &message);
+    // The box that show() runs for the message, not yet shown.
+    static std::unique_ptr<QMessageBox> box(const Message &message);
     static QMessageBox::StandardButton critical(const QString &title, const QString &text);
     // An empty handler restores the message boxes.
     static void setHandler(Handler handler);

@@ -1,5 +1,6 @@
 #include "KelvVerifiedDownload.h"
 
+#include "KelvBoundedReply.h"
 #include "KelvSignatureCheck.h"
 
 #include <QCoreApplication>
@@ -9,13 +10,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSet>
+#include <QSettings>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
-
-// An Ed25519 signature is 64 bytes; a reply much longer than that is not one.
-constexpr qint64 kLongestSignatureReply = 4096;
 
 // The reasons a download fails, translated when they are reported.
 const char kDownloadCannotWrite[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "Cannot write %1");
@@ -30,11 +31,58 @@ const char kDownloadOtherSize[] =
     QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file's size is not the one the publisher's signed list gives.");
 const char kDownloadOtherDigest[] =
     QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The file is not the one the publisher's signed list names (SHA-256).");
+const char kDownloadTooLarge[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The server sent more than %1 for this file; it was refused.");
 const char kDownloadLeftover[] =
     QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The unverified file %1 could not be deleted.");
 
 // The temporary file's name in the target's folder: ours, never the server's.
+const char kDownloadPrefix[] = ".kelvdownload-";
 const char kDownloadTemplate[] = ".kelvdownload-XXXXXX";
+
+// The per-user settings key that lists this program's temporary files still on disk, so
+// that one left by a run that was killed is removed later.
+const char kLedgerKey[] = "Unverified downloads";
+
+// The temporary files that downloads of this process are writing now: never leftovers.
+QSet<QString> &liveTemporaries()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+// Changes the list of this program's temporary files (each program keeps its own).
+template <typename Change>
+void changeLedger(Change change)
+{
+    QSettings settings(QStringLiteral("Norvast"), QCoreApplication::applicationName());
+    QStringList paths = settings.value(QLatin1String(kLedgerKey)).toStringList();
+    change(paths);
+    if (paths.isEmpty())
+        settings.remove(QLatin1String(kLedgerKey));
+    else
+        settings.setValue(QLatin1String(kLedgerKey), paths);
+    settings.sync();
+}
+
+void recordTemporary(const QString &path)
+{
+    liveTemporaries().insert(path);
+    changeLedger([&](QStringList &paths) {
+        if (!paths.contains(path))
+            paths << path;
+    });
+}
+
+// Takes path off the list unless it is still there.
+void forgetTemporary(const QString &path)
+{
+    liveTemporaries().remove(path);
+    const QFileInfo left(path);
+    if (left.exists() || left.isSymLink())
+        return;
+    changeLedger([&](QStringList &paths) { paths.removeAll(path); });
+}
 
 QString downloadText(const char *text)
 {
@@ -112,6 +160,7 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const E
         m_error = downloadCannotWrite(target);
         return false;
     }
+    removeLeftovers();
     m_file = std::make_unique<QTemporaryFile>(QDir(QFileInfo(target).path()).filePath(QLatin1String(kDownloadTemplate)));
     // Named at once (the system may make it without a name until asked): a failure then
     // looks by that name whether anything is left.
@@ -120,16 +169,22 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const E
         m_error = downloadCannotWrite(target);
         return false;
     }
+    m_temporaryPath = QFileInfo(m_temporaryPath).absoluteFilePath();
+    recordTemporary(m_temporaryPath);
     m_reply = m_network->get(QNetworkRequest(url));
-    connect(m_reply, &QNetworkReply::readyRead, this, &KelvVerifiedDownload::writeBody);
+    // Error pages too are read no further than a file may be long.
+    m_bounded = KelvBoundedReply::watch(m_reply,
+                                        m_expected.isSet() ? qMax(m_expected.size, KelvBoundedReply::kAnswerLimit)
+                                                           : KelvBoundedReply::kAnswerLimit,
+                                        KelvBoundedReply::HandOn);
+    connect(m_bounded, &KelvBoundedReply::arrived, this, &KelvVerifiedDownload::writeBody);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &KelvVerifiedDownload::progress);
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onBodyFinished);
     return true;
 }
 
-void KelvVerifiedDownload::writeBody()
+void KelvVerifiedDownload::writeBody(const QByteArray &bytes)
 {
-    const QByteArray bytes = m_reply->readAll();
     // An error page is no part of the file; its status ends the transfer when it finishes.
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && (status < 200 || status >= 300))
@@ -147,6 +202,12 @@ void KelvVerifiedDownload::writeBody()
 
 void KelvVerifiedDownload::onBodyFinished()
 {
+    if (m_bounded->exceeded()) {
+        finish(VerificationFailed, m_expected.isSet()
+                                       ? downloadText(kDownloadTooLong)
+                                       : downloadText(kDownloadTooLarge).arg(m_bounded->limitText()));
+        return;
+    }
     if (!succeeded(m_reply)) {
         const QString reason = m_reply->error() == QNetworkReply::NoError ? m_reply->attribute(
                                    QNetworkRequest::HttpReasonPhraseAttribute).toString()
@@ -154,7 +215,6 @@ void KelvVerifiedDownload::onBodyFinished()
         finish(TransferFailed, reason);
         return;
     }
-    writeBody();
     if (!isRunning() || !matchesExpected())
         return;
     if (!m_file->flush()) {
@@ -163,10 +223,7 @@ void KelvVerifiedDownload::onBodyFinished()
     }
     dropReply();
     m_reply = m_network->get(QNetworkRequest(QUrl(m_url.toString() + KelvSignatureCheck::signatureSuffix())));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > kLongestSignatureReply)
-            finish(VerificationFailed, downloadText(kDownloadBadSignature));
-    });
+    m_bounded = KelvBoundedReply::watch(m_reply, KelvBoundedReply::kSignatureLimit, KelvBoundedReply::KeepBody);
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onSignatureFinished);
 }
 
@@ -188,12 +245,16 @@ bool KelvVerifiedDownload::matchesExpected()
 
 void KelvVerifiedDownload::onSignatureFinished()
 {
+    // Much longer than 64 bytes is no signature.
+    if (m_bounded->exceeded()) {
+        finish(VerificationFailed, downloadText(kDownloadBadSignature));
+        return;
+    }
     if (!succeeded(m_reply)) {
         finish(VerificationFailed, downloadText(kDownloadNoSignature));
         return;
     }
-    const QByteArray signature = m_reply->readAll();
-    if (!KelvSignatureCheck::verifyFile(m_temporaryPath, signature)) {
+    if (!KelvSignatureCheck::verifyFile(m_temporaryPath, m_bounded->body())) {
         finish(VerificationFailed, downloadText(kDownloadBadSignature));
         return;
     }
@@ -213,6 +274,7 @@ bool KelvVerifiedDownload::replaceTarget()
         return false;
     m_file->setAutoRemove(false);
     m_file.reset();
+    forgetTemporary(m_temporaryPath);
     m_temporaryPath.clear();
     return true;
 }
@@ -244,6 +306,7 @@ void KelvVerifiedDownload::removeTemporary()
     m_file->setAutoRemove(false);
     m_file.reset();
     m_temporaryPath.clear();
+    forgetTemporary(path);
     const QFileInfo left(path);
     if (left.exists() || left.isSymLink()) {
         m_leftover = path;
@@ -258,7 +321,35 @@ void KelvVerifiedDownload::dropReply()
         return;
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
+    m_bounded = nullptr;
     reply->disconnect(this);
     reply->abort();
     reply->deleteLater();
+}
+
+// Only names on this program's list, made by a download that is not running now, and
+// only files: a folder or anything else of that name is the user's.
+int KelvVerifiedDownload::removeLeftovers()
+{
+    int removed = 0;
+    changeLedger([&](QStringList &paths) {
+        QStringList kept;
+        for (const QString &path : std::as_const(paths)) {
+            if (liveTemporaries().contains(path)) {
+                kept << path;
+                continue;
+            }
+            const QFileInfo left(path);
+            if (!left.exists() && !left.isSymLink())
+                continue;
+            if (!left.fileName().startsWith(QLatin1String(kDownloadPrefix)) || left.isDir())
+                continue;
+            if (QFile::remove(path))
+                ++removed;
+            else
+                kept << path;
+        }
+        paths = kept;
+    });
+    return removed;
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class KelvBoundedReply;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -20,7 +21,10 @@ class QNetworkReply;
 // address followed by ".sig" is fetched and checked, and only a file that passes both
 // is renamed over the target. Anything else leaves the target as it was and no
 // temporary file behind; one that cannot be deleted is named in the error text. A
-// status other than 2xx is a failure.
+// status other than 2xx is a failure. A file is read no longer than the signed list says
+// (a file without an entry, such as a list, no longer than KelvBoundedReply::kAnswerLimit).
+// Each temporary file is put on this program's list in the per-user settings while it
+// exists, so that one left by a run that was killed is removed by the next download.
 class KelvVerifiedDownload : public QObject
 {
     Q_OBJECT
@@ -62,6 +66,10 @@ public:
     static bool succeeded(QNetworkReply *reply);
     // Whether text holds a character below a space or DEL: no file name we write does.
     static bool holdsControlCharacter(const QString &text);
+    // Removes the temporary files on this program's list that no download of this process
+    // is writing (those of a run that was killed or could not delete them); returns how
+    // many. Every start does it first; the program calls it at start-up too.
+    static int removeLeftovers();
 
 signals:
     // total is -1 while unknown.
@@ -70,7 +78,7 @@ signals:
     void finished(int result);
 
 private:
-    void writeBody();
+    void writeBody(const QByteArray &bytes);
     void onBodyFinished();
     bool matchesExpected();
     void onSignatureFinished();
@@ -81,6 +89,8 @@ private:
 
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
+    // Reads m_reply; its child.
+    KelvBoundedReply *m_bounded = nullptr;
     std::unique_ptr<QTemporaryFile> m_file;
     QString m_temporaryPath;
     QCryptographicHash m_hash{QCryptographicHash::Sha256};

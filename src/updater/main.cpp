@@ -7,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Names its list of unverified downloads in the per-user settings, whatever the file is called.
+    QCoreApplication::setApplicationName(QStringLiteral("KelvUpdater"));
     // A second start leaves the running updater alone; it does not react to the message.
     KelvSingleInstance instance;
     if (instance.isRunning()) {

@@ -12,9 +12,12 @@
 #include <QPair>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <memory>
 
 // The four colours of the test picture, its quadrants from top-left to bottom-right.
 inline QList<QColor> quadrantColours()
@@ -130,7 +133,7 @@ public:
                         m_held.insert(requestPath(*buffer), socket);
                         return;
                     }
-                    respond(socket, route);
+                    respond(socket, route, requestPath(*buffer));
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, [socket, buffer] {
                     delete buffer;
@@ -206,14 +209,28 @@ public:
         QByteArray headers;
         // The Content-Length sent when not negative: more than the body cuts the reply short.
         qint64 length;
+        // Filler bytes that follow the body, written only as the client takes them, so that
+        // a huge answer costs the server no memory; sentFiller() tells how many went out.
+        qint64 filler = 0;
+        // Whether the head gives a Content-Length at all (without one, the body ends
+        // when the connection closes).
+        bool announceLength = true;
+        // The status line's reason phrase; empty for the usual one.
+        QByteArray reason;
     };
 
     // Answers the held request for path with route.
     void release(const QByteArray &path, const Route &route)
     {
         if (QTcpSocket *socket = m_held.take(path))
-            respond(socket, route);
+            respond(socket, route, path);
     }
+
+    // Filler bytes of path's answers that the client took before it closed the connection
+    // or the filler ended.
+    qint64 sentFiller(const QByteArray &path) const { return m_sentFiller.value(path); }
+    // Whether the connection that carried path's filler is closed.
+    bool fillerEnded(const QByteArray &path) const { return m_fillerEnded.contains(path); }
 
     QList<QByteArray> requests;
     // Any other path is answered 200 with this.
@@ -233,19 +250,51 @@ private:
         return request.size() - headEnd - 4 >= length;
     }
 
-    static void respond(QTcpSocket *socket, const Route &route)
+    void respond(QTcpSocket *socket, const Route &route, const QByteArray &path)
     {
-        const QByteArray reason = route.status == 200   ? "OK"
-                                  : route.status == 302 ? "Found"
-                                  : route.status == 404 ? "Not Found"
-                                                        : "Error";
-        const qint64 length = route.length < 0 ? route.body.size() : route.length;
+        const QByteArray usual = route.status == 200   ? "OK"
+                                 : route.status == 302 ? "Found"
+                                 : route.status == 404 ? "Not Found"
+                                                       : "Error";
+        const QByteArray reason = route.reason.isEmpty() ? usual : route.reason;
+        const qint64 length = route.length < 0 ? route.body.size() + route.filler : route.length;
+        const QByteArray lengthLine =
+            route.announceLength ? "Content-Length: " + QByteArray::number(length) + "\r\n" : QByteArray();
         socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason + "\r\n" + route.headers
-                      + "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n" + route.body);
-        socket->disconnectFromHost();
+                      + lengthLine + "Connection: close\r\n\r\n" + route.body);
+        if (route.filler <= 0) {
+            socket->disconnectFromHost();
+            return;
+        }
+        m_sentFiller[path] = 0;
+        // The head and body go out first; the filler is queued a chunk at a time after them.
+        struct Stream {
+            qint64 headLeft = 0;
+            qint64 fillerToQueue = 0;
+        };
+        const auto stream = std::make_shared<Stream>(Stream{socket->bytesToWrite(), route.filler});
+        const auto writeMore = [this, socket, stream, path](qint64 written) {
+            const qint64 head = qMin(written, stream->headLeft);
+            stream->headLeft -= head;
+            m_sentFiller[path] += written - head;
+            constexpr qint64 chunk = 64 << 10;
+            if (socket->bytesToWrite() < chunk && stream->fillerToQueue > 0) {
+                const qint64 queued = qMin(chunk, stream->fillerToQueue);
+                socket->write(QByteArray(int(queued), 'x'));
+                stream->fillerToQueue -= queued;
+                if (stream->fillerToQueue == 0)
+                    socket->disconnectFromHost();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, this, writeMore);
+        QObject::connect(socket, &QTcpSocket::disconnected, this, [this, path] { m_fillerEnded.insert(path); });
+        m_fillerEnded.remove(path);
+        writeMore(0);
     }
 
     QTcpServer m_server;
+    QMap<QByteArray, qint64> m_sentFiller;
+    QSet<QByteArray> m_fillerEnded;
     QMap<QByteArray, QPointer<QTcpSocket>> m_held;
 };
 

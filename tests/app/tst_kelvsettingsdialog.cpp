@@ -404,11 +404,15 @@ private slots:
                    + "\" date=\"2026-12-01\" download=\"http://h/s.run\">fixes</revision>" + manifest + "</revisions>";
         };
         QTest::newRow("same revision") << 200 << reply("5235") << true << latest;
-        QTest::newRow("same with dots") << 200 << reply("5.2.3.5") << true << latest;
+        // Versions compare part by part as numbers (the full table is the update check's test).
+        QTest::newRow("same with a zero part") << 200 << reply("5235.0") << true << latest;
         QTest::newRow("older") << 200 << reply("5234") << true << latest;
-        QTest::newRow("id not a number") << 200 << reply("abc") << true << latest;
+        QTest::newRow("dotted, first part smaller") << 200 << reply("5.2.3.6") << true << latest;
+        QTest::newRow("id not a number") << 200 << reply("abc") << false
+                                         << "The update information failed verification: The newest version's number "
+                                            "is not a version number.";
         QTest::newRow("newer") << 200 << reply("5236") << false << log;
-        QTest::newRow("newer with dots") << 200 << reply("5.2.3.6") << false << log;
+        QTest::newRow("newer with dots") << 200 << reply("5235.1") << false << log;
         // Announced only with the publisher's signed manifest; an automatic check shows nothing.
         QTest::newRow("newer, unsigned") << 200 << reply("5236", false) << false
                                          << "The update information failed verification: The answer carries no signed "

@@ -2,6 +2,7 @@
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
+#include "KelvPeakMemory.h"
 #include "KelvShellSettings.h"
 #include "KelvTestDir.h"
 #include "KelvTestSigning.h"
@@ -9,15 +10,18 @@
 #include "KelvUpdateDownloader.h"
 #include "KelvUpdateManifest.h"
 #include "KelvUpdateTestSupport.h"
+#include "KelvVersion.h"
 
 #include <QDirIterator>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -40,6 +44,12 @@ QByteArray oldInstaller()
     return QByteArray("installer of version 1.9.0\n").repeated(600);
 }
 
+// Another file the publisher signs and lists beside the installer.
+QByteArray tools()
+{
+    return QByteArray("tools of version 1.9.6\n").repeated(100);
+}
+
 QByteArray updaterList()
 {
     return "<files><Item path=\"a.txt\" time=\"2026-01-01 10:00:00\" url=\"http://h/a.txt\"/></files>";
@@ -53,6 +63,29 @@ QMap<QString, QByteArray> usersFiles()
             {QStringLiteral("KelvariSetup.run.part"), "the user's file with the old partial name"},
             {QStringLiteral("notes.txt"), "notes"},
             {QStringLiteral(".kelvdownload-AAAAAA"), "looks like ours, is the user's"}};
+}
+
+// The argument that makes the test program a child that starts an installer download
+// and waits to be killed; the folder and the address follow it.
+const char kHangingDownload[] = "--hanging-download";
+
+// The child: the real downloader, into the folder it is given, until it is killed.
+int runHangingDownload(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    KelvMessageSink::getInstance()->setQueryHandler([folder](const KelvMessageSink::Query &) {
+        KelvMessageSink::Answer answer;
+        answer.accepted = true;
+        answer.files << folder;
+        return answer;
+    });
+    KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &message) {
+        return message.kind == KelvMessageSink::Question ? QMessageBox::Yes : QMessageBox::Ok;
+    });
+    auto *downloader = new KelvUpdateDownloader(QString::fromLocal8Bit(argv[3]),
+                                                kelvManifestEntry(QString::fromLatin1(kInstallerName), "5236", newInstaller()));
+    return downloader->start() ? application.exec() : 1;
 }
 
 } // namespace
@@ -105,10 +138,30 @@ private:
         return paths;
     }
 
-    static QByteArray answer(const QByteArray &id, const QString &download, const QByteArray &manifest)
+    static QByteArray answer(const QByteArray &id, const QString &download, const QByteArray &manifest,
+                             const QString &name = QStringLiteral("1.9.6"))
     {
-        return "<revisions><revision name=\"1.9.6\" id=\"" + id + "\" date=\"2026-05-01\" download=\""
-               + download.toUtf8() + "\">Fixes.</revision>" + manifest + "</revisions>";
+        return "<revisions><revision name=\"" + name.toHtmlEscaped().toUtf8() + "\" id=\"" + id
+               + "\" date=\"2026-05-01\" download=\"" + download.toUtf8() + "\">Fixes.</revision>" + manifest
+               + "</revisions>";
+    }
+
+    // The genuine answer: version 1.9.6 (5236), its installer at kInstallerPath.
+    QByteArray genuineAnswer(const QString &name = QStringLiteral("1.9.6")) const
+    {
+        return answer("5236", m_server->url() + QLatin1String(kInstallerPath),
+                      kelvTestManifestElement(kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}})),
+                      name);
+    }
+
+    // Clicks Update in the window of an announced version and waits for the download's
+    // last message.
+    void downloadThroughTheWindow(KelvUpdateChecker *checker)
+    {
+        auto *update = control<QPushButton>(checker, "pushButtonUpdate");
+        QVERIFY(update->isVisible());
+        QTest::mouseClick(update, Qt::LeftButton);
+        QTRY_VERIFY(!m_messages.isEmpty() && m_messages.last().kind != KelvMessageSink::Question);
     }
 
     static QString shown(const KelvMessageSink::Message &message)
@@ -224,6 +277,10 @@ private slots:
         QTest::newRow("manifest under another key") << installer << "other key" << "new" << unsigned_;
         QTest::newRow("no manifest")
             << installer << "none" << "new" << check + QStringLiteral("The answer carries no signed list of files.");
+        // Only the entry the signed manifest marks as the installer is offered as one.
+        const QString notMarked = check + QStringLiteral("The signed list of files does not mark this file as the installer.");
+        QTest::newRow("second entry of the manifest") << "/files/KelvariTools.zip" << "with tools" << "new" << notMarked;
+        QTest::newRow("no entry marked") << installer << "unmarked" << "new" << notMarked;
         QTest::newRow("truncated payload") << installer << "new" << "short" << otherSize;
         QTest::newRow("transfer cut short")
             << installer << "new" << "cut"
@@ -250,10 +307,17 @@ private slots:
                 kelvTestSign(genuine));
         else if (manifest == QLatin1String("other key"))
             element = kelvTestManifestElement(genuine, kelvTestSign(genuine, QByteArray(32, '\x05')));
+        else if (manifest == QLatin1String("with tools"))
+            element = kelvTestManifestElement(kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()},
+                                                                {QStringLiteral("KelvariTools.zip"), "5236", tools(), false}}));
+        else if (manifest == QLatin1String("unmarked"))
+            element = kelvTestManifestElement(
+                kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller(), false}}));
         m_server->routes[kCheckPath] = {200, answer("5236", m_server->url() + download, element), false};
 
         serveSigned(kOldInstallerPath, oldInstaller());
         serveSigned(kListPath, updaterList());
+        serveSigned("/files/KelvariTools.zip", tools());
         const QByteArray redirect = "Location: ";
         if (served == QLatin1String("new"))
             serveSigned(kInstallerPath, newInstaller());
@@ -309,23 +373,29 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("marked");
         QTest::addColumn<QString>("told");
+        const QString notNamed = QStringLiteral("The installer at the address is not the one the publisher's signed list names.");
         QTest::newRow("older than the running version")
-            << "/files/KelvariSetup.run" << "5230" << "The installer offered is older than the running version.";
-        QTest::newRow("another name")
-            << "/files/Other.run" << "5236" << "The installer at the address is not the one the publisher's signed list names.";
-        QTest::newRow("NUL in the name")
-            << "/files/KelvariSetup.run%00x" << "5236" << "The installer's name in the update information is not a plain file name.";
+            << "/files/KelvariSetup.run" << "5230" << true << "The installer offered is older than the running version.";
+        // Part by part 52.36 is older than 5235; with its dot dropped it once read as 5236.
+        QTest::newRow("older with dots") << "/files/KelvariSetup.run" << "52.36" << true
+                                         << "The installer offered is older than the running version.";
+        QTest::newRow("another name") << "/files/Other.run" << "5236" << true << notNamed;
+        QTest::newRow("not marked as the installer") << "/files/KelvariSetup.run" << "5236" << false << notNamed;
+        QTest::newRow("NUL in the name") << "/files/KelvariSetup.run%00x" << "5236" << true
+                                         << "The installer's name in the update information is not a plain file name.";
     }
 
     void downloaderRefusesWhatTheManifestDoesNotBack()
     {
         QFETCH(QString, address);
         QFETCH(QString, version);
+        QFETCH(bool, marked);
         QFETCH(QString, told);
         serveSigned(kInstallerPath, oldInstaller());
         QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
-            m_server->url() + address, kelvManifestEntry(QString::fromLatin1(kInstallerName), version, oldInstaller()));
+            m_server->url() + address, kelvManifestEntry(QString::fromLatin1(kInstallerName), version, oldInstaller(), marked));
         QVERIFY(!downloader->start());
         QTRY_VERIFY(downloader.isNull());
         QCOMPARE(m_messages.size(), 1);
@@ -438,7 +508,154 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
         dropChecker();
     }
+
+    // An answer far past its bound is cut off as it arrives, whether or not it announces
+    // its length: the server sees the connection closed long before its end, the memory
+    // stays low, and the window says why.
+    void oversizedAnswerIsRefusedAsItArrives_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length not announced") << false;
+    }
+
+    void oversizedAnswerIsRefusedAsItArrives()
+    {
+        QFETCH(bool, announced);
+        constexpr qint64 total = 128 * KelvPeakMemory::kMiB;
+        KelvLoopbackServer::Route route(200, "<revisions><revision name=\"");
+        route.filler = total;
+        route.announceLength = announced;
+        m_server->routes[kCheckPath] = route;
+        KelvPeakMemory peak;
+        QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
+        KelvUpdateChecker *checker = checkNow();
+        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(),
+                 QStringLiteral("The update information is larger than 1 MiB and was refused."));
+        QVERIFY(checker->container()->isVisible());
+        QVERIFY(!control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        QVERIFY2(peak.growth() < 50 * KelvPeakMemory::kMiB,
+                 qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(peak.growth() / KelvPeakMemory::kMiB)));
+        QTRY_VERIFY(m_server->fillerEnded(kCheckPath));
+        QVERIFY2(m_server->sentFiller(kCheckPath) < total / 8,
+                 qPrintable(QStringLiteral("%1 MiB were sent").arg(m_server->sentFiller(kCheckPath) / KelvPeakMemory::kMiB)));
+        QCOMPARE(downloadRequests(), QStringList());
+    }
+
+    // The answer's name is the server's and unsigned: the window shows its markup as text,
+    // in English and in German.
+    void nameWithMarkupIsShownAsText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("English") << "en" << "The newest version:";
+        QTest::newRow("German") << "de_DE" << QStringLiteral("Neueste Version:");
+    }
+
+    void nameWithMarkupIsShownAsText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/Resources/kelvsettings_") + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        dropChecker();
+        const QString name = QStringLiteral("<b>URGENT:</b> <a href=\"https://fix.invalid/\">run the attached fix</a>");
+        m_server->routes[kCheckPath] = {200, genuineAnswer(name), false};
+        KelvUpdateChecker *checker = checkNow();
+        auto *shown = control<QLabel>(checker, "labelNewVersion");
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QCOMPARE(shown->text(), label + name);
+        QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        for (QLabel *other : checker->findChildren<QLabel *>())
+            QCOMPARE(other->textFormat(), Qt::PlainText);
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-markup-name-%1.png").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+        dropChecker();
+    }
+
+    // A download killed midway leaves its unverified bytes behind; the next download
+    // removes them, and only them: the user's files, a ".part" and a name that merely
+    // looks like ours stay.
+    void killedDownloadsLeftoverGoesAtTheNextDownload()
+    {
+        m_server->routes[kInstallerPath] = {200, {}, true};
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(kHangingDownload), chosen(), m_server->url() + QLatin1String(kInstallerPath)});
+        QVERIFY(child.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}), 60000);
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QStringList left = folderContents().keys();
+        for (const QString &users : usersFiles().keys())
+            left.removeAll(users);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].startsWith(QLatin1String(".kelvdownload-")));
+
+        m_server->routes[kCheckPath] = {200, genuineAnswer(), false};
+        serveSigned(kInstallerPath, newInstaller());
+        downloadThroughTheWindow(checkNow());
+        QVERIFY2(shown(m_messages.last()).startsWith(QLatin1String("Downloader|Download Finished:\n")),
+                 qPrintable(shown(m_messages.last())));
+        QMap<QString, QByteArray> expected = usersFiles();
+        expected[QString::fromLatin1(kInstallerName)] = newInstaller();
+        QCOMPARE(folderContents(), expected);
+    }
+
+    // Versions compare part by part as numbers, wherever they are compared.
+    void versionsCompareAsNumbers_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        // -1, 0 or 1 as a is older, the same or newer; 2 when the two do not compare.
+        QTest::addColumn<int>("order");
+        QTest::newRow("1.10 after 1.9.6") << "1.10" << "1.9.6" << 1;
+        QTest::newRow("1.9.6 before 1.10") << "1.9.6" << "1.10" << -1;
+        QTest::newRow("2.0 is 2.0.0") << "2.0" << "2.0.0" << 0;
+        QTest::newRow("02.1 is 2.1") << "02.1" << "2.1" << 0;
+        QTest::newRow("a missing part is 0") << "2" << "2.0.1" << -1;
+        QTest::newRow("revisions") << "5236" << "5235" << 1;
+        QTest::newRow("no dots dropped") << "52.36" << "5235" << -1;
+        QTest::newRow("largest part") << "18446744073709551615" << "18446744073709551614" << 1;
+        QTest::newRow("empty") << "" << "1.0" << 2;
+        QTest::newRow("letters") << "1.9b" << "1.9" << 2;
+        QTest::newRow("letters only") << "abc" << "1" << 2;
+        QTest::newRow("25 digits") << "1234567890123456789012345" << "1" << 2;
+        QTest::newRow("a part past 64 bits") << "1.18446744073709551616" << "1" << 2;
+        QTest::newRow("empty part") << "1..2" << "1.2" << 2;
+        QTest::newRow("trailing dot") << "1.2." << "1.2" << 2;
+        QTest::newRow("sign") << "+1" << "1" << 2;
+        QTest::newRow("space") << "1. 2" << "1.2" << 2;
+        QTest::newRow("other script's digits") << QString::fromUtf8("\u0661.2") << "1.2" << 2;
+    }
+
+    void versionsCompareAsNumbers()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, order);
+        QCOMPARE(KelvVersion::compare(a, b).value_or(2), order);
+        QCOMPARE(KelvVersion::compare(b, a).value_or(2), order == 2 ? 2 : -order);
+    }
 };
 
-QTEST_MAIN(TestKelvUpdateCheck)
+// Run with kHangingDownload the program is the child of
+// killedDownloadsLeftoverGoesAtTheNextDownload; otherwise the test.
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && std::strcmp(argv[1], kHangingDownload) == 0)
+        return runHangingDownload(argc, argv);
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestKelvUpdateCheck test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+
 #include "tst_kelvupdatecheck.moc"

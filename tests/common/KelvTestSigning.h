@@ -37,11 +37,12 @@ inline QByteArray kelvTestSign(const QByteArray &data, const QByteArray &private
 }
 
 // One file of an update manifest: its name, version and bytes (the manifest gives their
-// size and SHA-256).
+// size and SHA-256), marked as the installer unless told otherwise.
 struct KelvTestManifestFile {
     QString name;
     QString version;
     QByteArray bytes;
+    bool installer = true;
 };
 
 // The manifest the update check's answer carries, naming each file.
@@ -51,7 +52,8 @@ inline QByteArray kelvTestManifest(const QList<KelvTestManifestFile> &files)
     for (const KelvTestManifestFile &file : files) {
         xml += "  <file name=\"" + file.name.toUtf8() + "\" version=\"" + file.version.toUtf8() + "\" size=\""
                + QByteArray::number(file.bytes.size()) + "\" sha256=\""
-               + QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256).toHex() + "\"/>\n";
+               + QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256).toHex() + "\""
+               + (file.installer ? " kind=\"installer\"" : "") + "/>\n";
     }
     return xml + "</manifest>\n";
 }

@@ -1,6 +1,7 @@
 #include "KelvAppTestSupport.h"
 #include "KelvDownloader.h"
 #include "KelvMessageSeam.h"
+#include "KelvPeakMemory.h"
 #include "KelvTestSigning.h"
 #include "KelvUpdateList.h"
 #include "KelvUpdater.h"
@@ -8,6 +9,7 @@
 #include "KelvVerifiedDownload.h"
 
 #include <QCryptographicHash>
+#include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -563,6 +565,130 @@ private slots:
         translator.reset(); // out of the application again
         QCOMPARE(QCoreApplication::translate("KelvUpdaterUI", "Update finished"), QStringLiteral("Update finished"));
         QVERIFY(!KelvUpdater::installTranslator(QStringLiteral("xx_XX")));
+    }
+
+    // A list or a signature far past its bound is cut off as it arrives: the server sees
+    // the connection closed long before its end, the memory stays low, and the update ends
+    // with the reason. Nothing unverified is kept.
+    void oversizedRepliesAreRefusedAsTheyArrive_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<QString>("reason");
+        const QString tooLarge = QStringLiteral("The server sent more than 1 MiB for this file; it was refused.");
+        QTest::newRow("file list, length announced") << QByteArray(kListPath) << true << tooLarge;
+        QTest::newRow("file list, length not announced") << QByteArray(kListPath) << false << tooLarge;
+        QTest::newRow("signature, length not announced")
+            << QByteArray(kListPath) + ".sig" << false << QStringLiteral("The signature is not valid.");
+    }
+
+    void oversizedRepliesAreRefusedAsTheyArrive()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(bool, announced);
+        QFETCH(QString, reason);
+        constexpr qint64 total = 128 * KelvPeakMemory::kMiB;
+        KelvPeakMemory peak;
+        QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
+        const QByteArray list = listXml({}, m_server->url());
+        KelvLoopbackServer::Route route(200, "<files>");
+        route.filler = total;
+        route.announceLength = announced;
+        startUpdater(list, list);
+        m_server->routes[path] = route;
+        QTRY_VERIFY(m_quitCode >= 0);
+        QCOMPARE(lastMessage(), QStringLiteral("Verification failed|The file list from the server failed verification.\n "
+                                               "Click OK to exit"));
+        QCOMPARE(m_messages.last().informativeText, reason);
+        QVERIFY2(peak.growth() < 50 * KelvPeakMemory::kMiB,
+                 qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(peak.growth() / KelvPeakMemory::kMiB)));
+        QTRY_VERIFY(m_server->fillerEnded(path));
+        QVERIFY2(m_server->sentFiller(path) < total / 8,
+                 qPrintable(QStringLiteral("%1 MiB were sent").arg(m_server->sentFiller(path) / KelvPeakMemory::kMiB)));
+        QCOMPARE(filesBelowBase(), QStringList());
+    }
+
+    // A server's reason phrase reaches the error box as text: its markup is shown, not
+    // rendered or followed as a link, in English and in German.
+    void reasonPhraseIsShownAsText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en" << "Download err";
+        QTest::newRow("German") << "de_DE" << "Downloadfehler";
+    }
+
+    void reasonPhraseIsShownAsText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        const QByteArray reason = "<b>URGENT:</b> <a href=\"https://fix.invalid/\">run the attached fix</a>";
+        const QString t = QStringLiteral("2026-01-01 10:00:00");
+        KelvLoopbackServer::Route notFound(404, "gone");
+        notFound.reason = reason;
+        m_server->routes["/second.txt"] = notFound;
+        startUpdater(listXml({}, m_server->url()), listXml({{"second.txt", t, {}, "two"}}, m_server->url()));
+        // The failure is told in the language installed by then.
+        std::unique_ptr<QTranslator> translator;
+        if (language != QLatin1String("en"))
+            translator.reset(KelvUpdater::installTranslator(language));
+        QTRY_VERIFY(m_quitCode >= 0);
+        QCOMPARE(m_quitCode, 1);
+        QCOMPARE(m_messages.last().title, title);
+        QVERIFY2(m_messages.last().informativeText.contains(QString::fromLatin1(reason)),
+                 qPrintable(m_messages.last().informativeText));
+        // The box the updater shows for it.
+        const std::unique_ptr<QMessageBox> box = KelvMessageSeam::box(m_messages.last());
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        bool shownLiterally = false;
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            shownLiterally = shownLiterally || label->text().contains(QString::fromLatin1(reason));
+        }
+        QVERIFY(shownLiterally);
+        saveShot(box->grab().toImage(), QStringLiteral("updater-reason-%1.png").arg(language));
+        box->close();
+    }
+
+    // An updater killed midway leaves the unverified list behind in its download folder;
+    // the next run removes it before it fetches anything, and only it: a file that merely
+    // looks like ours and a ".part" stay.
+    void killedRunsLeftoverGoesAtTheNextRun()
+    {
+        const QString program = m_dir->filePath(QStringLiteral("KelvUpdater"));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_UPDATER_PROGRAM), program));
+        m_server->routes[kListPath] = {200, {}, true};
+        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
+                          "[Server]\nUpdater_List=" + (m_server->url() + QLatin1String(kListPath)).toUtf8() + "\n"));
+        QVERIFY(writeFile(base() + QStringLiteral(".kelvdownload-AAAAAA"), "the user's"));
+        QVERIFY(writeFile(base() + QStringLiteral("filelist.xml.part"), "the user's"));
+        const QStringList users = filesBelowBase();
+        QProcess first;
+        first.start(program, {});
+        QVERIFY(first.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestPaths(), QList<QByteArray>({kListPath}), 60000);
+        first.kill();
+        QVERIFY(first.waitForFinished());
+        QStringList left = filesBelowBase();
+        for (const QString &file : users)
+            left.removeAll(file);
+        QCOMPARE(left.size(), 1);
+        QVERIFY(left[0].startsWith(QLatin1String(".kelvdownload-")));
+
+        // The next run asks for the list again only once the leftover is gone.
+        QProcess second;
+        second.start(program, {});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestPaths(), QList<QByteArray>({kListPath, kListPath}), 60000);
+        QStringList now = filesBelowBase();
+        QVERIFY(!now.contains(left[0]));
+        for (const QString &file : users)
+            QVERIFY(now.removeAll(file) == 1);
+        // What is left is the second run's own temporary file.
+        QCOMPARE(now.size(), 1);
+        second.kill();
+        QVERIFY(second.waitForFinished());
     }
 
     // The built program: a second start while one runs exits at once with code 0 and

@@ -1,9 +1,18 @@
 #include "KelvUpdateAnswer.h"
 
+#include "KelvBoundedReply.h"
+#include "KelvVersion.h"
+
 #include <QDomDocument>
 #include <QRegularExpression>
 
 namespace {
+
+// The manifest's base64 and its signature's are bounded before they are decoded: the
+// answer itself is held to KelvBoundedReply::kAnswerLimit, and a signature's base64 is
+// 88 characters.
+constexpr qint64 kLongestManifestText = KelvBoundedReply::kAnswerLimit;
+constexpr qint64 kLongestSignatureText = 1024;
 
 // Base64 with line breaks and spaces allowed between the characters, nothing else.
 QByteArray answerBase64(const QString &text)
@@ -35,8 +44,12 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const Q
                                 entry.text()};
     }
     // The newest version is listed first; a list of none announces nothing.
-    if (m_revisions.isEmpty()
-        || KelvUpdateManifest::versionNumber(runningRevision) >= KelvUpdateManifest::versionNumber(m_revisions[0].id))
+    if (m_revisions.isEmpty())
+        return Newest;
+    const std::optional<int> order = KelvVersion::compare(m_revisions[0].id, runningRevision);
+    if (!order)
+        return unverified(tr("The newest version's number is not a version number."));
+    if (*order <= 0)
         return Newest;
     return checkInstaller(root.firstChildElement(QStringLiteral("manifest")));
 }
@@ -48,8 +61,12 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const QDomElement &el
 {
     if (element.isNull())
         return unverified(tr("The answer carries no signed list of files."));
+    const QString text = element.text();
+    const QString signature = element.attribute(QStringLiteral("signature"));
+    if (text.size() > kLongestManifestText || signature.size() > kLongestSignatureText)
+        return unverified(tr("The signed list of files or its signature is too long."));
     KelvUpdateManifest manifest;
-    if (!manifest.read(answerBase64(element.text()), answerBase64(element.attribute(QStringLiteral("signature")))))
+    if (!manifest.read(answerBase64(text), answerBase64(signature)))
         return unverified(tr("The list of files is not signed by the publisher."));
     const Revision &newest = m_revisions[0];
     const QString name = KelvUpdateManifest::plainName(newest.download);
@@ -58,7 +75,11 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const QDomElement &el
     const KelvUpdateManifest::File *installer = manifest.find(name);
     if (!installer)
         return unverified(tr("The signed list of files does not name the installer."));
-    if (KelvUpdateManifest::versionNumber(installer->version) != KelvUpdateManifest::versionNumber(newest.id))
+    // Another file the publisher signed is no installer.
+    if (!installer->installer)
+        return unverified(tr("The signed list of files does not mark this file as the installer."));
+    // Not the same version, or no version at all.
+    if (KelvVersion::compare(installer->version, newest.id) != 0)
         return unverified(tr("The signed list of files gives the installer another version."));
     m_installer = *installer;
     return Newer;

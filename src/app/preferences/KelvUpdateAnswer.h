@@ -12,8 +12,8 @@ class QDomElement;
 // The update server's answer to the update check: a "revisions" document listing the
 // versions, newest first, each with its change log and the first with its installer's
 // address. A newer version is announced only when the answer also carries the
-// publisher's signed manifest (KelvUpdateManifest) and that names the installer at the
-// address with the announced version:
+// publisher's signed manifest (KelvUpdateManifest) and that names the file at the
+// address, marked as the installer, with the announced version (KelvVersion):
 //   <revisions>
 //     <revision name="1.9.6" id="5236" date="..." download="https://.../KelvariSetup.run">log</revision>
 //     <manifest signature="base64 of the 64-byte signature">base64 of the manifest's bytes</manifest>
@@ -38,7 +38,8 @@ public:
         Newest,
         // A newer version whose installer the signed manifest names.
         Newer,
-        // A newer version that the answer's manifest does not back.
+        // A newer version that the answer's manifest does not back, or a newest version
+        // whose number is no version.
         Unverified
     };
 

@@ -2,6 +2,7 @@
 
 #include "ui_KelvUpdateChecker.h"
 
+#include "KelvBoundedReply.h"
 #include "KelvConfig.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
@@ -117,6 +118,8 @@ void KelvUpdateChecker::check(int flag)
         m_reply->deleteLater();
     }
     m_reply = m_network->get(QNetworkRequest(url));
+    // The real answer is a few KiB: a longer one is cut off as it arrives.
+    m_answer = KelvBoundedReply::watch(m_reply, KelvBoundedReply::kAnswerLimit, KelvBoundedReply::KeepBody);
     connect(m_reply, &QNetworkReply::finished, this, &KelvUpdateChecker::onHttpDone);
 }
 
@@ -129,11 +132,23 @@ void KelvUpdateChecker::onHttpDone()
     reply->deleteLater();
     updateCheckSaidNewest = false;
     m_changeLog.clear();
+    if (m_answer->exceeded()) {
+        showRefusal(tr("The update information is larger than %1 and was refused.").arg(m_answer->limitText()));
+        return;
+    }
     if (!KelvVerifiedDownload::succeeded(reply)) {
         showNetworkMessage();
         return;
     }
-    readReply(reply->readAll());
+    readReply(m_answer->body());
+}
+
+// Tells why an answer was refused; the window opens only for a check the user asked for.
+void KelvUpdateChecker::showRefusal(const QString &reason)
+{
+    m_ui->textEditVersionInfo->setPlainText(reason);
+    if (m_flag == 1)
+        showWindow();
 }
 
 void KelvUpdateChecker::showNetworkMessage()
@@ -151,10 +166,7 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
     }
     // An announcement the publisher did not sign is not shown: the user learns why.
     if (verdict == KelvUpdateAnswer::Unverified) {
-        m_ui->textEditVersionInfo->setPlainText(tr("The update information failed verification: %1")
-                                                    .arg(answer.problem()));
-        if (m_flag == 1)
-            showWindow();
+        showRefusal(tr("The update information failed verification: %1").arg(answer.problem()));
         return;
     }
     const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
@@ -165,6 +177,7 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
         m_newestName = revisions.first().name;
         m_newestId = revisions.first().id;
         m_downloadAddress = revisions.first().download;
+        // The name is the server's, unsigned: the label shows it as plain text (the form says so).
         m_ui->labelNewVersion->setText(tr("The newest version:") + m_newestName);
     }
     updateCheckSaidNewest = verdict == KelvUpdateAnswer::Newest;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class KelvBoundedReply;
 class KelvFilterContainer;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -61,6 +62,7 @@ private:
     void announce();
     void showWindow();
     void showNetworkMessage();
+    void showRefusal(const QString &reason);
 
     Ui::KelvUpdateCheckerClass *m_ui = nullptr;
     QString m_newestName;
@@ -71,6 +73,8 @@ private:
     int m_flag = 0;
     QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
+    // Reads m_reply; its child.
+    QPointer<KelvBoundedReply> m_answer;
     QPointer<KelvFilterContainer> m_container;
 };
 

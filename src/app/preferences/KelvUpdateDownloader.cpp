@@ -6,10 +6,27 @@
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
 #include "KelvUpdateChecker.h"
+#include "KelvVersion.h"
 #include "KelvVerifiedDownload.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+
+// The messages name files and carry the download's reasons: shown as they stand, so that
+// a folder's or a server's markup is not rendered.
+void tellPlainly(KelvMessageSink::Kind kind, const QString &title, const QString &text)
+{
+    KelvMessageSink::Message message;
+    message.kind = kind;
+    message.title = title;
+    message.text = text;
+    message.textFormat = Qt::PlainText;
+    KelvMessageSink::getInstance()->show(message);
+}
+
+} // namespace
 
 KelvUpdateDownloader::KelvUpdateDownloader(const QString &address, const KelvUpdateManifest::File &installer,
                                            QWidget *parent)
@@ -54,10 +71,10 @@ QString KelvUpdateDownloader::refusal(const QString &name) const
 {
     if (name.isEmpty())
         return tr("The installer's name in the update information is not a plain file name.");
-    if (name != m_installer.name)
+    if (name != m_installer.name || !m_installer.installer)
         return tr("The installer at the address is not the one the publisher's signed list names.");
-    if (KelvUpdateManifest::versionNumber(m_installer.version)
-        < KelvUpdateManifest::versionNumber(KelvUpdateChecker::revision()))
+    // A version that does not compare counts as older.
+    if (KelvVersion::compare(m_installer.version, KelvUpdateChecker::revision()).value_or(-1) < 0)
         return tr("The installer offered is older than the running version.");
     return QString();
 }
@@ -67,7 +84,7 @@ bool KelvUpdateDownloader::start()
     const QString name = KelvUpdateManifest::plainName(m_address);
     const QString refused = refusal(name);
     if (!refused.isEmpty()) {
-        KelvMessageSink::critical(tr("Critical Error"), refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
+        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"), refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
         end();
         return false;
     }
@@ -89,7 +106,7 @@ bool KelvUpdateDownloader::start()
     expected.size = m_installer.size;
     expected.sha256 = m_installer.sha256;
     if (!m_download->start(installerUrl(m_address), m_target, expected)) {
-        KelvMessageSink::critical(tr("Critical Error"), failureText() + QLatin1Char('\n') + m_download->errorText());
+        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"), failureText() + QLatin1Char('\n') + m_download->errorText());
         end();
         return false;
     }
@@ -129,7 +146,7 @@ void KelvUpdateDownloader::onResponse(int result)
     switch (result) {
     case KelvVerifiedDownload::Succeeded:
         // A verified installer is not started on this system: the user runs it.
-        KelvMessageSink::information(tr("Downloader"), tr("Download Finished") + QStringLiteral(":\n")
+        tellPlainly(KelvMessageSink::Information, tr("Downloader"), tr("Download Finished") + QStringLiteral(":\n")
                                                            + QDir::toNativeSeparators(m_target) + QStringLiteral("\n\n")
                                                            + tr("The installer is verified. Close Kelvari and run "
                                                                 "it to update."));
@@ -141,7 +158,7 @@ void KelvUpdateDownloader::onResponse(int result)
         break;
     case KelvVerifiedDownload::VerificationFailed:
         // Deleted only when nothing was left behind: the reason then names what is.
-        KelvMessageSink::critical(tr("Critical Error"),
+        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
                                   (m_download->leftover().isEmpty()
                                        ? tr("The downloaded installer failed verification and was deleted: %1")
                                        : tr("The downloaded installer failed verification: %1"))

@@ -1,6 +1,7 @@
 #include "KelvUpdateManifest.h"
 
 #include "KelvSignatureCheck.h"
+#include "KelvVersion.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -12,15 +13,15 @@ namespace {
 
 bool manifestEntry(const QDomElement &element, KelvUpdateManifest::File *file)
 {
-    static const QRegularExpression version(QStringLiteral("^[0-9][0-9.]*$"));
     static const QRegularExpression size(QStringLiteral("^[0-9]{1,18}$"));
     static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
     file->name = element.attribute(QStringLiteral("name"));
     file->version = element.attribute(QStringLiteral("version"));
+    file->installer = element.attribute(QStringLiteral("kind")) == QLatin1String("installer");
     const QString sizeText = element.attribute(QStringLiteral("size"));
     const QString digestText = element.attribute(QStringLiteral("sha256"));
     if (element.tagName() != QLatin1String("file") || !KelvUpdateManifest::isPlainName(file->name)
-        || !version.match(file->version).hasMatch() || !size.match(sizeText).hasMatch()
+        || !KelvVersion::isVersion(file->version) || !size.match(sizeText).hasMatch()
         || !digest.match(digestText).hasMatch())
         return false;
     file->size = sizeText.toLongLong();
@@ -47,9 +48,9 @@ bool KelvUpdateManifest::parse(const QByteArray &bytes)
         if (node.isComment())
             continue;
         File file;
-        // One entry a name: a second would leave open which one counts.
+        // One entry a name and one installer: a second would leave open which one counts.
         if (!manifestEntry(node.toElement(), &file) || std::any_of(files.cbegin(), files.cend(), [&](const File &f) {
-                return f.name == file.name;
+                return f.name == file.name || (f.installer && file.installer);
             }))
             return false;
         files << file;
@@ -83,9 +84,4 @@ QString KelvUpdateManifest::plainName(const QString &address)
     while (name.startsWith(QLatin1Char('.')))
         name.remove(0, 1);
     return isPlainName(name) ? name : QString();
-}
-
-qlonglong KelvUpdateManifest::versionNumber(QString id)
-{
-    return id.remove(QLatin1Char('.')).toLongLong();
 }

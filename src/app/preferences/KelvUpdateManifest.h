@@ -9,9 +9,11 @@
 // answer carries: each file's plain name, version, size and SHA-256. A file's own
 // signature covers only its bytes; this list binds those bytes to one name and one
 // version, so that neither an older installer nor another signed file passes for the
-// one announced. The format (UTF-8 XML, signed whole with the update key):
+// one announced; the one entry with kind="installer" is the installer, the only file the
+// update window offers. The format (UTF-8 XML, signed whole with the update key):
 //   <manifest>
-//     <file name="KelvariSetup.run" version="5236" size="123456" sha256="64 hex digits"/>
+//     <file name="KelvariSetup.run" version="5236" size="123456" sha256="64 hex digits" kind="installer"/>
+//     <file name="KelvariTools.zip" version="5236" size="789" sha256="64 hex digits"/>
 //   </manifest>
 class KelvUpdateManifest
 {
@@ -22,10 +24,13 @@ public:
         qint64 size = -1;
         // 32 raw bytes.
         QByteArray sha256;
+        // Marked as the installer (kind="installer").
+        bool installer = false;
     };
 
     // Reads a manifest from its bytes; false, with no files, unless every child of the
-    // document element is a complete "file" entry with a plain name of its own.
+    // document element is a complete "file" entry with a plain name of its own and a
+    // version (KelvVersion), and at most one is marked as the installer.
     bool parse(const QByteArray &bytes);
     // The same, only when signature (64 raw bytes) signs bytes under the built-in key.
     bool read(const QByteArray &bytes, const QByteArray &signature);
@@ -38,9 +43,6 @@ public:
     static QString plainName(const QString &address);
     // Letters, digits, ".", "_" and "-" only, not starting with a dot.
     static bool isPlainName(const QString &name);
-    // A version or revision id as a number once its dots are gone; text that is no
-    // number counts as 0.
-    static qlonglong versionNumber(QString id);
 
 private:
     QList<File> m_files;

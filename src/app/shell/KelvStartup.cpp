@@ -18,6 +18,7 @@
 #include "KelvStyle.h"
 #include "KelvUI.h"
 #include "KelvUpdateChecker.h"
+#include "KelvVerifiedDownload.h"
 #include "KelvWelcomeScreen.h"
 #include "KelvWidget.h"
 
@@ -191,6 +192,8 @@ int KelvStartup::run(const QStringList &arguments)
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kApplicationVersion));
     setCrashReportProduct(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+    // Unverified bytes of an installer download that a killed run left behind.
+    KelvVerifiedDownload::removeLeftovers();
     installTranslators(language);
     // Reports of an earlier crash are offered here, never inside the crashing process.
     submitPendingCrashReports();

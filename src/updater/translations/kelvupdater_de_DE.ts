@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>Die ungeprüfte Datei %1 konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>Der Server hat für diese Datei mehr als %1 gesendet; sie wurde abgelehnt.</translation>
+    </message>
 </context>
 </TS>

@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>No se pudo eliminar el archivo sin verificar %1.</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>El servidor envió más de %1 para este archivo; se ha rechazado.</translation>
+    </message>
 </context>
 </TS>

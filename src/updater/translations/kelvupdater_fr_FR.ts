@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>Le fichier non vérifié %1 n&apos;a pas pu être supprimé.</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>Le serveur a envoyé plus de %1 pour ce fichier ; il a été refusé.</translation>
+    </message>
 </context>
 </TS>

@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>検証されていないファイル %1 を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>サーバーがこのファイルに %1 を超えるデータを送信したため、拒否されました。</translation>
+    </message>
 </context>
 </TS>

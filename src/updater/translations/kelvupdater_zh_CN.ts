@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>无法删除未经验证的文件 %1。</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>服务器为此文件发送的数据超过 %1，已被拒绝。</translation>
+    </message>
 </context>
 </TS>

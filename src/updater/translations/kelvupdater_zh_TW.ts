@@ -181,5 +181,9 @@
         <source>The unverified file %1 could not be deleted.</source>
         <translation>無法刪除未經驗證的檔案 %1。</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>伺服器為此檔案傳送的資料超過 %1，已被拒絕。</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "KelvGLTestContext.h"
 #include "KelvLayerMask.h"
 #include "KelvMemory.h"
+#include "KelvPeakMemory.h"
 #include "KelvPictureHost.h"
 #include "KelvSafeStream.h"
 #include "KelvSelection.h"
@@ -17,27 +18,7 @@
 
 namespace {
 
-constexpr qint64 kMiB = qint64(1) << 20;
-
-// A number of kB from a line of /proc/self/status, in bytes; -1 when it is missing.
-qint64 statusBytes(const QByteArray &key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key + ':'))
-            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Sets the process's peak resident size back to what it holds now.
-bool resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-}
+constexpr qint64 kMiB = KelvPeakMemory::kMiB;
 
 // Bytes that arrive through a real pipe whose writer has closed its end.
 class Pipe
@@ -156,14 +137,11 @@ private slots:
         KelvSafeStream::prepare(in);
 
         const qint64 used = KelvMemory::getInstance()->getUsed();
-        QVERIFY2(resetPeak(), "the peak resident size cannot be reset here");
-        const qint64 start = statusBytes("VmRSS");
-        QVERIFY(start > 0);
+        KelvPeakMemory peak;
+        QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
         QVERIFY(!reader(in));
-        const qint64 peak = statusBytes("VmHWM");
         QVERIFY(in.status() != QDataStream::Ok);
-        QVERIFY2(peak - start < 64 * kMiB,
-                 qPrintable(QStringLiteral("the peak grew by %1 MiB").arg((peak - start) / kMiB)));
+        QVERIFY2(peak.growth() < 64 * kMiB, qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(peak.growth() / kMiB)));
         QCOMPARE(KelvMemory::getInstance()->getUsed(), used);
     }
 

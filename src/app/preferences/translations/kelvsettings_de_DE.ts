@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>Die signierte Dateiliste nennt für das Installationsprogramm eine andere Version.</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>Die Nummer der neuesten Version ist keine Versionsnummer.</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>Die signierte Dateiliste oder ihre Signatur ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>Die signierte Dateiliste kennzeichnet diese Datei nicht als Installationsprogramm.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>Die Update-Informationen haben die Prüfung nicht bestanden: %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>Die Update-Informationen sind größer als %1 und wurden abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>Die ungeprüfte Datei %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>Der Server hat für diese Datei mehr als %1 gesendet; sie wurde abgelehnt.</translation>
     </message>
 </context>
 </TS>

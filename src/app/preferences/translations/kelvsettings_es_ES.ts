@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>La lista de archivos firmada indica otra versión para el instalador.</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>El número de la versión más reciente no es un número de versión.</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>La lista de archivos firmada o su firma es demasiado larga.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>La lista de archivos firmada no marca este archivo como el instalador.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Cambios:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>La información de actualización no superó la verificación: %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>La información de actualización ocupa más de %1 y se ha rechazado.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Cambios:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>No se pudo eliminar el archivo sin verificar %1.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>El servidor envió más de %1 para este archivo; se ha rechazado.</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>La liste de fichiers signée indique une autre version pour le programme d&apos;installation.</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>Le numéro de la version la plus récente n&apos;est pas un numéro de version.</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>La liste de fichiers signée ou sa signature est trop longue.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>La liste de fichiers signée ne désigne pas ce fichier comme programme d&apos;installation.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Modifications :<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>Les informations de mise à jour n&apos;ont pas passé la vérification : %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>Les informations de mise à jour dépassent %1 et ont été refusées.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Modifications :<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>Le fichier non vérifié %1 n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>Le serveur a envoyé plus de %1 pour ce fichier ; il a été refusé.</translation>
     </message>
 </context>
 </TS>

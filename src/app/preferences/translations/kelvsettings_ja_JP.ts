@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>署名付きのファイル一覧ではインストーラーのバージョンが異なります。</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>最新バージョンの番号がバージョン番号ではありません。</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>署名付きのファイル一覧またはその署名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>署名付きのファイル一覧では、このファイルはインストーラーとして指定されていません。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>更新情報は検証に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>更新情報が %1 を超えているため、拒否されました。</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>検証されていないファイル %1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>サーバーがこのファイルに %1 を超えるデータを送信したため、拒否されました。</translation>
     </message>
 </context>
 </TS>

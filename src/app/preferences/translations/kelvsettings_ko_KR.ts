@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>서명된 파일 목록에는 설치 프로그램의 버전이 다르게 적혀 있습니다.</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>최신 버전의 번호가 버전 번호가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>서명된 파일 목록 또는 그 서명이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>서명된 파일 목록에 이 파일이 설치 프로그램으로 표시되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>업데이트 정보가 확인에 실패했습니다: %1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>업데이트 정보가 %1보다 커서 거부되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>확인되지 않은 파일 %1을(를) 삭제할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>서버가 이 파일에 대해 %1보다 많은 데이터를 보내 거부되었습니다.</translation>
     </message>
 </context>
 </TS>

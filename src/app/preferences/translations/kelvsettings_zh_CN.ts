@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>已签名的文件列表中该安装程序的版本不同。</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>最新版本的编号不是有效的版本号。</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>已签名的文件列表或其签名过长。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>已签名的文件列表未将此文件标记为安装程序。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>更新信息未通过验证：%1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>更新信息大于 %1，已被拒绝。</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>无法删除未经验证的文件 %1。</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>服务器为此文件发送的数据超过 %1，已被拒绝。</translation>
     </message>
 </context>
 </TS>

@@ -179,6 +179,18 @@
         <source>The signed list of files gives the installer another version.</source>
         <translation>已簽章的檔案清單中該安裝程式的版本不同。</translation>
     </message>
+    <message>
+        <source>The newest version&apos;s number is not a version number.</source>
+        <translation>最新版本的編號不是有效的版本號。</translation>
+    </message>
+    <message>
+        <source>The signed list of files or its signature is too long.</source>
+        <translation>已簽章的檔案清單或其簽章過長。</translation>
+    </message>
+    <message>
+        <source>The signed list of files does not mark this file as the installer.</source>
+        <translation>已簽章的檔案清單未將此檔案標示為安裝程式。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateChecker</name>
@@ -217,6 +229,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The update information failed verification: %1</source>
         <translation>更新資訊未通過驗證：%1</translation>
+    </message>
+    <message>
+        <source>The update information is larger than %1 and was refused.</source>
+        <translation>更新資訊大於 %1，已被拒絕。</translation>
     </message>
 </context>
 <context>
@@ -369,6 +385,10 @@ Change log:<byte value="xd"/>
     <message>
         <source>The unverified file %1 could not be deleted.</source>
         <translation>無法刪除未經驗證的檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 for this file; it was refused.</source>
+        <translation>伺服器為此檔案傳送的資料超過 %1，已被拒絕。</translation>
     </message>
 </context>
 </TS>
