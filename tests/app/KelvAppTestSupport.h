@@ -219,6 +219,15 @@ public:
         QByteArray reason;
     };
 
+    // An answer of body followed by filler bytes, its length announced or not.
+    static Route oversized(const QByteArray &body, qint64 filler, bool announceLength)
+    {
+        Route route(200, body);
+        route.filler = filler;
+        route.announceLength = announceLength;
+        return route;
+    }
+
     // Answers the held request for path with route.
     void release(const QByteArray &path, const Route &route)
     {
@@ -297,5 +306,20 @@ private:
     QSet<QByteArray> m_fillerEnded;
     QMap<QByteArray, QPointer<QTcpSocket>> m_held;
 };
+
+// Why the oversized answer of `filler` bytes at path was not refused as it arrived, once
+// its connection closed: the process's peak memory grew by `peakGrowth` bytes, 50 MiB or
+// more, or an eighth of the filler or more left the server. Empty when it was refused in
+// time.
+inline QString kelvOversizedAnswerProblem(const KelvLoopbackServer &server, const QByteArray &path, qint64 filler,
+                                          qint64 peakGrowth)
+{
+    constexpr qint64 kMiB = qint64(1) << 20;
+    if (peakGrowth >= 50 * kMiB)
+        return QStringLiteral("the peak grew by %1 MiB").arg(peakGrowth / kMiB);
+    if (server.sentFiller(path) >= filler / 8)
+        return QStringLiteral("%1 MiB were sent").arg(server.sentFiller(path) / kMiB);
+    return QString();
+}
 
 #endif // KELVAPPTESTSUPPORT_H

@@ -178,6 +178,19 @@ private:
         return found;
     }
 
+    // Installs the preferences' translation for language (none for English) and drops the
+    // update window, so that the next one is built in that language.
+    static bool useLanguage(QTranslator &translator, const QString &language)
+    {
+        if (language != QLatin1String("en")) {
+            if (!translator.load(QStringLiteral(":/Resources/kelvsettings_") + language + QStringLiteral(".qm")))
+                return false;
+            QCoreApplication::installTranslator(&translator);
+        }
+        dropChecker();
+        return true;
+    }
+
     // Drops the update window, so that the next one is built anew (in the language then
     // installed).
     static void dropChecker()
@@ -486,12 +499,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, told);
         QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/Resources/kelvsettings_") + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        // A window of the language's own.
-        dropChecker();
+        QVERIFY(useLanguage(translator, language));
         const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}});
         m_server->routes[kCheckPath] = {
             200,
@@ -523,10 +531,7 @@ private slots:
     {
         QFETCH(bool, announced);
         constexpr qint64 total = 128 * KelvPeakMemory::kMiB;
-        KelvLoopbackServer::Route route(200, "<revisions><revision name=\"");
-        route.filler = total;
-        route.announceLength = announced;
-        m_server->routes[kCheckPath] = route;
+        m_server->routes[kCheckPath] = KelvLoopbackServer::oversized("<revisions><revision name=\"", total, announced);
         KelvPeakMemory peak;
         QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
         KelvUpdateChecker *checker = checkNow();
@@ -535,11 +540,9 @@ private slots:
         QVERIFY(checker->container()->isVisible());
         QVERIFY(!control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
         QVERIFY(!KelvUpdateChecker::isNewest());
-        QVERIFY2(peak.growth() < 50 * KelvPeakMemory::kMiB,
-                 qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(peak.growth() / KelvPeakMemory::kMiB)));
         QTRY_VERIFY(m_server->fillerEnded(kCheckPath));
-        QVERIFY2(m_server->sentFiller(kCheckPath) < total / 8,
-                 qPrintable(QStringLiteral("%1 MiB were sent").arg(m_server->sentFiller(kCheckPath) / KelvPeakMemory::kMiB)));
+        const QString problem = kelvOversizedAnswerProblem(*m_server, kCheckPath, total, peak.growth());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(downloadRequests(), QStringList());
     }
 
@@ -558,11 +561,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, label);
         QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/Resources/kelvsettings_") + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        dropChecker();
+        QVERIFY(useLanguage(translator, language));
         const QString name = QStringLiteral("<b>URGENT:</b> <a href=\"https://fix.invalid/\">run the attached fix</a>");
         m_server->routes[kCheckPath] = {200, genuineAnswer(name), false};
         KelvUpdateChecker *checker = checkNow();

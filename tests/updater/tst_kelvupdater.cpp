@@ -100,6 +100,19 @@ private:
         QTRY_VERIFY(m_quitCode >= 0 || m_updater->window()->task() == QStringLiteral("Update finished"));
     }
 
+    // The built program laid out in the test's folder, its list's address on the server,
+    // where the list is held unanswered; its path.
+    QString layOutProgram()
+    {
+        const QString program = m_dir->filePath(QStringLiteral("KelvUpdater"));
+        m_server->routes[kListPath] = {200, {}, true};
+        if (!QFile::copy(QStringLiteral(KELV_UPDATER_PROGRAM), program)
+            || !writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
+                          "[Server]\nUpdater_List=" + (m_server->url() + QLatin1String(kListPath)).toUtf8() + "\n"))
+            return QString();
+        return program;
+    }
+
     // The paths fetched after the list and its signature, signatures left out.
     QStringList fetchedFiles() const
     {
@@ -591,20 +604,15 @@ private slots:
         KelvPeakMemory peak;
         QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
         const QByteArray list = listXml({}, m_server->url());
-        KelvLoopbackServer::Route route(200, "<files>");
-        route.filler = total;
-        route.announceLength = announced;
         startUpdater(list, list);
-        m_server->routes[path] = route;
+        m_server->routes[path] = KelvLoopbackServer::oversized("<files>", total, announced);
         QTRY_VERIFY(m_quitCode >= 0);
         QCOMPARE(lastMessage(), QStringLiteral("Verification failed|The file list from the server failed verification.\n "
                                                "Click OK to exit"));
         QCOMPARE(m_messages.last().informativeText, reason);
-        QVERIFY2(peak.growth() < 50 * KelvPeakMemory::kMiB,
-                 qPrintable(QStringLiteral("the peak grew by %1 MiB").arg(peak.growth() / KelvPeakMemory::kMiB)));
         QTRY_VERIFY(m_server->fillerEnded(path));
-        QVERIFY2(m_server->sentFiller(path) < total / 8,
-                 qPrintable(QStringLiteral("%1 MiB were sent").arg(m_server->sentFiller(path) / KelvPeakMemory::kMiB)));
+        const QString problem = kelvOversizedAnswerProblem(*m_server, path, total, peak.growth());
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(filesBelowBase(), QStringList());
     }
 
@@ -656,11 +664,8 @@ private slots:
     // looks like ours and a ".part" stay.
     void killedRunsLeftoverGoesAtTheNextRun()
     {
-        const QString program = m_dir->filePath(QStringLiteral("KelvUpdater"));
-        QVERIFY(QFile::copy(QStringLiteral(KELV_UPDATER_PROGRAM), program));
-        m_server->routes[kListPath] = {200, {}, true};
-        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
-                          "[Server]\nUpdater_List=" + (m_server->url() + QLatin1String(kListPath)).toUtf8() + "\n"));
+        const QString program = layOutProgram();
+        QVERIFY(!program.isEmpty());
         QVERIFY(writeFile(base() + QStringLiteral(".kelvdownload-AAAAAA"), "the user's"));
         QVERIFY(writeFile(base() + QStringLiteral("filelist.xml.part"), "the user's"));
         const QStringList users = filesBelowBase();
@@ -695,11 +700,8 @@ private slots:
     // leaves the first running.
     void secondStartExits()
     {
-        const QString program = m_dir->filePath(QStringLiteral("KelvUpdater"));
-        QVERIFY(QFile::copy(QStringLiteral(KELV_UPDATER_PROGRAM), program));
-        m_server->routes[kListPath] = {200, {}, true};
-        QVERIFY(writeFile(m_dir->filePath(QStringLiteral("settings/config.ini")),
-                          "[Server]\nUpdater_List=" + (m_server->url() + QLatin1String(kListPath)).toUtf8() + "\n"));
+        const QString program = layOutProgram();
+        QVERIFY(!program.isEmpty());
         QProcess first;
         first.start(program, {});
         QVERIFY(first.waitForStarted());
