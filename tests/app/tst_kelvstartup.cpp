@@ -89,12 +89,22 @@ private slots:
             frame->findChild<KelvIdeaBox *>()->okButton()->click();
             return frame->result();
         });
+        // An installer download that a killed run left behind, on the program's list of its
+        // temporary files, beside a user's file that merely looks alike.
+        const QString leftover = path(QStringLiteral("downloads/.kelvdownload-k1LLed"));
+        const QString alike = path(QStringLiteral("downloads/.kelvdownload-AAAAAA"));
+        QVERIFY(writeFile(leftover, "unverified") && writeFile(alike, "the user's"));
+        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"))
+            .setValue(QStringLiteral("Unverified downloads"), QStringList({leftover}));
         KelvStartup startup;
         startup.setApplicationFolder(m_folder.path());
         startup.setRunEventLoop(false);
         const QString picture = path(QStringLiteral("pictures/four.jpg"));
         QCOMPARE(startup.run({QStringLiteral("Kelvari"), picture}), 0);
         KelvMessageSink::getInstance()->setDialogHandler({});
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(alike));
+        QVERIFY(!QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).contains(QStringLiteral("Unverified downloads")));
 
         QCOMPARE(QDir::currentPath(), QDir(m_folder.path()).canonicalPath());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kelvari"));

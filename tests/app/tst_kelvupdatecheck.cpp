@@ -523,27 +523,38 @@ private slots:
     void oversizedAnswerIsRefusedAsItArrives_data()
     {
         QTest::addColumn<bool>("announced");
-        QTest::newRow("length announced") << true;
-        QTest::newRow("length not announced") << false;
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        const QString told = QStringLiteral("The update information is larger than 1 MiB and was refused.");
+        QTest::newRow("length announced") << true << "en" << told;
+        QTest::newRow("length not announced") << false << "en" << told;
+        QTest::newRow("German") << false << "de_DE"
+                                << QString::fromUtf8("Die Update-Informationen sind größer als 1 MiB und wurden abgelehnt.");
     }
 
     void oversizedAnswerIsRefusedAsItArrives()
     {
         QFETCH(bool, announced);
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        QTranslator translator;
+        QVERIFY(useLanguage(translator, language));
         constexpr qint64 total = 128 * KelvPeakMemory::kMiB;
         m_server->routes[kCheckPath] = KelvLoopbackServer::oversized("<revisions><revision name=\"", total, announced);
         KelvPeakMemory peak;
         QVERIFY2(peak.start(), "the peak resident size cannot be reset here");
         KelvUpdateChecker *checker = checkNow();
-        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(),
-                 QStringLiteral("The update information is larger than 1 MiB and was refused."));
+        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(), told);
         QVERIFY(checker->container()->isVisible());
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-too-large-%1.png").arg(language));
         QVERIFY(!control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
         QVERIFY(!KelvUpdateChecker::isNewest());
         QTRY_VERIFY(m_server->fillerEnded(kCheckPath));
         const QString problem = kelvOversizedAnswerProblem(*m_server, kCheckPath, total, peak.growth());
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(downloadRequests(), QStringList());
+        QCoreApplication::removeTranslator(&translator);
+        dropChecker();
     }
 
     // The answer's name is the server's and unsigned: the window shows its markup as text,
