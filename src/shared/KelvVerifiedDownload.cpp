@@ -38,7 +38,6 @@ const char kDownloadLeftover[] =
 
 // The temporary file's name in the target's folder: ours, never the server's.
 const char kDownloadPrefix[] = ".kelvdownload-";
-const char kDownloadTemplate[] = ".kelvdownload-XXXXXX";
 
 // The per-user settings key that lists this program's temporary files still on disk, so
 // that one left by a run that was killed is removed later.
@@ -161,7 +160,8 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const E
         return false;
     }
     removeLeftovers();
-    m_file = std::make_unique<QTemporaryFile>(QDir(QFileInfo(target).path()).filePath(QLatin1String(kDownloadTemplate)));
+    m_file = std::make_unique<QTemporaryFile>(
+        QDir(QFileInfo(target).path()).filePath(QLatin1String(kDownloadPrefix) + QLatin1String("XXXXXX")));
     // Named at once (the system may make it without a name until asked): a failure then
     // looks by that name whether anything is left.
     if (!m_file->open() || (m_temporaryPath = m_file->fileName()).isEmpty()) {

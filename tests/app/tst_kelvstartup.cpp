@@ -104,7 +104,8 @@ private slots:
         KelvMessageSink::getInstance()->setDialogHandler({});
         QVERIFY(!QFileInfo::exists(leftover));
         QVERIFY(QFileInfo::exists(alike));
-        QVERIFY(!QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).contains(QStringLiteral("Unverified downloads")));
+        QVERIFY(!QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"))
+                     .contains(QStringLiteral("Unverified downloads")));
 
         QCOMPARE(QDir::currentPath(), QDir(m_folder.path()).canonicalPath());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Kelvari"));

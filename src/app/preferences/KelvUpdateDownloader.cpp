@@ -84,7 +84,8 @@ bool KelvUpdateDownloader::start()
     const QString name = KelvUpdateManifest::plainName(m_address);
     const QString refused = refusal(name);
     if (!refused.isEmpty()) {
-        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"), refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
+        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
+                    refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
         end();
         return false;
     }
@@ -106,7 +107,8 @@ bool KelvUpdateDownloader::start()
     expected.size = m_installer.size;
     expected.sha256 = m_installer.sha256;
     if (!m_download->start(installerUrl(m_address), m_target, expected)) {
-        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"), failureText() + QLatin1Char('\n') + m_download->errorText());
+        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
+                    failureText() + QLatin1Char('\n') + m_download->errorText());
         end();
         return false;
     }
@@ -146,10 +148,9 @@ void KelvUpdateDownloader::onResponse(int result)
     switch (result) {
     case KelvVerifiedDownload::Succeeded:
         // A verified installer is not started on this system: the user runs it.
-        tellPlainly(KelvMessageSink::Information, tr("Downloader"), tr("Download Finished") + QStringLiteral(":\n")
-                                                           + QDir::toNativeSeparators(m_target) + QStringLiteral("\n\n")
-                                                           + tr("The installer is verified. Close Kelvari and run "
-                                                                "it to update."));
+        tellPlainly(KelvMessageSink::Information, tr("Downloader"),
+                    tr("Download Finished") + QStringLiteral(":\n") + QDir::toNativeSeparators(m_target)
+                        + QStringLiteral("\n\n") + tr("The installer is verified. Close Kelvari and run it to update."));
         break;
     case KelvVerifiedDownload::Aborted:
         KelvMessageSink::information(tr("Aborted"), tr("The download was cancelled. You can also download the new "
@@ -159,10 +160,10 @@ void KelvUpdateDownloader::onResponse(int result)
     case KelvVerifiedDownload::VerificationFailed:
         // Deleted only when nothing was left behind: the reason then names what is.
         tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
-                                  (m_download->leftover().isEmpty()
-                                       ? tr("The downloaded installer failed verification and was deleted: %1")
-                                       : tr("The downloaded installer failed verification: %1"))
-                                      .arg(m_download->errorText()));
+                    (m_download->leftover().isEmpty()
+                         ? tr("The downloaded installer failed verification and was deleted: %1")
+                         : tr("The downloaded installer failed verification: %1"))
+                        .arg(m_download->errorText()));
         break;
     default:
         KelvMessageSink::critical(tr("Critical Error"), failureText());
