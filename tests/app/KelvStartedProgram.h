@@ -15,9 +15,11 @@ class KelvStartedProgram
 {
 public:
     // Starts it on `picture` (none when empty); false when the folder could not be laid out
-    // or the start-up failed.
+    // or the start-up failed. `files` (path in the folder to contents) replace or add files
+    // of the folder, as a user's own hot-key file would.
     bool start(const QString &applicationFolder, const QString &language, const QString &style,
-               const QString &picture, const QMap<QString, QString> &settings = {})
+               const QString &picture, const QMap<QString, QString> &settings = {},
+               const QMap<QString, QByteArray> &files = {})
     {
         if (!m_folder.isValid())
             return false;
@@ -26,6 +28,10 @@ public:
             linked << QStringLiteral("imageformats");
         if (!layOutApplicationFolder(applicationFolder, m_folder.path(), linked))
             return false;
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            if (!writeFile(path(file.key()), file.value()))
+                return false;
+        }
         {
             QSettings config(path(QStringLiteral("settings/config.ini")), QSettings::IniFormat);
             config.setValue(QStringLiteral("language"), language);

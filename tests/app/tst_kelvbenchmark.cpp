@@ -669,11 +669,21 @@ private slots:
         QCOMPARE(ownLayers->getLayerCount(), 1);
         QCOMPARE(ownLayers->getActiveLayer()->getLayerName(), QStringLiteral("Capture Layer"));
 
-        // Once the demo's document is gone, no other takes its place.
+        // Once the demo's document is gone, no other takes its place; a new start takes
+        // up an empty document, never a picture.
         own.close();
         manager->setCurrentContext(manager->indexOfContext(sameSize.document()));
         demo.captureAndRender();
         QVERIFY(sameSize.pixels() == before);
+        demo.start();
+        demo.stop();
+        QVERIFY(!demo.document());
+        demo.captureAndRender();
+        QVERIFY(sameSize.pixels() == before);
+        manager->setCurrentContext(manager->indexOfContext(empty.document()));
+        demo.start();
+        demo.stop();
+        QCOMPARE(demo.document(), empty.document());
     }
 
     void demoRectangles_data()

@@ -1,7 +1,9 @@
+#include "KelvActionManager.h"
 #include "KelvHotkeyManager.h"
 #include "KelvMessageRecorder.h"
 #include "KelvTestDir.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QShortcut>
@@ -49,6 +51,8 @@ class TestKelvHotkeys : public QObject
     Q_OBJECT
 
 private:
+    KelvTestDir m_actions;
+
     // The manager over the fixture with a shown window and the receiver as "Main Window".
     struct Setup {
         QWidget window;
@@ -81,6 +85,14 @@ private:
     }
 
 private slots:
+    // An action list of one action, whose key a test may set.
+    void initTestCase()
+    {
+        QVERIFY(m_actions.write(QStringLiteral("actions.xml"), "<Actions><Action name=\"Held\" guid=\"G-HELD\"/></Actions>"));
+        QVERIFY(KelvActionManager::getInstance(m_actions.filePath(QStringLiteral("actions.xml")))
+                    ->getActionByName(QStringLiteral("Held")));
+    }
+
     // Objects in file order, each with its own keys; the later duplicate of a key wins;
     // one window-wide shortcut per hot key carries the slot and the object.
     void readsTheFile()
@@ -181,6 +193,58 @@ private slots:
             QCOMPARE(recorder.messages[0].title, QStringLiteral("Critical Error"));
             QCOMPARE(recorder.messages[0].text, message.arg(path));
         }
+    }
+
+    // A file written before the demo had a key still gets Ctrl+Alt+Shift+D on the main
+    // window's demo slot, next to all its own entries; not where the file names the demo
+    // itself or holds the key (written in any order of modifiers) for something else, nor
+    // where an action carries the key. Without a file the key is there too.
+    void demoKeyByDefault_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("actionHoldsKey");
+        QTest::addColumn<QString>("demoKeySlot"); // empty: no shortcut on the key
+        QTest::addColumn<int>("shortcuts");
+        const QByteArray older = "<hotkeys><object name=\"Main Window\"><hotkey key=\"Ctrl+I\" action=\"first\"/>"
+                                 "</object></hotkeys>";
+        QTest::newRow("older file") << older << false << QStringLiteral("startRealProcDemo") << 2;
+        QTest::newRow("no file") << QByteArray() << false << QStringLiteral("startRealProcDemo") << 1;
+        QTest::newRow("demo on another key")
+            << QByteArray("<hotkeys><object name=\"Main Window\"><hotkey key=\"F7\" action=\"startRealProcDemo\"/>"
+                          "</object></hotkeys>")
+            << false << QString() << 1;
+        QTest::newRow("key taken")
+            << QByteArray("<hotkeys><object name=\"Canvas\"><hotkey key=\"Shift+Ctrl+Alt+D\" action=\"zoomIn\"/>"
+                          "</object></hotkeys>")
+            << false << QStringLiteral("zoomIn") << 1;
+        QTest::newRow("action's key") << older << true << QString() << 1;
+    }
+    void demoKeyByDefault()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, actionHoldsKey);
+        QFETCH(QString, demoKeySlot);
+        QFETCH(int, shortcuts);
+        KelvTestDir dir;
+        QWidget window;
+        KelvHotkeyManager manager(&window);
+        if (!contents.isNull()) {
+            QVERIFY(dir.write(QStringLiteral("hotkey.xml"), contents));
+            QVERIFY(manager.load(dir.filePath(QStringLiteral("hotkey.xml"))));
+        }
+        QAction *action = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Held"));
+        QVERIFY(action);
+        action->setShortcut(actionHoldsKey ? QKeySequence(QStringLiteral("Ctrl+Alt+Shift+D")) : QKeySequence());
+        manager.setMainWindow(&window);
+        manager.addMissingDefaults();
+        manager.registerShortcuts();
+        QCOMPARE(manager.shortcuts().size(), shortcuts);
+        QShortcut *demoKey = shortcut(manager, QStringLiteral("Ctrl+Alt+Shift+D"));
+        QCOMPARE(demoKey ? demoKey->whatsThis() : QString(), demoKeySlot);
+        if (demoKey && demoKeySlot == QLatin1String("startRealProcDemo"))
+            QCOMPARE(demoKey->property("object").toString(), QStringLiteral("Main Window"));
+        if (contents.contains("Ctrl+I"))
+            QCOMPARE(shortcut(manager, QStringLiteral("Ctrl+I"))->whatsThis(), QStringLiteral("first"));
     }
 
     // The shipped file reaches only allowed slots of the main window.

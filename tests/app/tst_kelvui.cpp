@@ -32,7 +32,7 @@
 #include "KelvPictureWall.h"
 #include "KelvProgressIndicator.h"
 #include "KelvRealProcDemo.h"
-#include "KelvScreenCutterWidget.h"
+#include "KelvScreenCutterUser.h"
 #include "KelvTestDir.h"
 #include "KelvTestLayers.h"
 #include "KelvTipsWidget.h"
@@ -167,59 +167,6 @@ public:
 
     QList<KelvContext *> contexts;
     QList<IKelvUIManager *> managers;
-};
-
-// Plays the user of every screen-capture dialog that is shown: a left drag over the
-// rectangle, then a double click to take it; without a rectangle the dialog is cancelled.
-class ScreenCutterUser : public QObject
-{
-public:
-    explicit ScreenCutterUser(const QRect &chosen = QRect())
-        : m_chosen(chosen)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~ScreenCutterUser() override { qApp->removeEventFilter(this); }
-
-    int shown = 0;
-    QPointer<KelvScreenCutterWidget> last; // the latest dialog shown, until it is deleted
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *cutter = qobject_cast<KelvScreenCutterWidget *>(watched);
-        if (cutter && event->type() == QEvent::Show) {
-            ++shown;
-            last = cutter;
-            // Played from the dialog's own modal run.
-            QTimer::singleShot(0, cutter, [this, cutter] { play(cutter); });
-        }
-        return false;
-    }
-
-private:
-    static void send(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
-                     Qt::MouseButtons held)
-    {
-        QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-
-    void play(KelvScreenCutterWidget *cutter)
-    {
-        if (!m_chosen.isValid()) {
-            cutter->reject();
-            return;
-        }
-        const QPoint from = m_chosen.topLeft();
-        const QPoint to = m_chosen.topLeft() + QPoint(m_chosen.width(), m_chosen.height());
-        send(cutter, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        send(cutter, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-        send(cutter, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-        send(cutter, QEvent::MouseButtonDblClick, m_chosen.center(), Qt::LeftButton, Qt::LeftButton);
-    }
-
-    QRect m_chosen;
 };
 
 } // namespace
@@ -1145,7 +1092,7 @@ private slots:
             ++messages;
             return QMessageBox::Discard;
         });
-        ScreenCutterUser cutterUser;
+        KelvScreenCutterUser cutterUser;
         const auto state = [&] {
             return QVariantList{canvasSize(), tool.received, deleted.size(), inverted.size(),
                                 ui->sideBar()->isVisible(), ui->statusBar()->isVisible(),
@@ -1424,7 +1371,7 @@ private slots:
             return QMessageBox::Ok;
         });
         // The screen-capture dialog runs modally: each one shown is cancelled.
-        ScreenCutterUser user;
+        KelvScreenCutterUser user;
         ui->startRealProcDemo();
         QCOMPARE(messages.size(), 1);
         QCOMPARE(messages.first().title, QStringLiteral("Realtime processing demo"));
@@ -1454,7 +1401,7 @@ private slots:
     {
         KelvUI *ui = window();
         const QRect chosen(40, 30, 200, 100);
-        ScreenCutterUser user(chosen);
+        KelvScreenCutterUser user(chosen);
         QGuiApplication::clipboard()->clear();
         ui->onScreenCut();
         QCOMPARE(user.shown, 1);

@@ -13,7 +13,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvRealProcDemo.h"
-#include "KelvScreenCutterWidget.h"
+#include "KelvScreenCutterUser.h"
 #include "KelvTestDir.h"
 #include "KelvTextLayer.h"
 #include "KelvTitleWidget.h"
@@ -87,22 +87,6 @@ bool writeExifJpeg(const QString &path)
     }
     return true;
 }
-
-// Cancels every screen-capture dialog as soon as it shows, from its own modal run.
-class CaptureCanceller : public QObject
-{
-public:
-    CaptureCanceller() { qApp->installEventFilter(this); }
-    ~CaptureCanceller() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (auto *cutter = qobject_cast<KelvScreenCutterWidget *>(watched); cutter && event->type() == QEvent::Show)
-            QTimer::singleShot(0, cutter, &QDialog::reject);
-        return false;
-    }
-};
 
 } // namespace
 
@@ -378,7 +362,7 @@ private slots:
     // Ctrl+Shift+Q ends it.
     void demoKey()
     {
-        CaptureCanceller canceller;
+        KelvScreenCutterUser canceller; // cancels the rectangle choice
         activateWindow();
         m_messages.clear();
         QTest::keyClick(m_outer, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);

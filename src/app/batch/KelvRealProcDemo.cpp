@@ -83,14 +83,23 @@ void KelvRealProcDemo::start()
     // An inverted or zero-wide rectangle would give a layer without pixels.
     if (m_rect.isEmpty())
         return;
-    if (!m_document)
-        m_document = KelvContextManager::getInstance()->getCurrentContext();
+    if (!m_document) {
+        KelvContext *current = KelvContextManager::getInstance()->getCurrentContext();
+        const KelvLayerManager *layers = current ? current->getLayerManager() : nullptr;
+        if (layers && layers->getLayerCount() == 0)
+            m_document = current;
+    }
     m_captureTimer.start(kDemoCaptureMs);
 }
 
 void KelvRealProcDemo::stop()
 {
     m_captureTimer.stop();
+}
+
+KelvContext *KelvRealProcDemo::document() const
+{
+    return m_document;
 }
 
 bool KelvRealProcDemo::loadDemoActions(const QString &path)

@@ -11,8 +11,8 @@ class KelvBatchControl;
 class KelvContext;
 
 // The real-time processing demo: every 25 ms a rectangle of the desktop is captured into
-// the layer "Capture Layer" of the document that was current when the demo started, the demo's recorded filter step is
-// applied to it, and the result is shown with the histogram.
+// the layer "Capture Layer" of the document that was current when the demo started, the
+// demo's recorded filter step is applied to it, and the result is shown with the histogram.
 class KelvRealProcDemo : public QObject
 {
     Q_OBJECT
@@ -23,11 +23,14 @@ public:
     // The capture rectangle in desktop coordinates, from its four edges.
     void setRect(int left, int top, int right, int bottom);
     QRect rect() const { return m_rect; }
-    // (Re)starts capturing into the current document (the one already captured into, while
-    // it is open); nothing while the rectangle is empty.
+    // (Re)starts capturing into the demo's document: the one already captured into while it
+    // is open, else the current document when it has no layers (a picture of the user's is
+    // never captured over); nothing while the rectangle is empty.
     void start();
     void stop();
     QTimer *captureTimer() { return &m_captureTimer; }
+    // The document the demo captures into; null before the first start or once it is gone.
+    KelvContext *document() const;
 
 public slots:
     void captureAndRender();

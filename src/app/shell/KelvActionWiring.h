@@ -53,10 +53,11 @@ public:
     // of the receiver; false, and logged, when either is missing.
     static bool connectToSlot(QObject *sender, const char *signal, QObject *receiver, const char *slot);
     static bool hasSlot(const QObject *receiver, const char *slot);
+    // Whether an action of the list carries the key.
+    static bool isActionKey(const QKeySequence &sequence);
 
 private:
     static QAction *actionOf(const Row &row);
-    static bool isActionKey(const QKeySequence &sequence);
     static void applyState(QAction *action, StateChange state, const QIcon &tick);
 };
 

@@ -1,5 +1,6 @@
 #include "KelvHotkeyManager.h"
 
+#include "KelvActionWiring.h"
 #include "KelvCanvas.h"
 #include "KelvColorPicker.h"
 #include "KelvLayersWidget.h"
@@ -10,7 +11,10 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +112,44 @@ QStringList KelvHotkeyManager::allowedSlots(const QString &objectName)
     if (objectName == QLatin1String("Canvas"))
         return {QStringLiteral("zoomIn"), QStringLiteral("zoomOut"), QStringLiteral("resetToActualPixels")};
     return {};
+}
+
+QList<KelvHotkeyManager::HotkeyEntry> KelvHotkeyManager::defaultHotkeys()
+{
+    // The real-time demo's key came after the first hot-key files.
+    return {{QStringLiteral("Ctrl+Alt+Shift+D"), QStringLiteral("startRealProcDemo"), QString(),
+             QStringLiteral("Main Window")}};
+}
+
+bool KelvHotkeyManager::namesSlot(const QString &objectName, const QString &slot) const
+{
+    return std::any_of(m_objects.cbegin(), m_objects.cend(), [&](const HotkeyObject &object) {
+        return object.name == objectName
+               && std::any_of(object.hotkeys.cbegin(), object.hotkeys.cend(),
+                              [&](const HotkeyEntry &entry) { return entry.action == slot; });
+    });
+}
+
+bool KelvHotkeyManager::holdsKey(const QKeySequence &key) const
+{
+    // Compared as key sequences: "Ctrl+Shift+Alt+D" in a file is the same key.
+    const bool inFile = std::any_of(m_objects.cbegin(), m_objects.cend(), [&](const HotkeyObject &object) {
+        return std::any_of(object.hotkeys.cbegin(), object.hotkeys.cend(),
+                           [&](const HotkeyEntry &entry) { return QKeySequence(entry.key) == key; });
+    });
+    return inFile || KelvActionWiring::isActionKey(key);
+}
+
+void KelvHotkeyManager::addMissingDefaults()
+{
+    for (const HotkeyEntry &entry : defaultHotkeys()) {
+        if (namesSlot(entry.objectName, entry.action) || holdsKey(QKeySequence(entry.key)))
+            continue;
+        HotkeyObject added;
+        added.name = entry.objectName;
+        added.hotkeys.insert(entry.key, entry);
+        m_objects.append(added);
+    }
 }
 
 void KelvHotkeyManager::registerShortcuts()

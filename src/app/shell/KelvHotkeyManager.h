@@ -10,6 +10,7 @@
 #include <QString>
 
 class QDomElement;
+class QKeySequence;
 class QShortcut;
 class QWidget;
 
@@ -44,6 +45,12 @@ public:
     void setMainWindow(QWidget *mainWindow);
     // Makes the receiver reachable under the name through the allowed slots only.
     void registerObject(const QString &name, QObject *receiver, const QStringList &allowedSlots);
+    // The program's own hot keys that the file does not settle, for files written before
+    // those keys came (the file beside the program is never replaced): each default is
+    // added to "Main Window" unless an entry there already names its slot, or a hot key or
+    // an action already holds its key. The file's entries all stay. Call before
+    // registerShortcuts().
+    void addMissingDefaults();
     // One window-wide shortcut per hot key, parented to the main window.
     void registerShortcuts();
 
@@ -52,6 +59,8 @@ public:
 
     // The slots each well-known object allows.
     static QStringList allowedSlots(const QString &objectName);
+    // The hot keys the program has where the file says nothing of them.
+    static QList<HotkeyEntry> defaultHotkeys();
 
 public slots:
     // Calls the slot the activated shortcut names, unless a mouse button is held down.
@@ -65,6 +74,8 @@ private:
 
     void registerObjects();
     void readHotkeys(HotkeyObject &object, const QDomElement &element);
+    bool namesSlot(const QString &objectName, const QString &slot) const;
+    bool holdsKey(const QKeySequence &key) const;
 
     QPointer<QWidget> m_mainWindow;
     QList<HotkeyObject> m_objects;

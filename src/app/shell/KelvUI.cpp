@@ -182,12 +182,13 @@ void KelvUI::initMenuBar()
 void KelvUI::initHotkeys()
 {
     m_hotkeyManager = new KelvHotkeyManager(this);
-    // The file is the user's: without it the program simply has no hot keys; a file
-    // that is there but cannot be read or parsed is reported.
+    // The file is the user's: without it the program has only its default hot keys; a
+    // file that is there but cannot be read or parsed is reported and gives none of its own.
     const QString path = QStringLiteral("./settings/hotkey.xml");
-    if (QFile::exists(path) && !m_hotkeyManager->load(path))
-        return;
+    if (QFile::exists(path))
+        m_hotkeyManager->load(path);
     m_hotkeyManager->setMainWindow(this);
+    m_hotkeyManager->addMissingDefaults();
     m_hotkeyManager->registerShortcuts();
 }
 

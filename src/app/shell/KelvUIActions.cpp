@@ -132,6 +132,10 @@ void KelvUI::quitRealProcDemo()
 {
     if (!m_realProcDemo)
         return;
+    // A picture the user opened and changed during the demo is asked about; the demo's
+    // own captures are not. Cancel keeps the picture and the demo.
+    if (currentDocument() != m_realProcDemo->document() && !askToSaveChanges(true))
+        return;
     m_realProcDemo->stop();
     delete m_realProcDemo;
     m_realProcDemo = nullptr;

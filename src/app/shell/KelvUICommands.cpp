@@ -469,6 +469,10 @@ void KelvUI::startRealProcDemo()
         return;
     }
     if (!m_realProcDemo) {
+        // The demo takes a fresh document: unsaved work is asked about first, as before
+        // a batch run; Cancel keeps it and starts nothing.
+        if (!askToSaveChanges(true))
+            return;
         m_realProcDemo = new KelvRealProcDemo(this);
         newDocument();
         KelvScreenCutterWidget *cutter = KelvScreenCutterWidget::getInstance(nullptr, Qt::WindowFlags());

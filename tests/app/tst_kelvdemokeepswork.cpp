@@ -1,0 +1,305 @@
+#include "KelvAppTestSupport.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLTestContext.h"
+#include "KelvLayerBase.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageSink.h"
+#include "KelvRealProcDemo.h"
+#include "KelvScreenCutterUser.h"
+#include "KelvStartedProgram.h"
+#include "KelvUI.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// A hot-key file from before the demo had a key: the other entries the program shipped.
+const char kOlderHotkeys[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<hotkeys>
+  <object name="Main Window">
+    <hotkey key="Delete" action="onDelete" value=""/>
+    <hotkey key="Ctrl+I" action="onInvert" value=""/>
+    <hotkey key="X" action="exchangeFgBgColor" value=""/>
+  </object>
+</hotkeys>
+)xml";
+
+QString uiText(const char *text)
+{
+    return QCoreApplication::translate("KelvUI", text);
+}
+
+KelvContext *document()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+KelvRealProcDemo *demo()
+{
+    return KelvUI::getInstance()->findChild<KelvRealProcDemo *>();
+}
+
+QImage screenShot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Saves the screen as it shows now under the name, when screenshots are wanted.
+void shootScreen(const QString &name, int settleMs)
+{
+    if (name.isEmpty() || qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
+        return;
+    QTest::qWait(settleMs); // painted
+    saveShot(screenShot(), name);
+}
+
+// Pixels of the first quadrant's colour inverted, as the canvas shows them.
+int invertedQuadrantPixels()
+{
+    const QColor red = quadrantColours().first();
+    return findColour(screenShot(), QColor(255 - red.red(), 255 - red.green(), 255 - red.blue())).count;
+}
+
+// Plays the user of every message box the program shows, from the box's own modal run:
+// each takes the next answer in line (a key or a click on the box); a box with no answer
+// left is closed with Escape. What each box said is kept.
+class MessageBoxUser : public QObject
+{
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+    using Answer = std::function<void(QMessageBox *)>;
+
+    MessageBoxUser() { qApp->installEventFilter(this); }
+    ~MessageBoxUser() override { qApp->removeEventFilter(this); }
+
+    QList<Seen> seen;
+    QList<Answer> answers;
+
+    static Answer key(Qt::Key key, const QString &shot = QString())
+    {
+        return [key, shot](QMessageBox *box) {
+            shootScreen(shot, 100);
+            QTest::keyClick(box, key);
+        };
+    }
+    static Answer click(QMessageBox::StandardButton button, const QString &shot = QString())
+    {
+        return [button, shot](QMessageBox *box) {
+            shootScreen(shot, 100);
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        };
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show) {
+            seen << Seen{box->windowTitle(), box->text(), box->standardButtons()};
+            const Answer answer = answers.isEmpty() ? key(Qt::Key_Escape) : answers.takeFirst();
+            QTimer::singleShot(0, box, [box, answer] {
+                if (QTest::qWaitForWindowActive(box))
+                    answer(box);
+                else
+                    box->reject();
+            });
+        }
+        return false;
+    }
+
+};
+
+} // namespace
+
+// The real-time demo in the program started as a user starts it, from a copy of the built
+// application folder with a hot-key file from before the demo had a key, in the language
+// of KELV_TEST_LANGUAGE (English when unset). The demo's key still starts it; neither
+// its start nor its end throws away a changed picture unasked: the save question comes
+// first, and Cancel or Escape keep the picture with its change.
+class TestKelvDemoKeepsWork : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString shotName(const QString &what) const { return QStringLiteral("demo-%1-%2.png").arg(m_language, what); }
+
+    void activateWindow()
+    {
+        QWidget *outer = m_program.outerWindow();
+        outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outer));
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        activateWindow();
+        QTest::keyClick(m_program.outerWindow(), key, modifiers);
+    }
+
+    void pressDemoKey() { press(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier); }
+    void pressQuitKey() { press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    // Inverts the picture with the older file's Ctrl+I: a change the canvas shows.
+    void changePicture()
+    {
+        QVERIFY(!document()->isSaveAble());
+        press(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(document()->isSaveAble());
+        QTRY_VERIFY2(invertedQuadrantPixels() > kQuadrantPixels / 2, qPrintable(QString::number(invertedQuadrantPixels())));
+    }
+
+    // The save question was the last box shown; the picture is still there with its change.
+    void verifyKeptAfterQuestion(const QPointer<KelvContext> &picture, int boxes)
+    {
+        QCOMPARE(m_boxes.seen.size(), boxes);
+        const MessageBoxUser::Seen &question = m_boxes.seen.last();
+        QCOMPARE(question.title, uiText("Alert"));
+        QCOMPARE(question.text, uiText("This document has been modified. Save it? "));
+        QCOMPARE(question.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QVERIFY(picture);
+        QCOMPARE(document(), picture.data());
+        QCOMPARE(document()->getFileName(), m_picture);
+        QVERIFY(document()->isSaveAble());
+        QTRY_VERIFY2(invertedQuadrantPixels() > kQuadrantPixels / 2, qPrintable(QString::number(invertedQuadrantPixels())));
+    }
+
+    // The demo's ticks fill its own document's one layer with the chosen rectangle.
+    static void verifyCapturing(const QRect &chosen)
+    {
+        QVERIFY(demo());
+        QCOMPARE(demo()->rect(), chosen);
+        QVERIFY(demo()->captureTimer()->isActive());
+        QTRY_COMPARE(document()->getLayerManager()->getLayerCount(), 1);
+        KelvLayerBase *captured = document()->getLayerManager()->getActiveLayer();
+        QCOMPARE(captured->getLayerName(), QStringLiteral("Capture Layer"));
+        QCOMPARE(QSize(captured->getWidth(), captured->getHeight()), chosen.size());
+    }
+
+    static constexpr int kQuadrantPixels = 120 * 88;
+    // The swatches and the tool list of the right dock, away from the canvas, which would
+    // show the capture captured again.
+    const QRect m_chosen{QPoint(1630, 90), QSize(260, 330)};
+
+    QString m_language;
+    QString m_picture;
+    QTemporaryDir m_pictures;
+    KelvStartedProgram m_program;
+    MessageBoxUser m_boxes;
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+        // The Open dialog picks the picture.
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFile;
+            if (answer.accepted)
+                answer.files << m_picture;
+            return answer;
+        });
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture,
+                                {}, {{QStringLiteral("settings/hotkey.xml"), QByteArray(kOlderHotkeys)}}));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+        QCOMPARE(document()->getFileName(), m_picture);
+        QVERIFY(m_boxes.seen.isEmpty());
+    }
+
+    void cleanupTestCase() { KelvMessageSink::getInstance()->setQueryHandler({}); }
+
+    // Ctrl+Alt+Shift+D on a changed picture: after the demo's notice the save question;
+    // Escape, then Cancel keep the picture with its change and start nothing; Discard starts
+    // the demo over the rectangle the user drags.
+    void startAsksFirst()
+    {
+        changePicture();
+        const QPointer<KelvContext> picture = document();
+        m_boxes.answers = {MessageBoxUser::key(Qt::Key_Return, shotName(QStringLiteral("notice"))),
+                           MessageBoxUser::key(Qt::Key_Escape, shotName(QStringLiteral("start-question")))};
+        pressDemoKey();
+        QTRY_COMPARE(m_boxes.seen.size(), 2);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        QCOMPARE(m_boxes.seen[0].title, uiText("Realtime processing demo"));
+        QVERIFY(!demo());
+        verifyKeptAfterQuestion(picture, 2);
+
+        // The notice came once: the key now asks at once.
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Cancel)};
+        pressDemoKey();
+        QVERIFY(!demo());
+        verifyKeptAfterQuestion(picture, 3);
+
+        KelvScreenCutterUser cutter(m_chosen);
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        pressDemoKey();
+        QCOMPARE(m_boxes.seen.size(), 4);
+        QCOMPARE(cutter.shown, 1);
+        QVERIFY(picture.isNull());
+        verifyCapturing(m_chosen);
+        shootScreen(shotName(QStringLiteral("running")), 300);
+    }
+
+    // Ctrl+Shift+Q ends the demo on its own captures without a question. A picture opened
+    // and changed during the demo is asked about: Escape, then Cancel keep it and the demo;
+    // Discard ends the demo with a new empty document.
+    void quitAsksForAChangedPicture()
+    {
+        QVERIFY(demo());
+        pressQuitKey();
+        QVERIFY(!demo());
+        QCOMPARE(m_boxes.seen.size(), 4);
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+
+        // Started again on the untouched empty document: no notice, no question.
+        KelvScreenCutterUser cutter(m_chosen);
+        pressDemoKey();
+        QCOMPARE(m_boxes.seen.size(), 4);
+        verifyCapturing(m_chosen);
+
+        // Whatever Open asks about the demo's captures is answered Discard.
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        press(Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(document()->getFileName(), m_picture);
+        m_boxes.answers.clear();
+        changePicture();
+        const QPointer<KelvContext> picture = document();
+        const int boxes = m_boxes.seen.size();
+
+        m_boxes.answers = {MessageBoxUser::key(Qt::Key_Escape, shotName(QStringLiteral("quit-question")))};
+        pressQuitKey();
+        QVERIFY(demo());
+        verifyKeptAfterQuestion(picture, boxes + 1);
+
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Cancel)};
+        pressQuitKey();
+        QVERIFY(demo());
+        verifyKeptAfterQuestion(picture, boxes + 2);
+
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        pressQuitKey();
+        QCOMPARE(m_boxes.seen.size(), boxes + 3);
+        QVERIFY(!demo());
+        QVERIFY(picture.isNull());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QVERIFY(!document()->isSaveAble());
+    }
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvDemoKeepsWork)
+#include "tst_kelvdemokeepswork.moc"
