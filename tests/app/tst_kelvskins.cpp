@@ -472,7 +472,7 @@ private slots:
             QTRY_VERIFY(onScreen(commands[i]) != dead[i]);
             const int live = inkContrast(onScreen(commands[i]), inside);
             const int off = inkContrast(dead[i], inside);
-            QVERIFY2(off * 10 < live * 8, qPrintable(QStringLiteral("live %1, disabled %2").arg(live).arg(off)));
+            QVERIFY2(off * 10 < live * 6, qPrintable(QStringLiteral("live %1, disabled %2").arg(live).arg(off)));
         }
         shot(QStringLiteral("photo"));
         QSignalSpy printed(actions[1], &QAction::triggered);
