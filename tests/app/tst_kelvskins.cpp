@@ -48,6 +48,14 @@ QStringList shippedSkins()
     return skins;
 }
 
+// One row of test data for each shipped skin.
+void addSkinRows()
+{
+    QTest::addColumn<QString>("skin");
+    for (const QString &skin : shippedSkins())
+        QTest::newRow(qPrintable(skin)) << skin;
+}
+
 bool applySkin(const QString &skin)
 {
     QFile sheet(skinFolder() + QLatin1Char('/') + skin + QStringLiteral(".qss"));
@@ -292,9 +300,7 @@ private slots:
 
     void wizardTitles_data()
     {
-        QTest::addColumn<QString>("skin");
-        for (const QString &skin : shippedSkins())
-            QTest::newRow(qPrintable(skin)) << skin;
+        addSkinRows();
     }
 
     // The wizard's title and subtitle stand out from the header they are drawn on.
@@ -352,9 +358,7 @@ private slots:
 
     void rulesForWhatTheSkinShows_data()
     {
-        QTest::addColumn<QString>("skin");
-        for (const QString &skin : shippedSkins())
-            QTest::newRow(qPrintable(skin)) << skin;
+        addSkinRows();
     }
 
     // Each skin draws the scroll bars of its views, a checked button apart from an
