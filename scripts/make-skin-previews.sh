@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws the Theme page's preview of every shipped skin, resources/app/data/skin/<skin>.png:
-# a screenshot of the program in that skin at 1600 x 1000, 400 pixels wide. A skin is
+# a screenshot of the program in that skin at 1600 x 1000, 400 pixels wide, its title
+# naming the shown picture by its plain file name. A skin is
 # shipped with its style sheet <skin>.qss, and the build lays out its image folder
 # <skin>_Image ("Default" is never offered). Run from anywhere after a build
 # (scripts/run.sh or scripts/test.sh); needs xvfb-run.

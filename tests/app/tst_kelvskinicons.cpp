@@ -131,6 +131,54 @@ QImage alphaMask(const QString &path)
     return QImage(path).convertToFormat(QImage::Format_ARGB32).convertToFormat(QImage::Format_Alpha8);
 }
 
+// What tells an icon apart, one value a pixel, -1 where it shows only its ground: on a tile
+// (whose colours are those of its whole list) where the glyph differs from the tile's colour
+// of its row, 1 for white ink and 2 for coloured ink or the edge between; elsewhere the
+// visible pixels' grey in eight steps (a gradient swatch's shades, a glyph's ink).
+QList<int> glyphShape(const QImage &picture, bool tile)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QList<int> shape;
+    shape.reserve(argb.width() * argb.height());
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb ground = argb.pixel(argb.width() / 8 + 2, y); // inside the tile, left of every glyph
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            if (tile) {
+                const int distance = qAbs(qRed(pixel) - qRed(ground)) + qAbs(qGreen(pixel) - qGreen(ground))
+                                     + qAbs(qBlue(pixel) - qBlue(ground));
+                const bool white = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) >= 200;
+                shape << (qAlpha(pixel) > 200 && distance > 60 ? (white ? 1 : 2) : -1);
+            } else {
+                shape << (qAlpha(pixel) >= 128 ? qGray(pixel) / 32 : -1);
+            }
+        }
+    }
+    return shape;
+}
+
+// How alike two shapes of one size are: of the pixels where either shows more than its
+// ground, the share where both show the same (1: alike in every such pixel).
+double likeness(const QList<int> &a, const QList<int> &b)
+{
+    int same = 0, shown = 0;
+    for (int i = 0; i < std::min(a.size(), b.size()); ++i) {
+        if (a.at(i) < 0 && b.at(i) < 0)
+            continue;
+        ++shown;
+        same += a.at(i) == b.at(i);
+    }
+    return shown > 0 ? double(same) / shown : 1.0;
+}
+
+// The pictures of one icon in its states (the side bar's tools3, tools2 and tools1) share
+// the name without its closing digits.
+QString iconOfPicture(const QString &file)
+{
+    static const QRegularExpression state(QStringLiteral("\\d+\\.png$"));
+    return QString(file).remove(state);
+}
+
 } // namespace
 
 class TestKelvSkinIcons : public QObject
@@ -138,6 +186,7 @@ class TestKelvSkinIcons : public QObject
     Q_OBJECT
 
     QMap<QString, QSize> m_table; // the icon table: file under the image folder to its size
+    QMap<QString, QString> m_looks; // and to its look
 
 private slots:
     void initTestCase()
@@ -154,6 +203,7 @@ private slots:
             const QStringList size = fields.at(1).split(QLatin1Char('x'));
             QCOMPARE(size.size(), 2);
             m_table.insert(fields.at(0), QSize(size.at(0).toInt(), size.at(1).toInt()));
+            m_looks.insert(fields.at(0), fields.at(3));
         }
         QVERIFY(m_table.size() > 150);
     }
@@ -253,6 +303,42 @@ private slots:
             for (int b = a + 1; b < files.size(); ++b)
                 QVERIFY2(alphaMask(files.at(a)) != alphaMask(files.at(b)),
                          qPrintable(files.at(a) + QStringLiteral(" has the shape of ") + files.at(b)));
+    }
+
+    void iconsOfAGroupDiffer_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QMap<QString, QStringList> groups; // a folder's pictures are shown together
+        for (auto it = m_table.cbegin(); it != m_table.cend(); ++it)
+            groups[QFileInfo(it.key()).path()] << it.key();
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+            QTest::newRow(qPrintable(group.key())) << group.value();
+        QVERIFY(groups.contains(QStringLiteral("icon/tools")) && groups.contains(QStringLiteral("icon/adjust")));
+    }
+
+    // Every icon of a group tells apart from the others by its glyph, not by a colour alone:
+    // no two tools of a list, pages of the side bar or buttons of a bar look alike.
+    void iconsOfAGroupDiffer()
+    {
+        QFETCH(QStringList, files);
+        QList<QList<int>> shapes;
+        for (const QString &file : std::as_const(files)) {
+            const QImage picture(appDir() + QLatin1Char('/')
+                                 + KelvConfig::styleImageName(kSkinPrefix + file, kStyle));
+            QVERIFY2(!picture.isNull(), qPrintable(file));
+            shapes << glyphShape(picture, m_looks.value(file).startsWith(QLatin1String("tile")));
+        }
+        for (int a = 0; a < files.size(); ++a) {
+            for (int b = a + 1; b < files.size(); ++b) {
+                if (iconOfPicture(files.at(a)) == iconOfPicture(files.at(b))
+                    || m_table.value(files.at(a)) != m_table.value(files.at(b)))
+                    continue;
+                const double alike = likeness(shapes.at(a), shapes.at(b));
+                QVERIFY2(alike < 0.9, qPrintable(QStringLiteral("%1 looks like %2 (%3)")
+                                                     .arg(files.at(a), files.at(b))
+                                                     .arg(alike, 0, 'f', 2)));
+            }
+        }
     }
 };
 

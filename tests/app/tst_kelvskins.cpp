@@ -1,7 +1,13 @@
+#include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvMessageSink.h"
+#include "KelvRadioToolBar.h"
 #include "KelvSkinSettings.h"
+#include "KelvStartedProgram.h"
 #include "KelvStyle.h"
 #include "KelvTestDir.h"
+#include "KelvToolWidget.h"
+#include "KelvUI.h"
 #include "KelvWizard.h"
 
 #include <QApplication>
@@ -10,11 +16,18 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWizardPage>
 
 #include <functional>
@@ -33,6 +46,14 @@ QStringList shippedSkins()
     for (const QString &sheet : QDir(skinFolder()).entryList({QStringLiteral("*.qss")}, QDir::Files))
         skins << QFileInfo(sheet).completeBaseName();
     return skins;
+}
+
+// One row of test data for each shipped skin.
+void addSkinRows()
+{
+    QTest::addColumn<QString>("skin");
+    for (const QString &skin : shippedSkins())
+        QTest::newRow(qPrintable(skin)) << skin;
 }
 
 bool applySkin(const QString &skin)
@@ -103,6 +124,45 @@ KelvControlPair sideBySide(const std::function<Widget *(const QString &)> &make)
     return pair;
 }
 
+// A skin's rules: each selector of a rule (a list of selectors gives each the same
+// declarations) to its declarations, property to value.
+QMap<QString, QMap<QString, QString>> skinRules(const QString &skin)
+{
+    QFile sheet(skinFolder() + QLatin1Char('/') + skin + QStringLiteral(".qss"));
+    if (!sheet.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(sheet.readAll());
+    text.remove(QRegularExpression(QStringLiteral("/\\*.*?\\*/"), QRegularExpression::DotMatchesEverythingOption));
+    static const QRegularExpression rule(QStringLiteral("([^{}]+)\\{([^}]*)\\}"));
+    QMap<QString, QMap<QString, QString>> rules;
+    for (auto match = rule.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        for (const QString &selector : found.captured(1).split(QLatin1Char(','))) {
+            QMap<QString, QString> &declarations = rules[selector.simplified()];
+            for (const QString &declaration : found.captured(2).split(QLatin1Char(';'))) {
+                const int colon = declaration.indexOf(QLatin1Char(':'));
+                if (colon > 0)
+                    declarations.insert(declaration.left(colon).trimmed(), declaration.mid(colon + 1).trimmed());
+            }
+        }
+    }
+    return rules;
+}
+
+// What the screen shows of a widget.
+QImage onScreen(const QWidget *widget)
+{
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    return widget->screen()->grabWindow(0, corner.x(), corner.y(), widget->width(), widget->height()).toImage();
+}
+
+// The share of an image's pixels within a tolerance of a colour.
+double colourShare(const QImage &image, const QColor &colour)
+{
+    const KelvColourSpot spot = findColour(image, colour, 12);
+    return double(spot.count) / (image.width() * image.height());
+}
+
 QMap<QString, KelvPairMaker> pairMakers()
 {
     return {
@@ -162,6 +222,41 @@ class TestKelvSkins : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<KelvStartedProgram> m_program;
+    QTemporaryDir m_pictures;
+    QString m_language;
+    QList<QDialog *> m_dialogs; // the dialogs the program ran, each cancelled
+    QStringList m_messages;     // and its messages
+
+    KelvRadioToolBar *radioToolBar() const
+    {
+        return KelvUI::getInstance()->findChild<KelvRadioToolBar *>(QStringLiteral("m_radioToolBar"));
+    }
+
+    // The tool bar's button of an action of the action list, by the action's name.
+    QToolButton *toolBarButton(const char *name) const
+    {
+        const QAction *action = KelvActionManager::getInstance()->getActionByName(QString::fromLatin1(name));
+        for (QToolButton *button : radioToolBar()->buttons()) {
+            if (action && button->text() == action->text())
+                return button;
+        }
+        return nullptr;
+    }
+
+    // Moves the pointer onto the canvas, off every button.
+    void pointerAway() const
+    {
+        QWidget *canvas = KelvUI::getInstance()->centralWidget();
+        QTest::mouseMove(canvas, canvas->rect().center());
+        QCursor::setPos(canvas->mapToGlobal(canvas->rect().center()));
+    }
+
+    void shot(const QString &what) const
+    {
+        saveShot(onScreen(m_program->outerWindow()), QStringLiteral("skin-program-%1-%2.png").arg(m_language, what));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -169,7 +264,12 @@ private slots:
         QVERIFY(shippedSkins().contains(QStringLiteral("Metro")));
     }
 
-    void cleanup() { qApp->setStyleSheet(QString()); }
+    // The program, once started, keeps the style sheet it loaded.
+    void cleanup()
+    {
+        if (!m_program)
+            qApp->setStyleSheet(QString());
+    }
 
     void disabledLooksDisabled_data()
     {
@@ -200,9 +300,7 @@ private slots:
 
     void wizardTitles_data()
     {
-        QTest::addColumn<QString>("skin");
-        for (const QString &skin : shippedSkins())
-            QTest::newRow(qPrintable(skin)) << skin;
+        addSkinRows();
     }
 
     // The wizard's title and subtitle stand out from the header they are drawn on.
@@ -256,6 +354,198 @@ private slots:
                 colours.insert(preview.pixel(x, y));
         }
         QVERIFY2(colours.size() > 200, qPrintable(QString::number(colours.size())));
+    }
+
+    void rulesForWhatTheSkinShows_data()
+    {
+        addSkinRows();
+    }
+
+    // Each skin draws the scroll bars of its views, a checked button apart from an
+    // unchecked one and the tool bars' separators in its separator colour.
+    void rulesForWhatTheSkinShows()
+    {
+        QFETCH(QString, skin);
+        const QMap<QString, QMap<QString, QString>> rules = skinRules(skin);
+        for (const char *selector : {"QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
+                                     "QScrollBar::add-line", "QScrollBar::sub-line", "QToolButton:checked",
+                                     "QPushButton:checked", "QToolBar::separator"})
+            QVERIFY2(rules.contains(QLatin1String(selector)), selector);
+        const QColor track = QColor::fromString(rules.value(QStringLiteral("QScrollBar:vertical")).value("background"));
+        const QColor handle = QColor::fromString(rules.value(QStringLiteral("QScrollBar::handle")).value("background"));
+        const QColor separator =
+            QColor::fromString(rules.value(QStringLiteral("QToolBar::separator")).value("background"));
+        QVERIFY(track.isValid() && handle.isValid() && separator.isValid());
+
+        QVERIFY(applySkin(skin));
+        QDialog host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *bar = new QToolBar;
+        QPixmap glyph(16, 16);
+        glyph.fill(Qt::gray);
+        QToolButton *buttons[2];
+        for (QToolButton *&button : buttons) {
+            button = new QToolButton;
+            button->setCheckable(true);
+            button->setIcon(QIcon(glyph));
+            bar->addWidget(button);
+            if (button == buttons[0])
+                bar->addSeparator();
+        }
+        buttons[0]->setChecked(true);
+        auto *list = new QListWidget;
+        for (int row = 0; row < 60; ++row)
+            list->addItem(QStringLiteral("Row %1").arg(row));
+        list->setFixedHeight(120);
+        layout->addWidget(bar);
+        layout->addWidget(list);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage shot = host.grab().toImage();
+        saveShot(shot, QStringLiteral("skin-%1-rules.png").arg(skin));
+
+        const auto area = [&host](const QWidget *widget) {
+            return QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size());
+        };
+        QVERIFY2(shot.copy(area(buttons[0])) != shot.copy(area(buttons[1])), "a checked button looks unchecked");
+        QWidget *line = bar->widgetForAction(bar->actions().at(1));
+        QVERIFY(line);
+        QVERIFY2(closeTo(shot.pixel(area(line).center()), separator, 8),
+                 qPrintable(QColor(shot.pixel(area(line).center())).name()));
+        const QImage scrollBar = shot.copy(area(list->verticalScrollBar()));
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QVERIFY2(closeTo(scrollBar.pixel(scrollBar.width() / 2, scrollBar.height() - 3), track, 8),
+                 "the scroll bar's track is not the skin's");
+        QVERIFY2(colourShare(scrollBar, handle) > 0.05, "the scroll bar's handle is not the skin's");
+    }
+
+    // The program as a user starts it, in the language of KELV_TEST_LANGUAGE (English when
+    // unset), without a document: the tool bar's Save and Print are drawn disabled and do
+    // nothing when clicked; after a photo is opened through the Open button they are live.
+    void programToolBarFollowsItsActions()
+    {
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setMessageHandler([this](const KelvMessageSink::Message &message) {
+            m_messages << message.text;
+            return QMessageBox::Cancel;
+        });
+        sink->setDialogHandler([this](QDialog *dialog) {
+            m_dialogs << dialog;
+            return int(QDialog::Rejected);
+        });
+        const QString photo = m_pictures.filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(photo, QSize(1200, 800)));
+        m_program = std::make_unique<KelvStartedProgram>();
+        QVERIFY(m_program->start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), QString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program->outerWindow()));
+        m_messages.clear(); // what start-up said is not this test's matter
+
+        QToolButton *open = toolBarButton("Open");
+        const QList<QAction *> actions{KelvActionManager::getInstance()->getActionByName(QStringLiteral("Save")),
+                                       KelvActionManager::getInstance()->getActionByName(QStringLiteral("Print"))};
+        const QList<QToolButton *> commands{toolBarButton("Save"), toolBarButton("Print")};
+        QVERIFY(open && commands[0] && commands[1]);
+        pointerAway();
+        QList<QImage> dead;
+        for (int i = 0; i < commands.size(); ++i) {
+            QVERIFY(!commands[i]->isEnabled());
+            QSignalSpy triggered(actions[i], &QAction::triggered);
+            QTest::mouseClick(commands[i], Qt::LeftButton);
+            QCOMPARE(triggered.size(), 0);
+        }
+        QVERIFY2(m_messages.isEmpty() && m_dialogs.isEmpty(), qPrintable(m_messages.join('\n')));
+        pointerAway();
+        QTest::qWait(100);
+        for (QToolButton *button : commands)
+            dead << onScreen(button);
+        shot(QStringLiteral("no-document"));
+
+        sink->setQueryHandler([photo](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFile;
+            answer.files = QStringList{photo};
+            return answer;
+        });
+        QTest::mouseClick(open, Qt::LeftButton);
+        sink->setQueryHandler({});
+        QTRY_VERIFY(commands[0]->isEnabled() && commands[1]->isEnabled());
+        pointerAway();
+        for (int i = 0; i < commands.size(); ++i) {
+            const QRect inside = commands[i]->rect();
+            QTRY_VERIFY(onScreen(commands[i]) != dead[i]);
+            const int live = inkContrast(onScreen(commands[i]), inside);
+            const int off = inkContrast(dead[i], inside);
+            QVERIFY2(off * 10 < live * 6, qPrintable(QStringLiteral("live %1, disabled %2").arg(live).arg(off)));
+        }
+        shot(QStringLiteral("photo"));
+        QSignalSpy printed(actions[1], &QAction::triggered);
+        QTest::mouseClick(commands[1], Qt::LeftButton);
+        QCOMPARE(printed.size(), 1);
+        QCOMPARE(m_dialogs.size(), 1); // the print dialog, cancelled
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('\n')));
+    }
+
+    // A checked button looks checked: the tool bar's tool after a click, and in each of the
+    // dock's button columns the current page's button, the side bar's with its checked picture.
+    void programCheckedButtonsLookChecked()
+    {
+        QVERIFY(m_program);
+        QToolButton *marquee = toolBarButton("Rectangular Marquee Tool");
+        QVERIFY(marquee && marquee->isEnabled() && !marquee->isChecked());
+        pointerAway();
+        QTest::qWait(100);
+        const QImage before = onScreen(marquee);
+        QTest::mouseClick(marquee, Qt::LeftButton);
+        QVERIFY(marquee->isChecked());
+        pointerAway();
+        QTRY_VERIFY(onScreen(marquee) != before);
+        shot(QStringLiteral("marquee"));
+
+        KelvToolWidget *dock = KelvUI::getInstance()->findChild<KelvToolWidget *>();
+        QVERIFY(dock);
+        QMap<QWidget *, QList<QToolButton *>> columns;
+        for (QToolButton *button : dock->findChildren<QToolButton *>()) {
+            if (button->isCheckable() && button->autoExclusive() && button->isVisible())
+                columns[button->parentWidget()] << button;
+        }
+        QCOMPARE(columns.size(), 3);
+        const QColor checkedGlyph(0x3f, 0x94, 0xd9);
+        for (const QList<QToolButton *> &column : std::as_const(columns)) {
+            QToolButton *current = nullptr;
+            for (QToolButton *button : column)
+                current = button->isChecked() ? button : current;
+            QVERIFY(current && column.size() >= 2);
+            const QRgb ground = onScreen(current).pixel(1, 1);
+            const bool sidebar = column.size() > 2;
+            for (QToolButton *button : column) {
+                if (button == current)
+                    continue;
+                const QImage other = onScreen(button);
+                QVERIFY2(other.pixel(1, 1) != ground, qPrintable(button->text()));
+                if (sidebar)
+                    QVERIFY2(colourShare(other, checkedGlyph) < 0.002, qPrintable(button->text()));
+            }
+            if (sidebar)
+                QVERIFY2(colourShare(onScreen(current), checkedGlyph) > 0.02, qPrintable(current->text()));
+        }
+
+        // Another page chosen: the look moves with the check.
+        QList<QToolButton *> sidebar;
+        for (const QList<QToolButton *> &column : std::as_const(columns))
+            sidebar = column.size() > 2 ? column : sidebar;
+        QToolButton *current = sidebar[0]->isChecked() ? sidebar[0] : sidebar[1];
+        QToolButton *next = sidebar[0]->isChecked() ? sidebar[1] : sidebar[0];
+        const QRgb checkedGround = onScreen(current).pixel(1, 1);
+        const QRgb uncheckedGround = onScreen(next).pixel(1, 1);
+        QTest::mouseClick(next, Qt::LeftButton);
+        pointerAway();
+        QTRY_COMPARE(onScreen(next).pixel(1, 1), checkedGround);
+        QTRY_COMPARE(onScreen(current).pixel(1, 1), uncheckedGround);
+        QVERIFY(colourShare(onScreen(next), checkedGlyph) > 0.02);
+        shot(QStringLiteral("second-page"));
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        KelvMessageSink::getInstance()->setDialogHandler({});
     }
 };
 

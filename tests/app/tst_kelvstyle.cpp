@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
-// The application style's one change, the lists of openable file types and the
-// camera-raw suffixes they take in.
+#include <memory>
+
+// The application style's changes, the lists of openable file types and the camera-raw
+// suffixes they take in.
 class TestKelvStyle : public QObject
 {
     Q_OBJECT
@@ -23,6 +26,24 @@ private slots:
         for (QStyle::StyleHint hint : {QStyle::SH_Menu_SubMenuPopupDelay, QStyle::SH_DialogButtonLayout,
                                        QStyle::SH_ScrollBar_LeftClickAbsolutePosition})
             QCOMPARE(style.styleHint(hint), fusion->styleHint(hint));
+    }
+
+    // A disabled icon is its picture faded, whatever its colour: a light glyph, which
+    // Fusion's grey form would leave bright on a dark ground, too. Other modes are Fusion's.
+    void disabledIconsFade()
+    {
+        KelvStyle style;
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPixmap glyph(8, 8);
+        glyph.fill(QColor(0xef, 0xf0, 0xf1));
+        QStyleOption option;
+        const QImage faded = style.generatedIconPixmap(QIcon::Disabled, glyph, &option).toImage();
+        QCOMPARE(faded.size(), glyph.size());
+        const QColor pixel = faded.pixelColor(4, 4);
+        QVERIFY2(qAbs(pixel.alphaF() - KelvStyle::kDisabledIconOpacity) < 0.02, qPrintable(QString::number(pixel.alphaF())));
+        QVERIFY2(qAbs(pixel.red() - 0xef) <= 3 && qAbs(pixel.blue() - 0xf1) <= 3, qPrintable(pixel.name()));
+        QCOMPARE(style.generatedIconPixmap(QIcon::Active, glyph, &option).toImage(),
+                 fusion->generatedIconPixmap(QIcon::Active, glyph, &option).toImage());
     }
 
     void rawFiles_data()

@@ -185,6 +185,59 @@ private slots:
         QTest::mouseRelease(button(2), Qt::RightButton);
     }
 
+    // Every button takes its action's enabled state and follows it, a group button that of
+    // its current tool; a disabled button does nothing when clicked, and a change of its
+    // state leaves the bar's checked button as it is.
+    void buttonsFollowTheirActions()
+    {
+        QToolButton *group = button(2);
+        group->setDefaultAction(group->menu()->actions().at(0)); // Rectangle
+        group->click();
+        QVERIFY(group->isChecked());
+        const QList<std::pair<QToolButton *, const char *>> cases{
+            {button(0), "G-SAVE"}, {button(1), "G-ARROW"}, {group, "G-RECT"}, {button(3), "G-TEXT"}};
+        for (const auto &[target, guid] : cases) {
+            QSignalSpy triggered(shared(guid), &QAction::triggered);
+            shared(guid)->setEnabled(false);
+            QVERIFY2(!target->isEnabled(), guid);
+            QTest::mouseClick(target, Qt::LeftButton);
+            QCOMPARE(triggered.size(), 0);
+            shared(guid)->setEnabled(true);
+            QVERIFY2(target->isEnabled(), guid);
+            QTest::mouseClick(target, Qt::LeftButton);
+            QCOMPARE(triggered.size(), 1);
+            group->click();
+        }
+        shared("G-RECT")->setEnabled(false);
+        QVERIFY(group->isChecked());
+        shared("G-RECT")->setEnabled(true);
+        QVERIFY(group->isChecked());
+        // Another tool of the group: the button now follows that tool's action.
+        shared("G-LASSO")->setEnabled(false);
+        group->setDefaultAction(group->menu()->actions().at(2));
+        QVERIFY(!group->isEnabled());
+        shared("G-LASSO")->setEnabled(true);
+        QVERIFY(group->isEnabled());
+        QVERIFY(button(4)->isEnabled()); // no action to follow
+    }
+
+    // A bar built while its actions are disabled starts with those buttons disabled.
+    void buttonsStartAsTheirActions()
+    {
+        shared("G-SAVE")->setEnabled(false);
+        shared("G-ELLIPSE")->setEnabled(false);
+        KelvToolBarBuilder builder(nullptr);
+        std::unique_ptr<KelvRadioToolBar> bar(builder.buildToolBar(m_dir->filePath(QStringLiteral("bar.xml"))));
+        QVERIFY(bar);
+        QVERIFY(!bar->buttons().at(0)->isEnabled());
+        QVERIFY(bar->buttons().at(1)->isEnabled());
+        QVERIFY(!bar->buttons().at(2)->menu()->actions().at(1)->isEnabled());
+        shared("G-SAVE")->setEnabled(true);
+        shared("G-ELLIPSE")->setEnabled(true);
+        QVERIFY(bar->buttons().at(0)->isEnabled());
+        QVERIFY(bar->buttons().at(2)->menu()->actions().at(1)->isEnabled());
+    }
+
     void failures_data()
     {
         QTest::addColumn<QByteArray>("contents");

@@ -24,6 +24,11 @@ namespace {
 
 const QColor kGlyphColour(0xef, 0xf0, 0xf1);
 const QColor kHighlight(0x3f, 0x94, 0xd9);
+// The glyph box of a square tile: the 31-pixel band a list row shows of it, less a margin.
+constexpr double kRowBandGlyph = 30.0;
+// A badge's side, a share of its icon's box: on a glyph alone, and on a tile.
+constexpr double kBadgeShare = 0.55;
+constexpr double kTileBadgeShare = 0.45;
 
 struct IconRow {
     QString file;
@@ -89,10 +94,12 @@ bool drawSvg(QPainter &painter, const QString &path, const QColor &colour, const
     return true;
 }
 
-// The main SVG with an optional badge ("main&badge") in the lower right quarter, on a disc
-// of the ground colour, or cut clear where the icon has no ground.
+// The main SVG with an optional badge ("main&badge") at the lower right, on a disc of the
+// ground colour, or cut clear where the icon has no ground. A tile's badge is smaller: its
+// glyph fills the box, and the badge must leave most of it to be seen.
 bool drawSource(QPainter &painter, const QString &theme, const QString &source, const QColor &colour,
-                const QRectF &box, bool wholeFactor, const QColor &ground = QColor())
+                const QRectF &box, bool wholeFactor, const QColor &ground = QColor(),
+                double badgeShare = kBadgeShare)
 {
     const QStringList parts = source.split(QLatin1Char('&'));
     const auto svgPath = [&theme](const QString &name) { return theme + QLatin1Char('/') + name + QStringLiteral(".svg"); };
@@ -100,7 +107,7 @@ bool drawSource(QPainter &painter, const QString &theme, const QString &source, 
         return false;
     if (parts.size() < 2)
         return true;
-    const double side = std::round(box.width() * 0.55);
+    const double side = std::round(box.width() * badgeShare);
     const QRectF badge(box.right() - side, box.bottom() - side, side, side);
     // The disc behind the badge keeps it apart from the main glyph.
     painter.save();
@@ -308,11 +315,11 @@ bool drawTile(QImage &image, const IconRow &row, const QString &theme)
     painter.setBrush(ground);
     const double radius = std::min(tile.width(), tile.height()) / 8.0;
     painter.drawRoundedRect(tile, radius, radius);
-    // A square tile's glyph stays small and sharp: a list in row mode shows only the middle
-    // band of its icons, 31 pixels high. A tall tile is a captioned one: its glyph is larger
-    // and sits in the square above the caption at its foot.
+    // A list in row mode shows only the middle band of its icons, 31 pixels high: a square
+    // tile's glyph fills that band, to be read at the row's height. A tall tile is a
+    // captioned one: its glyph sits in the square above the caption at its foot.
     const bool square = tile.width() == tile.height();
-    const double side = std::round(tile.width() * (square ? 0.4 : 0.6));
+    const double side = square ? kRowBandGlyph : std::round(tile.width() * 0.6);
     const QRectF box(tile.center().x() - side / 2.0, tile.top() + (tile.width() - side) / 2.0, side, side);
     if (row.source.startsWith(QLatin1String("draw:"))) {
         painter.end();
@@ -325,7 +332,7 @@ bool drawTile(QImage &image, const IconRow &row, const QString &theme)
         QPainter(&image).drawImage(box.topLeft(), figure);
         return true;
     }
-    return drawSource(painter, theme, row.source, Qt::white, box, square, bottom);
+    return drawSource(painter, theme, row.source, Qt::white, box, square, bottom, kTileBadgeShare);
 }
 
 bool render(const IconRow &row, const QString &theme, QImage &image)

@@ -23,6 +23,15 @@ QIcon styledIcon(const QString &path)
     return QIcon(KelvConfig::getStyleImageName(path));
 }
 
+// A button only triggers its shared action, so it is live exactly when the action is:
+// the target takes the action's enabled state now and on every change.
+template <typename Target, typename Owner>
+void followEnabled(QAction *action, Target *target, void (Owner::*setEnabled)(bool))
+{
+    (target->*setEnabled)(action->isEnabled());
+    QObject::connect(action, &QAction::enabledChanged, target, setEnabled);
+}
+
 } // namespace
 
 KelvToolBarBuilder::KelvToolBarBuilder(QWidget *window, QObject *parent)
@@ -103,6 +112,7 @@ bool KelvToolBarBuilder::bindButton(QToolButton *button, const QString &guid, co
     button->setIcon(styledIcon(icon));
     button->setToolTip(toolTipText(action->text(), key));
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    followEnabled(action, button, &QWidget::setEnabled);
     return true;
 }
 
@@ -122,6 +132,8 @@ void KelvToolBarBuilder::buildGroupMenu(QToolButton *button, QMenu *menu, const 
         }
         local->setText(shared->text());
         local->setToolTip(shared->text());
+        // The group button takes its enabled state from its current tool.
+        followEnabled(shared, local, &QAction::setEnabled);
         menu->addAction(local);
         connect(local, &QAction::triggered, shared, &QAction::trigger);
         if (bar)

@@ -11,7 +11,8 @@ class QToolButton;
 class QWidget;
 
 // Builds the radio tool bar from a tool bar file. Every button triggers a shared action
-// of the action list by GUID; the shortcuts it makes belong to the window it serves.
+// of the action list by GUID and is enabled exactly while that action is; the shortcuts
+// it makes belong to the window it serves.
 class KelvToolBarBuilder : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "KelvToolBarButton.h"
 
+#include <QActionEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -13,4 +14,13 @@ void KelvToolBarButton::mousePressEvent(QMouseEvent *event)
     if (event->button() == Qt::RightButton && menu())
         showMenu();
     QToolButton::mousePressEvent(event);
+}
+
+void KelvToolBarButton::actionEvent(QActionEvent *event)
+{
+    // The toolkit copies the whole state of a changed default action, its checked state too.
+    const bool checked = isChecked();
+    QToolButton::actionEvent(event);
+    if (event->type() == QEvent::ActionChanged && event->action() == defaultAction())
+        setChecked(checked);
 }

@@ -247,7 +247,12 @@ void KelvToolWidget::addSidebarItem(const QString &normal, const QString &hover,
     QIcon icon;
     icon.addPixmap(QPixmap(KelvConfig::getStyleImageName(normal)), QIcon::Normal, QIcon::Off);
     icon.addPixmap(QPixmap(KelvConfig::getStyleImageName(hover)), QIcon::Active, QIcon::Off);
-    icon.addPixmap(QPixmap(KelvConfig::getStyleImageName(checked)), QIcon::Selected, QIcon::Off);
+    // A tool button draws its checked state with the icon's On pixmaps, hovered or not;
+    // the selected mode is kept for views that show the icon.
+    const QPixmap checkedPixmap(KelvConfig::getStyleImageName(checked));
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active})
+        icon.addPixmap(checkedPixmap, mode, QIcon::On);
+    icon.addPixmap(checkedPixmap, QIcon::Selected, QIcon::Off);
     m_sidebarPages.insert(id, page);
     addButton(m_sidebarButtons, m_sidebarMapper, m_sidebarStack, icon, name, page, &m_sidebarFirst);
     if (auto *tree = qobject_cast<KelvToolTreeWidget *>(page))

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kPreviewWidth = 400;
 constexpr int kSettleMs = 2500;
+constexpr int kTitleMs = 100;
 
 // A landscape at dusk: sky, sun, two ranges of hills and a lake, tinted by `hue`.
 QImage landscape(int hue)
@@ -79,12 +80,15 @@ int main(int argc, char **argv)
         landscape(20 + i * 50).save(QStringLiteral("%1/landscape-%2.jpg").arg(pictures).arg(i), "JPEG", 90);
 
     KelvStartedProgram program;
-    if (!program.start(arguments[1], QStringLiteral("en"), arguments[2],
-                       pictures + QStringLiteral("/landscape-0.jpg"))) {
+    const QString picture = pictures + QStringLiteral("/landscape-0.jpg");
+    if (!program.start(arguments[1], QStringLiteral("en"), arguments[2], picture)) {
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
     settle(kSettleMs);
+    // The title names the picture by its file name, not by this run's temporary folder.
+    program.outerWindow()->setWindowTitle(QStringLiteral("Kelvari - ") + QFileInfo(picture).fileName());
+    settle(kTitleMs);
     const QImage shot = program.outerWindow()->grab().toImage();
     const QImage preview = shot.scaledToWidth(kPreviewWidth, Qt::SmoothTransformation);
     if (!preview.save(arguments[3])) {
