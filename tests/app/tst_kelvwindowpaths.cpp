@@ -10,11 +10,13 @@
 #include "KelvExivManager.h"
 #include "KelvExivTreeView.h"
 #include "KelvGLTestContext.h"
+#include "KelvHistory.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvRealProcDemo.h"
 #include "KelvScreenCutterWidget.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvTextLayer.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolCategoryListModel.h"
@@ -23,6 +25,7 @@
 #include "KelvUI.h"
 #include "KelvWebViewPolicy.h"
 #include "KelvWidget.h"
+#include "KelvX11Input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,9 +142,16 @@ private:
         QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
     }
 
-    // Opens a menu of the menu bar and picks one of its items with the mouse.
-    static void clickMenuItem(const QString &title, const QString &item)
+    // Opens a menu of the menu bar and picks one of its items with the mouse; through the
+    // X server when asked, as a user's clicks come.
+    static void clickMenuItem(const QString &title, const QString &item, bool throughServer = false)
     {
+        const auto click = [throughServer](QWidget *widget, QPoint at) {
+            if (throughServer)
+                QVERIFY(kelvServerClick(widget, at));
+            else
+                QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        };
         QMenuBar *bar = window()->mainMenuBar();
         QAction *top = nullptr;
         for (QAction *action : bar->actions()) {
@@ -149,7 +159,7 @@ private:
                 top = action;
         }
         QVERIFY2(top && top->menu(), qPrintable(title));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        click(bar, bar->actionGeometry(top).center());
         QMenu *menu = top->menu();
         QTRY_VERIFY(menu->isVisible());
         QAction *entry = nullptr;
@@ -158,7 +168,7 @@ private:
                 entry = action;
         }
         QVERIFY2(entry, qPrintable(item));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        click(menu, menu->actionGeometry(entry).center());
         QTRY_VERIFY(!menu->isVisible());
     }
 
@@ -255,27 +265,43 @@ private slots:
     }
 
     // The Exif label picked from the Tool menu shows the opened picture's camera data;
-    // Cancel takes the label back and frees it. A document without a source file holds
-    // no metadata, for the label and the Exif view alike.
+    // Cancel takes the label back and frees it, leaves the document unchanged and hands
+    // the keyboard back to the window, for the window system too (the clicks and keys come
+    // through it, as a user's do): Ctrl+I typed at once inverts the picture. A document
+    // without a source file holds no metadata, for the label and the Exif view alike.
     void exifLabelOfTheOpenPicture()
     {
         if (document()->getFileName() != m_picture)
             window()->loadFile(m_picture);
         QTreeWidget *exifView = window()->sideBar()->findChild<KelvExivTreeView *>();
         QVERIFY(exifView && exifView->topLevelItemCount() > 0);
-        clickMenuItem(QStringLiteral("Tool"), QStringLiteral("Exif Text Label"));
-        QCOMPARE(layerCount(), 2);
-        auto *label = qobject_cast<KelvTextLayer *>(document()->getLayerManager()->getActiveLayer());
-        QVERIFY(label);
-        QVERIFY2(label->getText().contains(QLatin1String(kModel)), qPrintable(label->getText()));
-        QVERIFY2(label->getText().contains(QLatin1String("5.6")), qPrintable(label->getText()));
-        QWidget *panel = visibleWidget(QStringLiteral("KelvToolExifLabelWidgetClass"));
-        QVERIFY(panel);
-        const QPointer<KelvTextLayer> shown = label;
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
-        QVERIFY(!panel->isVisible());
-        QCOMPARE(layerCount(), 1);
-        QVERIFY(shown.isNull());
+        activateWindow();
+        const QRgb original = kelvLayerPixel(document(), 10, 10);
+        const QRgb inverted = qRgb(255 - qRed(original), 255 - qGreen(original), 255 - qBlue(original));
+        for (int round = 1; round <= 2; ++round) {
+            clickMenuItem(QStringLiteral("Tool"), QStringLiteral("Exif Text Label"), true);
+            QWidget *panel = nullptr;
+            QTRY_VERIFY((panel = visibleWidget(QStringLiteral("KelvToolExifLabelWidgetClass"))));
+            QTRY_COMPARE(layerCount(), 2);
+            const QPointer<KelvTextLayer> label =
+                qobject_cast<KelvTextLayer *>(document()->getLayerManager()->getActiveLayer());
+            QVERIFY(label);
+            QVERIFY2(label->getText().contains(QLatin1String(kModel)), qPrintable(label->getText()));
+            QVERIFY2(label->getText().contains(QLatin1String("5.6")), qPrintable(label->getText()));
+            // The user clicks Cancel once the panel is on the screen.
+            QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+            auto *cancel = panel->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+            QVERIFY(kelvServerClick(cancel, cancel->rect().center()));
+            QTRY_VERIFY(!panel->isVisible());
+            QCOMPARE(layerCount(), 1);
+            QVERIFY(label.isNull());
+            // Unchanged: nothing to save before the first Ctrl+I.
+            QCOMPARE(document()->isSaveAble(), round > 1);
+            QCOMPARE(document()->getHistory()->isUndoAble(), round > 1);
+            QTRY_COMPARE(kelvServerInputFocus(), quint32(m_outer->winId()));
+            QVERIFY(kelvServerKeys(QStringLiteral("ctrl+i")));
+            QTRY_COMPARE(kelvLayerPixel(document(), 10, 10), round == 1 ? inverted : original);
+        }
 
         // Closing the document (its changes discarded) leaves an empty one without a
         // source file.
