@@ -636,6 +636,28 @@ private slots:
                  qPrintable(QString::number(KelvGLTest::maxDifference(layerImage(), expected))));
     }
 
+    // A logo that embeds a wide-gamut ICC profile goes onto the photos in its colours
+    // in sRGB, as Little CMS converts them: the rule every picture that enters follows.
+    void logoConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    void logoConvertsColours()
+    {
+        QFETCH(QByteArray, profile);
+        KelvBatchActionWidget widget;
+        KelvBatchActionRecord *record = openDemo(&widget, QSize(64, 48));
+        QVERIFY(record);
+        const QImage picture = KelvTestProfiles::colourful();
+        const QString logo = path(QStringLiteral("wide logo %1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(writeFile(logo, KelvTestProfiles::png(picture, profile)));
+        KelvBatchActionLogoWidget *editor = widget.getLogoWidget();
+        m_files = QStringList{logo};
+        click(editor, "browseBtn");
+        click(editor, "okBtn");
+        // Centred on the demo picture, at full opacity.
+        const QImage placed = layerImage().copy(QRect(QPoint(24, 22), picture.size()));
+        const QString mismatch = KelvTestProfiles::conversionMismatch(placed, picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
     // A filter confirmed through its own panel while batching is recorded as one
     // undoable step; a filter item whose tool is not loaded does nothing.
     void filterRecording()
