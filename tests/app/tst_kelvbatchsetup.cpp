@@ -978,6 +978,45 @@ private slots:
         leaveBatch(dialog);
     }
 
+    // Inputs whose files were cut short, a JPEG decoded ahead on a worker thread and a PNG
+    // read on the GL thread, are processed as far as they could be read and written, as
+    // the user chose; the progress panel names each among its lines and lists them when
+    // the run ends.
+    void damagedInputsAreListed()
+    {
+        const QImage picture = KelvTestProfiles::colourful(QSize(96, 64));
+        QStringList inputs;
+        for (const char *format : {"jpg", "png"}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, format, 90));
+            inputs << path(QStringLiteral("damaged/cut-%1.%1").arg(QLatin1String(format)));
+            QVERIFY(writeFile(inputs.last(), bytes.left(bytes.size() * 2 / 3)));
+        }
+        inputs << path(QStringLiteral("damaged/whole.png"));
+        QVERIFY(picture.save(inputs.last()));
+        KelvBatchDialog *dialog = batchOf(inputs);
+        dialog->getOutputWidget()->findChild<QComboBox *>(QStringLiteral("formatSelect"))->setCurrentText(
+            QStringLiteral("png"));
+        KelvBatchInfoWidget *info = dialog->getInfoWidget();
+        auto *panel = info->findChild<QTextEdit *>(QStringLiteral("infoEdit"));
+        const qsizetype earlier = panel->toPlainText().size(); // the lines of runs before
+        click(dialog, "applyBtn"); // no action: a format change, asked and answered Ok
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        saveShot(info->grab().toImage(), QStringLiteral("batch-damaged.png"));
+        const QStringList shown = panel->toPlainText().mid(earlier).split(QLatin1Char('\n'));
+        const QString perPhoto = QStringLiteral("Damaged and incomplete, processed as far as it could be read:");
+        QCOMPARE(shown.filter(perPhoto), (QStringList{perPhoto + inputs[0], perPhoto + inputs[1]}));
+        QCOMPARE(shown.filter(QStringLiteral("Damaged and incomplete, processed as far as they")),
+                 QStringList{QStringLiteral("Damaged and incomplete, processed as far as they could be read: ")
+                             + inputs[0] + QStringLiteral(", ") + inputs[1]});
+        QVERIFY2(shown.filter(QStringLiteral("Not processed")).isEmpty(), qPrintable(shown.join('\n')));
+        for (const char *name : {"cut-jpg", "cut-png", "whole"})
+            QCOMPARE(QImage(path(QStringLiteral("damaged/kelvari_%1.png").arg(QLatin1String(name)))).size(),
+                     picture.size());
+        leaveBatch(dialog);
+    }
+
     // An input folder reached through a symbolic link, with its real folder as the
     // output folder: every output would be its own input. The run is refused and the
     // sources stay as they were.

@@ -13,6 +13,10 @@
 #include "KelvHistory.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureReader.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
 #include "KelvRealProcDemo.h"
 #include "KelvScreenCutterWidget.h"
 #include "KelvTestDir.h"
@@ -30,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -44,6 +49,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -123,6 +129,7 @@ private:
     QList<KelvMessageSink::Query> m_queries;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     QString m_picture;
+    QString m_chosen; // what the Open dialogs choose, when not the test picture
 
     static KelvUI *window() { return KelvUI::getInstance(); }
 
@@ -229,7 +236,7 @@ private slots:
             // A web address "opens" in the desktop's browser.
             answer.accepted = query.kind == KelvMessageSink::OpenFile || query.kind == KelvMessageSink::Url;
             if (query.kind == KelvMessageSink::OpenFile)
-                answer.files << m_picture;
+                answer.files << (m_chosen.isEmpty() ? m_picture : m_chosen);
             return answer;
         });
 
@@ -312,6 +319,65 @@ private slots:
         QCOMPARE(layerCount(), 0);
         QCOMPARE(KelvExivManager::getInstance()->getValueByKey("Exif.Image.Model"), QString());
         QCOMPARE(exifView->topLevelItemCount(), 0);
+    }
+
+    // A picture file cut short, taken in where a user takes pictures in besides Open: as a
+    // layer from the File menu and from the picture wall (Ctrl and a double click), and
+    // into the HDR merge (the wall's selection fills it). Each takes what could be read and
+    // warns as Open does.
+    void damagedPicturesAreTold()
+    {
+        const QString cut = m_dir->filePath(QStringLiteral("wall/cut.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_dir->filePath(QStringLiteral("whole.jpg"))));
+        QFile whole(m_dir->filePath(QStringLiteral("whole.jpg")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(writeFile(cut, bytes.left(bytes.size() / 2)));
+        window()->loadFile(m_picture);
+        QCOMPARE(layerCount(), 1);
+        // True when all that was said since the last look is the warning Open gives.
+        const auto toldAsOpenTells = [this, &cut] {
+            const QList<KelvMessageSink::Message> said = std::exchange(m_messages, {});
+            return said.size() == 1 && said[0].kind == KelvMessageSink::Warning
+                   && said[0].title == QStringLiteral("Damaged Picture")
+                   && said[0].text == KelvPictureReader::damagedText(cut);
+        };
+
+        m_messages.clear();
+        m_chosen = cut;
+        activateWindow();
+        clickMenuItem(QStringLiteral("File"), QStringLiteral("Open as a Layer"));
+        m_chosen.clear();
+        QCOMPARE(layerCount(), 2);
+        QCOMPARE(document()->getLayerManager()->getActiveLayer()->getLayerName(), QStringLiteral("cut"));
+        QVERIFY(toldAsOpenTells());
+
+        KelvPictureWall *wall = window()->pictureWall();
+        wall->setPath(QFileInfo(cut).absolutePath());
+        KelvPictureItem *cell = nullptr;
+        QTRY_VERIFY((cell = wall->wallScene()->cells().value(0)));
+        const QPoint at = wall->mapFromScene(cell->sceneBoundingRect().center());
+        QTest::mouseDClick(wall->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        QCOMPARE(layerCount(), 3);
+        QVERIFY(toldAsOpenTells());
+
+        // The picture selected in the wall goes into the merge's list (the changed document
+        // is given up first); the list is cancelled.
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(wall->getSelectedPictureNameList(), QStringList{cut});
+        m_answer = QMessageBox::Discard;
+        clickMenuItem(QStringLiteral("File"), QStringLiteral("Merge to HDR"));
+        m_answer = QMessageBox::Ok;
+        QWidget *merge = visibleWidget(QStringLiteral("KelvToolHDRWidgetClass"));
+        QVERIFY(merge);
+        QVERIFY(!m_messages.isEmpty());
+        QCOMPARE(m_messages.takeFirst().kind, KelvMessageSink::Question);
+        QVERIFY(toldAsOpenTells());
+        auto *list = merge->findChild<QListWidget *>(QStringLiteral("fileList"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), cut);
+        QTest::mouseClick(merge->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+        QVERIFY(!merge->isVisible());
     }
 
     // The menus' keys reach their actions while the keyboard focus is in the right dock's

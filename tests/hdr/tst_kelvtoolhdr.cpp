@@ -11,6 +11,7 @@
 #include "KelvLayerBase.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvPictureReader.h"
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
@@ -276,6 +277,32 @@ private slots:
         QVERIFY(!m_tool->addFile(path(QStringLiteral("broken.png"))));
         QCOMPARE(texts(), QStringList{path(QStringLiteral("broken.png")) + QStringLiteral(" is not a valid image!")});
         QCOMPARE(m_tool->fileList().size(), 1);
+    }
+
+    // Browse... with an exposure whose file was cut short: it is listed at its whole size
+    // with what could be read, and the user is warned as Open warns.
+    void damagedExposureIsListedAndTold()
+    {
+        const QString whole = exposure(QStringLiteral("whole.png"), QSize(48, 32), 1.0);
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString cut = path(QStringLiteral("cut.png"));
+        QVERIFY(m_dir->write(QStringLiteral("cut.png"), bytes.left(bytes.size() * 2 / 3)));
+        KelvMessageSink::getInstance()->setQueryHandler([cut](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << cut;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        QCOMPARE(m_tool->fileList(), QStringList{cut});
+        QCOMPARE(m_tool->getPictureSize(), QSize(48, 32));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Warning);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Damaged Picture"));
+        QCOMPARE(m_messages[0].text, KelvPictureReader::damagedText(cut));
     }
 
     // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
