@@ -151,6 +151,18 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     KelvToolHDRWidget *form() const { return m_tool->getForm(); }
     QPushButton *okButton() const { return hdrChild<QPushButton>(form(), "okBtn"); }
+    // Browse... in the form, the file chosen in the open dialog.
+    void browseFor(const QString &file)
+    {
+        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << file;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
     QStringList texts() const
     {
         QStringList all;
@@ -289,14 +301,7 @@ private slots:
         const QByteArray bytes = file.readAll();
         const QString cut = path(QStringLiteral("cut.png"));
         QVERIFY(m_dir->write(QStringLiteral("cut.png"), bytes.left(bytes.size() * 2 / 3)));
-        KelvMessageSink::getInstance()->setQueryHandler([cut](const KelvMessageSink::Query &) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = true;
-            answer.files << cut;
-            return answer;
-        });
-        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
-        KelvMessageSink::getInstance()->setQueryHandler({});
+        browseFor(cut);
         QCOMPARE(m_tool->fileList(), QStringList{cut});
         QCOMPARE(m_tool->getPictureSize(), QSize(48, 32));
         QCOMPARE(m_messages.size(), 1);
@@ -315,14 +320,7 @@ private slots:
         const QString name = QStringLiteral("wide %1.png").arg(QLatin1String(QTest::currentDataTag()));
         QVERIFY(m_dir->write(name, KelvTestProfiles::png(picture, profile)));
         const QString file = path(name);
-        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = true;
-            answer.files << file;
-            return answer;
-        });
-        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
-        KelvMessageSink::getInstance()->setQueryHandler({});
+        browseFor(file);
         QCOMPARE(m_tool->fileList(), QStringList{file});
         const QString mismatch = KelvTestProfiles::conversionMismatch(*m_tool->imageList().first(), picture, profile);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
