@@ -103,8 +103,9 @@ bool KelvToolHDR::addFiles(const QList<QString> &paths)
     return true;
 }
 
-std::unique_ptr<QImage> KelvToolHDR::loadPicture(const QString &path)
+std::unique_ptr<QImage> KelvToolHDR::loadPicture(const QString &path, bool *damaged)
 {
+    *damaged = false;
     if (KelvRawType::isRaw(path)) {
         KelvCanvas *canvas = m_context->getCanvas();
         if (canvas)
@@ -124,7 +125,7 @@ std::unique_ptr<QImage> KelvToolHDR::loadPicture(const QString &path)
             KelvColorProfileConverter::convertFileToSRGB(*picture, path);
         return picture;
     }
-    QImage image = KelvPictureReader::loadImage(path);
+    QImage image = KelvPictureReader::loadImage(path, damaged);
     if (image.isNull()) {
         hdrAlert(tr("%1 is not a valid image!").arg(path));
         return nullptr;
@@ -145,7 +146,8 @@ bool KelvToolHDR::addFile(const QString &path)
     }
     if (path.isEmpty())
         return true;
-    std::unique_ptr<QImage> picture = loadPicture(path);
+    bool damaged = false;
+    std::unique_ptr<QImage> picture = loadPicture(path, &damaged);
     if (!picture)
         return false;
     if (m_pictureSize == QSize(-1, -1))
@@ -156,6 +158,9 @@ bool KelvToolHDR::addFile(const QString &path)
     }
     m_pictures[path] = std::move(picture);
     refreshForm();
+    // Listed as it was read, and told as Open tells it.
+    if (damaged)
+        KelvPictureReader::tellDamaged(path);
     return true;
 }
 

@@ -197,12 +197,13 @@ void KelvPictureWall::openAsLayer()
         openAsLayer(selected.constFirst());
 }
 
-KelvPictureHost *KelvPictureWall::readPicture(const QString &path, bool *told)
+KelvPictureHost *KelvPictureWall::readPicture(const QString &path, bool *told, bool *damaged)
 {
     *told = false;
+    *damaged = false;
     if (!KelvRawType::isRaw(path)) {
         KelvPictureReader reader;
-        return reader.ReadPictureToHost(path);
+        return reader.ReadPictureToHost(path, damaged);
     }
     KelvCanvas *canvas = KelvContextManager::getInstance()->getCurrentContext()->getCanvas();
     return KelvRaw::getInstance()->developForCanvas(path, canvas, told).release(); // the layer's
@@ -220,13 +221,13 @@ void KelvPictureWall::openAsLayer(QString path)
     if (path.isEmpty())
         return;
     document->dropCurrentTool();
-    bool told = false;
-    KelvPictureHost *host = readPicture(path, &told);
+    bool told = false, damaged = false;
+    KelvPictureHost *host = readPicture(path, &told, &damaged);
     if (!host) {
         if (!told)
             KelvMessageSink::warning(tr("Error"), tr("Fail to load ") + path + tr(", unknown image format, please check it."));
         return;
     }
     KelvColorProfileConverter::convertFileToSRGB(&host, path);
-    KelvOpenAsLayer::addLayer(document, host, path);
+    KelvOpenAsLayer::addLayer(document, host, path, damaged);
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -72,6 +73,10 @@ void KelvDialog::show(bool atCursor)
     else
         move(place);
     QDialog::show();
+    // The window system gives it the keyboard once it is mapped or clicked, and the
+    // toolkit hears of that later; it counts as active from now, so that hiding it, even
+    // at once, hands the keyboard back (setVisible).
+    QApplication::setActiveWindow(this);
 }
 
 QPoint KelvDialog::placeBesidePointer(const QPoint &pointer, const QSize &size,
@@ -137,12 +142,13 @@ void KelvDialog::setVisible(bool visible)
 {
     // When a frameless tool window that has the keyboard goes, the window system hands
     // it to no one, and the window it belongs to stays inactive, its keys dead, until it
-    // is clicked. That window takes the keyboard first; hiding then forgets the active
-    // window even when the keyboard is back with it, so it is named again.
+    // is clicked. That window takes the keyboard first, asked of the window system even
+    // when the toolkit has not yet heard that this dialog took it; hiding then forgets
+    // the active window even when the keyboard is back with it, so it is named again.
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     const bool handBack = !visible && owner && owner->isVisible() && isVisible() && isActiveWindow();
-    if (handBack)
-        owner->activateWindow();
+    if (handBack && owner->windowHandle())
+        owner->windowHandle()->requestActivate();
     QDialog::setVisible(visible);
     if (handBack && !QApplication::activeWindow() && QGuiApplication::focusWindow() == owner->windowHandle())
         QApplication::setActiveWindow(owner);

@@ -636,6 +636,28 @@ private slots:
                  qPrintable(QString::number(KelvGLTest::maxDifference(layerImage(), expected))));
     }
 
+    // A logo that embeds a wide-gamut ICC profile goes onto the photos in its colours
+    // in sRGB, as Little CMS converts them: the rule every picture that enters follows.
+    void logoConvertsColours_data() { KelvTestProfiles::profileRows(); }
+    void logoConvertsColours()
+    {
+        QFETCH(QByteArray, profile);
+        KelvBatchActionWidget widget;
+        KelvBatchActionRecord *record = openDemo(&widget, QSize(64, 48));
+        QVERIFY(record);
+        const QImage picture = KelvTestProfiles::colourful();
+        const QString logo = path(QStringLiteral("wide logo %1.png").arg(QLatin1String(QTest::currentDataTag())));
+        QVERIFY(writeFile(logo, KelvTestProfiles::png(picture, profile)));
+        KelvBatchActionLogoWidget *editor = widget.getLogoWidget();
+        m_files = QStringList{logo};
+        click(editor, "browseBtn");
+        click(editor, "okBtn");
+        // Centred on the demo picture, at full opacity.
+        const QImage placed = layerImage().copy(QRect(QPoint(24, 22), picture.size()));
+        const QString mismatch = KelvTestProfiles::conversionMismatch(placed, picture, profile);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
     // A filter confirmed through its own panel while batching is recorded as one
     // undoable step; a filter item whose tool is not loaded does nothing.
     void filterRecording()
@@ -953,6 +975,45 @@ private slots:
         const QImage written(path(folder + QStringLiteral("kelvari_wide.png")));
         const QString mismatch = KelvTestProfiles::conversionMismatch(written, stored, profile);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        leaveBatch(dialog);
+    }
+
+    // Inputs whose files were cut short, a JPEG decoded ahead on a worker thread and a PNG
+    // read on the GL thread, are processed as far as they could be read and written, as
+    // the user chose; the progress panel names each among its lines and lists them when
+    // the run ends.
+    void damagedInputsAreListed()
+    {
+        const QImage picture = KelvTestProfiles::colourful(QSize(96, 64));
+        QStringList inputs;
+        for (const char *format : {"jpg", "png"}) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, format, 90));
+            inputs << path(QStringLiteral("damaged/cut-%1.%1").arg(QLatin1String(format)));
+            QVERIFY(writeFile(inputs.last(), bytes.left(bytes.size() * 2 / 3)));
+        }
+        inputs << path(QStringLiteral("damaged/whole.png"));
+        QVERIFY(picture.save(inputs.last()));
+        KelvBatchDialog *dialog = batchOf(inputs);
+        dialog->getOutputWidget()->findChild<QComboBox *>(QStringLiteral("formatSelect"))->setCurrentText(
+            QStringLiteral("png"));
+        KelvBatchInfoWidget *info = dialog->getInfoWidget();
+        auto *panel = info->findChild<QTextEdit *>(QStringLiteral("infoEdit"));
+        const qsizetype earlier = panel->toPlainText().size(); // the lines of runs before
+        click(dialog, "applyBtn"); // no action: a format change, asked and answered Ok
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isFinished(), 20000);
+        saveShot(info->grab().toImage(), QStringLiteral("batch-damaged.png"));
+        const QStringList shown = panel->toPlainText().mid(earlier).split(QLatin1Char('\n'));
+        const QString perPhoto = QStringLiteral("Damaged and incomplete, processed as far as it could be read:");
+        QCOMPARE(shown.filter(perPhoto), (QStringList{perPhoto + inputs[0], perPhoto + inputs[1]}));
+        QCOMPARE(shown.filter(QStringLiteral("Damaged and incomplete, processed as far as they")),
+                 QStringList{QStringLiteral("Damaged and incomplete, processed as far as they could be read: ")
+                             + inputs[0] + QStringLiteral(", ") + inputs[1]});
+        QVERIFY2(shown.filter(QStringLiteral("Not processed")).isEmpty(), qPrintable(shown.join('\n')));
+        for (const char *name : {"cut-jpg", "cut-png", "whole"})
+            QCOMPARE(QImage(path(QStringLiteral("damaged/kelvari_%1.png").arg(QLatin1String(name)))).size(),
+                     picture.size());
         leaveBatch(dialog);
     }
 

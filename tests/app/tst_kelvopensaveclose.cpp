@@ -13,6 +13,7 @@
 #include "KelvPictureHost.h"
 #include "KelvPictureReader.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvTitleWidget.h"
 #include "KelvUI.h"
 #include "KelvWidget.h"
@@ -41,10 +42,7 @@ QByteArray fileBytes(const QString &path)
 // The pixel of the document's only layer as the host holds it.
 QRgb layerPixel(int x, int y)
 {
-    auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getLayer(0));
-    layer->readBackIfNewer();
-    const Pixel8bit pixel = layer->getPictureHost()->getPixel8bit(x, y);
-    return qRgba(pixel.red, pixel.green, pixel.blue, pixel.alpha);
+    return kelvLayerPixel(document(), x, y);
 }
 
 } // namespace

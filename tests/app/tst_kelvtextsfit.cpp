@@ -1,9 +1,17 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInfoWidget.h"
+#include "KelvBatchInputWidget.h"
 #include "KelvCanvas.h"
 #include "KelvFilterContainer.h"
 #include "KelvGLTestContext.h"
+#include "KelvGlobalSettings.h"
 #include "KelvMessageSink.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
 #include "KelvRawUI.h"
 #include "KelvStartedProgram.h"
 #include "KelvTestDngWriter.h"
@@ -17,6 +25,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -24,6 +33,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -104,7 +114,8 @@ QByteArray newerVersionAnswer()
 
 // The program at its default sizes, in the language of KELV_TEST_LANGUAGE (English when
 // unset): the main window, an option bar of each tool with a Mode box, Image Size, the
-// develop dialog and the update window show every control's text whole.
+// develop dialog, the update window and the batch's progress panel show every control's
+// text whole, and the warnings of damaged and cut pictures speak the user's language.
 class TestKelvTextsFit : public QObject
 {
     Q_OBJECT
@@ -273,6 +284,113 @@ private slots:
         const QStringList cut = cutControls(frame);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         frame->hide();
+    }
+
+    // The warnings of a picture cut short where pictures enter besides Open (as a layer
+    // from the File menu and from the picture wall, into the HDR merge), the batch's list
+    // of such inputs, and the warning of a raw picture cut to the size limit: in the
+    // user's language, each box as it shows.
+    void damagedPictureWarnings()
+    {
+        const QString cut = m_pictures.filePath(QStringLiteral("damaged/cut.jpg"));
+        const QString whole = m_pictures.filePath(QStringLiteral("damaged/whole.jpg"));
+        QVERIFY(writeQuadrantJpeg(whole));
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(writeFile(cut, bytes.left(bytes.size() / 2)));
+        QStringList titles;
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            titles << message.title;
+            static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                      QMessageBox::Critical, QMessageBox::Question};
+            QMessageBox box(icons[message.kind], message.title, message.text, message.buttons,
+                            message.parent ? message.parent : window());
+            box.show();
+            if (QTest::qWaitForWindowExposed(&box))
+                saveShot(box.grab().toImage(), shotName(QStringLiteral("message-%1").arg(titles.size())));
+            // A changed document is given up; a run without actions goes on.
+            return message.buttons.testFlag(QMessageBox::Discard) ? QMessageBox::Discard : QMessageBox::Ok;
+        });
+        sink->setQueryHandler([&](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFile || query.kind == KelvMessageSink::OpenFiles;
+            answer.files = query.kind == KelvMessageSink::OpenFiles ? QStringList{cut, whole} : QStringList{cut};
+            return answer;
+        });
+        const QString damaged = QCoreApplication::translate("KelvPictureReader", "Damaged Picture");
+        const QString tooLarge = QCoreApplication::translate("KelvRaw", "Picture Too Large");
+        const QString listedDamaged = QCoreApplication::translate(
+            "KelvBatchDialog", "Damaged and incomplete, processed as far as they could be read: ");
+        if (m_language != QLatin1String("en")) {
+            QVERIFY(damaged != QStringLiteral("Damaged Picture"));
+            QVERIFY(tooLarge != QStringLiteral("Picture Too Large"));
+            QVERIFY(!listedDamaged.startsWith(QStringLiteral("Damaged")));
+        }
+
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        actions->getActionByName(QStringLiteral("Open as a Layer"))->trigger();
+        QCOMPARE(titles, QStringList{damaged});
+
+        KelvPictureWall *wall = window()->pictureWall();
+        wall->setPath(QFileInfo(cut).absolutePath());
+        const auto cellOf = [wall, &cut]() -> KelvPictureItem * {
+            for (KelvPictureItem *cell : wall->wallScene()->cells()) {
+                if (cell->path() == cut)
+                    return cell;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(cellOf());
+        const QPoint at = wall->mapFromScene(cellOf()->sceneBoundingRect().center());
+        QTest::mouseDClick(wall->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        QCOMPARE(titles.size(), 2);
+        QCOMPARE(titles.last(), damaged);
+
+        // Into the merge from the wall's selection, the changed document given up first.
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        actions->getActionByName(QStringLiteral("Merge to HDR"))->trigger();
+        QCOMPARE(titles.size(), 4);
+        QCOMPARE(titles.last(), damaged);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *cancel = top->isVisible() ? top->findChild<QPushButton *>(QStringLiteral("cancelBtn")) : nullptr;
+                cancel && top->findChild<QWidget *>(QStringLiteral("KelvToolHDRWidgetClass"))) {
+                saveShot(top->grab().toImage(), shotName(QStringLiteral("hdr")));
+                cancel->click();
+            }
+        }
+
+        // A raw picture over the size limit, told over its develop dialog.
+        KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
+        const QSize limit = settings->getImageLimitSize();
+        settings->setImageLimitSize(QSize(48, 32));
+        KelvTestDngWriter writer;
+        writer.width = 96;
+        writer.height = 64;
+        const QString raw = m_pictures.filePath(QStringLiteral("damaged/wide.dng"));
+        QVERIFY(writer.write(raw));
+        onNextDialog([&](QDialog *) { QVERIFY(QTest::qWaitFor([&] { return titles.size() == 5; })); });
+        window()->loadFile(raw);
+        settings->setImageLimitSize(limit);
+        QCOMPARE(titles.size(), 5);
+        QCOMPARE(titles.last(), tooLarge);
+
+        // The batch over the picture cut short and a whole one, without actions.
+        window()->batch();
+        KelvBatchDialog *batch = window()->batchPanel()->getBatchDialog();
+        QTest::mouseClick(batch->getInputWidget()->findChild<QPushButton *>(QStringLiteral("addFileBtn")),
+                          Qt::LeftButton);
+        QTest::mouseClick(batch->findChild<QPushButton *>(QStringLiteral("applyBtn")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(batch->isFinished(), 30000);
+        KelvBatchInfoWidget *info = batch->getInfoWidget();
+        saveShot(info->grab().toImage(), shotName(QStringLiteral("batch")));
+        const QStringList cutTexts = cutControls(info);
+        QVERIFY2(cutTexts.isEmpty(), qPrintable(cutTexts.join(QLatin1Char('\n'))));
+        const QString listed = info->findChild<QTextEdit *>(QStringLiteral("infoEdit"))->toPlainText();
+        QVERIFY2(listed.contains(listedDamaged + cut), qPrintable(listed));
+        QTest::mouseClick(info->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+        sink->setQueryHandler({});
     }
 };
 

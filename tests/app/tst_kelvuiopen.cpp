@@ -32,12 +32,14 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -367,41 +369,83 @@ private slots:
     }
 
     // A raw picture larger than the image size limit opens cut to its top-left part, and
-    // the user is told both sizes (once the decoding thread is done), before the develop
-    // dialog; the log alone would not reach anyone.
+    // the user is warned of both sizes (the log alone would reach no one): once the
+    // develop dialog is up, centred over it; opened without the dialog, centred over the
+    // main window. The real box, answered as it shows.
+    void rawCutIsTold_data()
+    {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("develop dialog") << false;
+        QTest::newRow("opened directly") << true;
+    }
     void rawCutIsTold()
     {
+        QFETCH(bool, direct);
         const QString raw = linearDng(QStringLiteral("wide.DNG"), QSize(64, 40));
         QVERIFY(!raw.isEmpty());
         KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();
         const QSize limit = settings->getImageLimitSize();
         settings->setImageLimitSize(QSize(32, 24));
-        int messagesAtDialog = -1;
+        settings->setRawDirectOpen(direct);
+        struct Box {
+            QMessageBox::Icon icon;
+            QString title, text;
+            QRect frame;
+        };
+        QList<Box> told;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                told << Box{box->icon(), box->windowTitle(), box->text(), box->frameGeometry()};
+                saveShot(box->grab().toImage(), QStringLiteral("raw-cut-%1.png").arg(direct ? "window" : "develop"));
+                box->accept();
+            }
+        });
+        answer.start(20);
+        KelvMessageSink::getInstance()->setMessageHandler({});
+        QRect develop;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
-            if (auto *develop = qobject_cast<KelvRawUI *>(dialog)) {
-                messagesAtDialog = int(m_messages.size());
-                develop->onOpenBtnClicked();
+            if (auto *raw = qobject_cast<KelvRawUI *>(dialog)) {
+                raw->prepareToShow();
+                raw->show();
+                if (QTest::qWaitForWindowExposed(raw) && QTest::qWaitFor([&] { return !told.isEmpty(); }))
+                    develop = raw->frameGeometry();
+                raw->onOpenBtnClicked();
+                raw->hide();
             }
             return int(QDialog::Accepted);
         });
         window()->loadFile(raw);
         KelvMessageSink::getInstance()->setDialogHandler({});
+        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
+            m_messages << message;
+            return m_answer;
+        });
         settings->setImageLimitSize(limit);
+        settings->setRawDirectOpen(false);
         document()->setSaveAble(false); // the next test opens without a question
         QCOMPARE(document()->getFileName(), raw);
         QCOMPARE(window()->getCanvas()->getCanvasWidth(), 32);
         QCOMPARE(window()->getCanvas()->getCanvasHeight(), 24);
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(messagesAtDialog, 1);
-        const QRegularExpressionMatch told =
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].icon, QMessageBox::Warning);
+        QCOMPARE(told[0].title, QStringLiteral("Picture Too Large"));
+        const QRegularExpressionMatch match =
             QRegularExpression(QStringLiteral("^(.*) is (\\d+) x (\\d+) pixels, more than the image size limit allows: "
                                               "only its top-left 32 x 24 pixels are opened\\.$"))
-                .match(m_messages[0].text);
-        QVERIFY2(told.hasMatch(), qPrintable(m_messages[0].text));
-        QCOMPARE(told.captured(1), raw);
+                .match(told[0].text);
+        QVERIFY2(match.hasMatch(), qPrintable(told[0].text));
+        QCOMPARE(match.captured(1), raw);
         // The whole developed picture, less the sensor's margins.
-        QVERIFY(told.captured(2).toInt() > 32 && told.captured(2).toInt() <= 64);
-        QVERIFY(told.captured(3).toInt() > 24 && told.captured(3).toInt() <= 40);
+        QVERIFY(match.captured(2).toInt() > 32 && match.captured(2).toInt() <= 64);
+        QVERIFY(match.captured(3).toInt() > 24 && match.captured(3).toInt() <= 40);
+        const QPoint centre = direct ? m_outer->frameGeometry().center() : develop.center();
+        const QPoint at = told[0].frame.center();
+        QVERIFY2((at - centre).manhattanLength() <= 64, qPrintable(QStringLiteral("box at %1, %2; over %3, %4")
+                                                                       .arg(at.x())
+                                                                       .arg(at.y())
+                                                                       .arg(centre.x())
+                                                                       .arg(centre.y())));
     }
 
     // Changes are asked about first: Cancel and an unsuccessful Save keep the document,

@@ -10,11 +10,17 @@
 #include "KelvExivManager.h"
 #include "KelvExivTreeView.h"
 #include "KelvGLTestContext.h"
+#include "KelvHistory.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureReader.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
 #include "KelvRealProcDemo.h"
 #include "KelvScreenCutterUser.h"
 #include "KelvTestDir.h"
+#include "KelvTestLayers.h"
 #include "KelvTextLayer.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolCategoryListModel.h"
@@ -23,10 +29,12 @@
 #include "KelvUI.h"
 #include "KelvWebViewPolicy.h"
 #include "KelvWidget.h"
+#include "KelvX11Input.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -41,6 +49,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -104,6 +113,7 @@ private:
     QList<KelvMessageSink::Query> m_queries;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     QString m_picture;
+    QString m_chosen; // what the Open dialogs choose, when not the test picture
 
     static KelvUI *window() { return KelvUI::getInstance(); }
 
@@ -123,9 +133,16 @@ private:
         QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
     }
 
-    // Opens a menu of the menu bar and picks one of its items with the mouse.
-    static void clickMenuItem(const QString &title, const QString &item)
+    // Opens a menu of the menu bar and picks one of its items with the mouse; through the
+    // X server when asked, as a user's clicks come.
+    static void clickMenuItem(const QString &title, const QString &item, bool throughServer = false)
     {
+        const auto click = [throughServer](QWidget *widget, QPoint at) {
+            if (throughServer)
+                QVERIFY(kelvServerClick(widget, at));
+            else
+                QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        };
         QMenuBar *bar = window()->mainMenuBar();
         QAction *top = nullptr;
         for (QAction *action : bar->actions()) {
@@ -133,7 +150,7 @@ private:
                 top = action;
         }
         QVERIFY2(top && top->menu(), qPrintable(title));
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        click(bar, bar->actionGeometry(top).center());
         QMenu *menu = top->menu();
         QTRY_VERIFY(menu->isVisible());
         QAction *entry = nullptr;
@@ -142,7 +159,7 @@ private:
                 entry = action;
         }
         QVERIFY2(entry, qPrintable(item));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        click(menu, menu->actionGeometry(entry).center());
         QTRY_VERIFY(!menu->isVisible());
     }
 
@@ -203,7 +220,7 @@ private slots:
             // A web address "opens" in the desktop's browser.
             answer.accepted = query.kind == KelvMessageSink::OpenFile || query.kind == KelvMessageSink::Url;
             if (query.kind == KelvMessageSink::OpenFile)
-                answer.files << m_picture;
+                answer.files << (m_chosen.isEmpty() ? m_picture : m_chosen);
             return answer;
         });
 
@@ -239,27 +256,43 @@ private slots:
     }
 
     // The Exif label picked from the Tool menu shows the opened picture's camera data;
-    // Cancel takes the label back and frees it. A document without a source file holds
-    // no metadata, for the label and the Exif view alike.
+    // Cancel takes the label back and frees it, leaves the document unchanged and hands
+    // the keyboard back to the window, for the window system too (the clicks and keys come
+    // through it, as a user's do): Ctrl+I typed at once inverts the picture. A document
+    // without a source file holds no metadata, for the label and the Exif view alike.
     void exifLabelOfTheOpenPicture()
     {
         if (document()->getFileName() != m_picture)
             window()->loadFile(m_picture);
         QTreeWidget *exifView = window()->sideBar()->findChild<KelvExivTreeView *>();
         QVERIFY(exifView && exifView->topLevelItemCount() > 0);
-        clickMenuItem(QStringLiteral("Tool"), QStringLiteral("Exif Text Label"));
-        QCOMPARE(layerCount(), 2);
-        auto *label = qobject_cast<KelvTextLayer *>(document()->getLayerManager()->getActiveLayer());
-        QVERIFY(label);
-        QVERIFY2(label->getText().contains(QLatin1String(kModel)), qPrintable(label->getText()));
-        QVERIFY2(label->getText().contains(QLatin1String("5.6")), qPrintable(label->getText()));
-        QWidget *panel = visibleWidget(QStringLiteral("KelvToolExifLabelWidgetClass"));
-        QVERIFY(panel);
-        const QPointer<KelvTextLayer> shown = label;
-        QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
-        QVERIFY(!panel->isVisible());
-        QCOMPARE(layerCount(), 1);
-        QVERIFY(shown.isNull());
+        activateWindow();
+        const QRgb original = kelvLayerPixel(document(), 10, 10);
+        const QRgb inverted = qRgb(255 - qRed(original), 255 - qGreen(original), 255 - qBlue(original));
+        for (int round = 1; round <= 2; ++round) {
+            clickMenuItem(QStringLiteral("Tool"), QStringLiteral("Exif Text Label"), true);
+            QWidget *panel = nullptr;
+            QTRY_VERIFY((panel = visibleWidget(QStringLiteral("KelvToolExifLabelWidgetClass"))));
+            QTRY_COMPARE(layerCount(), 2);
+            const QPointer<KelvTextLayer> label =
+                qobject_cast<KelvTextLayer *>(document()->getLayerManager()->getActiveLayer());
+            QVERIFY(label);
+            QVERIFY2(label->getText().contains(QLatin1String(kModel)), qPrintable(label->getText()));
+            QVERIFY2(label->getText().contains(QLatin1String("5.6")), qPrintable(label->getText()));
+            // The user clicks Cancel once the panel is on the screen.
+            QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+            auto *cancel = panel->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+            QVERIFY(kelvServerClick(cancel, cancel->rect().center()));
+            QTRY_VERIFY(!panel->isVisible());
+            QCOMPARE(layerCount(), 1);
+            QVERIFY(label.isNull());
+            // Unchanged: nothing to save before the first Ctrl+I.
+            QCOMPARE(document()->isSaveAble(), round > 1);
+            QCOMPARE(document()->getHistory()->isUndoAble(), round > 1);
+            QTRY_COMPARE(kelvServerInputFocus(), quint32(m_outer->winId()));
+            QVERIFY(kelvServerKeys(QStringLiteral("ctrl+i")));
+            QTRY_COMPARE(kelvLayerPixel(document(), 10, 10), round == 1 ? inverted : original);
+        }
 
         // Closing the document (its changes discarded) leaves an empty one without a
         // source file.
@@ -270,6 +303,65 @@ private slots:
         QCOMPARE(layerCount(), 0);
         QCOMPARE(KelvExivManager::getInstance()->getValueByKey("Exif.Image.Model"), QString());
         QCOMPARE(exifView->topLevelItemCount(), 0);
+    }
+
+    // A picture file cut short, taken in where a user takes pictures in besides Open: as a
+    // layer from the File menu and from the picture wall (Ctrl and a double click), and
+    // into the HDR merge (the wall's selection fills it). Each takes what could be read and
+    // warns as Open does.
+    void damagedPicturesAreTold()
+    {
+        const QString cut = m_dir->filePath(QStringLiteral("wall/cut.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_dir->filePath(QStringLiteral("whole.jpg"))));
+        QFile whole(m_dir->filePath(QStringLiteral("whole.jpg")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QVERIFY(writeFile(cut, bytes.left(bytes.size() / 2)));
+        window()->loadFile(m_picture);
+        QCOMPARE(layerCount(), 1);
+        // True when all that was said since the last look is the warning Open gives.
+        const auto toldAsOpenTells = [this, &cut] {
+            const QList<KelvMessageSink::Message> said = std::exchange(m_messages, {});
+            return said.size() == 1 && said[0].kind == KelvMessageSink::Warning
+                   && said[0].title == QStringLiteral("Damaged Picture")
+                   && said[0].text == KelvPictureReader::damagedText(cut);
+        };
+
+        m_messages.clear();
+        m_chosen = cut;
+        activateWindow();
+        clickMenuItem(QStringLiteral("File"), QStringLiteral("Open as a Layer"));
+        m_chosen.clear();
+        QCOMPARE(layerCount(), 2);
+        QCOMPARE(document()->getLayerManager()->getActiveLayer()->getLayerName(), QStringLiteral("cut"));
+        QVERIFY(toldAsOpenTells());
+
+        KelvPictureWall *wall = window()->pictureWall();
+        wall->setPath(QFileInfo(cut).absolutePath());
+        KelvPictureItem *cell = nullptr;
+        QTRY_VERIFY((cell = wall->wallScene()->cells().value(0)));
+        const QPoint at = wall->mapFromScene(cell->sceneBoundingRect().center());
+        QTest::mouseDClick(wall->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+        QCOMPARE(layerCount(), 3);
+        QVERIFY(toldAsOpenTells());
+
+        // The picture selected in the wall goes into the merge's list (the changed document
+        // is given up first); the list is cancelled.
+        QTest::mouseClick(wall->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(wall->getSelectedPictureNameList(), QStringList{cut});
+        m_answer = QMessageBox::Discard;
+        clickMenuItem(QStringLiteral("File"), QStringLiteral("Merge to HDR"));
+        m_answer = QMessageBox::Ok;
+        QWidget *merge = visibleWidget(QStringLiteral("KelvToolHDRWidgetClass"));
+        QVERIFY(merge);
+        QVERIFY(!m_messages.isEmpty());
+        QCOMPARE(m_messages.takeFirst().kind, KelvMessageSink::Question);
+        QVERIFY(toldAsOpenTells());
+        auto *list = merge->findChild<QListWidget *>(QStringLiteral("fileList"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->data(Qt::UserRole).toString(), cut);
+        QTest::mouseClick(merge->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+        QVERIFY(!merge->isVisible());
     }
 
     // The menus' keys reach their actions while the keyboard focus is in the right dock's

@@ -1,11 +1,14 @@
 #ifndef KELVTESTLAYERS_H
 #define KELVTESTLAYERS_H
 
+#include "KelvContext.h"
 #include "KelvLayer.h"
+#include "KelvLayerManager.h"
 #include "KelvPictureHost.h"
 #include "KelvSelection.h"
 #include "KelvSelectionPath.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -31,6 +34,18 @@ inline KelvSelection *kelvTestRectangleSelection(int width, int height, const QR
     path->setType(KelvSelectionPath::Rectangle);
     selection->addPath(path, 0);
     return selection;
+}
+
+// A pixel of the document's raster layer at `index` (the bottom one by default), from its
+// newest pixels wherever they are.
+inline QRgb kelvLayerPixel(KelvContext *document, int x, int y, int index = 0)
+{
+    auto *layer = qobject_cast<KelvLayer *>(document->getLayerManager()->getLayer(index));
+    if (!layer)
+        return 0;
+    layer->readBackIfNewer();
+    const Pixel8bit pixel = layer->getPictureHost()->getPixel8bit(x, y);
+    return qRgba(pixel.red, pixel.green, pixel.blue, pixel.alpha);
 }
 
 #endif // KELVTESTLAYERS_H

@@ -11,6 +11,7 @@
 #include "KelvLayerBase.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvPictureReader.h"
 #include "KelvSelection.h"
 #include "KelvTestDir.h"
 #include "KelvTestDngWriter.h"
@@ -150,6 +151,18 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     KelvToolHDRWidget *form() const { return m_tool->getForm(); }
     QPushButton *okButton() const { return hdrChild<QPushButton>(form(), "okBtn"); }
+    // Browse... in the form, the file chosen in the open dialog.
+    void browseFor(const QString &file)
+    {
+        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = true;
+            answer.files << file;
+            return answer;
+        });
+        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
     QStringList texts() const
     {
         QStringList all;
@@ -278,6 +291,25 @@ private slots:
         QCOMPARE(m_tool->fileList().size(), 1);
     }
 
+    // Browse... with an exposure whose file was cut short: it is listed at its whole size
+    // with what could be read, and the user is warned as Open warns.
+    void damagedExposureIsListedAndTold()
+    {
+        const QString whole = exposure(QStringLiteral("whole.png"), QSize(48, 32), 1.0);
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString cut = path(QStringLiteral("cut.png"));
+        QVERIFY(m_dir->write(QStringLiteral("cut.png"), bytes.left(bytes.size() * 2 / 3)));
+        browseFor(cut);
+        QCOMPARE(m_tool->fileList(), QStringList{cut});
+        QCOMPARE(m_tool->getPictureSize(), QSize(48, 32));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Warning);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Damaged Picture"));
+        QCOMPARE(m_messages[0].text, KelvPictureReader::damagedText(cut));
+    }
+
     // Browse... with a picture that embeds a wide-gamut ICC profile: the exposure is held
     // in sRGB, as Little CMS converts it.
     void inputsConvertColours_data() { KelvTestProfiles::profileRows(); }
@@ -288,14 +320,7 @@ private slots:
         const QString name = QStringLiteral("wide %1.png").arg(QLatin1String(QTest::currentDataTag()));
         QVERIFY(m_dir->write(name, KelvTestProfiles::png(picture, profile)));
         const QString file = path(name);
-        KelvMessageSink::getInstance()->setQueryHandler([file](const KelvMessageSink::Query &) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = true;
-            answer.files << file;
-            return answer;
-        });
-        QTest::mouseClick(hdrChild<QPushButton>(form(), "browseBtn"), Qt::LeftButton);
-        KelvMessageSink::getInstance()->setQueryHandler({});
+        browseFor(file);
         QCOMPARE(m_tool->fileList(), QStringList{file});
         const QString mismatch = KelvTestProfiles::conversionMismatch(*m_tool->imageList().first(), picture, profile);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -9,12 +9,14 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageRecorder.h"
 #include "KelvPictureItem.h"
+#include "KelvPictureReader.h"
 #include "KelvPictureWall.h"
 #include "KelvPictureWallScene.h"
 #include "KelvTestLayers.h"
 #include "KelvTestProfiles.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
@@ -467,6 +469,20 @@ private slots:
         QCOMPARE(layers->getLayerCount(), 2);
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.messages.at(0).text.startsWith(raw));
+
+        // A PNG cut short: what could be read, and the warning Open gives.
+        recorder.messages.clear();
+        QBuffer whole;
+        QVERIFY(whole.open(QIODevice::WriteOnly) && KelvTestProfiles::colourful(QSize(64, 48)).save(&whole, "PNG"));
+        const QString cut = folder.filePath(QStringLiteral("cut.png"));
+        QVERIFY(writeBytes(cut, whole.data().left(whole.data().size() * 2 / 3)));
+        wall.openAsLayer(cut);
+        QCOMPARE(layers->getLayerCount(), 3);
+        QCOMPARE(layers->getActiveLayer()->getLayerName(), QStringLiteral("cut"));
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.at(0).kind, KelvMessageSink::Warning);
+        QCOMPARE(recorder.messages.at(0).title, QStringLiteral("Damaged Picture"));
+        QCOMPARE(recorder.messages.at(0).text, KelvPictureReader::damagedText(cut));
     }
 };
 

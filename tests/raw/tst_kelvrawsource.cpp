@@ -1,5 +1,6 @@
 #include "KelvGlobalSettings.h"
 #include "KelvRawSource.h"
+#include "KelvStreamCapture.h"
 #include "KelvTestDngWriter.h"
 #include "KelvTestRawRecord.h"
 
@@ -8,7 +9,6 @@
 #include <QTest>
 
 #include <omp.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -48,43 +48,6 @@ KelvRawDecodeInfo randomMosaic(int width, int height, uint32_t seed)
         v = uint16_t(random() % 60000);
     return makeRecord(width, height, kRggb, [&](int row, int col, int) { return values[size_t(row * width + col)]; });
 }
-
-// What the standard error stream receives while it lives.
-class StderrCapture
-{
-public:
-    StderrCapture()
-    {
-        std::fflush(stderr);
-        m_file = std::tmpfile();
-        m_saved = dup(STDERR_FILENO);
-        dup2(fileno(m_file), STDERR_FILENO);
-    }
-
-    ~StderrCapture() { finish(); }
-
-    QByteArray finish()
-    {
-        if (!m_file)
-            return m_text;
-        std::fflush(stderr);
-        dup2(m_saved, STDERR_FILENO);
-        close(m_saved);
-        std::rewind(m_file);
-        char buffer[256];
-        size_t length;
-        while ((length = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
-            m_text.append(buffer, qsizetype(length));
-        std::fclose(m_file);
-        m_file = nullptr;
-        return m_text;
-    }
-
-private:
-    std::FILE *m_file = nullptr;
-    int m_saved = -1;
-    QByteArray m_text;
-};
 
 bool sameArray(const KelvArray2D &a, const KelvArray2D &b)
 {
@@ -187,7 +150,7 @@ private slots:
             float preset[3];
             std::copy(info.presetMultipliers, info.presetMultipliers + 3, preset);
             KelvRawSource source;
-            StderrCapture capture;
+            KelvStreamCapture capture(stderr);
             QVERIFY2(source.load(std::move(info)), c.name);
             const bool said = capture.finish() == "Cannot use camera white balance.\n";
             QVERIFY2(said == c.message, c.name);

@@ -1,7 +1,7 @@
 #include "KelvGlobalShortcut.h"
+#include "KelvX11Input.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -13,12 +13,6 @@ namespace {
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// Presses keys on the X server as a user would, through xdotool.
-bool pressKeys(const QString &keys)
-{
-    return QProcess::execute("xdotool", {"key", keys}) == 0;
 }
 
 // Another X client: it holds a grab of every key with any modifiers, so any other
@@ -54,7 +48,7 @@ bool settle()
 {
     KelvGlobalShortcut marker(QKeySequence("F8"));
     QSignalSpy reached(&marker, &KelvGlobalShortcut::activated);
-    return marker.isRegistered() && pressKeys("F8") && reached.wait(5000);
+    return marker.isRegistered() && kelvServerKeys("F8") && reached.wait(5000);
 }
 
 } // namespace
@@ -88,7 +82,7 @@ private slots:
         QVERIFY(hotKey.isRegistered());
         QCOMPARE(hotKey.shortcut(), QKeySequence(shortcut));
         QSignalSpy activated(&hotKey, &KelvGlobalShortcut::activated);
-        QVERIFY(pressKeys(keys));
+        QVERIFY(kelvServerKeys(keys));
         QVERIFY(activated.wait(5000));
         QCOMPARE(activated.size(), 1);
     }
@@ -98,14 +92,14 @@ private slots:
     {
         KelvGlobalShortcut hotKey(QKeySequence("Ctrl+Shift+X"));
         QSignalSpy activated(&hotKey, &KelvGlobalShortcut::activated);
-        QVERIFY(pressKeys("ctrl+alt+x"));
-        QVERIFY(pressKeys("shift+x"));
-        QVERIFY(pressKeys("Caps_Lock"));
-        QVERIFY(pressKeys("ctrl+shift+x"));
-        QVERIFY(pressKeys("Caps_Lock"));
-        QVERIFY(pressKeys("Num_Lock"));
-        QVERIFY(pressKeys("ctrl+shift+x"));
-        QVERIFY(pressKeys("Num_Lock"));
+        QVERIFY(kelvServerKeys("ctrl+alt+x"));
+        QVERIFY(kelvServerKeys("shift+x"));
+        QVERIFY(kelvServerKeys("Caps_Lock"));
+        QVERIFY(kelvServerKeys("ctrl+shift+x"));
+        QVERIFY(kelvServerKeys("Caps_Lock"));
+        QVERIFY(kelvServerKeys("Num_Lock"));
+        QVERIFY(kelvServerKeys("ctrl+shift+x"));
+        QVERIFY(kelvServerKeys("Num_Lock"));
         QVERIFY(settle());
         QCOMPARE(activated.size(), 2);
     }
@@ -115,8 +109,8 @@ private slots:
         KelvGlobalShortcut hotKey(QKeySequence("Ctrl+Shift+X"));
         QSignalSpy activated(&hotKey, &KelvGlobalShortcut::activated);
         QVERIFY(hotKey.setShortcut(QKeySequence("Ctrl+Shift+Y")));
-        QVERIFY(pressKeys("ctrl+shift+x"));
-        QVERIFY(pressKeys("ctrl+shift+y"));
+        QVERIFY(kelvServerKeys("ctrl+shift+x"));
+        QVERIFY(kelvServerKeys("ctrl+shift+y"));
         QVERIFY(settle());
         QCOMPARE(activated.size(), 1);
         // The old key is free again: another shortcut may take it.

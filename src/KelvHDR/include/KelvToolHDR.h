@@ -65,7 +65,9 @@ public:
 
 private:
     int haveToSave(KelvContext *context);
-    std::unique_ptr<QImage> loadPicture(const QString &path);
+    // The picture in sRGB, or null (the user told); damaged when the file was damaged or
+    // cut short and the picture holds what could be read.
+    std::unique_ptr<QImage> loadPicture(const QString &path, bool *damaged);
     // Replaces the current document with one whose only layer holds `merged`; false, with
     // the current document kept, when no host picture could be made of it.
     bool installMerged(QImage &merged);

@@ -1,5 +1,6 @@
 #include "KelvBatchActionLogoWidget.h"
 
+#include "KelvColorProfileConverter.h"
 #include "KelvFileFilter.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureReader.h"
@@ -44,8 +45,10 @@ void KelvBatchActionLogoWidget::on_browseBtn_clicked()
     const QString path = KelvMessageSink::getOpenFileName(this, tr("Open an image"), QString(), logoImageFilter());
     if (path.isEmpty())
         return;
-    // Read once and kept: a file that cannot be read is refused here.
-    const QImage image = KelvPictureReader::loadImage(path).convertToFormat(QImage::Format_ARGB32);
+    // Read once and kept, in sRGB by the rule of every picture that enters: a file that
+    // cannot be read is refused here.
+    QImage image = KelvPictureReader::loadImage(path).convertToFormat(QImage::Format_ARGB32);
+    KelvColorProfileConverter::convertFileToSRGB(image, path);
     if (image.isNull()) {
         KelvMessageSink::information(tr("Error"),
                                      tr("Fail to load ") + path + tr(", unknown image format, please check it."), this);

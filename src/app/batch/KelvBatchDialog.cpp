@@ -221,6 +221,7 @@ void KelvBatchDialog::startRun(const QStringList &inputs, const QStringList &out
     m_outputs = outputs;
     m_written = 0;
     m_failed.clear();
+    m_damaged.clear();
     m_finished = m_busy = m_paused = false;
     m_infoWidget->getPauseContinueBtn()->setEnabled(true);
     m_infoWidget->getPauseContinueBtn()->setText(tr("Pause"));
@@ -258,12 +259,14 @@ void KelvBatchDialog::applyTarget()
         applyFinished();
 }
 
-void KelvBatchDialog::onPhotoDone(int index, bool written)
+void KelvBatchDialog::onPhotoDone(int index, bool written, bool damaged)
 {
     if (written)
         ++m_written;
     else
         m_failed << m_inputs.value(index);
+    if (damaged)
+        m_damaged << m_inputs.value(index);
     emit progress(index + 1, int(m_inputs.size()));
 }
 
@@ -279,6 +282,9 @@ void KelvBatchDialog::applyFinished()
                       .arg(QString::number(readWrite), QString::number(total - readWrite)));
     if (!m_failed.isEmpty())
         emit showInfo(tr("Not processed: ") + m_failed.join(QStringLiteral(", ")));
+    if (!m_damaged.isEmpty())
+        emit showInfo(tr("Damaged and incomplete, processed as far as they could be read: ")
+                      + m_damaged.join(QStringLiteral(", ")));
     m_infoWidget->getPauseContinueBtn()->setEnabled(false);
     setControlsEnabled(true);
     m_infoWidget->onRunFinished();

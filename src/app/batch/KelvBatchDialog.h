@@ -70,8 +70,8 @@ private:
     void buildForm();
     void connectPanels();
     void startRun(const QStringList &inputs, const QStringList &outputs, QList<KelvBatchAction *> *actions);
-    // One input of the run was written, or not.
-    void onPhotoDone(int index, bool written);
+    // One input of the run was written, or not; damaged ones are listed too.
+    void onPhotoDone(int index, bool written, bool damaged);
     // Enables or disables what may not be touched while a run goes on.
     void setControlsEnabled(bool enabled);
 
@@ -95,6 +95,7 @@ private:
     QStringList m_inputs;
     QStringList m_outputs;
     QStringList m_failed;
+    QStringList m_damaged;
     int m_written = 0;
     bool m_finished = false;
     bool m_busy = false;

@@ -109,7 +109,8 @@ void KelvBatchImageStep::readPhoto(KelvBatchPhoto *photo, const Limits &limits)
             photo->file = file.readAll();
         photo->exif = KelvExifData::fromBytes(photo->file, input);
         if (usesJpegDecoder(input))
-            photo->picture.reset(KelvBatchJpeg::readJpegToHost(photo->file, limits.size, limits.pixels));
+            photo->picture.reset(
+                KelvBatchJpeg::readJpegToHost(photo->file, limits.size, limits.pixels, &photo->damaged));
         if (photo->picture) {
             convertToSRGB(photo);
             photo->read = true;
@@ -129,11 +130,11 @@ void KelvBatchImageStep::convertToSRGB(KelvBatchPhoto *photo)
     photo->picture.reset(picture);
 }
 
-KelvPictureHost *KelvBatchImageStep::loadPicture(const QString &input)
+KelvPictureHost *KelvBatchImageStep::loadPicture(const QString &input, bool *damaged)
 {
     if (!KelvRawType::isRaw(input)) {
         KelvPictureReader reader;
-        return reader.ReadPictureToHost(input);
+        return reader.ReadPictureToHost(input, damaged);
     }
     KelvPictureHost *picture = nullptr;
     KelvRaw *raw = KelvRaw::getInstance();
@@ -170,7 +171,7 @@ KelvLayer *KelvBatchImageStep::placePhoto(KelvBatchPhoto *photo, bool deferThumb
     QElapsedTimer clock;
     clock.start();
     if (!photo->read) {
-        photo->picture.reset(loadPicture(photo->getInput()));
+        photo->picture.reset(loadPicture(photo->getInput(), &photo->damaged));
         if (photo->picture)
             convertToSRGB(photo);
         photo->read = true;
@@ -231,6 +232,9 @@ bool KelvBatchImageStep::filterPhoto(KelvBatchPhoto *photo, QList<KelvBatchActio
         return false;
     hold.holdLayer(layer);
     emit showInfo(tr("Loaded:") + photo->getInput());
+    // It goes on as the user chose, with the part that could be read, and says so.
+    if (photo->damaged)
+        emit showInfo(tr("Damaged and incomplete, processed as far as it could be read:") + photo->getInput());
 
     QElapsedTimer clock;
     clock.start();

@@ -82,8 +82,9 @@ signals:
     void showInfo(QString text);
 
 private:
-    // The picture of a camera-raw or other input, read on the GL thread, or null.
-    static KelvPictureHost *loadPicture(const QString &input);
+    // The picture of a camera-raw or other input, read on the GL thread, or null; damaged
+    // as for the picture reader.
+    static KelvPictureHost *loadPicture(const QString &input, bool *damaged);
     // The one place where a freshly read picture takes the colours of the file's profile.
     static void convertToSRGB(KelvBatchPhoto *photo);
     // The picture into the document as its only layer; null when there is none. With

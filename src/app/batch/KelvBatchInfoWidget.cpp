@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kInfoRepaintMs = 1000;
+constexpr int kOkButtonWidth = 150;
 
 } // namespace
 
@@ -41,7 +42,9 @@ KelvBatchInfoWidget::KelvBatchInfoWidget(QWidget *parent)
     buttons->addWidget(m_pauseContinueBtn);
     m_okBtn = new QPushButton(tr("Exit Batch Mode"), this);
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
-    m_okBtn->setMinimumWidth(150);
+    // Wide enough for its own text in every language: the counts it shows while a run
+    // goes on are shorter, and the text that comes back at the end is not laid out again.
+    m_okBtn->setMinimumWidth(qMax(kOkButtonWidth, m_okBtn->sizeHint().width()));
     m_okBtn->setEnabled(false);
     buttons->addWidget(m_okBtn);
     buttons->addStretch();

@@ -18,8 +18,10 @@ public:
     // codec reads or is beyond the configured size limits.
     static KelvPictureHost *readJpegToHost(const QString &path);
     // The same from the whole file held in memory, against the given limits (the most
-    // pixels counted in units of 2^20).
-    static KelvPictureHost *readJpegToHost(const QByteArray &file, QSize limitSize, qint64 limitPixels);
+    // pixels counted in units of 2^20). With `damaged` given, picture data that is damaged
+    // or cut short is read as far as it goes (the rest grey) and *damaged tells so.
+    static KelvPictureHost *readJpegToHost(const QByteArray &file, QSize limitSize, qint64 limitPixels,
+                                           bool *damaged = nullptr);
     // Encodes the image at quality 1 to 100 (no chroma subsampling from 70, halved across
     // from 50, halved both ways below) and replaces the file with it. False when the
     // encoder or the write failed.

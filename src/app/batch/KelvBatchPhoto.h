@@ -38,6 +38,8 @@ public:
     std::unique_ptr<KelvPictureHost> picture;
     // Whether the reading is done, successful or not; false leaves it to the GL thread.
     bool read = false;
+    // The file was damaged or cut short: the picture holds what could be read of it.
+    bool damaged = false;
     // The whole input file when a worker read it (not camera-raw files).
     QByteArray file;
     KelvExifData exif;

@@ -98,7 +98,7 @@ void KelvBatchRun::finish(const Job &job, bool written)
     m_timings += job.photo->timings;
     if (isDone())
         endRun();
-    emit photoDone(job.index, written);
+    emit photoDone(job.index, written, job.photo->damaged);
 }
 
 void KelvBatchRun::reportWritten()

@@ -59,8 +59,9 @@ public:
 
 signals:
     // The photo at index was reported: written, or not (unreadable, an action that could
-    // not be applied, an output that could not be written).
-    void photoDone(int index, bool written);
+    // not be applied, an output that could not be written); damaged when its file was
+    // damaged or cut short and only what could be read of it went on.
+    void photoDone(int index, bool written, bool damaged);
 
 private:
     struct Job {

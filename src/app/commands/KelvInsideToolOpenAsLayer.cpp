@@ -41,8 +41,8 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
     if (path.isEmpty())
         return;
     context->dropCurrentTool();
-    bool unreadable = false;
-    KelvPictureHost *host = readPicture(context, path, &unreadable);
+    bool unreadable = false, damaged = false;
+    KelvPictureHost *host = readPicture(context, path, &unreadable, &damaged);
     if (!host) {
         if (unreadable)
             KelvMessageSink::information(openAsLayerText(QT_TRANSLATE_NOOP("KelvInsideTools", "Error")),
@@ -52,14 +52,16 @@ void KelvInsideToolOpenAsLayer::active(KelvContext *context, IKelvUIManager *)
         return;
     }
     KelvColorProfileConverter::convertFileToSRGB(&host, path);
-    KelvOpenAsLayer::addLayer(context, host, path);
+    KelvOpenAsLayer::addLayer(context, host, path, damaged);
 }
 
-KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, const QString &path, bool *unreadable)
+KelvPictureHost *KelvInsideToolOpenAsLayer::readPicture(KelvContext *context, const QString &path, bool *unreadable,
+                                                        bool *damaged)
 {
+    *damaged = false;
     if (!KelvRawType::isRaw(path)) {
         KelvPictureReader reader;
-        KelvPictureHost *host = reader.ReadPictureToHost(path);
+        KelvPictureHost *host = reader.ReadPictureToHost(path, damaged);
         // A picture over the limits whose reduction was declined is not a read failure.
         const QSize size = QImageReader(path).size();
         *unreadable = !host && !(size.isValid() && KelvImageCommandSupport::isOverImageLimits(size));

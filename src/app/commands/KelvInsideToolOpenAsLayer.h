@@ -21,8 +21,10 @@ public:
 private:
     // The picture in 4-byte host pixels, or null; unreadable marks a read failure the user
     // has not been told of: not a cancelled develop dialog, a declined size reduction or a
-    // raw file the raw module reported.
-    static KelvPictureHost *readPicture(KelvContext *context, const QString &path, bool *unreadable);
+    // raw file the raw module reported. damaged tells that the file was damaged or cut
+    // short and the picture holds what could be read.
+    static KelvPictureHost *readPicture(KelvContext *context, const QString &path, bool *unreadable,
+                                        bool *damaged);
 };
 
 #endif // KELVINSIDETOOLOPENASLAYER_H

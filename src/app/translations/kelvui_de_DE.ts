@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>Fortsetzen</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>Beschädigt und unvollständig, verarbeitet, soweit lesbar: </translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>Speichern fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>Beschädigt und unvollständig, verarbeitet, soweit lesbar:</translation>
     </message>
 </context>
 <context>

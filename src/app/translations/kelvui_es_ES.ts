@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>Dañadas e incompletas, procesadas hasta donde se pudieron leer: </translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>No se pudo guardar:</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>Dañado e incompleto, procesado hasta donde se pudo leer:</translation>
     </message>
 </context>
 <context>

@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>Endommagées et incomplètes, traitées dans la mesure où elles ont pu être lues : </translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>Échec de l&apos;enregistrement :</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>Endommagé et incomplet, traité dans la mesure où il a pu être lu :</translation>
     </message>
 </context>
 <context>

@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>再開</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>破損していて不完全なため、読み取れた部分だけを処理: </translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>保存できませんでした:</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>破損していて不完全なため、読み取れた部分だけを処理:</translation>
     </message>
 </context>
 <context>

@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>계속</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>손상되어 불완전함, 읽을 수 있는 부분까지 처리함: </translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>저장 실패:</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>손상되어 불완전함, 읽을 수 있는 부분까지 처리함:</translation>
     </message>
 </context>
 <context>

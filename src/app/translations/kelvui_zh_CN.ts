@@ -686,6 +686,10 @@
         <source>Continue</source>
         <translation>继续</translation>
     </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as they could be read: </source>
+        <translation>已损坏且不完整，已处理能够读取的部分：</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchImageStep</name>
@@ -713,6 +717,10 @@
         <location filename="../batch/KelvBatchImageStep.cpp" line="148"/>
         <source>Failed to save:</source>
         <translation>保存失败：</translation>
+    </message>
+    <message>
+        <source>Damaged and incomplete, processed as far as it could be read:</source>
+        <translation>已损坏且不完整，已处理能够读取的部分：</translation>
     </message>
 </context>
 <context>

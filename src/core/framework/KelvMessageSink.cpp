@@ -63,6 +63,10 @@ QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &me
         return QMessageBox::NoButton;
     }
     QWidget *parent = message.parent ? message.parent : KelvGlobalSettings::getInstance()->getUI();
+    // A box over a window that is not shown would open where that window would be (the
+    // screen's top-left while the program starts): it is centred on the screen instead.
+    if (parent && !parent->window()->isVisible())
+        parent = nullptr;
     if (message.textFormat != Qt::AutoText || !message.buttonTexts.isEmpty())
         return showBox(message, parent);
     switch (message.kind) {

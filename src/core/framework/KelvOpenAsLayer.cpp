@@ -5,6 +5,7 @@
 #include "KelvContext.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvPictureReader.h"
 
 QString KelvOpenAsLayer::layerNameOf(const QString &path)
 {
@@ -21,7 +22,8 @@ QString KelvOpenAsLayer::layerNameOf(const QString &path)
     return path.mid(start, dot - start);
 }
 
-KelvLayer *KelvOpenAsLayer::addLayer(KelvContext *document, KelvPictureHost *host, const QString &path)
+KelvLayer *KelvOpenAsLayer::addLayer(KelvContext *document, KelvPictureHost *host, const QString &path,
+                                     bool damaged)
 {
     auto *layer = new KelvLayer(layerNameOf(path));
     layer->setKelvPictureHost(host);
@@ -37,5 +39,7 @@ KelvLayer *KelvOpenAsLayer::addLayer(KelvContext *document, KelvPictureHost *hos
     KelvCommandSupport::refreshHistogram(document);
     KelvCommandSupport::triggerArrow();
     document->setSaveAble(true);
+    if (damaged)
+        KelvPictureReader::tellDamaged(path);
     return layer;
 }

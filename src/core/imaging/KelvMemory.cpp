@@ -285,9 +285,11 @@ void KelvMemory::returnBack(qint64 size)
     logBooking("Memory returned back", size);
 }
 
-// Called with the lock held, so that lines of two threads never interleave.
+// Called with the lock held, so that lines of two threads never interleave. Bookings
+// come by the thousand: they go to the log file only.
 void KelvMemory::logBooking(const char *what, qint64 size)
 {
-    KelvLog::Instance()->Log("%s: Size(%s), Used(%s), Remain(%s)\n", what, number(size).constData(),
-                             number(m_used).constData(), number(m_budget - m_used).constData());
+    KelvLog::Instance()->LogEx(KelvLog::ToFile, 0, "%s: Size(%s), Used(%s), Remain(%s)\n", what,
+                               number(size).constData(), number(m_used).constData(),
+                               number(m_budget - m_used).constData());
 }

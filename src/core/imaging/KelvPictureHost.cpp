@@ -175,7 +175,8 @@ void KelvPictureHost::readEntireTexture(KelvGLTexture2D *texture)
     clock.start();
     if (texture && m_data)
         texture->write(reinterpret_cast<unsigned *>(m_data));
-    KelvLog::Instance()->Log("readEntireTexture Time:%d ms\n", int(clock.elapsed()));
+    // Every picture is read back many times a session: the log file keeps the time.
+    KelvLog::Instance()->LogEx(KelvLog::ToFile, 0, "readEntireTexture Time:%d ms\n", int(clock.elapsed()));
 }
 
 void KelvPictureHost::writeTexture(KelvGLTexture2D *texture, QRect rect, QPoint origin) const

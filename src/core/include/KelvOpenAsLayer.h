@@ -21,8 +21,9 @@ public:
     // above the active layer, with a layer-list undo step when the document had layers,
     // and unselects the others; redraws the document, refreshes the histogram when its
     // panel is shown, makes the move-layer tool ("Arrow") current and marks the document
-    // modified.
-    static KelvLayer *addLayer(KelvContext *document, KelvPictureHost *host, const QString &path);
+    // modified. A picture read from a damaged file is then told, as Open tells it.
+    static KelvLayer *addLayer(KelvContext *document, KelvPictureHost *host, const QString &path,
+                               bool damaged = false);
 };
 
 #endif // KELVOPENASLAYER_H

@@ -73,8 +73,9 @@ private slots:
 private:
     static void installTranslator();
     // The picture as a host picture of 4-byte pixels, or null; told is set when the raw
-    // module has already reported the failure.
-    static KelvPictureHost *readPicture(const QString &path, bool *told);
+    // module has already reported the failure, damaged when the file was damaged or cut
+    // short and the picture holds what could be read.
+    static KelvPictureHost *readPicture(const QString &path, bool *told, bool *damaged);
 
     std::unique_ptr<KelvPictureWallScene> m_scene;
     bool m_dragging = false;

@@ -197,6 +197,7 @@ void KelvToolExifLabel::updateLabel()
         layer = new KelvTextLayer(QString());
         layer->setAlpha(1.0f);
         const int steps = document->getHistory()->getMemoCount();
+        m_changedBeforeLabel = document->isSaveAble();
         layers->addLayer(layer, true);
         const QVector<KelvHistoryMemo *> &memos = document->getHistory()->getMemos();
         m_labelMemo = memos.size() > steps ? memos.last() : nullptr;
@@ -253,8 +254,10 @@ void KelvToolExifLabel::removeLabelLayer()
         && memos.last() == m_labelMemo.data()) {
         history->stepBackward();
         history->clearRedoStack();
-        // No step knows the label any more: it goes with its text and textures.
+        // No step knows the label any more: it goes with its text and textures, and the
+        // document is as changed as it was before.
         document->getLayerManager()->releaseLayer(layer);
+        document->setSaveAble(m_changedBeforeLabel);
     } else {
         document->getLayerManager()->deleteLayer(layer, true);
     }

@@ -89,6 +89,7 @@ private:
     QPointer<KelvContext> m_document; // the document the tool is open on, null once it closes
     QPointer<KelvContext> m_labelDocument; // the document the label was made in
     QPointer<KelvHistoryMemo> m_labelMemo; // the step that added the label
+    bool m_changedBeforeLabel = false; // whether the document had changes before that step
     int m_labelLayerIndex = -1;
     QStringList m_exifKeys;
     QString m_separator = QStringLiteral("<br /> ");

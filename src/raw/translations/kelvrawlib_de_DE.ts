@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1 ist %2 x %3 Pixel groß, mehr als die Bildgrößenbegrenzung erlaubt: Nur der obere linke Teil mit %4 x %5 Pixeln wird geöffnet.</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>Bild zu groß</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1 mide %2 x %3 píxeles, más de lo que permite el límite de tamaño de imagen: solo se abre su parte superior izquierda de %4 x %5 píxeles.</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>Imagen demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

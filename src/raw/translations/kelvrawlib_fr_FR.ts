@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1 mesure %2 x %3 pixels, plus que la limite de taille d&apos;image ne le permet : seule sa partie supérieure gauche de %4 x %5 pixels est ouverte.</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>Image trop grande</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

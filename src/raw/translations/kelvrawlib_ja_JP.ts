@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1 は %2 x %3 ピクセルで、画像サイズの上限を超えています。左上の %4 x %5 ピクセルのみを開きます。</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>画像が大きすぎます</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1은(는) %2 x %3 픽셀로 이미지 크기 제한을 초과합니다. 왼쪽 위 %4 x %5 픽셀만 엽니다.</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>사진이 너무 큼</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

@@ -39,6 +39,10 @@
         <source>%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are opened.</source>
         <translation>%1 为 %2 x %3 像素，超过了图像尺寸限制：只打开其左上角的 %4 x %5 像素。</translation>
     </message>
+    <message>
+        <source>Picture Too Large</source>
+        <translation>图片过大</translation>
+    </message>
 </context>
 <context>
     <name>KelvRawCanvas</name>

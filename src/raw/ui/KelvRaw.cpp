@@ -23,6 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -103,26 +106,37 @@ bool KelvRaw::activate(const QString &path, QWidget *parent, bool showDialog)
                                      tr("The RAW file is not supported, plesae check its format."));
         return false;
     }
-    if (data->isCut())
-        tellCut(path, *data);
+    m_cutText = cutText(path, *data);
     activate(data, parent, showDialog);
     return true; // the copy is removed as it goes
 }
 
-void KelvRaw::tellCut(const QString &path, const KelvRawData &data)
+QString KelvRaw::cutText(const QString &path, const KelvRawData &data)
 {
     // A batch goes on unattended: the cut is in the log (the source wrote it).
     KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
-    if (document && document->isApplyingBatch())
-        return;
+    if (!data.isCut() || (document && document->isApplyingBatch()))
+        return QString();
     const QSize full = data.getFullSize();
-    KelvMessageSink::information(tr("Alert"), tr("%1 is %2 x %3 pixels, more than the image size limit allows: "
-                                                 "only its top-left %4 x %5 pixels are opened.")
-                                                  .arg(path)
-                                                  .arg(full.width())
-                                                  .arg(full.height())
-                                                  .arg(data.getWidth())
-                                                  .arg(data.getHeight()));
+    return tr("%1 is %2 x %3 pixels, more than the image size limit allows: only its top-left %4 x %5 pixels are "
+              "opened.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(full.width())
+        .arg(full.height())
+        .arg(data.getWidth())
+        .arg(data.getHeight());
+}
+
+void KelvRaw::tellCut(const QString &text) const
+{
+    if (text.isEmpty())
+        return;
+    // Over the develop dialog while it is up, else over the main window; the sink
+    // centres a box whose window is not shown (at start-up) on the screen.
+    QWidget *over = KelvGlobalSettings::getInstance()->getUI();
+    if (m_ui && m_ui->isVisible())
+        over = m_ui;
+    KelvMessageSink::warning(tr("Picture Too Large"), text, over);
 }
 
 void KelvRaw::activate(KelvRawData *data, QWidget *parent, bool showDialog)
@@ -141,14 +155,19 @@ void KelvRaw::activate(KelvRawData *data, QWidget *parent, bool showDialog)
     m_ui->getPresetsWidget()->refreshTable();
     context->getHistory()->addMemo(tr("Photo Loaded"), context);
 
+    const QString cut = std::exchange(m_cutText, QString());
     if (showDialog && !KelvGlobalSettings::getInstance()->isRawDirectOpen()) {
         m_ui->prepareToShow();
         if (canvas) {
             canvas->resetToActualPixels();
             canvas->fitToWindow();
         }
+        // Told once the dialog is up, over the picture it concerns.
+        if (!cut.isEmpty())
+            QTimer::singleShot(0, m_ui, [this, cut] { tellCut(cut); });
         KelvMessageSink::getInstance()->execDialog(m_ui);
     } else {
+        tellCut(cut);
         m_ui->onOpenBtnClicked();
     }
 }

@@ -72,12 +72,16 @@ private:
     KelvRaw();
     // The private copy of `path`, open; null (the user told) when it cannot be made.
     std::unique_ptr<QTemporaryFile> copyToTemporary(const QString &path);
-    // Tells the user that only the top-left part of the picture at path was kept.
-    static void tellCut(const QString &path, const KelvRawData &data);
+    // What the user is told when only the top-left part of the picture at path was kept
+    // (empty when it is whole, or while a batch applies, which logs it), and the warning
+    // that tells it, over the develop dialog or the main window, whichever is shown.
+    static QString cutText(const QString &path, const KelvRawData &data);
+    void tellCut(const QString &text) const;
     void sendThumbnail();
 
     QPointer<KelvRawUI> m_ui;
     QString m_filePath;
+    QString m_cutText; // what to tell of the picture being opened, until it is told
     unsigned char *m_pixels = nullptr;
     QSize m_size;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,27 @@ private slots:
                 box->button(QMessageBox::Yes)->click();
         });
         QCOMPARE(KelvMessageSink::question("Alert", "Really?"), QMessageBox::Yes);
+    }
+
+    // A box over a window that is not shown (the main window while the program starts)
+    // is centred on the screen, not where that window would be.
+    void boxOverAnUnshownWindowIsCentred()
+    {
+        QWidget unshown;
+        unshown.setGeometry(0, 0, 200, 100);
+        QRect box;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                box = shown->frameGeometry();
+                shown->accept();
+            }
+        });
+        answer.start(20);
+        KelvMessageSink::warning("Picture Too Large", "Only its top-left part is opened.", &unshown);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        QVERIFY2((box.center() - centre).manhattanLength() <= 64,
+                 qPrintable(QStringLiteral("at %1, %2").arg(box.center().x()).arg(box.center().y())));
     }
 
     void dialogsReachTheHandler()

@@ -5,6 +5,7 @@
 #include "KelvPictureBlock.h"
 #include "KelvPictureHost.h"
 #include "KelvSequentialBuffer.h"
+#include "KelvStreamCapture.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -322,6 +323,26 @@ private slots:
         QCOMPARE(added.count("GL Error"), 1);
         QVERIFY2(added.contains("GL Error before readEntireTexture:1280\n"), added.constData());
         QCOMPARE(bytesOf(back), bytesOf(host));
+    }
+
+    // A read-back's time and a host picture's memory bookings are lines of the log file
+    // only: a session reads pictures back and books memory many times, and standard
+    // output got a line for each.
+    void readBackAndMemoryLinesOnlyInTheLog()
+    {
+        const qsizetype before = logText().size();
+        KelvStreamCapture output(stdout);
+        {
+            KelvPictureHost host(8, 8, 4);
+            fill(host);
+            std::unique_ptr<KelvGLTexture2D> texture(host.getEntireTexture());
+            host.readEntireTexture(texture.get());
+        }
+        const QByteArray printed = output.finish();
+        QVERIFY2(!printed.contains("readEntireTexture") && !printed.contains("Memory"), printed.constData());
+        const QByteArray logged = logText().mid(before);
+        for (const char *line : {"readEntireTexture Time:", "Memory Allocation: Size(256)", "Memory Release: Size(256)"})
+            QVERIFY2(logged.contains(line), logged.constData());
     }
 
     void stripTransfersAcrossStrips()

@@ -205,11 +205,19 @@ private slots:
     }
 
     // Cancel takes the label back with its own step: nothing left to undo or redo, the
-    // list as it was. With a step recorded since, the removal is a step of its own.
+    // list as it was, the document as changed as before (unchanged, or changed). With a
+    // step recorded since, the removal is a step of its own.
     void cancel()
     {
         openDocument();
         KelvHistory *history = document()->getHistory();
+        for (bool changed : {true, false}) {
+            document()->setSaveAble(changed);
+            m_tool->active(document());
+            QVERIFY(document()->isSaveAble());
+            press(form()->cancelButton);
+            QCOMPARE(document()->isSaveAble(), changed);
+        }
         m_tool->active(document());
         QCOMPARE(layers()->getLayerCount(), 2);
         const QPointer<KelvTextLayer> cancelled = label();
