@@ -1,5 +1,6 @@
 #include "KelvToolCategoryListWidget.h"
 
+#include "KelvTextLines.h"
 #include "KelvToolBase.h"
 #include "KelvToolCategoryListModel.h"
 #include "KelvToolManager.h"
@@ -13,9 +14,13 @@
 namespace {
 
 const QColor kBandColor(42, 42, 42, 100);
-constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignBottom;
 constexpr int kTextLift = 2;
 constexpr int kBandAboveText = 6;
+// More lines would cover the tile's picture.
+constexpr int kCaptionLines = 2;
+// Room kept free at each side, so that no letter touches the tile's edge.
+constexpr int kCaptionInset = 2;
 
 } // namespace
 
@@ -68,15 +73,21 @@ void KelvToolCategoryListWidget::updatePreviews(QImage *source)
     viewport()->update();
 }
 
+QStringList KelvToolCategoryListWidget::captionLines(const QString &text, const QFont &font, const QImage &image)
+{
+    return KelvTextLines::fit(text, font, image.width() - 2 * kCaptionInset, kCaptionLines, QTextOption::WordWrap, &image);
+}
+
 void KelvToolCategoryListWidget::drawCaption(QImage &image, const QString &text)
 {
     QPainter painter(&image);
-    const QRect measured = painter.boundingRect(image.rect(), kCaptionFlags, text);
+    const QString lines = captionLines(text, painter.font(), image).join(QLatin1Char('\n'));
+    const QRect measured = painter.boundingRect(image.rect(), kCaptionFlags, lines);
     const QRect textRect = measured.translated(0, -kTextLift);
     const QRect band(0, measured.top() - kBandAboveText, image.width(), measured.height() + kBandAboveText);
     painter.fillRect(band, kBandColor);
     painter.setPen(Qt::white);
-    painter.drawText(textRect, kCaptionFlags, text);
+    painter.drawText(textRect, kCaptionFlags, lines);
 }
 
 void KelvToolCategoryListWidget::OnClicked(const QModelIndex &index)
