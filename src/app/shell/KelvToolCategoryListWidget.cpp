@@ -5,6 +5,7 @@
 #include "KelvToolCategoryListModel.h"
 #include "KelvToolManager.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -48,6 +49,26 @@ KelvToolCategoryListWidget::KelvToolCategoryListWidget(QWidget *parent)
 void KelvToolCategoryListWidget::addTool(const QString &guid, const QString &name, const QIcon &icon)
 {
     m_model->addTool(ToolItem{guid, name, icon, iconSize().width(), iconSize().height()});
+    fitRowsToNames();
+}
+
+void KelvToolCategoryListWidget::fitRowsToNames()
+{
+    // The item's text room: the icon and the name, each with the view's margins at both sides.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int width = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString text = m_model->index(row).data(Qt::DisplayRole).toString();
+        width = qMax(width, iconSize().width() + 4 * margin + fontMetrics().horizontalAdvance(text));
+    }
+    m_model->setNameRowWidth(width);
+}
+
+void KelvToolCategoryListWidget::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRowsToNames();
 }
 
 void KelvToolCategoryListWidget::setItemViewMode(int mode)

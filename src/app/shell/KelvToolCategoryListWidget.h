@@ -41,10 +41,17 @@ public:
 public slots:
     void OnClicked(const QModelIndex &index);
 
+protected:
+    // A font or style change measures the names again.
+    void changeEvent(QEvent *event) override;
+
 signals:
     void toolClicked(QString guid);
 
 private:
+    // Named rows as wide as the icon and the longest name need.
+    void fitRowsToNames();
+
     KelvToolCategoryListModel *m_model = nullptr;
 };
 

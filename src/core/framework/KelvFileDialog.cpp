@@ -33,6 +33,8 @@ KelvFileDialog::KelvFileDialog(QWidget *parent, const QString &title, const QStr
                                const QString &filter)
     : QFileDialog(parent, title, directory, filter)
 {
+    // The filters' names alone: their lists of patterns would not fit the box.
+    setOption(HideNameFilterDetails);
     const QSize stored = fileDialogSettings().value(sizeKey()).toSize();
     m_userSize = stored.isValid() && !stored.isEmpty();
     if (m_userSize)
@@ -83,10 +85,11 @@ void KelvFileDialog::widenForColumns()
     QHeaderView *columns = header();
     if (m_userSize || !columns || !isVisible() || columns->count() <= DateColumn)
         return;
-    auto *view = qobject_cast<QTreeView *>(columns->parentWidget());
-    int needed = fontMetrics().horizontalAdvance(kFileNameSample);
+    const auto *view = qobject_cast<QTreeView *>(columns->parentWidget());
+    const auto *items = static_cast<const QAbstractItemView *>(view);
+    int needed = std::max(fontMetrics().horizontalAdvance(kFileNameSample), items->sizeHintForColumn(NameColumn));
     for (int column = SizeColumn; column <= DateColumn; ++column)
-        needed += std::max({columns->sectionSizeHint(column), static_cast<QAbstractItemView *>(view)->sizeHintForColumn(column), sampleWidth(column)});
+        needed += std::max({columns->sectionSizeHint(column), items->sizeHintForColumn(column), sampleWidth(column)});
     if (view->verticalScrollBar() && !view->verticalScrollBar()->isVisible())
         needed += view->verticalScrollBar()->sizeHint().width(); // a longer folder shows one
     const int missing = needed - view->viewport()->width();
