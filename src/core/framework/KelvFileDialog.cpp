@@ -5,11 +5,13 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
+#include <QListView>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
@@ -80,25 +82,51 @@ int KelvFileDialog::sampleWidth(int column) const
     return width ? width + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8 : 0;
 }
 
-void KelvFileDialog::widenForColumns()
+int KelvFileDialog::missingForColumns() const
 {
     QHeaderView *columns = header();
-    if (m_userSize || !columns || !isVisible() || columns->count() <= DateColumn)
-        return;
+    if (!columns || columns->count() <= DateColumn)
+        return 0;
     const auto *view = qobject_cast<QTreeView *>(columns->parentWidget());
     const auto *items = static_cast<const QAbstractItemView *>(view);
     int needed = std::max(fontMetrics().horizontalAdvance(kFileNameSample), items->sizeHintForColumn(NameColumn));
     for (int column = SizeColumn; column <= DateColumn; ++column)
         needed += std::max({columns->sectionSizeHint(column), items->sizeHintForColumn(column), sampleWidth(column)});
-    if (view->verticalScrollBar() && !view->verticalScrollBar()->isVisible())
+    if (!view->verticalScrollBar()->isVisible())
         needed += view->verticalScrollBar()->sizeHint().width(); // a longer folder shows one
-    const int missing = needed - view->viewport()->width();
-    if (missing <= 0)
+    return needed - view->viewport()->width();
+}
+
+int KelvFileDialog::missingForPlaces() const
+{
+    const auto *places = findChild<QListView *>(QStringLiteral("sidebar"));
+    if (!places)
+        return 0;
+    const int cap = screen() ? screen()->availableGeometry().width() / 4 : 300;
+    const int needed = static_cast<const QAbstractItemView *>(places)->sizeHintForColumn(0)
+                       + places->verticalScrollBar()->sizeHint().width();
+    return std::min(needed, cap) - places->viewport()->width();
+}
+
+void KelvFileDialog::widenForColumns()
+{
+    if (m_userSize || !header() || !isVisible())
         return;
-    int width = this->width() + missing;
+    const int forColumns = std::max(0, missingForColumns());
+    const int forPlaces = std::max(0, missingForPlaces());
+    if (forColumns + forPlaces == 0)
+        return;
+    auto *splitter = findChild<QSplitter *>(QStringLiteral("splitter"));
+    QList<int> sizes = splitter ? splitter->sizes() : QList<int>();
+    int width = this->width() + forColumns + forPlaces;
     if (QScreen *screen = this->screen())
-        width = qMin(width, screen->availableGeometry().width());
+        width = std::min(width, screen->availableGeometry().width());
     resize(width, height());
+    if (sizes.size() == 2) {
+        sizes[0] += forPlaces;
+        sizes[1] += forColumns;
+        splitter->setSizes(sizes);
+    }
     m_openedSize = size();
 }
 

@@ -29,8 +29,13 @@ private:
     // The detail view's columns: the size, type and date as wide as their texts, the
     // name stretched over the rest.
     void fitColumns();
-    // Widens the dialog until every column has its room; never when the user sized it.
+    // Widens the dialog until every column and every place in its side bar has its room;
+    // never when the user sized it.
     void widenForColumns();
+    // The pixels the detail view's columns, and the places in the side bar (up to a
+    // quarter of the screen), lack now.
+    int missingForColumns() const;
+    int missingForPlaces() const;
     // The width the size and date columns need at least, from the widest texts the
     // system's locale writes there.
     int sampleWidth(int column) const;
