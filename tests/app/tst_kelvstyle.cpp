@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTranslator>
 
 // The application style's one change, the lists of openable file types and the
 // camera-raw suffixes they take in.
@@ -94,6 +95,19 @@ private slots:
         QCOMPARE(entries[5], QStringLiteral("JPEG (*.jpeg *jpg)"));
         QCOMPARE(entries.last(), QStringLiteral("All Files (*.*)"));
         QCOMPARE(logoImageFilter(), QStringLiteral("Image files (*.jpeg *.jpg *.png *.gif)"));
+    }
+
+    // The filters' name is the main window's to translate, as the HDR dialog's is.
+    void filterNameTranslated()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/KelvUI/Resources/kelvui_de_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QString open = openFileDialogFilter();
+        const QString logo = logoImageFilter();
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(open.startsWith(QStringLiteral("Bilddateien (*.")), qPrintable(open.left(40)));
+        QCOMPARE(logo, QStringLiteral("Bilddateien (*.jpeg *.jpg *.png *.gif)"));
     }
 };
 
