@@ -170,7 +170,8 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
     }
     case Color: {
         QColorDialog dialog(parent);
-        dialog.setWindowTitle(query.title.isEmpty() ? QColorDialog::tr("Select Color") : query.title);
+        if (!query.title.isEmpty()) // else the toolkit's own title
+            dialog.setWindowTitle(query.title);
         dialog.setCurrentColor(query.color);
         if (sink->execDialog(&dialog) == QDialog::Accepted)
             answer.color = dialog.selectedColor();
