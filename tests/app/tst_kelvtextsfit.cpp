@@ -3,6 +3,7 @@
 #include "KelvAppTestSupport.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
+#include "KelvCrashReport.h"
 #include "KelvContextManager.h"
 #include "KelvLayerManager.h"
 #include "KelvFileDialog.h"
@@ -51,14 +52,17 @@
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -193,6 +197,20 @@ QStringList cutTiles(const KelvToolCategoryListWidget *list)
     return cut;
 }
 
+// Whether a button's text is wider than its room: a push button's text needs its own
+// width and a few pixels to each side for the frame (the skin's paddings are decoration,
+// which a short text may take); other buttons need their size hints.
+bool tooNarrow(const QAbstractButton *button)
+{
+    const auto *push = qobject_cast<const QPushButton *>(button);
+    if (!push)
+        return button->width() < button->sizeHint().width();
+    constexpr int frameAndMargins = 8;
+    const int icon = push->icon().isNull() ? 0 : push->iconSize().width() + 4;
+    const QString text = QString(push->text()).remove(QLatin1Char('&'));
+    return push->fontMetrics().horizontalAdvance(text) + icon + frameAndMargins > push->width();
+}
+
 // The controls under `root` whose text is cut: buttons, labels, group boxes, spin
 // boxes, combo boxes, menu bars, tab bars and item views whose texts do not fit them.
 QStringList cutControls(const QWidget *root)
@@ -216,7 +234,7 @@ QStringList cutControls(const QWidget *root)
             const auto *tool = qobject_cast<const QToolButton *>(widget);
             const bool textShown = !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly;
             if (textShown && !button->text().isEmpty()
-                && (button->width() < hint || button->height() < inkHeight(button->text())))
+                && (tooNarrow(button) || button->height() < inkHeight(button->text())))
                 cut << describe(widget, button->text());
         } else if (const auto *label = qobject_cast<const QLabel *>(widget)) {
             if (label->text().isEmpty())
@@ -418,6 +436,53 @@ private:
             window()->loadFile(m_pictures.filePath(QStringLiteral("small.jpg")));
     }
 
+    // The batch's resize, logo and text actions, double-clicked in its action tree, ask
+    // for their settings in dialogs of their own.
+    void inspectBatchActionDialogs()
+    {
+        auto *tree = window()->batchDock()->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+        QTabWidget *tabs = nullptr;
+        for (QWidget *above = tree; above && !tabs; above = above->parentWidget())
+            tabs = qobject_cast<QTabWidget *>(above);
+        if (!tree || !tabs) {
+            m_cut << QStringLiteral("no batch action tree");
+            return;
+        }
+        const auto showPageOf = [tabs](QWidget *control) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                if (tabs->widget(page)->isAncestorOf(control))
+                    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(page).center());
+            }
+        };
+        // Actions are added once there is a picture.
+        auto *add = tabs->findChild<QPushButton *>(QStringLiteral("addFileBtn"));
+        showPageOf(add);
+        m_chosenFile = m_pictures.filePath(QStringLiteral("small.jpg"));
+        QTest::mouseClick(add, Qt::LeftButton);
+        showPageOf(tree);
+        for (int row = tree->topLevelItemCount() - 3; row < tree->topLevelItemCount(); ++row) {
+            // The group's first action.
+            QTreeWidgetItem *group = tree->topLevelItem(row);
+            tree->expandItem(group);
+            QTreeWidgetItem *item = group->child(0);
+            if (!item) {
+                m_cut << QStringLiteral("no action under ") + group->text(0);
+                continue;
+            }
+            const QSet<QWidget *> before = shownWindows();
+            const QRect rect = tree->visualItemRect(item);
+            const QPoint at(rect.left() + 20, rect.center().y());
+            // A double click: the press of the first click, then the toolkit's double click.
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+            QTest::qWait(20);
+            for (QWidget *shown : shownWindows() - before) {
+                inspect(shown, QStringLiteral("Batch-") + item->text(0));
+                shown->hide();
+            }
+        }
+    }
+
     // Runs `action` and checks what it shows: the dialogs it runs (through the sink's
     // handler), the windows it leaves open and the option bar; then ends the tool and
     // closes what is left.
@@ -428,6 +493,8 @@ private:
         const QSet<QWidget *> before = shownWindows();
         if (name == QLatin1String("Wizard"))
             inspectWizardWhenShown();
+        if (name == QLatin1String("Save As"))
+            m_chosenFile = m_pictures.filePath(QStringLiteral("saved.jpg"));
         m_sweeping = name;
         action->trigger();
         QTest::qWait(20);
@@ -440,6 +507,7 @@ private:
         // Batch mode shows its dock beside an empty document, and ends with it.
         if (isShown(window()->batchDock())) {
             inspect(window()->batchDock(), name + QStringLiteral("-dock"));
+            inspectBatchActionDialogs();
             window()->batchFinished();
         }
         QToolBar *bar = window()->optionToolBar();
@@ -465,7 +533,8 @@ private:
     KelvStartedProgram m_program;
     KelvLoopbackServer m_updateServer;
     QTemporaryDir m_pictures;
-    QString m_saveTarget;
+    // The file the next file chooser is given, when any.
+    QString m_chosenFile;
 
 private slots:
     void initTestCase()
@@ -477,7 +546,8 @@ private slots:
             return QMessageBox::Discard; // a changed document is given up
         });
         // Every dialog the program runs is looked at, shown at its own size, and cancelled;
-        // a file chooser for saving is given a JPEG name, so that the JPEG options follow.
+        // a file chooser is given the file the sweep chose for it, if any (a JPEG name to
+        // save under, so that the JPEG options follow; a picture for the batch).
         KelvMessageSink::getInstance()->setDialogHandler([this](QDialog *dialog) {
             if (auto *develop = qobject_cast<KelvRawUI *>(dialog))
                 develop->prepareToShow();
@@ -485,7 +555,6 @@ private slots:
             if (QTest::qWaitForWindowExposed(dialog)) {
                 const QString what = (m_sweeping.isEmpty() ? QStringLiteral("start") : m_sweeping)
                                      + QStringLiteral("-") + QString::fromLatin1(dialog->metaObject()->className());
-                // Quick select's window reports its first step in the status bar.
                 // Quick select's window reports the end of its first step in its status bar.
                 const QString done = QCoreApplication::translate("KelvQuickSelectRegions", "Initialize done.");
                 const auto reported = [dialog, &done] {
@@ -500,10 +569,9 @@ private slots:
                 inspect(dialog, what);
             }
             auto *chooser = qobject_cast<KelvFileDialog *>(dialog);
-            const bool save = chooser && chooser->acceptMode() == QFileDialog::AcceptSave && m_sweeping == "Save As";
             dialog->hide();
-            if (save) {
-                chooser->selectFile(m_saveTarget);
+            if (chooser && !m_chosenFile.isEmpty()) {
+                chooser->selectFile(std::exchange(m_chosenFile, QString()));
                 return int(QDialog::Accepted);
             }
             return int(QDialog::Rejected);
@@ -516,7 +584,6 @@ private slots:
         QVERIFY(writeQuadrantJpeg(m_pictures.filePath(QStringLiteral("small.jpg")), QSize(480, 288)));
         // A camera-raw file that no decoder reads keeps the wall's narrow placeholder.
         QVERIFY(writeFile(m_pictures.filePath(QStringLiteral("Sommerurlaub_Nordseekueste_2024_0815.nef")), "no raw"));
-        m_saveTarget = m_pictures.filePath(QStringLiteral("saved.jpg"));
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), picture,
                                 {{QStringLiteral("Server/Update_Server"), m_updateServer.url()},
                                  {QStringLiteral("UI/Show_Tips_When_Start"), QStringLiteral("true")},
@@ -650,6 +717,31 @@ private slots:
         QTRY_VERIFY((dialog = *(shownWindows() - before).begin()) != nullptr);
         inspect(dialog, QStringLiteral("add-layer"));
         dismiss(dialog);
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
+    }
+
+    // The foreground colour's button of the tool bar opens the colour dialog.
+    void colourDialog()
+    {
+        auto *button = window()->findChild<QAbstractButton *>(QStringLiteral("fgColorPicker"));
+        QVERIFY(button && isShown(button));
+        m_cut.clear();
+        const QSet<QWidget *> before = shownWindows();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *dialog = nullptr;
+        QTRY_VERIFY((dialog = *(shownWindows() - before).begin()) != nullptr);
+        inspect(dialog, QStringLiteral("colour"));
+        dialog->close();
+        QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
+    }
+
+    // The crash report that a start after a crash offers.
+    void crashReport()
+    {
+        m_cut.clear();
+        m_sweeping = QStringLiteral("crash");
+        submitCrashReport(QString(), QString(), QStringLiteral("Kelvari"), QStringLiteral("1.9.5"));
+        m_sweeping.clear();
         QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
     }
 
