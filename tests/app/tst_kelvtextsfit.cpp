@@ -325,6 +325,13 @@ const QStringList kCommandsWithWindows = {
     QStringLiteral("Merge to HDR"),  QStringLiteral("Batch"),
 };
 
+// A window shown since `before`, or null.
+QWidget *newWindow(const QSet<QWidget *> &before)
+{
+    const QSet<QWidget *> shown = shownWindows() - before;
+    return shown.isEmpty() ? nullptr : *shown.begin();
+}
+
 KelvWizard *shownWizard()
 {
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -456,6 +463,10 @@ private:
         };
         // Actions are added once there is a picture.
         auto *add = tabs->findChild<QPushButton *>(QStringLiteral("addFileBtn"));
+        if (!add) {
+            m_cut << QStringLiteral("no button to add pictures to the batch");
+            return;
+        }
         showPageOf(add);
         m_chosenFile = m_pictures.filePath(QStringLiteral("small.jpg"));
         QTest::mouseClick(add, Qt::LeftButton);
@@ -714,7 +725,7 @@ private slots:
         const QSet<QWidget *> before = shownWindows();
         QTest::mouseClick(button, Qt::LeftButton);
         QWidget *dialog = nullptr;
-        QTRY_VERIFY((dialog = *(shownWindows() - before).begin()) != nullptr);
+        QTRY_VERIFY((dialog = newWindow(before)) != nullptr);
         inspect(dialog, QStringLiteral("add-layer"));
         dismiss(dialog);
         QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
@@ -729,7 +740,7 @@ private slots:
         const QSet<QWidget *> before = shownWindows();
         QTest::mouseClick(button, Qt::LeftButton);
         QWidget *dialog = nullptr;
-        QTRY_VERIFY((dialog = *(shownWindows() - before).begin()) != nullptr);
+        QTRY_VERIFY((dialog = newWindow(before)) != nullptr);
         inspect(dialog, QStringLiteral("colour"));
         dialog->close();
         QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
