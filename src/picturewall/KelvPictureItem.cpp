@@ -1,6 +1,7 @@
 #include "KelvPictureItem.h"
 
 #include "KelvRawType.h"
+#include "KelvTextLines.h"
 #include "KelvThumbnailCache.h"
 
 #include <QFileInfo>
@@ -21,6 +22,11 @@ QFont pictureItemBandFont()
     font.setBold(true);
     font.setPixelSize(11);
     return font;
+}
+
+int rawBadgeHeight(const QFontMetrics &metrics)
+{
+    return metrics.height() + 2 * kPictureItemBandMargin;
 }
 
 bool isBottomOfThree(int index, int rows)
@@ -143,6 +149,17 @@ void KelvPictureItem::paintBand(QPainter *painter, const QRect &band, const QStr
     painter->drawText(band.adjusted(kPictureItemBandMargin, 0, -kPictureItemBandMargin, 0), flags, text);
 }
 
+QStringList KelvPictureItem::captionLines() const
+{
+    const QFontMetrics metrics(pictureItemBandFont());
+    const QRect picture = thumbnailRect();
+    // The band never grows past the thumbnail, nor over a raw file's badge.
+    const int room = picture.height() - 2 * kPictureItemBandMargin - (m_raw ? rawBadgeHeight(metrics) : 0);
+    const int lines = qMax(1, room / metrics.lineSpacing());
+    return KelvTextLines::fit(m_fileName, pictureItemBandFont(), picture.width() - 2 * kPictureItemBandMargin, lines,
+                              QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 void KelvPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     const QRect picture = thumbnailRect();
@@ -155,15 +172,16 @@ void KelvPictureItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
     painter->setFont(pictureItemBandFont());
     const QFontMetrics metrics(painter->font());
     if (m_raw) {
-        const QRect band(picture.left(), picture.top(), picture.width(), metrics.height() + 10);
+        const QRect band(picture.left(), picture.top(), picture.width(), rawBadgeHeight(metrics));
         paintBand(painter, band, QStringLiteral("RAW"), Qt::AlignCenter);
     }
     const bool selected = option->state & QStyle::State_Selected;
     if (selected || (option->state & QStyle::State_MouseOver)) {
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-        const QRect text = metrics.boundingRect(QRect(0, 0, picture.width() - 10, 10000), flags, m_fileName);
+        const QString caption = captionLines().join(QLatin1Char('\n'));
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+        const QRect text = metrics.boundingRect(QRect(0, 0, picture.width() - 10, 10000), flags, caption);
         const int height = text.height() + 10;
-        paintBand(painter, QRect(picture.left(), picture.bottom() + 1 - height, picture.width(), height), m_fileName,
+        paintBand(painter, QRect(picture.left(), picture.bottom() + 1 - height, picture.width(), height), caption,
                   flags);
     }
     if (selected) {

@@ -251,6 +251,81 @@ private slots:
         QVERIFY(KelvToolTreeWidget::drawNameIntoIcon(dir.filePath("missing.png"), QStringLiteral("x"), size).isNull());
     }
 
+    // A name that does not fit two lines of the tile, be it one long word, ends in "…"
+    // within the tile and keeps the picture above two lines free; the tile's tool tip
+    // holds the name whole.
+    void longNamesKeepToTwoLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("short") << QStringLiteral("Movie") << false;
+        QTest::newRow("one long word") << QStringLiteral("Crossentwicklung") << true;
+        QTest::newRow("two words, one long") << QStringLiteral("Erweiterte Dunstentfernung") << true;
+        QTest::newRow("three lines") << QStringLiteral("Dunst entfernen/Lebhafte Farben") << true;
+        QTest::newRow("no spaces, Japanese") << QStringLiteral("かすみの除去/鮮やかな色") << false;
+    }
+    void longNamesKeepToTwoLines()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QSize size(90, 108);
+        const QImage tile = iconImage(KelvToolTreeWidget::drawNameIntoIcon(iconPicture(dir), name, size), size);
+        const QStringList lines = KelvToolCategoryListWidget::captionLines(name, QFont(), tile);
+        QVERIFY2(!lines.isEmpty() && lines.size() <= 2, qPrintable(lines.join('|')));
+        QFETCH(bool, elided);
+        QCOMPARE(lines.last().endsWith(QChar(0x2026)), elided);
+        // The band: at most two lines, its 6 pixels above them and the lift of 2.
+        const int lineSpacing = QFontMetrics(QFont(), &tile).lineSpacing();
+        QVERIFY2(firstChangedRow(tile, 45) >= size.height() - 2 * lineSpacing - 10, qPrintable(name));
+        // No letter reaches the tile's left or right column.
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x : {0, size.width() - 1}) {
+                const QColor pixel = tile.pixelColor(x, y);
+                QVERIFY2(pixel.green() < 150, qPrintable(QStringLiteral("%1 at %2,%3").arg(name).arg(x).arg(y)));
+            }
+        }
+        KelvToolCategoryListWidget list;
+        list.setIconSize(size);
+        list.addTool(QStringLiteral("{TILE}"), name, QIcon());
+        QCOMPARE(list.model()->index(0, 0).data(Qt::ToolTipRole).toString(), name);
+    }
+
+    // Named rows are at least 215 wide and as wide as the icon and the longest name need.
+    void rowsFitTheirNames()
+    {
+        KelvToolCategoryListWidget list;
+        list.setItemViewMode(KelvToolCategoryListModel::ListMode);
+        list.setIconSize(QSize(64, 64));
+        list.addTool(QStringLiteral("{SHORT}"), QStringLiteral("Blur"), QIcon());
+        QCOMPARE(list.model()->index(0, 0).data(Qt::SizeHintRole).toSize(), QSize(215, 31));
+        const QString longName = QStringLiteral("Réduction du bruit de luminance, version longue");
+        list.addTool(QStringLiteral("{LONG}"), longName, QIcon());
+        const int row = list.model()->index(0, 0).data(Qt::SizeHintRole).toSize().width();
+        QVERIFY2(row >= 64 + list.fontMetrics().horizontalAdvance(QStringLiteral("  ") + longName), qPrintable(QString::number(row)));
+        QCOMPARE(list.model()->index(1, 0).data(Qt::SizeHintRole).toSize().width(), row);
+    }
+
+    // A tip longer than the panel's 380 pixels wraps; the panel grows taller for it and
+    // back for a short one.
+    void tipsWrap()
+    {
+        KelvTipsWidget tips(nullptr);
+        tips.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tips));
+        QCOMPARE(tips.width(), 380);
+        const int shortHeight = tips.height();
+        tips.onTipsChanged(QStringLiteral("Tipp: <font color=#ff6600>Strg + Doppelklick auf die Leinwand</font> passt "
+                                          "sie an den Bildschirm an, und noch ein langer Satz, der nicht in eine "
+                                          "Zeile passt."));
+        auto *label = tips.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label->wordWrap());
+        QCOMPARE(tips.width(), 380);
+        QVERIFY(tips.height() > shortHeight);
+        QTRY_VERIFY(label->height() >= label->heightForWidth(label->width()));
+        tips.onTipsChanged(QStringLiteral("Tipp: kurz"));
+        QCOMPARE(tips.height(), shortHeight);
+    }
+
     // Headers: one per group unless the root holds a single child node; unknown GUIDs
     // are left out; a number that is not one counts as 0.
     void treeStructure_data()

@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -115,6 +116,19 @@ private slots:
         QCOMPARE(entries[5], QStringLiteral("JPEG (*.jpeg *jpg)"));
         QCOMPARE(entries.last(), QStringLiteral("All Files (*.*)"));
         QCOMPARE(logoImageFilter(), QStringLiteral("Image files (*.jpeg *.jpg *.png *.gif)"));
+    }
+
+    // The filters' name is the main window's to translate, as the HDR dialog's is.
+    void filterNameTranslated()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/KelvUI/Resources/kelvui_de_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QString open = openFileDialogFilter();
+        const QString logo = logoImageFilter();
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY2(open.startsWith(QStringLiteral("Bilddateien (*.")), qPrintable(open.left(40)));
+        QCOMPARE(logo, QStringLiteral("Bilddateien (*.jpeg *.jpg *.png *.gif)"));
     }
 };
 

@@ -19,9 +19,11 @@
 #include <QBuffer>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +169,37 @@ private slots:
             QCOMPARE(mirror.size(), QSize(160, 60));
             QCOMPARE(qAlpha(mirror.pixel(0, 0)), 127);
             QVERIFY(qAlpha(mirror.pixel(0, 59)) < 5);
+        }
+    }
+
+    // The caption of a selected cell: a camera-raw file's long name without spaces, on
+    // the narrow placeholder, breaks where it must and stays on the placeholder, below its
+    // RAW badge; nothing of the name is lost.
+    void captionKeepsToThePicture()
+    {
+        const QString name = QStringLiteral("Sommerurlaub_Nordseekueste_2024_0815_Sonnenuntergang_am_Strand_"
+                                            "von_Sankt_Peter_Ording.nef");
+        KelvPictureItem cell(0, QStringLiteral("/pictures/") + name, 1, nullptr);
+        QVERIFY(cell.isRaw());
+        const QStringList lines = cell.captionLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QVERIFY(lines.join(QString()) == name || lines.last().endsWith(QChar(0x2026)));
+
+        QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.state = QStyle::State_Selected;
+        cell.paint(&painter, &option, nullptr);
+        painter.end();
+        // The placeholder is 98 wide in the middle of the 160 of a cell: nothing on either
+        // side but the selection frame's outer pixel.
+        const QRect picture = QRect((160 - 98) / 2, 0, 98, 120).adjusted(-1, -1, 1, 1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!picture.contains(x, y))
+                    QVERIFY2(qAlpha(image.pixel(x, y)) == 0, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            }
         }
     }
 

@@ -99,6 +99,9 @@ void KelvBatchActionWidget::buildForm()
     m_actionTree = new QTreeWidget(treeGroup);
     m_actionTree->setObjectName(QStringLiteral("actionTree"));
     m_actionTree->header()->hide();
+    // Names as wide as they are, scrolled to where the tree is narrower.
+    m_actionTree->header()->setStretchLastSection(false);
+    m_actionTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeLayout->addWidget(m_actionTree);
     row->addWidget(treeGroup, 1);
 

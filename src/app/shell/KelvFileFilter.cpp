@@ -46,7 +46,7 @@ QStringList supportedNameFilters()
 QString openFileDialogFilter()
 {
     const QStringList entries = {
-        filterEntry(QStringLiteral("Image files"), supportedSuffixes()),
+        filterEntry(QObject::tr("Image files"), supportedSuffixes()),
         QObject::tr("Kelvari") + QStringLiteral(" (*.kvd)"),
         filterEntry(QStringLiteral("Camera Raw"), KelvRawType::rawFormatSuffixs()),
         QStringLiteral("Bitmap (*.bmp)"),
@@ -69,5 +69,5 @@ QString openFileDialogFilter()
 
 QString logoImageFilter()
 {
-    return QStringLiteral("Image files (*.jpeg *.jpg *.png *.gif)");
+    return QObject::tr("Image files") + QStringLiteral(" (*.jpeg *.jpg *.png *.gif)");
 }

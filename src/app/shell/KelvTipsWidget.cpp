@@ -27,6 +27,9 @@ constexpr int kUnsnapDistance = 9;
 constexpr int kTipsFar = 60000;
 const QColor kFill(53, 53, 53);
 constexpr int kTranslucentAlpha = 100;
+// The panel's first size and least width; a longer tip wraps and makes it taller.
+constexpr int kTipsLeastWidth = 380;
+constexpr int kTipsFirstHeight = 53;
 
 } // namespace
 
@@ -35,8 +38,6 @@ KelvTipsWidget::KelvTipsWidget(QWidget *parent)
 {
     setObjectName(QStringLiteral("KelvTipsWidgetClass"));
     setWindowTitle(tr("Tips"));
-    resize(380, 53);
-    setMinimumWidth(380);
     m_translucent = compositingActive();
     if (m_translucent) {
         setAttribute(Qt::WA_TranslucentBackground);
@@ -47,6 +48,7 @@ KelvTipsWidget::KelvTipsWidget(QWidget *parent)
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setStyleSheet(QStringLiteral("color:#ffffff;"));
     m_label->setTextFormat(Qt::RichText);
+    m_label->setWordWrap(true);
     connect(m_label, &QLabel::linkActivated, this, [](const QString &link) { KelvMessageSink::openUrl(QUrl(link)); });
     m_checkBox = new QCheckBox(tr("Show when start Kelvari"));
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
@@ -65,6 +67,10 @@ KelvTipsWidget::KelvTipsWidget(QWidget *parent)
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     row->addWidget(m_closeButton);
     layout->addLayout(row);
+    // At least as wide as the check box and the button of a longer language need.
+    setMinimumWidth(qMax(kTipsLeastWidth, layout->totalMinimumSize().width()));
+    resize(minimumWidth(), kTipsFirstHeight);
+    fitHeight();
 
     m_checkBox->setChecked(KelvGlobalSettings::getInstance()->isShowTips());
     connect(m_checkBox, &QCheckBox::toggled, this, &KelvTipsWidget::onCheckBoxChange);
@@ -110,6 +116,15 @@ void KelvTipsWidget::onTipsChanged(QString text)
 {
     m_tip = text;
     m_label->setText(text);
+    fitHeight();
+}
+
+void KelvTipsWidget::fitHeight()
+{
+    QLayout *panel = layout();
+    panel->activate();
+    const int height = panel->hasHeightForWidth() ? panel->totalHeightForWidth(width()) : panel->totalSizeHint().height();
+    resize(width(), qMax(kTipsFirstHeight, height));
 }
 
 void KelvTipsWidget::onCheckBoxChange(bool on)

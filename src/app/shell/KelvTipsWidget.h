@@ -53,6 +53,8 @@ protected:
 
 private:
     void snapToWidgets();
+    // As tall as the wrapped tip needs at the panel's width, and never below the first height.
+    void fitHeight();
 
     QString m_tip;
     QLabel *m_label = nullptr;

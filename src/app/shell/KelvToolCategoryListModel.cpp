@@ -38,7 +38,9 @@ QVariant KelvToolCategoryListModel::data(const QModelIndex &index, int role) con
     case Qt::ToolTipRole:
         return index.column() == 0 ? QVariant(item.name) : QVariant();
     case Qt::SizeHintRole:
-        return m_mode == IconMode ? QSize(item.iconWidth + 2, item.iconHeight + 4) : kListRowSize;
+        if (m_mode == IconMode)
+            return QSize(item.iconWidth + 2, item.iconHeight + 4);
+        return QSize(qMax(kListRowSize.width(), m_nameRowWidth), kListRowSize.height());
     default:
         return QVariant();
     }
@@ -70,4 +72,13 @@ void KelvToolCategoryListModel::iconChanged(int row)
 {
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed, {Qt::DecorationRole});
+}
+
+void KelvToolCategoryListModel::setNameRowWidth(int width)
+{
+    if (m_nameRowWidth == width)
+        return;
+    m_nameRowWidth = width;
+    if (!m_items.isEmpty())
+        emit dataChanged(index(0), index(int(m_items.size()) - 1), {Qt::SizeHintRole});
 }

@@ -41,10 +41,13 @@ public:
     const QList<ToolItem> &items() const { return m_items; }
     // Tells views the icon of row changed.
     void iconChanged(int row);
+    // The width a named row needs for the longest name; rows are never narrower than 215.
+    void setNameRowWidth(int width);
 
 private:
     QList<ToolItem> m_items;
     int m_mode = ListMode;
+    int m_nameRowWidth = 0;
 };
 
 #endif // KELVTOOLCATEGORYLISTMODEL_H

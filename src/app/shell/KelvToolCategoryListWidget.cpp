@@ -1,9 +1,11 @@
 #include "KelvToolCategoryListWidget.h"
 
+#include "KelvTextLines.h"
 #include "KelvToolBase.h"
 #include "KelvToolCategoryListModel.h"
 #include "KelvToolManager.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -13,9 +15,13 @@
 namespace {
 
 const QColor kBandColor(42, 42, 42, 100);
-constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignBottom;
 constexpr int kTextLift = 2;
 constexpr int kBandAboveText = 6;
+// More lines would cover the tile's picture.
+constexpr int kCaptionLines = 2;
+// Room kept free at each side, so that no letter touches the tile's edge.
+constexpr int kCaptionInset = 2;
 
 } // namespace
 
@@ -43,6 +49,26 @@ KelvToolCategoryListWidget::KelvToolCategoryListWidget(QWidget *parent)
 void KelvToolCategoryListWidget::addTool(const QString &guid, const QString &name, const QIcon &icon)
 {
     m_model->addTool(ToolItem{guid, name, icon, iconSize().width(), iconSize().height()});
+    fitRowsToNames();
+}
+
+void KelvToolCategoryListWidget::fitRowsToNames()
+{
+    // The item's text room: the icon and the name, each with the view's margins at both sides.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int width = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QString text = m_model->index(row).data(Qt::DisplayRole).toString();
+        width = qMax(width, iconSize().width() + 4 * margin + fontMetrics().horizontalAdvance(text));
+    }
+    m_model->setNameRowWidth(width);
+}
+
+void KelvToolCategoryListWidget::changeEvent(QEvent *event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitRowsToNames();
 }
 
 void KelvToolCategoryListWidget::setItemViewMode(int mode)
@@ -68,15 +94,21 @@ void KelvToolCategoryListWidget::updatePreviews(QImage *source)
     viewport()->update();
 }
 
+QStringList KelvToolCategoryListWidget::captionLines(const QString &text, const QFont &font, const QImage &image)
+{
+    return KelvTextLines::fit(text, font, image.width() - 2 * kCaptionInset, kCaptionLines, QTextOption::WordWrap, &image);
+}
+
 void KelvToolCategoryListWidget::drawCaption(QImage &image, const QString &text)
 {
     QPainter painter(&image);
-    const QRect measured = painter.boundingRect(image.rect(), kCaptionFlags, text);
+    const QString lines = captionLines(text, painter.font(), image).join(QLatin1Char('\n'));
+    const QRect measured = painter.boundingRect(image.rect(), kCaptionFlags, lines);
     const QRect textRect = measured.translated(0, -kTextLift);
     const QRect band(0, measured.top() - kBandAboveText, image.width(), measured.height() + kBandAboveText);
     painter.fillRect(band, kBandColor);
     painter.setPen(Qt::white);
-    painter.drawText(textRect, kCaptionFlags, text);
+    painter.drawText(textRect, kCaptionFlags, lines);
 }
 
 void KelvToolCategoryListWidget::OnClicked(const QModelIndex &index)

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QListView>
 #include <QString>
+#include <QStringList>
 
 class KelvToolCategoryListModel;
 class QImage;
@@ -31,16 +32,26 @@ public:
     int contentsHeight() const { return contentsSize().height(); }
 
     // Writes text in white on a translucent dark band at the foot of image; a long
-    // text wraps and the band grows upward with it.
+    // text wraps onto a second line and the band grows upward with it. What does not
+    // fit two lines of the image's width ends in "…" (the item's tool tip holds it whole).
     static void drawCaption(QImage &image, const QString &text);
+    // The lines drawCaption writes into image in font.
+    static QStringList captionLines(const QString &text, const QFont &font, const QImage &image);
 
 public slots:
     void OnClicked(const QModelIndex &index);
+
+protected:
+    // A font or style change measures the names again.
+    void changeEvent(QEvent *event) override;
 
 signals:
     void toolClicked(QString guid);
 
 private:
+    // Named rows as wide as the icon and the longest name need.
+    void fitRowsToNames();
+
     KelvToolCategoryListModel *m_model = nullptr;
 };
 

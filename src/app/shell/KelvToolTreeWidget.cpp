@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace {
 
@@ -171,5 +172,11 @@ void KelvToolTreeWidget::fitGroupHeight(QTreeWidgetItem *groupItem)
 
 QSize KelvToolTreeWidget::sizeHint() const
 {
-    return QSize(sizeHintForColumn(0), 100);
+    // A list sized to the tree's width holds that width; the width its rows need counts,
+    // with room for the tree's frame and its scroll bar.
+    int width = sizeHintForColumn(0);
+    const int around = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (const KelvToolCategoryListWidget *list : m_lists)
+        width = qMax(width, list->sizeHint().width() + 2 * (list->spacing() + list->frameWidth()) + around);
+    return QSize(width, 100);
 }

@@ -1811,6 +1811,11 @@ Tenga en cuenta que esta función solo sirve como demostración.
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="49"/>
+        <source>Image files</source>
+        <translation>Archivos de imagen</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvFileFilter.cpp" line="50"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>

@@ -1811,6 +1811,11 @@ Ctrl+Maj+Q pour quitter la démo !</translation>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="49"/>
+        <source>Image files</source>
+        <translation>Fichiers image</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvFileFilter.cpp" line="50"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>

@@ -1811,6 +1811,11 @@ Ctrl+Shift+Q でデモを終了します!</translation>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="49"/>
+        <source>Image files</source>
+        <translation>画像ファイル</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvFileFilter.cpp" line="50"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>

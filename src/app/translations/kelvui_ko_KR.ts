@@ -1811,6 +1811,11 @@ Ctrl+Shift+Q로 데모를 종료합니다!</translation>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="49"/>
+        <source>Image files</source>
+        <translation>이미지 파일</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvFileFilter.cpp" line="50"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>

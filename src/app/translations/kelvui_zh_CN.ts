@@ -1811,6 +1811,11 @@ Ctrl+Shift+Q to quit demo!</source>
 <context>
     <name>QObject</name>
     <message>
+        <location filename="../shell/KelvFileFilter.cpp" line="49"/>
+        <source>Image files</source>
+        <translation>图像文件</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvFileFilter.cpp" line="50"/>
         <source>Kelvari</source>
         <translation>Kelvari</translation>

@@ -1,5 +1,6 @@
 #include "KelvMessageSink.h"
 
+#include "KelvFileDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvLog.h"
 
@@ -8,7 +9,6 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QIcon>
 #include <QInputDialog>
 
@@ -148,37 +148,66 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         return answer;
     }
     QWidget *parent = query.parent ? query.parent : KelvGlobalSettings::getInstance()->getUI();
-    answer.selectedFilter = query.selectedFilter;
+    // Every chooser runs as a dialog of the sink's, so that a handler sees it too.
+    KelvMessageSink *sink = getInstance();
     switch (query.kind) {
-    case OpenFile:
-        answer.files << QFileDialog::getOpenFileName(parent, query.title, query.directory, query.filter,
-                                                     &answer.selectedFilter);
-        break;
-    case OpenFiles:
-        answer.files = QFileDialog::getOpenFileNames(parent, query.title, query.directory, query.filter,
-                                                     &answer.selectedFilter);
-        break;
-    case SaveFile:
-        answer.files << QFileDialog::getSaveFileName(parent, query.title, query.directory, query.filter,
-                                                     &answer.selectedFilter);
-        break;
-    case Directory:
-        answer.files << QFileDialog::getExistingDirectory(parent, query.title, query.directory);
-        break;
-    case Text:
-        answer.text = QInputDialog::getText(parent, query.title, query.label, QLineEdit::Normal, query.text,
-                                            &answer.accepted);
+    case Text: {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(query.title);
+        dialog.setLabelText(query.label);
+        dialog.setTextValue(query.text);
+        answer.accepted = sink->execDialog(&dialog) == QDialog::Accepted;
+        answer.text = dialog.textValue();
         return answer;
-    case Number:
-        answer.value = QInputDialog::getDouble(parent, query.title, query.label, query.value, query.minimum,
-                                               query.maximum, query.decimals, &answer.accepted);
+    }
+    case Number: {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(query.title);
+        dialog.setLabelText(query.label);
+        dialog.setInputMode(QInputDialog::DoubleInput);
+        dialog.setDoubleRange(query.minimum, query.maximum);
+        dialog.setDoubleDecimals(query.decimals);
+        dialog.setDoubleValue(query.value);
+        answer.accepted = sink->execDialog(&dialog) == QDialog::Accepted;
+        answer.value = dialog.doubleValue();
         return answer;
-    case Color:
-        answer.color = QColorDialog::getColor(query.color, parent, query.title);
+    }
+    case Color: {
+        QColorDialog dialog(parent);
+        if (!query.title.isEmpty()) // else the toolkit's own title
+            dialog.setWindowTitle(query.title);
+        dialog.setCurrentColor(query.color);
+        if (sink->execDialog(&dialog) == QDialog::Accepted)
+            answer.color = dialog.selectedColor();
         answer.accepted = answer.color.isValid();
         return answer;
+    }
     case Url:
+        return answer;
+    case OpenFile:
+    case OpenFiles:
+    case SaveFile:
+    case Directory:
         break;
+    }
+    KelvFileDialog dialog(parent, query.title, query.directory, query.kind == Directory ? QString() : query.filter);
+    if (query.kind == SaveFile)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (query.kind == OpenFile)
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else if (query.kind == OpenFiles)
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+    else if (query.kind == Directory) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    }
+    if (!query.selectedFilter.isEmpty())
+        dialog.selectNameFilter(query.selectedFilter);
+    if (sink->execDialog(&dialog) == QDialog::Accepted) {
+        answer.files = dialog.selectedFiles();
+        answer.selectedFilter = dialog.selectedNameFilter();
+    } else {
+        answer.selectedFilter = query.selectedFilter;
     }
     answer.files.removeAll(QString());
     answer.accepted = !answer.files.isEmpty();

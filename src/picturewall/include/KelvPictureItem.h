@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 
@@ -40,6 +41,9 @@ public:
     // The mirrored, fading copy drawn under a bottom-row cell of three rows.
     QImage reflection();
     bool hasReflection() const;
+    // The file name as the caption of a hovered or selected cell shows it: wrapped at
+    // spaces or, in a long word, anywhere, in as many lines as the thumbnail holds.
+    QStringList captionLines() const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;

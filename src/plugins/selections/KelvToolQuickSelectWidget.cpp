@@ -24,7 +24,9 @@
 
 namespace {
 
+// The least widths of the step buttons and the status text; longer texts widen them.
 constexpr int kStepButtonWidth = 140;
+constexpr int kStatusWidth = 150;
 constexpr int kDefaultValue = 10;
 constexpr int kScreenMargin = 192;
 
@@ -62,7 +64,7 @@ QPushButton *KelvToolQuickSelectWidget::stepButton(const QString &text, bool che
 {
     auto *button = new QPushButton(text);
     button->setCheckable(checkable);
-    button->setFixedWidth(kStepButtonWidth);
+    button->setMinimumWidth(kStepButtonWidth);
     return button;
 }
 
@@ -161,10 +163,10 @@ void KelvToolQuickSelectWidget::buildLayout()
     QStatusBar *bar = statusBar();
     bar->setStyleSheet(QStringLiteral("QStatusBar::item {border: 0px;}"));
     m_statusLabel = new QLabel(tr("Doing ..."));
-    m_statusLabel->setFixedWidth(150);
+    m_statusLabel->setMinimumWidth(kStatusWidth);
     m_statusLabel->setAlignment(Qt::AlignCenter);
     m_progressBar = new QProgressBar;
-    m_progressBar->setFixedWidth(150);
+    m_progressBar->setFixedWidth(kStatusWidth);
     m_progressBar->setFormat(QString());
     m_progressBar->setValue(50);
     auto *spare = new QLabel;

@@ -26,7 +26,7 @@
     </message>
     <message>
         <location filename="../ui/KelvRaw.cpp" line="108"/>
-        <source>The RAW file is not supported, plesae check its format.</source>
+        <source>The RAW file is not supported, please check its format.</source>
         <translation>지원되지 않는 RAW 파일입니다. 형식을 확인하십시오.</translation>
     </message>
     <message>

@@ -26,7 +26,7 @@
     </message>
     <message>
         <location filename="../ui/KelvRaw.cpp" line="108"/>
-        <source>The RAW file is not supported, plesae check its format.</source>
+        <source>The RAW file is not supported, please check its format.</source>
         <translation>不支持此 RAW 文件，请检查其格式。</translation>
     </message>
     <message>

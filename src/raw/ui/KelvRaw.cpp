@@ -103,7 +103,7 @@ bool KelvRaw::activate(const QString &path, QWidget *parent, bool showDialog)
     KelvRawData *data = loader.takeRawData();
     if (!data) {
         KelvMessageSink::information(tr("Unsupported RAW file"),
-                                     tr("The RAW file is not supported, plesae check its format."));
+                                     tr("The RAW file is not supported, please check its format."));
         return false;
     }
     m_cutText = cutText(path, *data);

@@ -233,7 +233,7 @@ private slots:
         QWidget *window = tool()->getWidget()->window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(tool()->getWidget()->windowTitle(), QString("White Balance Settings"));
-        QCOMPARE(control<QLabel>("label")->text(), QString("Temerature:"));
+        QCOMPARE(control<QLabel>("label")->text(), QString("Temperature:"));
         QVERIFY(KelvColorTools::saveScreenshot(tool(), "white-balance"));
         tool()->cancel();
     }

@@ -12,10 +12,12 @@
 #include "Thread.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -255,6 +257,33 @@ private slots:
         QCOMPARE(frame->windowTitle(), loaded);
         QCOMPARE(frame->getTitleWidget()->title(), loaded);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
+    }
+
+    // A translation longer than the step buttons' 140 pixels or the status text's 150
+    // widens them rather than being cut; shorter ones keep those widths.
+    void longTextsWidenTheirControls()
+    {
+        openTool(twoHalves(80, 60, 100));
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
+        // Shown as the modal run shows it.
+        tool()->getContainer()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tool()->getContainer()));
+        QPushButton *step = button(QStringLiteral("Mark Background"));
+        QVERIFY(step);
+        QVERIFY(step->width() >= 140);
+        step->setText(QStringLiteral("Hintergrund markieren und noch etwas mehr"));
+        const QString done = QStringLiteral("Initialisierung abgeschlossen, alles bereit.");
+        window()->on_progress(done, 0);
+        QLabel *status = nullptr;
+        for (QLabel *label : window()->statusBar()->findChildren<QLabel *>())
+            if (label->text() == done)
+                status = label;
+        QVERIFY(status);
+        QTRY_VERIFY(step->width() >= step->sizeHint().width());
+        QTRY_VERIFY(status->width() >= status->sizeHint().width());
+        QVERIFY(status->width() > 150);
+        step->setText(QStringLiteral("Mark Background"));
+        tool()->getContainer()->hide();
     }
 
     // A click leaves a dot as wide as Mark Radius; both buttons paint the checked mark;

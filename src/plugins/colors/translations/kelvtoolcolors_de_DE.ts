@@ -1167,7 +1167,7 @@
         <translation>Größe:</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>Farbtemperatur:</translation>
     </message>
     <message>

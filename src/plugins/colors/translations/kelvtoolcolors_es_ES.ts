@@ -1167,7 +1167,7 @@
         <translation>Tamaño:</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>Temperatura:</translation>
     </message>
     <message>

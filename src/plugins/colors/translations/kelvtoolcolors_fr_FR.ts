@@ -1167,7 +1167,7 @@
         <translation>Taille :</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>Température :</translation>
     </message>
     <message>

@@ -1167,7 +1167,7 @@
         <translation>サイズ:</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>色温度:</translation>
     </message>
     <message>

@@ -1167,7 +1167,7 @@
         <translation>크기:</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>색온도:</translation>
     </message>
     <message>

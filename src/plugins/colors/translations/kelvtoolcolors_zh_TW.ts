@@ -1167,7 +1167,7 @@
         <translation>大小:</translation>
     </message>
     <message>
-        <source>Temerature:</source>
+        <source>Temperature:</source>
         <translation>色溫:</translation>
     </message>
     <message>

@@ -1,0 +1,48 @@
+#ifndef KELVFILEDIALOG_H
+#define KELVFILEDIALOG_H
+
+#include "KelvCoreGlobal.h"
+
+#include <QFileDialog>
+#include <QSize>
+
+class QHeaderView;
+
+// The program's file and folder chooser: the toolkit's dialog, opened at a size where
+// every column of its detail view shows whole (the name column takes what is left), or
+// at the size the user last gave a chooser, which it keeps in the per-user settings.
+class KELVCORE_EXPORT KelvFileDialog : public QFileDialog
+{
+    Q_OBJECT
+
+public:
+    KelvFileDialog(QWidget *parent, const QString &title, const QString &directory, const QString &filter);
+
+    // The per-user setting that holds the size the user gave a chooser.
+    static QString sizeKey() { return QStringLiteral("File Dialog Size"); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void done(int result) override;
+
+private:
+    // The detail view's columns: the size, type and date as wide as their texts, the
+    // name stretched over the rest.
+    void fitColumns();
+    // Widens the dialog until every column and every place in its side bar has its room;
+    // never when the user sized it.
+    void widenForColumns();
+    // The pixels the detail view's columns, and the places in the side bar (up to a
+    // quarter of the screen), lack now.
+    int missingForColumns() const;
+    int missingForPlaces() const;
+    // The width the size and date columns need at least, from the widest texts the
+    // system's locale writes there.
+    int sampleWidth(int column) const;
+    QHeaderView *header() const;
+
+    QSize m_openedSize;
+    bool m_userSize = false;
+};
+
+#endif // KELVFILEDIALOG_H
