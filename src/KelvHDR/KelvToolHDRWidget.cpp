@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,6 +93,7 @@ void KelvToolHDRWidget::buildForm()
     m_deviceButton->setObjectName(QStringLiteral("deviceButton"));
     m_deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_deviceButton->setMinimumWidth(280);
+    m_deviceButton->installEventFilter(this);
     auto *deviceRow = new QHBoxLayout;
     deviceRow->addWidget(m_cudaCheck);
     deviceRow->addWidget(m_deviceButton);
@@ -160,7 +163,7 @@ void KelvToolHDRWidget::showEvent(QShowEvent *event)
     m_deviceButton->setEnabled(m_openCLAvailable);
     if (!m_openCLAvailable)
         m_cudaCheck->setChecked(false);
-    m_deviceButton->setText(environment->getSelectedDeviceName());
+    showDeviceName();
     if (m_tool)
         m_tool->setCuda(m_cudaCheck->isChecked() && m_openCLAvailable);
     QWidget::showEvent(event);
@@ -181,7 +184,25 @@ void KelvToolHDRWidget::on_alignCheck_clicked()
 void KelvToolHDRWidget::on_deviceButton_clicked()
 {
     KelvOpenCLDeviceSelection::execDialog();
-    m_deviceButton->setText(KelvComputeEnvironment::getInstance()->getSelectedDeviceName());
+    showDeviceName();
+}
+
+void KelvToolHDRWidget::showDeviceName()
+{
+    const QString name = KelvComputeEnvironment::getInstance()->getSelectedDeviceName();
+    QStyleOptionButton option;
+    option.initFrom(m_deviceButton);
+    const int room = m_deviceButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, m_deviceButton)
+                         .width() - 2 * m_deviceButton->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, m_deviceButton);
+    m_deviceButton->setText(m_deviceButton->fontMetrics().elidedText(name, Qt::ElideRight, std::max(room, 0)));
+    m_deviceButton->setToolTip(name);
+}
+
+bool KelvToolHDRWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_deviceButton && event->type() == QEvent::Resize && isVisible())
+        showDeviceName();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString KelvToolHDRWidget::imageFilter()

@@ -69,8 +69,9 @@ void replaceDocument()
 class KelvHDRFakeOpenCL : public IKelvOpenCLEnumerator
 {
 public:
-    explicit KelvHDRFakeOpenCL(bool device)
+    explicit KelvHDRFakeOpenCL(bool device, const QString &name = QStringLiteral("Test GPU"))
         : m_device(device)
+        , m_name(name)
     {
     }
     bool readPlatform(QString *name, QString *version) const override
@@ -83,7 +84,7 @@ public:
     {
         return m_device ? QList<cl_device_id>{reinterpret_cast<cl_device_id>(quintptr(1))} : QList<cl_device_id>();
     }
-    QString deviceName(cl_device_id) const override { return QStringLiteral("Test GPU"); }
+    QString deviceName(cl_device_id) const override { return m_name; }
     quint64 deviceType(cl_device_id) const override { return CL_DEVICE_TYPE_GPU; }
     OpenCLDeviceInfo describe(cl_device_id id) const override
     {
@@ -95,6 +96,7 @@ public:
 
 private:
     bool m_device;
+    QString m_name;
 };
 
 // The main window's services as the HDR command sees them.
@@ -407,15 +409,19 @@ private slots:
     void openCLOptions_data()
     {
         QTest::addColumn<bool>("device");
-        QTest::newRow("no device") << false;
-        QTest::newRow("one device") << true;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no device") << false << QString();
+        QTest::newRow("one device") << true << QStringLiteral("Test GPU");
+        QTest::newRow("long name") << true << QStringLiteral("Example Graphics Accelerator Pro 9000 (driver 24.1.0, compute units 96) "
+                                                            "with a driver name longer than any form");
     }
     // The OpenCL options follow the machine, whatever the tool's flag was; the alignment
     // check sets the tool's flag.
     void openCLOptions()
     {
         QFETCH(bool, device);
-        KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(device));
+        QFETCH(QString, name);
+        KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(device, name));
         auto *check = hdrChild<QCheckBox>(form(), "cudaCheck");
         check->setChecked(true); // as the user left it
         m_tool->setCuda(true);
@@ -424,7 +430,15 @@ private slots:
         QCOMPARE(check->isEnabled(), device);
         QCOMPARE(check->isChecked(), device);
         QCOMPARE(button->isEnabled(), device);
-        QCOMPARE(button->text(), device ? QStringLiteral("Test GPU") : QString());
+        // A name wider than the button ends in "…", whole in the tool tip.
+        QCOMPARE(button->toolTip(), name);
+        QVERIFY(QTest::qWaitForWindowExposed(button));
+        const QString shown = button->text();
+        QVERIFY2(button->fontMetrics().horizontalAdvance(shown) <= button->width(), qPrintable(shown));
+        if (shown != name) {
+            QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+            QVERIFY(name.startsWith(shown.chopped(1)));
+        }
         QCOMPARE(m_tool->isCuda(), device);
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!m_tool->isCuda());

@@ -44,10 +44,16 @@ public slots:
     void on_cudaCheck_clicked();
     void on_deviceButton_clicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildForm();
     void retranslateUi();
     void hideDialog();
+    // The selected device's name on its button, cut with "…" where the button is narrower
+    // (a driver's name can be long); the whole name is the tool tip.
+    void showDeviceName();
 
     KelvToolHDR *m_tool = nullptr;
     bool m_openCLAvailable = false;
