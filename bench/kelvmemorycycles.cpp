@@ -1,10 +1,12 @@
-// Resident memory across open-edit-save-close cycles of a 6000 x 4000 photo in the main
-// window, every step through the window's own actions as the menus and keys reach them:
-// Open, Auto Contrast (from the colour plug-in), Rotate 90 Degrees CW, Open as a Layer
-// (the photo again), Undo, Redo, Save As .png and .kvd, Close Current Document. After
-// each close it prints the resident size and the allocator's booked bytes; at the end,
-// how far the resident size moved after the first three cycles, which is to stay within
-// 50 MB (the exit code is 1 when it does not).
+// Memory across open-edit-save-close cycles of a 6000 x 4000 photo in the main window,
+// every step through the window's own actions as the menus and keys reach them: Open,
+// Auto Contrast (from the colour plug-in), Rotate 90 Degrees CW, Open as a Layer (the
+// photo again), Undo, Redo, Save As .png and .kvd, Close Current Document. After each
+// close it prints the resident size, the heap in use and the allocator's booked bytes.
+// It checks that a close gives the memory back to where it started: after every close
+// the heap in use and the resident size are to stay within 64 MB of their figures before
+// the first open, and the resident size is to move by at most 50 MB after the first
+// three cycles (the exit code is 1 when one of them fails).
 //
 //   xvfb-run -a build/bench/kelvmemorycycles [cycles, 30 by default]
 
@@ -37,6 +39,7 @@ constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 constexpr int kSettledAfter = 3;
 constexpr double kAllowedSpreadMB = 50;
+constexpr double kAllowedGrowthMB = 64;
 
 QString g_photo;
 QString g_target;
@@ -143,24 +146,32 @@ int main(int argc, char **argv)
     KelvUI::getInstance();
 
     printf("%d open-edit-save-close cycles of a %d x %d photo\n", cycles, kWidth, kHeight);
-    printf("start:    %7.1f MB resident, %6.1f MB heap in use\n", residentMB(), heapInUseMB());
+    const double startResident = residentMB(), startHeap = heapInUseMB();
+    printf("start:    %7.1f MB resident, %6.1f MB heap in use\n", startResident, startHeap);
     std::vector<double> settled;
+    double highestResident = 0, highestHeap = 0;
     QElapsedTimer clock;
     for (int i = 1; i <= cycles; ++i) {
         clock.start();
         if (!cycle(folder.path()))
             return 1;
-        const double resident = residentMB();
+        const double resident = residentMB(), heap = heapInUseMB();
         printf("cycle %2d: %7.1f MB resident after the close, %6.1f MB heap in use, %6.1f MB booked, %5.1f s\n", i,
-               resident, heapInUseMB(), double(KelvMemory::getInstance()->getUsed()) / (1 << 20),
-               clock.elapsed() / 1000.0);
+               resident, heap, double(KelvMemory::getInstance()->getUsed()) / (1 << 20), clock.elapsed() / 1000.0);
         fflush(stdout);
+        highestResident = std::max(highestResident, resident);
+        highestHeap = std::max(highestHeap, heap);
         if (i > kSettledAfter)
             settled.push_back(resident);
     }
     const auto [low, high] = std::minmax_element(settled.begin(), settled.end());
     const double spread = *high - *low;
+    const double heapGrowth = highestHeap - startHeap, residentGrowth = highestResident - startResident;
+    printf("after every close: at most %.1f MB more heap in use and %.1f MB more resident than at the start "
+           "(allowed %.0f)\n",
+           heapGrowth, residentGrowth, kAllowedGrowthMB);
     printf("after cycle %d: %.1f to %.1f MB resident, a spread of %.1f MB (allowed %.0f)\n", kSettledAfter, *low,
            *high, spread, kAllowedSpreadMB);
-    return spread <= kAllowedSpreadMB ? 0 : 1;
+    const bool gaveBack = heapGrowth <= kAllowedGrowthMB && residentGrowth <= kAllowedGrowthMB;
+    return gaveBack && spread <= kAllowedSpreadMB ? 0 : 1;
 }

@@ -67,7 +67,7 @@ void KelvUI::closeCurrent()
     newDocument();
     // What the closed picture left in the driver, in kept buffers and in free heap goes
     // back now: nothing may need it soon.
-    KelvGLContext::releaseLastDrawState();
+    KelvGLContext::releaseDriverDrawState();
     KelvMemory::getInstance()->giveBackToSystem();
     KelvActionManager *actions = KelvActionManager::getInstance();
     for (int group : {KelvActionManager::DocumentOpen, KelvActionManager::CopyContents, KelvActionManager::ImageCommands,

@@ -11,6 +11,7 @@
 #include "KelvGlobalSettings.h"
 #include "KelvGpuManager.h"
 #include "KelvPictureHost.h"
+#include "KelvSavedDrawState.h"
 #include "KelvToolUtil.h"
 
 #include <QOpenGLContext>
@@ -79,69 +80,6 @@ private:
     GLint m_destinationRgb = GL_ZERO;
     GLint m_sourceAlpha = GL_ONE;
     GLint m_destinationAlpha = GL_ZERO;
-};
-
-// The drawing state that mirrors and quarter turns (and the texture utilities they call)
-// set for themselves, given back as found when the operation ends, so that whoever draws
-// next finds blending and texturing as they left them: the enables, the current and
-// clear colours, the blend function, the active unit and the texture bound to unit 0,
-// the matrix mode and both matrices.
-class SavedDrawState
-{
-public:
-    SavedDrawState()
-    {
-        // Read and set one by one: the attribute stack does not bring blending back on
-        // every driver once framebuffer objects were bound in between.
-        m_blendOn = glIsEnabled(GL_BLEND);
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, m_clear);
-        glGetFloatv(GL_CURRENT_COLOR, m_colour);
-        for (int i = 0; i < 4; ++i)
-            glGetIntegerv(kBlendFactors[i], &m_blend[i]);
-        glGetIntegerv(GL_MATRIX_MODE, &m_matrixMode);
-        glGetIntegerv(GL_ACTIVE_TEXTURE, &m_unit);
-        GLExtensionFunctions &gl = getGLExtensionFunctions();
-        gl.glActiveTexture(GL_TEXTURE0);
-        m_textureOn = glIsEnabled(GL_TEXTURE_2D);
-        glGetIntegerv(GL_TEXTURE_BINDING_2D, &m_bound);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-    }
-    ~SavedDrawState()
-    {
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopMatrix();
-        glMatrixMode(GLenum(m_matrixMode));
-        GLExtensionFunctions &gl = getGLExtensionFunctions();
-        gl.glActiveTexture(GL_TEXTURE0);
-        m_textureOn ? glEnable(GL_TEXTURE_2D) : glDisable(GL_TEXTURE_2D);
-        // A texture the operation deleted (the layer's old one) is bound no more.
-        glBindTexture(GL_TEXTURE_2D, glIsTexture(GLuint(m_bound)) ? GLuint(m_bound) : 0);
-        gl.glActiveTexture(GLenum(m_unit));
-        m_blendOn ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        QOpenGLContext::currentContext()->functions()->glBlendFuncSeparate(
-            GLenum(m_blend[0]), GLenum(m_blend[1]), GLenum(m_blend[2]), GLenum(m_blend[3]));
-        glClearColor(m_clear[0], m_clear[1], m_clear[2], m_clear[3]);
-        glColor4f(m_colour[0], m_colour[1], m_colour[2], m_colour[3]);
-    }
-    SavedDrawState(const SavedDrawState &) = delete;
-    SavedDrawState &operator=(const SavedDrawState &) = delete;
-
-private:
-    static constexpr GLenum kBlendFactors[4] = {GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
-                                                GL_BLEND_DST_ALPHA};
-    GLboolean m_blendOn = GL_FALSE;
-    GLboolean m_textureOn = GL_FALSE;
-    GLfloat m_clear[4] = {0, 0, 0, 0};
-    GLfloat m_colour[4] = {1, 1, 1, 1};
-    GLint m_blend[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
-    GLint m_matrixMode = GL_MODELVIEW;
-    GLint m_unit = GL_TEXTURE0;
-    GLint m_bound = 0;
 };
 
 // Begins a pass into `texture` with an orthographic projection over its texels.
@@ -274,7 +212,7 @@ void KelvLayer::turn(int width, int height, const QPointF (&texCoords)[4])
 
 void KelvLayer::flip(bool horizontal)
 {
-    SavedDrawState saved;
+    KelvSavedDrawState saved;
     if (!currentEntireTexture(true))
         return;
     const int W = getWidth(), H = getHeight();
@@ -291,7 +229,7 @@ void KelvLayer::rotate(int degrees)
 {
     if (degrees != 90 && degrees != -90 && degrees != 180)
         return;
-    SavedDrawState saved;
+    KelvSavedDrawState saved;
     if (!currentEntireTexture(true))
         return;
     const int W = getWidth(), H = getHeight();

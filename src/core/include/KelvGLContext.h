@@ -33,10 +33,11 @@ public:
     // Writes the pending GL error into the log with `format` (one %d) when there is one;
     // a line for no error would only hide the real ones.
     static void logPendingError(const char *format);
-    // A software driver holds on to what its last draw read and wrote, deleted textures
-    // included, until it draws again: every texture unit is emptied and one point drawn
-    // with nothing bound, so that their storage goes (after a document closed).
-    static void releaseLastDrawState();
+    // A software driver holds on to what its past draws read and wrote, deleted textures
+    // included, until it takes their batches for new work: every texture unit is emptied
+    // and every batch the driver keeps is taken for a small draw with nothing bound, so
+    // that their storage goes (after a document closed). Takes tens of milliseconds.
+    static void releaseDriverDrawState();
 
     KelvGLContext(const KelvGLContext &) = delete;
     KelvGLContext &operator=(const KelvGLContext &) = delete;

@@ -2,6 +2,7 @@
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
 #include "KelvGLContext.h"
+#include "KelvGLFramebufferObject.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGLTextureLuminance.h"
@@ -55,6 +56,40 @@ qint64 heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
+}
+
+// Blended quads over the texture, sent to the driver without waiting (`target` waits for
+// them when it goes): its threads are busy with them for tens of milliseconds on a
+// software driver.
+void queueLongDraw(KelvGLFramebufferObject &target, unsigned texture)
+{
+    target.begin(texture);
+    glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glColor4f(0.001f, 0.001f, 0.001f, 0.001f);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 512; ++i) {
+        glVertex2f(-1, -1);
+        glVertex2f(1, -1);
+        glVertex2f(1, 1);
+        glVertex2f(-1, 1);
+    }
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+    target.end();
+    glFlush();
 }
 
 GLint boundTexture()
@@ -471,23 +506,48 @@ private slots:
         QCOMPARE(pool->keptCount(), 0);
     }
 
-    // The driver keeps what its last draw read until it draws again, deleted textures
-    // included; releasing that state lets their storage go at once.
-    void lastDrawStateLetsDeletedTexturesGo()
+    // The software driver draws in batches on threads of its own and keeps a finished
+    // batch, with what it read and wrote, until it takes that batch for new work, the
+    // first free one first: a deleted texture stays in the batch of its last draw, and
+    // in a later batch when an earlier one still ran as it was drawn from. Releasing
+    // the driver's draw state lets their storage go at once.
+    void drawStateLetsDeletedTexturesGo_data()
     {
+        QTest::addColumn<bool>("whileEarlierDrawRan");
+        QTest::newRow("read by the last draw") << false;
+        QTest::newRow("read while an earlier draw still ran") << true;
+    }
+    void drawStateLetsDeletedTexturesGo()
+    {
+        QFETCH(bool, whileEarlierDrawRan);
         KelvGLTexturePool::getInstance()->setLimits(0, 0);
         const qint64 bytes = qint64(2048) * 2048 * 4;
         KelvGLTexture2D target(64, 64, GL_RGBA8, false);
+        KelvGLTexture2D busy(512, 512, GL_RGBA8, false);
+        KelvGLFramebufferObject busyTarget(512, 512);
+        // The copy's program is built before the earlier draw starts.
+        KelvToolUtil::copyTextureToTexture(&target, &busy, QRectF(0, 0, 64, 64), QRectF(0, 0, 512, 512));
         {
             const std::vector<unsigned> data = pixels8(2048, 2048);
             KelvGLTexture2D source(2048, 2048, const_cast<unsigned *>(data.data()), GL_RGBA8, true);
+            if (whileEarlierDrawRan)
+                queueLongDraw(busyTarget, busy.getHandle());
             KelvToolUtil::copyTextureToTexture(&target, &source, QRectF(0, 0, 64, 64), QRectF(0, 0, 2048, 2048));
             glFinish();
         }
         const qint64 held = heapInUse();
-        KelvGLContext::releaseLastDrawState();
+        glEnable(GL_BLEND);
+        glColor4f(0.25f, 0.5f, 0.75f, 1);
+        KelvGLContext::releaseDriverDrawState();
         QVERIFY2(held - heapInUse() > bytes / 2, qPrintable(QString::number(held - heapInUse())));
         QCOMPARE(boundTexture(), 0);
+        // The drawing state is the program's as it left it.
+        GLfloat colour[4] = {0, 0, 0, 0};
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        QVERIFY(glIsEnabled(GL_BLEND));
+        QCOMPARE(colour[2], 0.75f);
+        glDisable(GL_BLEND);
+        glColor4f(1, 1, 1, 1);
     }
 
     void pixelBufferRoundTrip()
