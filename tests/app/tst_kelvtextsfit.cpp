@@ -420,6 +420,20 @@ private:
             m_cut << what + QStringLiteral(": ") + text;
     }
 
+    // Clicks `button` and looks at the window it opens, with a fresh list of cut texts;
+    // null when no window opened.
+    QWidget *inspectWindowOpenedBy(QWidget *button, const QString &what)
+    {
+        m_cut.clear();
+        const QSet<QWidget *> before = shownWindows();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *dialog = nullptr;
+        if (!QTest::qWaitFor([&] { return (dialog = newWindow(before)) != nullptr; }))
+            return nullptr;
+        inspect(dialog, what);
+        return dialog;
+    }
+
     // The first-run wizard runs its own event loop: each of its pages is looked at from
     // within it, the practice pages completed as their gestures would, then it is cancelled.
     void inspectWizardWhenShown()
@@ -740,12 +754,8 @@ private slots:
         }
         QWidget *button = layerBar->widgetForAction(layerBar->actions().last());
         QVERIFY(button && isShown(button));
-        m_cut.clear();
-        const QSet<QWidget *> before = shownWindows();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QWidget *dialog = nullptr;
-        QTRY_VERIFY((dialog = newWindow(before)) != nullptr);
-        inspect(dialog, QStringLiteral("add-layer"));
+        QWidget *dialog = inspectWindowOpenedBy(button, QStringLiteral("add-layer"));
+        QVERIFY(dialog);
         dismiss(dialog);
         QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
     }
@@ -755,12 +765,8 @@ private slots:
     {
         auto *button = window()->findChild<QAbstractButton *>(QStringLiteral("fgColorPicker"));
         QVERIFY(button && isShown(button));
-        m_cut.clear();
-        const QSet<QWidget *> before = shownWindows();
-        QTest::mouseClick(button, Qt::LeftButton);
-        QWidget *dialog = nullptr;
-        QTRY_VERIFY((dialog = newWindow(before)) != nullptr);
-        inspect(dialog, QStringLiteral("colour"));
+        QWidget *dialog = inspectWindowOpenedBy(button, QStringLiteral("colour"));
+        QVERIFY(dialog);
         dialog->close();
         QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QLatin1Char('\n'))));
     }
