@@ -407,12 +407,8 @@ void KelvSNSWeiboTool::reportReplyError(QNetworkReply *reply)
     QString text = QString::fromUtf8(reply->readAll());
     if (text.isEmpty())
         text = weiboToolText(QT_TRANSLATE_NOOP("KelvSNSWeiboTool", "The server could not be reached."));
-    KelvMessageSink::Message message;
-    message.kind = KelvMessageSink::Warning;
-    message.text = text;
     // The server's words, shown as they are: markup in them is not rendered.
-    message.textFormat = Qt::PlainText;
-    KelvMessageSink::getInstance()->show(message);
+    KelvMessageSink::showAsText(KelvMessageSink::Warning, QString(), text);
 }
 
 void KelvSNSWeiboTool::crossPost()

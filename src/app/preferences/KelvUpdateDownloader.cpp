@@ -12,22 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-// The messages name files and carry the download's reasons: shown as they stand, so that
-// a folder's or a server's markup is not rendered.
-void tellPlainly(KelvMessageSink::Kind kind, const QString &title, const QString &text)
-{
-    KelvMessageSink::Message message;
-    message.kind = kind;
-    message.title = title;
-    message.text = text;
-    message.textFormat = Qt::PlainText;
-    KelvMessageSink::getInstance()->show(message);
-}
-
-} // namespace
-
 KelvUpdateDownloader::KelvUpdateDownloader(const QString &address, const KelvUpdateManifest::File &installer,
                                            QWidget *parent)
     : QWidget(parent)
@@ -84,7 +68,7 @@ bool KelvUpdateDownloader::start()
     const QString name = KelvUpdateManifest::plainName(m_address);
     const QString refused = refusal(name);
     if (!refused.isEmpty()) {
-        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
+        KelvMessageSink::showAsText(KelvMessageSink::Critical, tr("Critical Error"),
                     refused + QLatin1Char('\n') + tr("Nothing was downloaded."));
         end();
         return false;
@@ -107,7 +91,7 @@ bool KelvUpdateDownloader::start()
     expected.size = m_installer.size;
     expected.sha256 = m_installer.sha256;
     if (!m_download->start(installerUrl(m_address), m_target, expected)) {
-        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
+        KelvMessageSink::showAsText(KelvMessageSink::Critical, tr("Critical Error"),
                     failureText() + QLatin1Char('\n') + m_download->errorText());
         end();
         return false;
@@ -148,7 +132,7 @@ void KelvUpdateDownloader::onResponse(int result)
     switch (result) {
     case KelvVerifiedDownload::Succeeded:
         // A verified installer is not started on this system: the user runs it.
-        tellPlainly(KelvMessageSink::Information, tr("Downloader"),
+        KelvMessageSink::showAsText(KelvMessageSink::Information, tr("Downloader"),
                     tr("Download Finished") + QStringLiteral(":\n") + QDir::toNativeSeparators(m_target)
                         + QStringLiteral("\n\n") + tr("The installer is verified. Close Kelvari and run it to update."));
         break;
@@ -159,7 +143,7 @@ void KelvUpdateDownloader::onResponse(int result)
         break;
     case KelvVerifiedDownload::VerificationFailed:
         // Deleted only when nothing was left behind: the reason then names what is.
-        tellPlainly(KelvMessageSink::Critical, tr("Critical Error"),
+        KelvMessageSink::showAsText(KelvMessageSink::Critical, tr("Critical Error"),
                     (m_download->leftover().isEmpty()
                          ? tr("The downloaded installer failed verification and was deleted: %1")
                          : tr("The downloaded installer failed verification: %1"))

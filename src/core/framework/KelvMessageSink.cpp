@@ -120,6 +120,18 @@ QMessageBox::StandardButton KelvMessageSink::critical(const QString &title, cons
     return showKind(Critical, title, text, QMessageBox::Ok, QMessageBox::NoButton, parent);
 }
 
+QMessageBox::StandardButton KelvMessageSink::showAsText(Kind kind, const QString &title, const QString &text,
+                                                        QWidget *parent)
+{
+    Message message;
+    message.kind = kind;
+    message.title = title;
+    message.text = text;
+    message.parent = parent;
+    message.textFormat = Qt::PlainText;
+    return getInstance()->show(message);
+}
+
 QMessageBox::StandardButton KelvMessageSink::question(const QString &title, const QString &text,
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton,

@@ -94,6 +94,10 @@ public:
                                                QWidget *parent = nullptr);
     static QMessageBox::StandardButton critical(const QString &title, const QString &text,
                                                 QWidget *parent = nullptr);
+    // A message whose text came from outside (a server's words, a file's name): shown as
+    // it stands, markup in it neither rendered nor followed as a link.
+    static QMessageBox::StandardButton showAsText(Kind kind, const QString &title, const QString &text,
+                                                  QWidget *parent = nullptr);
     static QMessageBox::StandardButton question(
         const QString &title, const QString &text,
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
