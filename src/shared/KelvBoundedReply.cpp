@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -10,19 +11,54 @@ namespace {
 // limit also holds for the memory the reply takes before its bytes are read.
 constexpr qint64 kReadAhead = qint64(256) << 10;
 
-} // namespace
+struct KelvReplyTimeLimits {
+    int request = 20000;
+    int idle = 30000;
+};
 
-KelvBoundedReply *KelvBoundedReply::watch(QNetworkReply *reply, qint64 limit, Mode mode)
+KelvReplyTimeLimits &replyTimeLimits()
 {
-    return new KelvBoundedReply(reply, limit, mode);
+    static KelvReplyTimeLimits limits;
+    return limits;
 }
 
-KelvBoundedReply::KelvBoundedReply(QNetworkReply *reply, qint64 limit, Mode mode)
+} // namespace
+
+KelvBoundedReply *KelvBoundedReply::watch(QNetworkReply *reply, qint64 limit, Mode mode, Timing timing)
+{
+    return new KelvBoundedReply(reply, limit, mode, timing);
+}
+
+int KelvBoundedReply::requestTimeLimit()
+{
+    return replyTimeLimits().request;
+}
+
+int KelvBoundedReply::idleTimeLimit()
+{
+    return replyTimeLimits().idle;
+}
+
+void KelvBoundedReply::setTimeLimits(int request, int idle)
+{
+    replyTimeLimits() = {request, idle};
+}
+
+KelvBoundedReply::KelvBoundedReply(QNetworkReply *reply, qint64 limit, Mode mode, Timing timing)
     : QObject(reply)
     , m_reply(reply)
     , m_limit(limit)
     , m_mode(mode)
+    , m_timing(timing)
+    , m_clock(new QTimer(this))
 {
+    m_clock->setSingleShot(true);
+    connect(m_clock, &QTimer::timeout, this, &KelvBoundedReply::giveUp);
+    m_clock->start(timing == WholeReply ? requestTimeLimit() : idleTimeLimit());
+    connect(reply, &QNetworkReply::finished, m_clock, &QTimer::stop);
+    // Compressed bytes count as a sign of life too, even while they expand to nothing yet.
+    if (timing == WhileIdle)
+        connect(reply, &QNetworkReply::downloadProgress, m_clock, qOverload<>(&QTimer::start));
     reply->setReadBufferSize(kReadAhead);
     connect(reply, &QNetworkReply::metaDataChanged, this, &KelvBoundedReply::checkAnnouncedLength);
     connect(reply, &QNetworkReply::readyRead, this, &KelvBoundedReply::readArrived);
@@ -46,7 +82,7 @@ void KelvBoundedReply::checkAnnouncedLength()
 
 void KelvBoundedReply::readArrived()
 {
-    if (m_exceeded)
+    if (m_exceeded || m_timedOut)
         return;
     const QByteArray bytes = m_reply->readAll();
     if (bytes.isEmpty())
@@ -60,6 +96,15 @@ void KelvBoundedReply::readArrived()
         m_body += bytes;
     else
         emit arrived(bytes);
+}
+
+void KelvBoundedReply::giveUp()
+{
+    if (m_exceeded || m_reply->isFinished())
+        return;
+    m_timedOut = true;
+    m_body.clear();
+    m_reply->abort();
 }
 
 void KelvBoundedReply::refuse()

@@ -1,5 +1,7 @@
 #include "KelvMessageSeam.h"
 
+#include "KelvPlainText.h"
+
 #include <QLabel>
 
 KelvMessageSeam::Handler &KelvMessageSeam::handler()
@@ -16,20 +18,30 @@ void KelvMessageSeam::setHandler(Handler handler)
 QMessageBox::StandardButton KelvMessageSeam::show(const Message &message)
 {
     if (handler())
-        return handler()(message);
+        return handler()(cleaned(message));
     return QMessageBox::StandardButton(box(message)->exec());
+}
+
+KelvMessageSeam::Message KelvMessageSeam::cleaned(const Message &message)
+{
+    Message clean = message;
+    clean.title = KelvPlainText::oneLine(message.title);
+    clean.text = KelvPlainText::lines(message.text);
+    clean.informativeText = KelvPlainText::lines(message.informativeText);
+    return clean;
 }
 
 std::unique_ptr<QMessageBox> KelvMessageSeam::box(const Message &message)
 {
-    auto shown = std::make_unique<QMessageBox>(message.icon, message.title, message.text, message.buttons);
+    const Message clean = cleaned(message);
+    auto shown = std::make_unique<QMessageBox>(clean.icon, clean.title, clean.text, clean.buttons);
     shown->setTextFormat(Qt::PlainText);
-    shown->setInformativeText(message.informativeText);
+    shown->setInformativeText(clean.informativeText);
     // The box sets only its main text's format; the informative text has a label of its own.
     for (QLabel *label : shown->findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
-    if (message.defaultButton != QMessageBox::NoButton)
-        shown->setDefaultButton(message.defaultButton);
+    if (clean.defaultButton != QMessageBox::NoButton)
+        shown->setDefaultButton(clean.defaultButton);
     return shown;
 }
 

@@ -10,7 +10,8 @@
 // The message boxes of a program that links none of the system's libraries, in one
 // place, so that a test can answer or record them instead of blocking. Their texts are
 // plain text: they carry what servers said (reasons, paths from a list), and markup in
-// them is shown, never rendered or followed as a link.
+// them is shown, never rendered or followed as a link; the characters that would reorder
+// or break their lines are taken out (KelvPlainText).
 class KelvMessageSeam
 {
 public:
@@ -34,6 +35,8 @@ public:
 
 private:
     static Handler &handler();
+    // The message with its texts made fit for the box.
+    static Message cleaned(const Message &message);
 };
 
 #endif // KELVMESSAGESEAM_H

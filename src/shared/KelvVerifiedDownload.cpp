@@ -13,8 +13,13 @@
 #include <QSet>
 #include <QSettings>
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +40,9 @@ const char kDownloadTooLarge[] =
     QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The server sent more than %1 for this file; it was refused.");
 const char kDownloadLeftover[] =
     QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The unverified file %1 could not be deleted.");
+const char kDownloadTimedOut[] = QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The update server did not answer in time.");
+const char kDownloadVanished[] =
+    QT_TRANSLATE_NOOP("KelvVerifiedDownload", "The downloaded file %1 was removed by something else before it could be checked.");
 
 // The temporary file's name in the target's folder: ours, never the server's.
 const char kDownloadPrefix[] = ".kelvdownload-";
@@ -81,6 +89,17 @@ void forgetTemporary(const QString &path)
     if (left.exists() || left.isSymLink())
         return;
     changeLedger([&](QStringList &paths) { paths.removeAll(path); });
+}
+
+// Whether another process holds the lock of a download on path (it is writing it now).
+bool lockedByAnotherDownload(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
 }
 
 QString downloadText(const char *text)
@@ -170,17 +189,25 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const E
         return false;
     }
     m_temporaryPath = QFileInfo(m_temporaryPath).absoluteFilePath();
+    // Held until the file is closed: another copy of the program that looks for leftovers
+    // sees that this one is being written. Taken before the file is listed.
+    ::flock(m_file->handle(), LOCK_EX | LOCK_NB);
     recordTemporary(m_temporaryPath);
     m_reply = m_network->get(QNetworkRequest(url));
-    // Error pages too are read no further than a file may be long.
-    m_bounded = KelvBoundedReply::watch(m_reply,
-                                        m_expected.isSet() ? qMax(m_expected.size, KelvBoundedReply::kAnswerLimit)
-                                                           : KelvBoundedReply::kAnswerLimit,
-                                        KelvBoundedReply::HandOn);
+    // Error pages too are read no further than a file may be long. A file of the signed
+    // list may be large and slow, but must keep moving.
+    watchReply(m_expected.isSet() ? qMax(m_expected.size, KelvBoundedReply::kAnswerLimit)
+                                  : KelvBoundedReply::kAnswerLimit,
+               KelvBoundedReply::HandOn, m_expected.isSet() ? KelvBoundedReply::WhileIdle : KelvBoundedReply::WholeReply);
     connect(m_bounded, &KelvBoundedReply::arrived, this, &KelvVerifiedDownload::writeBody);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &KelvVerifiedDownload::progress);
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onBodyFinished);
     return true;
+}
+
+void KelvVerifiedDownload::watchReply(qint64 limit, KelvBoundedReply::Mode mode, KelvBoundedReply::Timing timing)
+{
+    m_bounded = KelvBoundedReply::watch(m_reply, limit, mode, timing);
 }
 
 void KelvVerifiedDownload::writeBody(const QByteArray &bytes)
@@ -202,6 +229,10 @@ void KelvVerifiedDownload::writeBody(const QByteArray &bytes)
 
 void KelvVerifiedDownload::onBodyFinished()
 {
+    if (m_bounded->timedOut()) {
+        finish(TimedOut, downloadText(kDownloadTimedOut));
+        return;
+    }
     if (m_bounded->exceeded()) {
         finish(VerificationFailed, m_expected.isSet()
                                        ? downloadText(kDownloadTooLong)
@@ -215,7 +246,7 @@ void KelvVerifiedDownload::onBodyFinished()
         finish(TransferFailed, reason);
         return;
     }
-    if (!isRunning() || !matchesExpected())
+    if (!isRunning() || temporaryVanished() || !matchesExpected())
         return;
     if (!m_file->flush()) {
         finish(TransferFailed, downloadCannotWrite(m_target));
@@ -223,7 +254,7 @@ void KelvVerifiedDownload::onBodyFinished()
     }
     dropReply();
     m_reply = m_network->get(QNetworkRequest(QUrl(m_url.toString() + KelvSignatureCheck::signatureSuffix())));
-    m_bounded = KelvBoundedReply::watch(m_reply, KelvBoundedReply::kSignatureLimit, KelvBoundedReply::KeepBody);
+    watchReply(KelvBoundedReply::kSignatureLimit, KelvBoundedReply::KeepBody, KelvBoundedReply::WholeReply);
     connect(m_reply, &QNetworkReply::finished, this, &KelvVerifiedDownload::onSignatureFinished);
 }
 
@@ -243,8 +274,27 @@ bool KelvVerifiedDownload::matchesExpected()
     return true;
 }
 
+// A file that something else removed while it was written is told as such: its
+// signature would not verify against what is no longer there, and that is not the
+// publisher's fault.
+bool KelvVerifiedDownload::temporaryVanished()
+{
+    const QFileInfo file(m_temporaryPath);
+    if (file.exists() && !file.isSymLink())
+        return false;
+    const QString path = m_temporaryPath;
+    finish(TransferFailed, downloadText(kDownloadVanished).arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
 void KelvVerifiedDownload::onSignatureFinished()
 {
+    if (m_bounded->timedOut()) {
+        finish(TimedOut, downloadText(kDownloadTimedOut));
+        return;
+    }
+    if (temporaryVanished())
+        return;
     // Much longer than 64 bytes is no signature.
     if (m_bounded->exceeded()) {
         finish(VerificationFailed, downloadText(kDownloadBadSignature));
@@ -269,9 +319,10 @@ void KelvVerifiedDownload::onSignatureFinished()
 // system's rename puts the new file in its place (a link there is replaced, not followed).
 bool KelvVerifiedDownload::replaceTarget()
 {
-    m_file->close();
+    // Renamed while still open, so that its lock holds until it has its final name.
     if (std::rename(QFile::encodeName(m_temporaryPath).constData(), QFile::encodeName(m_target).constData()) != 0)
         return false;
+    m_file->close();
     m_file->setAutoRemove(false);
     m_file.reset();
     forgetTemporary(m_temporaryPath);
@@ -327,8 +378,9 @@ void KelvVerifiedDownload::dropReply()
     reply->deleteLater();
 }
 
-// Only names on this program's list, made by a download that is not running now, and
-// only files: a folder or anything else of that name is the user's.
+// Only names on this program's list, made by a download that is not running now (in this
+// process or, by its lock, in another), and only files: a folder or anything else of that
+// name is the user's.
 int KelvVerifiedDownload::removeLeftovers()
 {
     int removed = 0;
@@ -344,6 +396,11 @@ int KelvVerifiedDownload::removeLeftovers()
                 continue;
             if (!left.fileName().startsWith(QLatin1String(kDownloadPrefix)) || left.isDir())
                 continue;
+            // Another copy of the program is writing it.
+            if (lockedByAnotherDownload(path)) {
+                kept << path;
+                continue;
+            }
             if (QFile::remove(path))
                 ++removed;
             else

@@ -8,9 +8,10 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include "KelvBoundedReply.h"
+
 #include <memory>
 
-class KelvBoundedReply;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -24,13 +25,16 @@ class QNetworkReply;
 // status other than 2xx is a failure. A file is read no longer than the signed list says
 // (a file without an entry, such as a list, no longer than KelvBoundedReply::kAnswerLimit).
 // Each temporary file is put on this program's list in the per-user settings while it
-// exists, so that one left by a run that was killed is removed by the next download.
+// exists, so that one left by a run that was killed is removed by the next download; a
+// download holds a lock on its file while it runs, so that another copy of the program
+// leaves it alone. A list or a signature must come within KelvBoundedReply's time for a
+// whole reply, a file with a signed entry must not stall for its idle time (TimedOut).
 class KelvVerifiedDownload : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Result { Succeeded, OpenFailed, TransferFailed, VerificationFailed, Aborted };
+    enum Result { Succeeded, OpenFailed, TransferFailed, VerificationFailed, Aborted, TimedOut };
 
     // What the publisher's signed list says the file is. One not set asks nothing
     // beyond the file's own signature (a signed list itself).
@@ -81,6 +85,8 @@ private:
     void writeBody(const QByteArray &bytes);
     void onBodyFinished();
     bool matchesExpected();
+    bool temporaryVanished();
+    void watchReply(qint64 limit, KelvBoundedReply::Mode mode, KelvBoundedReply::Timing timing);
     void onSignatureFinished();
     bool replaceTarget();
     void finish(Result result, const QString &error);

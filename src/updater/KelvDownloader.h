@@ -34,6 +34,8 @@ public:
     QString errorText() const;
     // Whether the last download failed its verification (rather than its transfer).
     bool failedVerification() const { return m_lastResult == KelvVerifiedDownload::VerificationFailed; }
+    // Whether the server took too long with the last download.
+    bool timedOut() const { return m_lastResult == KelvVerifiedDownload::TimedOut; }
 
 signals:
     void done(bool error);

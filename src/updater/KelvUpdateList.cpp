@@ -2,8 +2,32 @@
 
 #include "KelvMessageSeam.h"
 
-#include <QDomDocument>
+#include "KelvBoundedXml.h"
+
 #include <QFile>
+
+#include <limits>
+
+namespace {
+
+// A list is flat: its document element and the "Item" entries. Its length is bounded by
+// the bytes it may have; the nesting is bounded here.
+constexpr int kListDepth = 8;
+
+KelvUpdateItem listItem(const QXmlStreamAttributes &attributes)
+{
+    KelvUpdateItem item;
+    item.path = attributes.value(QLatin1String("path")).toString();
+    item.time = KelvUpdateItem::parseTime(attributes.value(QLatin1String("time")).toString());
+    item.md5 = attributes.value(QLatin1String("md5")).toString();
+    item.isDir = attributes.value(QLatin1String("type")).toString().toLower() == QLatin1String("dir");
+    item.url = attributes.value(QLatin1String("url")).toString();
+    item.size = attributes.value(QLatin1String("size")).toLongLong();
+    item.sha256 = KelvUpdateItem::parseSha256(attributes.value(QLatin1String("sha256")).toString());
+    return item;
+}
+
+} // namespace
 
 KelvUpdateList::KelvUpdateList(QObject *parent)
     : QObject(parent)
@@ -18,23 +42,27 @@ bool KelvUpdateList::parse(const QString &fileName)
         return false;
     }
     m_items.clear();
-    QDomDocument document;
-    if (!document.setContent(&file, false))
-        return false;
-    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull() || element.tagName() != QLatin1String("Item"))
+    KelvBoundedXml xml(file.readAll(), kListDepth, std::numeric_limits<int>::max());
+    QList<KelvUpdateItem> items;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        const QXmlStreamReader &reader = xml.reader();
+        if (xml.depth() == 2 && reader.isStartElement() && reader.name() == QLatin1String("Item")) {
+            items.append(listItem(reader.attributes()));
+            continue;
+        }
+        // Any other child of the document element makes the list invalid; what an "Item"
+        // holds is not looked at.
+        const bool otherElement = xml.depth() == 2 && reader.isStartElement();
+        const bool otherNode = xml.depth() == 1 && !reader.isStartElement() && !reader.isEndElement()
+                               && !reader.isWhitespace();
+        if (otherElement || otherNode) {
+            m_items = items;
             return false;
-        KelvUpdateItem item;
-        item.path = element.attribute(QStringLiteral("path"));
-        item.time = KelvUpdateItem::parseTime(element.attribute(QStringLiteral("time")));
-        item.md5 = element.attribute(QStringLiteral("md5"));
-        item.isDir = element.attribute(QStringLiteral("type")).toLower() == QLatin1String("dir");
-        item.url = element.attribute(QStringLiteral("url"));
-        item.size = element.attribute(QStringLiteral("size")).toLongLong();
-        item.sha256 = KelvUpdateItem::parseSha256(element.attribute(QStringLiteral("sha256")));
-        m_items.append(item);
+        }
     }
+    if (xml.hasError() || !xml.atEnd())
+        return false;
+    m_items = items;
     return true;
 }
 

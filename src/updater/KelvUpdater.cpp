@@ -100,9 +100,11 @@ void KelvUpdater::onGetXmlDone(bool error)
              m_downloader->errorText());
         return;
     }
+    // A server that did not answer in time is named as the reason.
     if (error) {
         fail(tr("Cannot connect to server"),
-             tr("We encountered a problem to connect the server, please try later.\n Click OK to exit"));
+             tr("We encountered a problem to connect the server, please try later.\n Click OK to exit"),
+             m_downloader->timedOut() ? m_downloader->errorText() : QString());
         return;
     }
     disconnect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onGetXmlDone);

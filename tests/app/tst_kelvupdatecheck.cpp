@@ -209,7 +209,11 @@ private:
         const int before = m_server->requests.size();
         checker->check(1);
         auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
-        [&] { QTRY_VERIFY(m_server->requests.size() > before && !info->toPlainText().isEmpty()); }();
+        // The window says at once that it is looking; the answer replaces that.
+        [&] {
+            QTRY_VERIFY(m_server->requests.size() > before && !info->toPlainText().isEmpty()
+                        && info->toPlainText() != KelvUpdateChecker::lookingText());
+        }();
         return checker;
     }
 
@@ -558,7 +562,7 @@ private slots:
     }
 
     // The answer's name is the server's and unsigned: the window shows its markup as text,
-    // in English and in German.
+    // cut to one short line, in English and in German.
     void nameWithMarkupIsShownAsText_data()
     {
         QTest::addColumn<QString>("language");
@@ -578,7 +582,8 @@ private slots:
         KelvUpdateChecker *checker = checkNow();
         auto *shown = control<QLabel>(checker, "labelNewVersion");
         QCOMPARE(shown->textFormat(), Qt::PlainText);
-        QCOMPARE(shown->text(), label + name);
+        // One line of a few dozen characters.
+        QCOMPARE(shown->text(), label + name.left(39) + QChar(0x2026));
         QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
         for (QLabel *other : checker->findChildren<QLabel *>())
             QCOMPARE(other->textFormat(), Qt::PlainText);

@@ -3,7 +3,8 @@
 #include "KelvBoundedReply.h"
 #include "KelvVersion.h"
 
-#include <QDomDocument>
+#include "KelvBoundedXml.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -13,6 +14,11 @@ namespace {
 // 88 characters.
 constexpr qint64 kLongestManifestText = KelvBoundedReply::kAnswerLimit;
 constexpr qint64 kLongestSignatureText = 1024;
+
+// The format has three levels (revisions, revision, manifest); a change log may carry a
+// little markup of its own. A few hundred versions is more than were ever released.
+constexpr int kDeepestLevel = 8;
+constexpr int kMostElements = 1000;
 
 // Base64 with line breaks and spaces allowed between the characters, nothing else.
 QByteArray answerBase64(const QString &text)
@@ -31,18 +37,13 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const Q
     m_revisions.clear();
     m_installer = KelvUpdateManifest::File();
     m_problem.clear();
-    QDomDocument document;
     // A body starting with "0" is the server's refusal.
-    if (body.startsWith('0') || !document.setContent(QString::fromUtf8(body))
-        || document.documentElement().tagName() != QLatin1String("revisions"))
+    if (body.startsWith('0'))
         return Unreadable;
-    const QDomElement root = document.documentElement();
-    for (QDomElement entry = root.firstChildElement(QStringLiteral("revision")); !entry.isNull();
-         entry = entry.nextSiblingElement(QStringLiteral("revision"))) {
-        m_revisions << Revision{entry.attribute(QStringLiteral("name")), entry.attribute(QStringLiteral("id")),
-                                entry.attribute(QStringLiteral("date")), entry.attribute(QStringLiteral("download")),
-                                entry.text()};
-    }
+    ManifestText manifest;
+    const Verdict readable = readRevisions(body, &manifest);
+    if (readable != Newer)
+        return readable;
     // The newest version is listed first; a list of none announces nothing.
     if (m_revisions.isEmpty())
         return Newest;
@@ -51,18 +52,57 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const Q
         return unverified(tr("The newest version's number is not a version number."));
     if (*order <= 0)
         return Newest;
-    return checkInstaller(root.firstChildElement(QStringLiteral("manifest")));
+    return checkInstaller(manifest);
+}
+
+// The "revision" children of a "revisions" document and its first "manifest" child, read
+// as a stream within the format's few levels and a few hundred entries; Newer stands for
+// "read". The whole answer must be well-formed.
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::readRevisions(const QByteArray &body, ManifestText *manifest)
+{
+    KelvBoundedXml xml(body, kDeepestLevel, kMostElements);
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (xml.reader().tokenType() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.reader().name();
+        if (xml.depth() == 1 && name != QLatin1String("revisions"))
+            return Unreadable;
+        if (xml.depth() != 2)
+            continue;
+        const QXmlStreamAttributes attributes = xml.reader().attributes();
+        if (name == QLatin1String("revision")) {
+            Revision entry{attributes.value(QLatin1String("name")).toString(),
+                           attributes.value(QLatin1String("id")).toString(),
+                           attributes.value(QLatin1String("date")).toString(),
+                           attributes.value(QLatin1String("download")).toString(), QString()};
+            entry.log = xml.elementText();
+            m_revisions << entry;
+        } else if (name == QLatin1String("manifest") && !manifest->found) {
+            manifest->found = true;
+            manifest->signature = attributes.value(QLatin1String("signature")).toString();
+            manifest->text = xml.elementText();
+        }
+    }
+    if (xml.refused()) {
+        m_revisions.clear();
+        return TooComplex;
+    }
+    if (xml.hasError() || !xml.atEnd()) {
+        m_revisions.clear();
+        return Unreadable;
+    }
+    return Newer;
 }
 
 // What the answer announces counts only as far as the signed manifest backs it: the
 // installer at the newest version's address must be there under its plain name, with
 // that version.
-KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const QDomElement &element)
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const ManifestText &element)
 {
-    if (element.isNull())
+    if (!element.found)
         return unverified(tr("The answer carries no signed list of files."));
-    const QString text = element.text();
-    const QString signature = element.attribute(QStringLiteral("signature"));
+    const QString &text = element.text;
+    const QString &signature = element.signature;
     if (text.size() > kLongestManifestText || signature.size() > kLongestSignatureText)
         return unverified(tr("The signed list of files or its signature is too long."));
     KelvUpdateManifest manifest;

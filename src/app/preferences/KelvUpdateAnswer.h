@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-class QDomElement;
-
 // The update server's answer to the update check: a "revisions" document listing the
 // versions, newest first, each with its change log and the first with its installer's
 // address. A newer version is announced only when the answer also carries the
@@ -40,7 +38,9 @@ public:
         Newer,
         // A newer version that the answer's manifest does not back, or a newest version
         // whose number is no version.
-        Unverified
+        Unverified,
+        // Nested deeper, or with more elements, than the format has: refused unread.
+        TooComplex
     };
 
     Verdict read(const QByteArray &body, const QString &runningRevision);
@@ -52,7 +52,15 @@ public:
     QString problem() const { return m_problem; }
 
 private:
-    Verdict checkInstaller(const QDomElement &manifest);
+    // The answer's "manifest" element as it came.
+    struct ManifestText {
+        bool found = false;
+        QString signature;
+        QString text;
+    };
+
+    Verdict readRevisions(const QByteArray &body, ManifestText *manifest);
+    Verdict checkInstaller(const ManifestText &manifest);
     Verdict unverified(const QString &problem);
 
     QList<Revision> m_revisions;

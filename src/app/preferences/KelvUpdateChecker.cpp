@@ -7,6 +7,7 @@
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
+#include "KelvPlainText.h"
 #include "KelvShellSettings.h"
 #include "KelvUpdateAnswer.h"
 #include "KelvUpdateDownloader.h"
@@ -25,6 +26,13 @@ namespace {
 
 // The last reply's verdict, read by the main window's Update action.
 bool updateCheckSaidNewest = false;
+
+// The per-user settings key that holds the verified number of the version last announced.
+// (Older versions kept one key per announced name; those are no longer read.)
+const char kAnnouncedKey[] = "Announced Version";
+
+// A version's name or date as the window shows it: one line of a few dozen characters.
+constexpr int kLongestShownName = 40;
 
 // A missing language still sends its key with an empty value ("lang=").
 QString updateQueryLanguage()
@@ -121,6 +129,16 @@ void KelvUpdateChecker::check(int flag)
     // The real answer is a few KiB: a longer one is cut off as it arrives.
     m_answer = KelvBoundedReply::watch(m_reply, KelvBoundedReply::kAnswerLimit, KelvBoundedReply::KeepBody);
     connect(m_reply, &QNetworkReply::finished, this, &KelvUpdateChecker::onHttpDone);
+    // The user who asked sees at once that the answer is on its way.
+    if (flag == 1) {
+        m_ui->textEditVersionInfo->setPlainText(lookingText());
+        showWindow();
+    }
+}
+
+QString KelvUpdateChecker::lookingText()
+{
+    return tr("Looking for the newest version...");
 }
 
 void KelvUpdateChecker::onHttpDone()
@@ -132,6 +150,10 @@ void KelvUpdateChecker::onHttpDone()
     reply->deleteLater();
     updateCheckSaidNewest = false;
     m_changeLog.clear();
+    if (m_answer->timedOut()) {
+        showRefusal(tr("The update server did not answer in time."));
+        return;
+    }
     if (m_answer->exceeded()) {
         showRefusal(tr("The update information is larger than %1 and was refused.").arg(m_answer->limitText()));
         return;
@@ -164,21 +186,29 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
         showNetworkMessage();
         return;
     }
+    if (verdict == KelvUpdateAnswer::TooComplex) {
+        showRefusal(tr("The update information has more levels or entries than its format allows and was refused."));
+        return;
+    }
     // An announcement the publisher did not sign is not shown: the user learns why.
     if (verdict == KelvUpdateAnswer::Unverified) {
         showRefusal(tr("The update information failed verification: %1").arg(answer.problem()));
         return;
     }
     const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
+    // Names, dates and logs are the server's, unsigned: shown as plain text (the form says
+    // so), without what would reorder or break their lines, names and dates on one short line.
     for (const KelvUpdateAnswer::Revision &entry : revisions)
-        m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n").arg(entry.name, entry.date, entry.log);
+        m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
+                           .arg(KelvPlainText::oneLine(entry.name, kLongestShownName),
+                                KelvPlainText::oneLine(entry.date, kLongestShownName), KelvPlainText::lines(entry.log));
     if (!revisions.isEmpty()) {
         // The newest version is listed first: it names the announcement.
         m_newestName = revisions.first().name;
         m_newestId = revisions.first().id;
         m_downloadAddress = revisions.first().download;
-        // The name is the server's, unsigned: the label shows it as plain text (the form says so).
-        m_ui->labelNewVersion->setText(tr("The newest version:") + m_newestName);
+        m_ui->labelNewVersion->setText(tr("The newest version:")
+                                       + KelvPlainText::oneLine(m_newestName, kLongestShownName));
     }
     updateCheckSaidNewest = verdict == KelvUpdateAnswer::Newest;
     if (updateCheckSaidNewest) {
@@ -193,11 +223,12 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
 // for shows it again.
 void KelvUpdateChecker::announce()
 {
+    // Remembered by the number the signed manifest confirmed, under one key: the name is
+    // the server's alone, and a new one at every check would grow the settings without end.
     QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
-    const QString key = QStringLiteral("Version Update:") + m_newestName;
-    if (!settings.value(key).toString().isEmpty() && m_flag != 1)
+    if (settings.value(QLatin1String(kAnnouncedKey)).toString() == m_newestId && m_flag != 1)
         return;
-    settings.setValue(key, QStringLiteral("poped"));
+    settings.setValue(QLatin1String(kAnnouncedKey), m_newestId);
     m_ui->textEditVersionInfo->setPlainText(m_changeLog);
     m_ui->pushButtonUpdate->show();
     showWindow();

@@ -47,6 +47,8 @@ public:
     // The announced installer as the signed manifest gives it; no name until a newer
     // version was announced.
     const KelvUpdateManifest::File &installer() const { return m_installer; }
+    // What the window says while a check the user asked for waits for its answer.
+    static QString lookingText();
     // Where the window is shown; null until it first is.
     KelvFilterContainer *container() const;
 

@@ -150,7 +150,12 @@ void KelvUpdateDownloader::onResponse(int result)
                         .arg(m_download->errorText()));
         break;
     default:
-        KelvMessageSink::critical(tr("Critical Error"), failureText());
+        // The reason (a server that did not answer in time, a file removed under the
+        // download, the server's own words) follows when there is one.
+        KelvMessageSink::showAsText(KelvMessageSink::Critical, tr("Critical Error"),
+                                    m_download->errorText().isEmpty()
+                                        ? failureText()
+                                        : failureText() + QLatin1Char('\n') + m_download->errorText());
         break;
     }
     end();

@@ -3,7 +3,8 @@
 #include "KelvSignatureCheck.h"
 #include "KelvVersion.h"
 
-#include <QDomDocument>
+#include "KelvBoundedXml.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -11,16 +12,21 @@
 
 namespace {
 
-bool manifestEntry(const QDomElement &element, KelvUpdateManifest::File *file)
+// Two levels (manifest, file); a few hundred files.
+constexpr int kManifestDepth = 8;
+constexpr int kManifestElements = 1000;
+
+bool manifestEntry(const QXmlStreamReader &element, KelvUpdateManifest::File *file)
 {
     static const QRegularExpression size(QStringLiteral("^[0-9]{1,18}$"));
     static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
-    file->name = element.attribute(QStringLiteral("name"));
-    file->version = element.attribute(QStringLiteral("version"));
-    file->installer = element.attribute(QStringLiteral("kind")) == QLatin1String("installer");
-    const QString sizeText = element.attribute(QStringLiteral("size"));
-    const QString digestText = element.attribute(QStringLiteral("sha256"));
-    if (element.tagName() != QLatin1String("file") || !KelvUpdateManifest::isPlainName(file->name)
+    const QXmlStreamAttributes attributes = element.attributes();
+    file->name = attributes.value(QLatin1String("name")).toString();
+    file->version = attributes.value(QLatin1String("version")).toString();
+    file->installer = attributes.value(QLatin1String("kind")) == QLatin1String("installer");
+    const QString sizeText = attributes.value(QLatin1String("size")).toString();
+    const QString digestText = attributes.value(QLatin1String("sha256")).toString();
+    if (element.name() != QLatin1String("file") || !KelvUpdateManifest::isPlainName(file->name)
         || !KelvVersion::isVersion(file->version) || !size.match(sizeText).hasMatch()
         || !digest.match(digestText).hasMatch())
         return false;
@@ -40,21 +46,31 @@ bool KelvUpdateManifest::read(const QByteArray &bytes, const QByteArray &signatu
 bool KelvUpdateManifest::parse(const QByteArray &bytes)
 {
     m_files.clear();
-    QDomDocument document;
-    if (!document.setContent(bytes) || document.documentElement().tagName() != QLatin1String("manifest"))
-        return false;
+    KelvBoundedXml xml(bytes, kManifestDepth, kManifestElements);
     QList<File> files;
-    for (QDomNode node = document.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.isComment())
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        const QXmlStreamReader &reader = xml.reader();
+        if (xml.depth() == 1 && reader.isStartElement()) {
+            if (reader.name() != QLatin1String("manifest"))
+                return false;
+            continue;
+        }
+        // Only "file" entries (and comments) below the document element: no text, no
+        // processing instruction.
+        if (xml.depth() == 1 && ((reader.isCharacters() && !reader.isWhitespace()) || reader.isProcessingInstruction()))
+            return false;
+        if (xml.depth() != 2 || !reader.isStartElement())
             continue;
         File file;
         // One entry a name and one installer: a second would leave open which one counts.
-        if (!manifestEntry(node.toElement(), &file) || std::any_of(files.cbegin(), files.cend(), [&](const File &f) {
+        if (!manifestEntry(reader, &file) || std::any_of(files.cbegin(), files.cend(), [&](const File &f) {
                 return f.name == file.name || (f.installer && file.installer);
             }))
             return false;
         files << file;
     }
+    if (xml.hasError() || !xml.atEnd())
+        return false;
     m_files = files;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "KelvFileDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvLog.h"
+#include "KelvPlainText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -125,8 +126,8 @@ QMessageBox::StandardButton KelvMessageSink::showAsText(Kind kind, const QString
 {
     Message message;
     message.kind = kind;
-    message.title = title;
-    message.text = text;
+    message.title = KelvPlainText::oneLine(title);
+    message.text = KelvPlainText::lines(text);
     message.parent = parent;
     message.textFormat = Qt::PlainText;
     return getInstance()->show(message);

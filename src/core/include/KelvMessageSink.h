@@ -95,7 +95,8 @@ public:
     static QMessageBox::StandardButton critical(const QString &title, const QString &text,
                                                 QWidget *parent = nullptr);
     // A message whose text came from outside (a server's words, a file's name): shown as
-    // it stands, markup in it neither rendered nor followed as a link.
+    // it stands, markup in it neither rendered nor followed as a link, without the
+    // characters that would reorder its text or break its lines (KelvPlainText).
     static QMessageBox::StandardButton showAsText(Kind kind, const QString &title, const QString &text,
                                                   QWidget *parent = nullptr);
     static QMessageBox::StandardButton question(
