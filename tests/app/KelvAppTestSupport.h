@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -217,7 +218,20 @@ public:
         bool announceLength = true;
         // The status line's reason phrase; empty for the usual one.
         QByteArray reason;
+        // When positive, the body goes out dripChunk bytes every dripInterval milliseconds
+        // after the head (a server that keeps a reply open with a trickle).
+        int dripInterval = 0;
+        int dripChunk = 1;
     };
+
+    // An answer of body fed chunk bytes every interval milliseconds.
+    static Route dripped(const QByteArray &body, int interval, int chunk = 1)
+    {
+        Route route(200, body);
+        route.dripInterval = interval;
+        route.dripChunk = chunk;
+        return route;
+    }
 
     // An answer of body followed by filler bytes, its length announced or not.
     static Route oversized(const QByteArray &body, qint64 filler, bool announceLength)
@@ -269,8 +283,14 @@ private:
         const qint64 length = route.length < 0 ? route.body.size() + route.filler : route.length;
         const QByteArray lengthLine =
             route.announceLength ? "Content-Length: " + QByteArray::number(length) + "\r\n" : QByteArray();
-        socket->write("HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason + "\r\n" + route.headers
-                      + lengthLine + "Connection: close\r\n\r\n" + route.body);
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reason + "\r\n" + route.headers
+                                + lengthLine + "Connection: close\r\n\r\n";
+        if (route.dripInterval > 0) {
+            socket->write(head);
+            drip(socket, route.body, route.dripInterval, route.dripChunk);
+            return;
+        }
+        socket->write(head + route.body);
         if (route.filler <= 0) {
             socket->disconnectFromHost();
             return;
@@ -299,6 +319,21 @@ private:
         QObject::connect(socket, &QTcpSocket::disconnected, this, [this, path] { m_fillerEnded.insert(path); });
         m_fillerEnded.remove(path);
         writeMore(0);
+    }
+
+    // Writes the next chunk of what is left, then waits; closes the connection after the last.
+    static void drip(QTcpSocket *socket, const QByteArray &left, int interval, int chunk)
+    {
+        const QPointer<QTcpSocket> alive(socket);
+        socket->write(left.left(chunk));
+        if (left.size() <= chunk) {
+            socket->disconnectFromHost();
+            return;
+        }
+        QTimer::singleShot(interval, socket, [alive, rest = left.mid(chunk), interval, chunk] {
+            if (alive && alive->state() == QAbstractSocket::ConnectedState)
+                drip(alive, rest, interval, chunk);
+        });
     }
 
     QTcpServer m_server;

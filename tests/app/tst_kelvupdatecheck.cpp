@@ -1,4 +1,5 @@
 #include "KelvAppTestSupport.h"
+#include "KelvBoundedReply.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
@@ -10,19 +11,25 @@
 #include "KelvUpdateDownloader.h"
 #include "KelvUpdateManifest.h"
 #include "KelvUpdateTestSupport.h"
+#include "KelvVerifiedDownload.h"
 #include "KelvVersion.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
 #include <memory>
+
+#include <zlib.h>
 
 namespace {
 
@@ -88,6 +95,64 @@ int runHangingDownload(int argc, char **argv)
     return downloader->start() ? application.exec() : 1;
 }
 
+// The argument that makes the test program a second copy that does what the program does
+// at its start with the unverified downloads on its list.
+const char kSecondCopyStart[] = "--second-copy-start";
+
+int runSecondCopyStart(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    KelvVerifiedDownload::removeLeftovers();
+    return 0;
+}
+
+// A gzip stream of `size` zero bytes: a few hundred KiB that expand a thousandfold.
+QByteArray gzipOfZeros(qint64 size)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 16 + 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    QByteArray chunk(1 << 16, '\0');
+    for (qint64 left = size; left >= 0; left -= zeros.size()) {
+        const bool last = left <= zeros.size();
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(last ? left : zeros.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk.data());
+            stream.avail_out = uInt(chunk.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.append(chunk.constData(), chunk.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// The longest time the event loop went without turning while it watched.
+class KelvStallWatch
+{
+public:
+    KelvStallWatch()
+    {
+        m_clock.start();
+        m_tick.setInterval(10);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = qMax(m_longest, m_clock.restart());
+        });
+        m_tick.start();
+    }
+    qint64 longest() const { return qMax(m_longest, m_clock.elapsed()); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_longest = 0;
+};
+
 } // namespace
 
 // The update check and the installer download against a server on 127.0.0.1, through
@@ -139,19 +204,43 @@ private:
     }
 
     static QByteArray answer(const QByteArray &id, const QString &download, const QByteArray &manifest,
-                             const QString &name = QStringLiteral("1.9.6"))
+                             const QString &name = QStringLiteral("1.9.6"), const QString &date = QStringLiteral("2026-05-01"),
+                             const QString &log = QStringLiteral("Fixes."))
     {
-        return "<revisions><revision name=\"" + name.toHtmlEscaped().toUtf8() + "\" id=\"" + id
-               + "\" date=\"2026-05-01\" download=\"" + download.toUtf8() + "\">Fixes.</revision>" + manifest
-               + "</revisions>";
+        return "<revisions><revision name=\"" + name.toHtmlEscaped().toUtf8() + "\" id=\"" + id + "\" date=\""
+               + date.toHtmlEscaped().toUtf8() + "\" download=\"" + download.toUtf8() + "\">"
+               + log.toHtmlEscaped().toUtf8() + "</revision>" + manifest + "</revisions>";
     }
 
     // The genuine answer: version 1.9.6 (5236), its installer at kInstallerPath.
-    QByteArray genuineAnswer(const QString &name = QStringLiteral("1.9.6")) const
+    QByteArray genuineAnswer(const QString &name = QStringLiteral("1.9.6"), const QString &date = QStringLiteral("2026-05-01"),
+                             const QString &log = QStringLiteral("Fixes.")) const
     {
         return answer("5236", m_server->url() + QLatin1String(kInstallerPath),
                       kelvTestManifestElement(kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}})),
-                      name);
+                      name, date, log);
+    }
+
+    // The temporary file of the download running in the chosen folder; empty when none.
+    QString temporaryInChosen() const
+    {
+        const QMap<QString, QByteArray> now = folderContents();
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (!usersFiles().contains(it.key()))
+                return QDir(chosen()).filePath(it.key());
+        }
+        return QString();
+    }
+
+    // The downloader started for the genuine installer into the chosen folder.
+    QPointer<KelvUpdateDownloader> startGenuineDownload()
+    {
+        QPointer<KelvUpdateDownloader> downloader = new KelvUpdateDownloader(
+            m_server->url() + QLatin1String(kInstallerPath),
+            kelvManifestEntry(QString::fromLatin1(kInstallerName), "5236", newInstaller()));
+        if (!downloader->start())
+            return nullptr;
+        return downloader;
     }
 
     // Clicks Update in the window of an announced version and waits for the download's
@@ -247,8 +336,16 @@ private slots:
         });
     }
 
+    void initTestCase()
+    {
+        // What the program runs with, before any test shortens them.
+        QCOMPARE(KelvBoundedReply::requestTimeLimit(), 20000);
+        QCOMPARE(KelvBoundedReply::idleTimeLimit(), 30000);
+    }
+
     void cleanup()
     {
+        KelvBoundedReply::setTimeLimits(20000, 30000);
         KelvMessageSink::getInstance()->setQueryHandler({});
         KelvMessageSink::getInstance()->setMessageHandler({});
         m_server.reset();
@@ -622,6 +719,260 @@ private slots:
         QCOMPARE(folderContents(), expected);
     }
 
+    // An answer of deeply nested elements, or of far more entries than were ever released,
+    // is refused as it is read, with the event loop turning all along; whether the user
+    // asked or the check ran at start.
+    void answerBeyondItsFormIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("flag");
+        const int depth = (256 << 10) / 3;
+        const QByteArray nested = "<revisions>" + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth)
+                                  + "</revisions>";
+        QTest::newRow("256 KiB of nested elements, asked") << nested << 1;
+        QTest::newRow("256 KiB of nested elements, at start") << nested << 0;
+        QTest::newRow("nested inside a change log")
+            << "<revisions><revision name=\"1.9.6\" id=\"5236\">" + QByteArray("<b>").repeated(depth) << 1;
+        QTest::newRow("5000 revisions")
+            << "<revisions>" + QByteArray("<revision name=\"1\" id=\"1\"/>").repeated(5000) + "</revisions>" << 1;
+    }
+
+    void answerBeyondItsFormIsRefusedAtOnce()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, flag);
+        QVERIFY(body.size() < KelvBoundedReply::kAnswerLimit);
+        m_server->routes[kCheckPath] = {200, body, false};
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        const QString told =
+            QStringLiteral("The update information has more levels or entries than its format allows and was refused.");
+        KelvStallWatch watch;
+        checker->check(flag);
+        QTRY_COMPARE(info->toPlainText(), told);
+        QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
+        QVERIFY(!control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        QCOMPARE(checker->container() && checker->container()->isVisible(), flag == 1);
+        dropChecker();
+    }
+
+    // An answer that does not end in time is given up, with the user told in the window,
+    // which the check the user asked for shows at once; English and German.
+    void slowAnswerEndsInTime_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("looking");
+        QTest::addColumn<QString>("told");
+        const QString looking = QStringLiteral("Looking for the newest version...");
+        const QString told = QStringLiteral("The update server did not answer in time.");
+        QTest::newRow("a byte every half second") << "drip" << "en" << looking << told;
+        QTest::newRow("512 MiB of gzip") << "gzip" << "en" << looking << told;
+        QTest::newRow("German") << "drip" << "de_DE" << QStringLiteral("Suche nach der neuesten Version ...")
+                                << QStringLiteral("Der Update-Server hat nicht rechtzeitig geantwortet.");
+    }
+
+    void slowAnswerEndsInTime()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, looking);
+        QFETCH(QString, told);
+        QTranslator translator;
+        QVERIFY(useLanguage(translator, language));
+        KelvBoundedReply::setTimeLimits(2000, 2000);
+        if (kind == QLatin1String("drip")) {
+            m_server->routes[kCheckPath] = KelvLoopbackServer::dripped(genuineAnswer(), 500);
+        } else {
+            KelvLoopbackServer::Route gzip(200, gzipOfZeros(qint64(512) << 20), false, "Content-Encoding: gzip\r\n");
+            QVERIFY(gzip.body.size() < (1 << 20));
+            m_server->routes[kCheckPath] = gzip;
+        }
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        QElapsedTimer clock;
+        clock.start();
+        KelvStallWatch watch;
+        // The Update action asks as the user does.
+        checker->check(1);
+        QVERIFY(checker->container()->isVisible());
+        QCOMPARE(info->toPlainText(), looking);
+        QVERIFY(QTest::qWaitForWindowExposed(checker->container()));
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-looking-%1.png").arg(language));
+        QTRY_COMPARE_WITH_TIMEOUT(info->toPlainText(), told, 30000);
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
+        QVERIFY(checker->container()->isVisible());
+        QVERIFY(!control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-timed-out-%1.png").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+        dropChecker();
+    }
+
+    // The installer may come slowly while it keeps coming, with its progress shown and
+    // Cancel at hand; one that stalls, or a signature that trickles, is given up and told.
+    void installerDownloadTimes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("told");
+        const QString late = QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please check "
+                                            "your network connection.\nThe update server did not answer in time.");
+        QTest::newRow("slow but moving") << "moving" << "Downloader|Download Finished:\n";
+        QTest::newRow("stalled") << "stalled" << late;
+        QTest::newRow("signature a byte a second") << "signature" << late;
+    }
+
+    void installerDownloadTimes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, told);
+        // The whole-reply limit is shorter than the slow installer takes: only its idle
+        // limit holds for it.
+        KelvBoundedReply::setTimeLimits(1500, 1500);
+        serveSigned(kInstallerPath, newInstaller());
+        if (kind == QLatin1String("moving"))
+            m_server->routes[kInstallerPath] = KelvLoopbackServer::dripped(newInstaller(), 300, 1500);
+        else if (kind == QLatin1String("stalled"))
+            m_server->routes[kInstallerPath] = {200, {}, true};
+        else
+            m_server->routes[QByteArray(kInstallerPath) + ".sig"] =
+                KelvLoopbackServer::dripped(kelvTestSign(newInstaller()), 1000);
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<KelvUpdateDownloader> downloader = startGenuineDownload();
+        QVERIFY(downloader);
+        auto *bar = control<QProgressBar>(downloader, "progressBar");
+        if (kind == QLatin1String("moving")) {
+            QTRY_VERIFY(bar->value() > 0 && bar->value() < 100);
+            QVERIFY(control<QPushButton>(downloader, "pushButtonCancle")->isVisible());
+            QVERIFY(clock.elapsed() > 0);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(downloader.isNull(), 30000);
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(shown(m_messages.last()).startsWith(told), qPrintable(shown(m_messages.last())));
+        QMap<QString, QByteArray> expected = usersFiles();
+        if (kind == QLatin1String("moving")) {
+            QVERIFY(clock.elapsed() > 1500);
+            expected[QString::fromLatin1(kInstallerName)] = newInstaller();
+        }
+        QCOMPARE(folderContents(), expected);
+    }
+
+    // A second copy of the program that starts while the first downloads leaves the
+    // first one's file alone, and the genuine installer arrives whole.
+    void secondCopyLeavesARunningDownloadAlone()
+    {
+        m_server->routes[kInstallerPath] = {200, {}, true};
+        m_server->routes[QByteArray(kInstallerPath) + ".sig"] = {200, kelvTestSign(newInstaller()), false};
+        QPointer<KelvUpdateDownloader> downloader = startGenuineDownload();
+        QVERIFY(downloader);
+        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+        const QString temporary = temporaryInChosen();
+        QVERIFY(QFileInfo(temporary).fileName().startsWith(QLatin1String(".kelvdownload-")));
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSecondCopyStart)});
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(QFileInfo::exists(temporary));
+        m_server->release(kInstallerPath, {200, newInstaller(), false});
+        QTRY_VERIFY(downloader.isNull());
+        QVERIFY2(shown(m_messages.last()).startsWith(QLatin1String("Downloader|Download Finished:\n")),
+                 qPrintable(shown(m_messages.last())));
+        QMap<QString, QByteArray> expected = usersFiles();
+        expected[QString::fromLatin1(kInstallerName)] = newInstaller();
+        QCOMPARE(folderContents(), expected);
+    }
+
+    // A file removed under a running download is told as such, not as a bad signature.
+    void fileRemovedUnderADownloadIsToldAsSuch()
+    {
+        m_server->routes[kInstallerPath] = {200, {}, true};
+        m_server->routes[QByteArray(kInstallerPath) + ".sig"] = {200, kelvTestSign(newInstaller()), false};
+        QPointer<KelvUpdateDownloader> downloader = startGenuineDownload();
+        QVERIFY(downloader);
+        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+        const QString temporary = temporaryInChosen();
+        QVERIFY(QFile::remove(temporary));
+        m_server->release(kInstallerPath, {200, newInstaller(), false});
+        QTRY_VERIFY(downloader.isNull());
+        QCOMPARE(shown(m_messages.last()),
+                 QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please check your network "
+                                "connection.\nThe downloaded file %1 was removed by something else before it could be "
+                                "checked.")
+                     .arg(temporary));
+        QCOMPARE(folderContents(), usersFiles());
+    }
+
+    // Three checks at start-up that each bring a new, huge, unsigned name for the same
+    // verified version: the version is announced once, and the settings hardly grow.
+    void newNamesDoNotGrowTheSettings()
+    {
+        dropChecker();
+        QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
+        settings.remove(QStringLiteral("Announced Version"));
+        // An old per-name key stays readable and is simply not looked at.
+        settings.setValue(QStringLiteral("Version Update:1.9.6"), QStringLiteral("poped"));
+        settings.sync();
+        const qint64 before = QFileInfo(settings.fileName()).size();
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *label = control<QLabel>(checker, "labelNewVersion");
+        for (int check = 0; check < 3; ++check) {
+            const QString name = QString(200000, QChar(u'a' + check));
+            m_server->routes[kCheckPath] = {200, genuineAnswer(name), false};
+            checker->check(0);
+            QTRY_VERIFY(label->text().startsWith(QLatin1String("The newest version:")));
+            QCOMPARE(label->text(), QStringLiteral("The newest version:") + name.left(39) + QChar(0x2026));
+            QCOMPARE(checker->container() && checker->container()->isVisible(), check == 0);
+            if (checker->container())
+                checker->container()->hide();
+        }
+        settings.sync();
+        const qint64 growth = QFileInfo(settings.fileName()).size() - before;
+        QVERIFY2(growth < 10 * 1024, qPrintable(QString::number(growth)));
+        QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5236"));
+        // A check the user asks for shows it again.
+        checkNow();
+        QVERIFY(checker->container()->isVisible());
+        dropChecker();
+    }
+
+    // Text from the server cannot reorder itself or break its line on screen: name, date
+    // and change log reach the window without direction overrides or separators.
+    void networkTextCannotReorderItself()
+    {
+        const QString rlo = QString(QChar(0x202e));
+        const QString pdf = QString(QChar(0x202c));
+        const QString lineSeparator = QString(QChar(0x2028));
+        const QString name = rlo + QStringLiteral("exe.tnegru") + pdf + lineSeparator + QStringLiteral("1.9.6");
+        const QString date = rlo + QStringLiteral("6202") + QString(QChar(0x2066)) + QStringLiteral("-05-01")
+                             + QString(QChar(0x2069));
+        const QString log = QStringLiteral("First fix.") + lineSeparator + rlo + QStringLiteral("txt.emdaer")
+                            + QString(QChar(0x2029)) + QStringLiteral("\nSecond line.");
+        m_server->routes[kCheckPath] = {200, genuineAnswer(name, date, log), false};
+        KelvUpdateChecker *checker = checkNow();
+        const QString label = control<QLabel>(checker, "labelNewVersion")->text();
+        const QString shownLog = control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText();
+        QCOMPARE(label, QStringLiteral("The newest version:exe.tnegru 1.9.6"));
+        QVERIFY2(shownLog.contains(QStringLiteral("Version:exe.tnegru 1.9.6\t Released at:6202-05-01")), qPrintable(shownLog));
+        // The change log keeps its ordinary line break.
+        QVERIFY2(shownLog.contains(QStringLiteral("First fix. txt.emdaer \nSecond line.")), qPrintable(shownLog));
+        for (const QString &text : {label, shownLog, checker->changeLog()}) {
+            for (const QChar c : text)
+                QVERIFY2(!(c.unicode() >= 0x202a && c.unicode() <= 0x202e) && !(c.unicode() >= 0x2066 && c.unicode() <= 0x2069)
+                             && c.unicode() != 0x2028 && c.unicode() != 0x2029,
+                         qPrintable(QString::number(c.unicode(), 16)));
+        }
+        // Messages with texts from outside pass through the same rules.
+        KelvMessageSink::showAsText(KelvMessageSink::Critical, rlo + QStringLiteral("Title"),
+                                    QStringLiteral("a") + lineSeparator + rlo + QStringLiteral("b\nc") + QChar(0x85));
+        QCOMPARE(shown(m_messages.last()), QStringLiteral("Title|a b\nc "));
+        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-bidi-name.png"));
+        dropChecker();
+    }
+
     // Versions compare part by part as numbers, wherever they are compared.
     void versionsCompareAsNumbers_data()
     {
@@ -660,11 +1011,14 @@ private slots:
 };
 
 // Run with kHangingDownload the program is the child of
-// killedDownloadsLeftoverGoesAtTheNextDownload; otherwise the test.
+// killedDownloadsLeftoverGoesAtTheNextDownload, with kSecondCopyStart the second copy of
+// secondCopyLeavesARunningDownloadAlone; otherwise the test.
 int main(int argc, char *argv[])
 {
     if (argc == 4 && std::strcmp(argv[1], kHangingDownload) == 0)
         return runHangingDownload(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kSecondCopyStart) == 0)
+        return runSecondCopyStart(argc, argv);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     TestKelvUpdateCheck test;

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>Der Server hat für diese Datei mehr als %1 gesendet; sie wurde abgelehnt.</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Die heruntergeladene Datei %1 wurde von etwas anderem entfernt, bevor sie geprüft werden konnte.</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>El servidor envió más de %1 para este archivo; se ha rechazado.</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Otro proceso eliminó el archivo descargado %1 antes de que pudiera comprobarse.</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>Le serveur a envoyé plus de %1 pour ce fichier ; il a été refusé.</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Le fichier téléchargé %1 a été supprimé par autre chose avant d&apos;avoir pu être vérifié.</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>サーバーがこのファイルに %1 を超えるデータを送信したため、拒否されました。</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>アップデートサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>ダウンロードしたファイル %1 は、確認される前に他の何かによって削除されました。</translation>
+    </message>
 </context>
 </TS>

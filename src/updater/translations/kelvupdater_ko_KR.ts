@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>서버가 이 파일에 대해 %1보다 많은 데이터를 보내 거부되었습니다.</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>다운로드한 파일 %1이(가) 확인되기 전에 다른 무언가에 의해 삭제되었습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>服务器为此文件发送的数据超过 %1，已被拒绝。</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>下载的文件 %1 在校验之前已被其他程序删除。</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>伺服器為此檔案傳送的資料超過 %1，已被拒絕。</translation>
     </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>下載的檔案 %1 在驗證之前已被其他程式刪除。</translation>
+    </message>
 </context>
 </TS>

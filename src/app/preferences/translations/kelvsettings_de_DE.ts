@@ -234,6 +234,18 @@ Change log:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>Die Update-Informationen sind größer als %1 und wurden abgelehnt.</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>Suche nach der neuesten Version ...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>Die Update-Informationen haben mehr Ebenen oder Einträge, als ihr Format erlaubt, und wurden abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Change log:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>Der Server hat für diese Datei mehr als %1 gesendet; sie wurde abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Die heruntergeladene Datei %1 wurde von etwas anderem entfernt, bevor sie geprüft werden konnte.</translation>
     </message>
 </context>
 </TS>

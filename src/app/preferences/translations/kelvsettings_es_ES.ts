@@ -234,6 +234,18 @@ Cambios:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>La información de actualización ocupa más de %1 y se ha rechazado.</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>Buscando la versión más reciente...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>La información de actualización tiene más niveles o entradas de los que permite su formato y se ha rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Cambios:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>El servidor envió más de %1 para este archivo; se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Otro proceso eliminó el archivo descargado %1 antes de que pudiera comprobarse.</translation>
     </message>
 </context>
 </TS>

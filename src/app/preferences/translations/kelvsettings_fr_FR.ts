@@ -234,6 +234,18 @@ Modifications :<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>Les informations de mise à jour dépassent %1 et ont été refusées.</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>Recherche de la version la plus récente...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>Les informations de mise à jour comportent plus de niveaux ou d&apos;entrées que leur format ne le permet et ont été refusées.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Modifications :<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>Le serveur a envoyé plus de %1 pour ce fichier ; il a été refusé.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Le serveur de mise à jour n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>Le fichier téléchargé %1 a été supprimé par autre chose avant d&apos;avoir pu être vérifié.</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,18 @@ Change log:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>更新情報が %1 を超えているため、拒否されました。</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>最新バージョンを確認しています...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>アップデートサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>アップデート情報の階層または項目が形式の上限を超えているため、拒否されました。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Change log:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>サーバーがこのファイルに %1 を超えるデータを送信したため、拒否されました。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>アップデートサーバーが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>ダウンロードしたファイル %1 は、確認される前に他の何かによって削除されました。</translation>
     </message>
 </context>
 </TS>

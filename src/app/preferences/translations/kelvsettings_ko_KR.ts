@@ -234,6 +234,18 @@ Change log:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>업데이트 정보가 %1보다 커서 거부되었습니다.</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>최신 버전을 찾는 중...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>업데이트 정보의 단계나 항목이 형식이 허용하는 것보다 많아 거부되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Change log:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>서버가 이 파일에 대해 %1보다 많은 데이터를 보내 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>업데이트 서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>다운로드한 파일 %1이(가) 확인되기 전에 다른 무언가에 의해 삭제되었습니다.</translation>
     </message>
 </context>
 </TS>

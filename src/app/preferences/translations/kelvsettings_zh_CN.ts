@@ -234,6 +234,18 @@ Change log:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>更新信息大于 %1，已被拒绝。</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>正在查找最新版本...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>更新信息的层级或条目超出其格式允许的范围，已被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Change log:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>服务器为此文件发送的数据超过 %1，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>下载的文件 %1 在校验之前已被其他程序删除。</translation>
     </message>
 </context>
 </TS>

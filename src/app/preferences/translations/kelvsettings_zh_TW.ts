@@ -234,6 +234,18 @@ Change log:<byte value="xd"/>
         <source>The update information is larger than %1 and was refused.</source>
         <translation>更新資訊大於 %1，已被拒絕。</translation>
     </message>
+    <message>
+        <source>Looking for the newest version...</source>
+        <translation>正在尋找最新版本...</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <source>The update information has more levels or entries than its format allows and was refused.</source>
+        <translation>更新資訊的層級或項目超出其格式允許的範圍，已被拒絕。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -389,6 +401,14 @@ Change log:<byte value="xd"/>
     <message>
         <source>The server sent more than %1 for this file; it was refused.</source>
         <translation>伺服器為此檔案傳送的資料超過 %1，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was removed by something else before it could be checked.</source>
+        <translation>下載的檔案 %1 在驗證之前已被其他程式刪除。</translation>
     </message>
 </context>
 </TS>
