@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -103,6 +104,27 @@ inline bool layOutApplicationFolder(const QString &source, const QString &target
     }
     return QDir().mkpath(to.filePath(QStringLiteral("logs")));
 }
+
+// The longest time the event loop went without turning while it watched.
+class KelvStallWatch
+{
+public:
+    KelvStallWatch()
+    {
+        m_clock.start();
+        m_tick.setInterval(10);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            m_longest = qMax(m_longest, m_clock.restart());
+        });
+        m_tick.start();
+    }
+    qint64 longest() const { return qMax(m_longest, m_clock.elapsed()); }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_tick;
+    qint64 m_longest = 0;
+};
 
 // Saves a screenshot when KELV_SHOT_DIR names a folder, for looking at by hand.
 inline void saveShot(const QImage &image, const QString &name)

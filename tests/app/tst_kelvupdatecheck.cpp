@@ -15,7 +15,6 @@
 #include "KelvVersion.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -131,27 +130,6 @@ QByteArray gzipOfZeros(qint64 size)
     deflateEnd(&stream);
     return out;
 }
-
-// The longest time the event loop went without turning while it watched.
-class KelvStallWatch
-{
-public:
-    KelvStallWatch()
-    {
-        m_clock.start();
-        m_tick.setInterval(10);
-        QObject::connect(&m_tick, &QTimer::timeout, [this] {
-            m_longest = qMax(m_longest, m_clock.restart());
-        });
-        m_tick.start();
-    }
-    qint64 longest() const { return qMax(m_longest, m_clock.elapsed()); }
-
-private:
-    QElapsedTimer m_clock;
-    QTimer m_tick;
-    qint64 m_longest = 0;
-};
 
 } // namespace
 

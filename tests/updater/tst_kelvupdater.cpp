@@ -1,4 +1,5 @@
 #include "KelvAppTestSupport.h"
+#include "KelvBoundedReply.h"
 #include "KelvDownloader.h"
 #include "KelvMessageSeam.h"
 #include "KelvPeakMemory.h"
@@ -9,6 +10,7 @@
 #include "KelvVerifiedDownload.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -160,10 +162,17 @@ private slots:
         m_server = std::make_unique<KelvLoopbackServer>();
     }
 
+    void initTestCase()
+    {
+        QCOMPARE(KelvBoundedReply::requestTimeLimit(), 20000);
+        QCOMPARE(KelvBoundedReply::idleTimeLimit(), 30000);
+    }
+
     void cleanup()
     {
         m_updater.reset();
         KelvMessageSeam::setHandler({});
+        KelvBoundedReply::setTimeLimits(20000, 30000);
     }
 
     // What each attribute reads as, and the child nodes that make a list invalid.
@@ -657,6 +666,83 @@ private slots:
         QVERIFY(shownLiterally);
         saveShot(box->grab().toImage(), QStringLiteral("updater-reason-%1.png").arg(language));
         box->close();
+    }
+
+    // A list nested deeper than its format goes is refused as it is read, the event loop
+    // turning all along, whether it is the server's or the local one.
+    void deeplyNestedListIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<bool>("remote");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("remote") << true << "Error|Remote XML format incorrect, click OK to exit";
+        QTest::newRow("local") << false << "Error|Local XML format incorrect, click OK to exit";
+    }
+
+    void deeplyNestedListIsRefusedAtOnce()
+    {
+        QFETCH(bool, remote);
+        QFETCH(QString, message);
+        const int depth = (256 << 10) / 6;
+        const QByteArray nested = "<files><Item path=\"a\">" + QByteArray("<Item>").repeated(depth)
+                                  + QByteArray("</Item>").repeated(depth) + "</Item></files>";
+        const QByteArray plain = listXml({}, m_server->url());
+        KelvStallWatch watch;
+        runUpdater(remote ? plain : nested, remote ? nested : plain);
+        QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
+        QCOMPARE(m_quitCode, 1);
+        QCOMPARE(lastMessage(), message);
+    }
+
+    // A list or its signature that trickles in is given up within the time for a whole
+    // reply, and the updater says the server did not answer in time.
+    void slowListEndsInTime_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("list, a byte every half second") << QByteArray(kListPath) << 500;
+        QTest::newRow("signature, a byte a second") << QByteArray(kListPath) + ".sig" << 1000;
+    }
+
+    void slowListEndsInTime()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(int, interval);
+        KelvBoundedReply::setTimeLimits(2000, 2000);
+        const QByteArray list = listXml({}, m_server->url());
+        QElapsedTimer clock;
+        clock.start();
+        startUpdater(list, list);
+        m_server->routes[path] = KelvLoopbackServer::dripped(path.endsWith(".sig") ? kelvTestSign(list) : list, interval);
+        QTRY_VERIFY_WITH_TIMEOUT(m_quitCode >= 0, 30000);
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(lastMessage(), QStringLiteral("Cannot connect to server|We encountered a problem to connect the server, "
+                                               "please try later.\n Click OK to exit"));
+        QCOMPARE(m_messages.last().informativeText, QStringLiteral("The update server did not answer in time."));
+        QCOMPARE(filesBelowBase(), QStringList());
+    }
+
+    // A path from the list that carries direction overrides and separators reaches the
+    // message without them: it cannot pass itself off as another name.
+    void listTextCannotReorderItself()
+    {
+        const QString t = QStringLiteral("2026-01-01 10:00:00");
+        const QString path = QStringLiteral("a") + QChar(0x202e) + QStringLiteral("txt.exe") + QChar(0x2028)
+                             + QStringLiteral("b") + QChar(0x2067) + QStringLiteral(".txt");
+        m_server->routes["/gone.txt"] = {404, "gone", false};
+        QByteArray list = listXml({{path, t, {}, "two"}}, m_server->url());
+        list.replace(("url=\"" + m_server->url() + QLatin1Char('/') + path).toUtf8(),
+                     ("url=\"" + m_server->url() + QStringLiteral("/gone.txt")).toUtf8());
+        runUpdater(listXml({}, m_server->url()), list);
+        QCOMPARE(m_quitCode, 1);
+        QCOMPARE(lastMessage(), QStringLiteral("Download err|Click OK to exit"));
+        const QString details = m_messages.last().informativeText;
+        QVERIFY2(details.startsWith(QStringLiteral("atxt.exe b.txt: ")), qPrintable(details));
+        const std::unique_ptr<QMessageBox> box = KelvMessageSeam::box(m_messages.last());
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            for (const QChar c : label->text())
+                QVERIFY2(c.unicode() != 0x202e && c.unicode() != 0x2028 && c.unicode() != 0x2067,
+                         qPrintable(label->text()));
+        }
     }
 
     // An updater killed midway leaves the unverified list behind in its download folder;
