@@ -4,6 +4,7 @@
 #include "KelvExivManager.h"
 #include "KelvRawType.h"
 #include "KelvSafeStream.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvThumbnailCache.h"
 
 #include <QDataStream>
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 ReadThread::ReadThread(QObject *parent)
@@ -68,6 +70,14 @@ QImage ReadThread::rawPreview() const
     QTemporaryDir folder(temporary + QStringLiteral("/kelvari_raw-XXXXXX"));
     if (!folder.isValid())
         return QImage();
+    // Listed while it exists, so that a start after a run killed meanwhile removes it.
+    KelvTemporaryLedger *ledger = KelvTemporaryLedger::getInstance();
+    const QString listed = folder.path();
+    ledger->record(listed);
+    const auto unlist = qScopeGuard([&folder, ledger, listed] {
+        folder.remove();
+        ledger->forget(listed);
+    });
     const QString copy = folder.filePath(QStringLiteral("kelvari_temp_%1_%2.%3")
                                              .arg(QRandomGenerator::global()->bounded(1 << 30))
                                              .arg(m_index)

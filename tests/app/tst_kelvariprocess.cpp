@@ -2,6 +2,7 @@
 #include "KelvCrashReport.h"
 #include "KelvIdeaBox.h"
 #include "KelvMessageSink.h"
+#include "KelvTestDngWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,6 +38,7 @@ private:
         environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
         environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        environment.insert(QStringLiteral("TMPDIR"), m_temporary.path());
         process->setProcessEnvironment(environment);
         process->setProcessChannelMode(channels);
         process->start(appPath(QStringLiteral("Kelvari")), arguments);
@@ -85,7 +87,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_app.isValid() && m_runtime.isValid());
+        QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The scratch copy: program, libraries, settings and data, no logs or plug-ins of
         // earlier runs.
@@ -300,6 +302,58 @@ private slots:
         QVERIFY(process->waitForFinished(10000));
     }
 
+    // Killed while the develop dialog is up, it leaves its copy of the raw file; the next
+    // start removes that copy, and only that: the user's files of names like ours stay.
+    void copyOfAKilledDevelopGoesAtTheNextStart()
+    {
+        QVERIFY(!m_first || m_first->state() == QProcess::NotRunning); // a second start would hand over
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QDir temporary(m_temporary.path());
+        const QStringList users{QStringLiteral("kelvari-swap-%1-aB3dE9").arg(deadPid),
+                                QStringLiteral("kelvari_temp_7_8.tmp")};
+        for (const QString &name : users)
+            QVERIFY(writeFile(temporary.filePath(name), "the user's"));
+        KelvTestDngWriter writer;
+        writer.width = 64;
+        writer.height = 48;
+        writer.layout = KelvTestDngWriter::Linear;
+        const QString raw = m_app.filePath(QStringLiteral("pictures/shot.dng"));
+        QVERIFY(writer.write(raw));
+        const auto copies = [&temporary, &users] {
+            QStringList names = temporary.entryList({QStringLiteral("kelvari_temp_*")}, QDir::Files);
+            for (const QString &name : users)
+                names.removeAll(name);
+            return names;
+        };
+
+        auto developing = start({raw});
+        QVERIFY(developing->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari Raw")),
+                 QStringLiteral("Kelvari Raw ---- Non-destructive 16-bit adjustment!"));
+        const QStringList left = copies();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(QFileInfo(temporary.filePath(left.first())).size(), QFileInfo(raw).size());
+        ::kill(pid_t(developing->processId()), SIGKILL);
+        QVERIFY(developing->waitForFinished(10000));
+        QCOMPARE(copies(), left);
+
+        auto next = start({});
+        QVERIFY(next->waitForStarted());
+        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        QVERIFY2(copies().isEmpty(), qPrintable(copies().join(QLatin1Char(' '))));
+        for (const QString &name : users) {
+            QFile file(temporary.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("the user's"));
+        }
+        next->terminate();
+        QVERIFY(next->waitForFinished(10000));
+    }
+
     void cleanupTestCase()
     {
         if (m_first && m_first->state() == QProcess::Running) {
@@ -311,6 +365,7 @@ private slots:
 private:
     QTemporaryDir m_app;
     QTemporaryDir m_runtime;
+    QTemporaryDir m_temporary; // the program's TMPDIR
     KelvLoopbackServer m_server;
     QString m_picture;
     std::unique_ptr<QProcess> m_first;

@@ -3,21 +3,43 @@
 #include "KelvConfig.h"
 #include "KelvExivManager.h"
 #include "KelvFakeDCRaw.h"
+#include "KelvTemporaryLedger.h"
 #include "ReadThread.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+// Run as "--read <picture> <dcraw folder>": a run of the program whose reader makes the
+// picture's thumbnail with the dcraw of that folder, and ends when the reader is done.
+constexpr char kReadArgument[] = "--read";
+
+int readOnce(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 4)
+        return 2;
+    KelvDCRawProgram::setApplicationFolder(QString::fromLocal8Bit(argv[3]));
+    ReadThread reader;
+    reader.setPath(QString::fromLocal8Bit(argv[2]));
+    reader.start();
+    reader.wait();
+    return 0;
+}
 
 QImage filled(int width, int height, QColor colour)
 {
@@ -104,6 +126,7 @@ private slots:
     void rawPreviewFromDCRaw();
     void rawPreviewFailures_data();
     void rawPreviewFailures();
+    void copyOfAKilledReadGoesAtTheNextStart();
     void fourReadersAtOnce();
 
 private:
@@ -288,6 +311,38 @@ void TestReadThread::rawPreviewFailures()
     QCOMPARE(read(next).size(), QSize(160, 120));
 }
 
+// A run killed while dcraw reads its copy of a raw file leaves the copy; the next start
+// removes it.
+void TestReadThread::copyOfAKilledReadGoesAtTheNextStart()
+{
+    KelvFakeDCRaw dcraw;
+    dcraw.setHanging();
+    const QString raw = file(QStringLiteral("shot.dng"));
+    QFile plain(raw);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("sensor data without metadata");
+    plain.close();
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), m_temp->path());
+    run.setProcessEnvironment(environment);
+    // A group of its own, so that the hanging dcraw goes with it.
+    run.setChildProcessModifier([] { setpgid(0, 0); });
+    run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kReadArgument), raw, dcraw.folder()});
+    QVERIFY(run.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!dcraw.calls().isEmpty(), 20000);
+    const QStringList left = QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left.size(), 1);
+    ::kill(-pid_t(run.processId()), SIGKILL);
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+
+    KelvTemporaryLedger start(KelvTemporaryLedger::getInstance()->folder());
+    QCOMPARE(start.removeLeftovers(), 1);
+    QVERIFY(temporaryFolderEmpty());
+}
+
 // Four readers on four pictures at once, each through the embedded Exif thumbnail.
 void TestReadThread::fourReadersAtOnce()
 {
@@ -317,5 +372,12 @@ void TestReadThread::fourReadersAtOnce()
     }
 }
 
-QTEST_GUILESS_MAIN(TestReadThread)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && strcmp(argv[1], kReadArgument) == 0)
+        return readOnce(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestReadThread test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_readthread.moc"

@@ -11,11 +11,11 @@
 #include "KelvGpuVerifier.h"
 #include "KelvInsideToolTranslator.h"
 #include "KelvLog.h"
-#include "KelvMemoLoaderThread.h"
 #include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
 #include "KelvSingleInstance.h"
 #include "KelvStyle.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvUI.h"
 #include "KelvUpdateChecker.h"
 #include "KelvVerifiedDownload.h"
@@ -184,7 +184,9 @@ int KelvStartup::run(const QStringList &arguments)
     QLocale::setDefault(QLocale(language));
     setStartupLogFile();
     logTime("After QtSingleApplication::sendMessage:%d ms\n");
-    KelvMemoLoaderThread::removeStaleSwapFiles();
+    // Swap files and raw copies that a killed run of this user's left behind; those of
+    // another copy still running are locked and stay.
+    KelvTemporaryLedger::getInstance()->removeLeftovers();
 
     loadInsideToolsTranslator(language);
     QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));

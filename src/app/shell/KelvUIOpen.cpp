@@ -23,6 +23,7 @@
 #include "KelvRaw.h"
 #include "KelvRawType.h"
 #include "KelvSelection.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvToolWidget.h"
 
 #include <QAction>
@@ -181,13 +182,13 @@ KelvPictureHost *KelvUI::readRawPicture(const QString &fileName, bool *told)
     if (KelvGpuManager::getInstance()->getVendor().toUpper().contains(QLatin1String("INTEL"))) {
         // Read from a private copy, which goes once it has been read.
         QFile source(fileName);
-        QTemporaryFile copy(QDir(QDir::tempPath()).filePath(QStringLiteral("kelvari_temp_XXXXXX.")
-                                                            + QFileInfo(fileName).suffix()));
-        if (!source.open(QIODevice::ReadOnly) || !copy.open() || copy.write(source.readAll()) != source.size()
-            || !copy.flush())
+        const std::unique_ptr<QTemporaryFile> copy = KelvTemporaryLedger::getInstance()->createFile(
+            QDir(QDir::tempPath()).filePath(QStringLiteral("kelvari_temp_XXXXXX.") + QFileInfo(fileName).suffix()));
+        if (!source.open(QIODevice::ReadOnly) || !copy || copy->write(source.readAll()) != source.size()
+            || !copy->flush())
             return nullptr;
         KelvPictureReader reader;
-        return reader.ReadPictureToHost(copy.fileName());
+        return reader.ReadPictureToHost(copy->fileName());
     }
     const bool showDialog = !document->isBatching() && !document->isApplyingBatch() && m_batchDock->isHidden();
     KelvRaw *rawModule = KelvRaw::getInstance();

@@ -6,14 +6,13 @@
 #include "KelvPictureHost.h"
 #include "KelvSafeStream.h"
 #include "KelvSwapFinisheEvent.h"
+#include "KelvTemporaryLedger.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cstring>
@@ -86,11 +85,6 @@ quint32 checksumOf(const Payload &payload)
         done += part;
     }
     return quint32(crc);
-}
-
-bool processRuns(qint64 pid)
-{
-    return pid > 0 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
 }
 
 } // namespace
@@ -239,37 +233,17 @@ std::unique_ptr<QTemporaryFile> KelvMemoLoaderThread::createSwapFile()
 {
     const QString pattern = QString::fromLatin1(kSwapPrefix) + QString::number(QCoreApplication::applicationPid())
                             + QStringLiteral("-XXXXXX");
-    auto file = std::make_unique<QTemporaryFile>(QDir(KelvConfig::getInstance()->getTempPath()).filePath(pattern));
-    // Created exclusively with owner-only permissions; closed until a swap needs it.
-    if (!file->open()) {
+    // Made exclusively with owner-only permissions, and listed so that a start after a
+    // crash removes it; closed until a swap needs it.
+    auto file = KelvTemporaryLedger::getInstance()->createFile(
+        QDir(KelvConfig::getInstance()->getTempPath()).filePath(pattern));
+    if (!file) {
         KelvLog::Instance()->Log("Cannot create a swap file in %s\n",
                                  qPrintable(KelvConfig::getInstance()->getTempPath()));
         return nullptr;
     }
     file->close();
     return file;
-}
-
-int KelvMemoLoaderThread::removeStaleSwapFiles(const QString &folder)
-{
-    // Without /proc no process can be told to be gone: keep everything.
-    if (!processRuns(QCoreApplication::applicationPid()))
-        return 0;
-    static const QRegularExpression name(QStringLiteral("^%1(\\d+)-\\w+$").arg(QLatin1String(kSwapPrefix)));
-    const QDir dir(folder.isEmpty() ? KelvConfig::getInstance()->getTempPath() : folder);
-    const QFileInfoList entries = dir.entryInfoList({QLatin1String(kSwapPrefix) + QLatin1Char('*')},
-                                                    QDir::Files | QDir::NoSymLinks);
-    int removed = 0;
-    for (const QFileInfo &entry : entries) {
-        const QRegularExpressionMatch match = name.match(entry.fileName());
-        if (!match.hasMatch() || entry.ownerId() != getuid() || processRuns(match.captured(1).toLongLong()))
-            continue;
-        if (QFile::remove(entry.absoluteFilePath()))
-            ++removed;
-    }
-    if (removed > 0)
-        KelvLog::Instance()->Log("Removed %d swap files left by earlier runs.\n", removed);
-    return removed;
 }
 
 void KelvMemoLoaderThread::reportUnreadable()

@@ -46,13 +46,9 @@ public:
     // Whether the last swap wrote a verified file, or read a whole one.
     bool succeeded() const;
 
-    // A new swap file, readable only by the user, named after this process so that a
-    // later start can tell it from the files of a running process; null when it cannot
-    // be created in the temporary folder.
+    // A new swap file in the temporary folder, readable only by the user and listed in
+    // the process's temporary ledger; null when it cannot be created.
     static std::unique_ptr<QTemporaryFile> createSwapFile();
-    // Removes the swap files that processes no longer running left in the folder (the
-    // temporary folder when empty); returns how many went. Called once at start.
-    static int removeStaleSwapFiles(const QString &folder = QString());
     // Tells the user that an undo step could not be read back from its swap file.
     static void reportUnreadable();
 

@@ -17,6 +17,7 @@
 #include "KelvRawPresetsWidget.h"
 #include "KelvRawToneCurves.h"
 #include "KelvRawUI.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvThumbnailCache.h"
 #include "KelvToolPlugin.h"
 
@@ -77,8 +78,11 @@ KelvRaw::~KelvRaw()
 
 std::unique_ptr<QTemporaryFile> KelvRaw::copyToTemporary(const QString &path)
 {
-    auto copy = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("kelvari_temp_XXXXXX.tmp")));
-    if (copy->open() && copyFileInto(path, *copy))
+    // Listed while it exists, so that a start after a run killed during the develop
+    // removes it.
+    auto copy = KelvTemporaryLedger::getInstance()->createFile(
+        QDir::temp().filePath(QStringLiteral("kelvari_temp_XXXXXX.tmp")));
+    if (copy && copyFileInto(path, *copy))
         return copy;
     KelvMessageSink::information(tr("Alert"), path + tr(" cannot be copied to the temporary folder."));
     return nullptr; // the partial copy goes with it

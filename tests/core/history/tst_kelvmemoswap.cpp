@@ -15,12 +15,14 @@
 #include "KelvPictureHost.h"
 #include "KelvPictureModifyMemo.h"
 #include "KelvRefusingHeap.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
 #include "KelvTestSwapFolder.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -469,7 +471,10 @@ private slots:
         QVERIFY(swapFiles().isEmpty());
     }
 
-    void staleSwapFilesAreRemovedAtStart()
+    // A start removes no file merely because its name looks like an ended run's swap
+    // file: that may be the user's. Nor does it remove the swap files of a run that still
+    // goes on, such as this one.
+    void aStartRemovesOnlySwapFilesOfEndedRuns()
     {
         // A process that has ended: its number is free again.
         QProcess ended;
@@ -477,41 +482,36 @@ private slots:
         QVERIFY(ended.waitForStarted());
         const qint64 deadPid = ended.processId();
         QVERIFY(ended.waitForFinished());
-
-        const QDir folder(m_dir->path());
-        auto make = [&](const QString &name) {
-            QFile file(folder.filePath(name));
-            return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-        };
-        const QString stale = QString("kelvari-swap-%1-aB3dE9").arg(deadPid);
-        const QString live = QString("kelvari-swap-%1-aB3dE9").arg(QCoreApplication::applicationPid());
-        QVERIFY(make(stale));
-        QVERIFY(make(live));
-        QVERIFY(make("kelvari-swap-notes.txt"));
-        QVERIFY(make("other-file"));
-        QVERIFY(folder.mkdir(QString("kelvari-swap-%1-folder").arg(deadPid)));
-        QVERIFY(QFile::link(folder.filePath("other-file"), folder.filePath(QString("kelvari-swap-%1-link").arg(deadPid))));
-        const QString foreign = QString("kelvari-swap-%1-nobody").arg(deadPid);
-        const bool canChown = getuid() == 0;
-        if (canChown) {
-            QVERIFY(make(foreign));
-            QCOMPARE(chown(QFile::encodeName(folder.filePath(foreign)).constData(), 65534, 65534), 0);
+        const QStringList users{QString("kelvari-swap-%1-aB3dE9").arg(deadPid),
+                                QString("kelvari-swap-%1-notes").arg(QCoreApplication::applicationPid()),
+                                "kelvari-swap-notes.txt"};
+        const auto removeUsers = qScopeGuard([&] {
+            for (const QString &name : users)
+                QFile::remove(m_swapFolder.filePath(name));
+        });
+        for (const QString &name : users) {
+            QFile file(m_swapFolder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("the user's") == 10);
         }
+        addLayer(300, 200, 0);
+        filterStep(1);
+        const QString before = describe(m_context.get());
+        filterStep(2);
+        shortage(qint64(1) << 30);
+        const QStringList swapped = swapFiles();
+        QCOMPARE(swapped.size(), users.size() + 2);
 
-        QCOMPARE(KelvMemoLoaderThread::removeStaleSwapFiles(folder.path()), 1);
-        QVERIFY(!folder.exists(stale));
-        QVERIFY(folder.exists(live));
-        QVERIFY(folder.exists("kelvari-swap-notes.txt"));
-        QVERIFY(folder.exists("other-file"));
-        QVERIFY(folder.exists(QString("kelvari-swap-%1-folder").arg(deadPid)));
-        QVERIFY(QFileInfo(folder.filePath(QString("kelvari-swap-%1-link").arg(deadPid))).isSymLink());
-        if (canChown)
-            QVERIFY(folder.exists(foreign));
-
-        // Without a folder: the temporary folder.
-        QVERIFY(QFile::copy(folder.filePath("other-file"), m_swapFolder.filePath(stale)));
-        QCOMPARE(KelvMemoLoaderThread::removeStaleSwapFiles(), 1);
-        QVERIFY(swapFiles().isEmpty());
+        // What another copy of the program does as it starts.
+        KelvTemporaryLedger start(KelvTemporaryLedger::getInstance()->folder());
+        QCOMPARE(start.removeLeftovers(), 0);
+        QCOMPARE(swapFiles(), swapped);
+        history()->stepBackward(); // the swapped picture reads back
+        QCOMPARE(describe(m_context.get()), before);
+        QVERIFY(m_messages.isEmpty());
+        m_context.reset();
+        QStringList left = users;
+        left.sort();
+        QCOMPARE(swapFiles(), left);
     }
 
     void outOfMemoryFreesTheDocumentBeforeTheLastMessage_data()

@@ -1,0 +1,214 @@
+#include "KelvTemporaryLedger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Run as "--make <ledger folder> <temporary folder>": a run of the program that makes a
+// file and a folder of its own and lists them, makes and removes one more file, prints
+// the three paths and then works on until it is killed or its input closes.
+constexpr char kMakeArgument[] = "--make";
+
+int makeAndWait(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (argc < 4)
+        return 2;
+    KelvTemporaryLedger ledger(QString::fromLocal8Bit(argv[2]));
+    const QDir temporary(QString::fromLocal8Bit(argv[3]));
+    const std::unique_ptr<QTemporaryFile> copy = ledger.createFile(temporary.filePath("kelvari_temp_XXXXXX.tmp"));
+    QTemporaryDir folder(temporary.filePath("kelvari_raw-XXXXXX"));
+    if (!copy || copy->write("a copy") != 6 || !copy->flush() || !folder.isValid()
+        || !ledger.record(folder.path()))
+        return 3;
+    QFile inside(folder.filePath("kelvari_temp_1_2.CR2"));
+    if (!inside.open(QIODevice::WriteOnly) || inside.write("inside") != 6)
+        return 4;
+    inside.close();
+    std::unique_ptr<QTemporaryFile> done = ledger.createFile(temporary.filePath("kelvari_temp_XXXXXX.tmp"));
+    if (!done)
+        return 5;
+    const QString donePath = done->fileName();
+    done.reset();
+    printf("%s\n%s\n%s\n", qPrintable(copy->fileName()), qPrintable(folder.path()), qPrintable(donePath));
+    fflush(stdout);
+    while (getchar() != EOF) {
+    }
+    return 0;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Only what a run of the program listed goes, only once that run has ended, and never
+// through a link that took the place of what it made.
+class TestKelvTemporaryLedger : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString ledgerFolder() const { return m_root.filePath("ledgers"); }
+    QString temporary(const QString &name = QString()) const { return QDir(m_root.filePath("tmp")).filePath(name); }
+    QStringList ledgers() const { return QDir(ledgerFolder()).entryList({"*.ledger"}, QDir::Files); }
+
+    // Starts a run that lists its files; its three paths, empty when it failed.
+    QStringList startRun(QProcess &run) const
+    {
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QString::fromLatin1(kMakeArgument), ledgerFolder(), temporary()});
+        QStringList paths;
+        while (paths.size() < 3 && run.waitForReadyRead(20000)) {
+            while (run.canReadLine() && paths.size() < 3)
+                paths << QString::fromLocal8Bit(run.readLine()).trimmed();
+        }
+        return paths;
+    }
+
+    static void kill(QProcess &run)
+    {
+        ::kill(pid_t(run.processId()), SIGKILL);
+        run.waitForFinished(10000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY(QDir().mkpath(temporary()));
+    }
+
+    void cleanup()
+    {
+        QDir(ledgerFolder()).removeRecursively();
+        QDir(temporary()).removeRecursively();
+        QVERIFY(QDir().mkpath(temporary()));
+    }
+
+    // A run that is killed leaves its files; a start meanwhile leaves them to it, the
+    // start after its end removes them, and the user's files of our names stay.
+    void leftoversOfAKilledRunGoOnlyOnceItEnded()
+    {
+        QProcess ended;
+        ended.start("true", {});
+        QVERIFY(ended.waitForStarted());
+        const qint64 deadPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QStringList users{QString("kelvari-swap-%1-aB3dE9").arg(deadPid), "kelvari_temp_7_8.tmp",
+                                "kelvari-swap-notes.txt"};
+        for (const QString &name : users)
+            QVERIFY(writeFile(temporary(name), "the user's"));
+
+        QProcess run;
+        const QStringList paths = startRun(run);
+        QCOMPARE(paths.size(), 3);
+        const QString copy = paths[0], folder = paths[1], removedByRun = paths[2];
+        QVERIFY(QFileInfo(copy).isFile());
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(!QFileInfo::exists(removedByRun));
+        QFileInfo ledgerInfo(ledgerFolder());
+        QCOMPARE(int(ledgerInfo.permissions() & 0x0077), 0); // nobody else's to read or change
+        QCOMPARE(ledgers().size(), 1);
+
+        // Another copy starting while the run goes on.
+        KelvTemporaryLedger start(ledgerFolder());
+        QCOMPARE(start.removeLeftovers(), 0);
+        QVERIFY(QFileInfo(copy).isFile());
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath("kelvari_temp_1_2.CR2")));
+
+        kill(run);
+        QVERIFY(QFileInfo(copy).isFile());
+        // The name the run freed again is the user's now.
+        QVERIFY(writeFile(removedByRun, "made later"));
+
+        QCOMPARE(start.removeLeftovers(), 2);
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(contents(removedByRun), QByteArray("made later"));
+        for (const QString &name : users)
+            QCOMPARE(contents(temporary(name)), QByteArray("the user's"));
+        QVERIFY(ledgers().isEmpty());
+        QCOMPARE(start.removeLeftovers(), 0);
+    }
+
+    // Links put in the places of what the run made are not followed: what they point to
+    // stays, and so do they.
+    void linksInTheListedPlacesAreNotFollowed()
+    {
+        QProcess run;
+        const QStringList paths = startRun(run);
+        QCOMPARE(paths.size(), 3);
+        kill(run);
+        const QString usersFile = temporary("holiday.jpg");
+        const QString usersFolder = temporary("holiday");
+        QVERIFY(writeFile(usersFile, "the user's"));
+        QVERIFY(QDir().mkpath(usersFolder));
+        QVERIFY(writeFile(QDir(usersFolder).filePath("one.jpg"), "the user's"));
+        QVERIFY(QFile::remove(paths[0]));
+        QVERIFY(QDir(paths[1]).removeRecursively());
+        QVERIFY(QFile::link(usersFile, paths[0]));
+        QVERIFY(QFile::link(usersFolder, paths[1]));
+
+        KelvTemporaryLedger start(ledgerFolder());
+        QCOMPARE(start.removeLeftovers(), 0);
+        QCOMPARE(contents(usersFile), QByteArray("the user's"));
+        QCOMPARE(contents(QDir(usersFolder).filePath("one.jpg")), QByteArray("the user's"));
+        QVERIFY(QFileInfo(paths[0]).isSymLink());
+        QVERIFY(QFileInfo(paths[1]).isSymLink());
+    }
+
+    // Files that a process removes itself leave it: once nothing is listed the ledger is
+    // empty again, and the ledger of a process that ends cleanly goes with it.
+    void filesRemovedInTimeLeaveTheLedger()
+    {
+        {
+            KelvTemporaryLedger ledger(ledgerFolder());
+            std::unique_ptr<QTemporaryFile> first = ledger.createFile(temporary("kelvari-swap-1-XXXXXX"));
+            std::unique_ptr<QTemporaryFile> second = ledger.createFile(temporary("kelvari-swap-1-XXXXXX"));
+            QVERIFY(first && second);
+            QCOMPARE(ledgers().size(), 1);
+            const QString ledgerPath = QDir(ledgerFolder()).filePath(ledgers().first());
+            first.reset();
+            QVERIFY(QFileInfo(ledgerPath).size() > 0);
+            second.reset();
+            QCOMPARE(QFileInfo(ledgerPath).size(), qint64(0));
+        }
+        QVERIFY(ledgers().isEmpty());
+        QVERIFY(QDir(temporary()).isEmpty());
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && strcmp(argv[1], kMakeArgument) == 0)
+        return makeAndWait(argc, argv);
+    QCoreApplication application(argc, argv);
+    TestKelvTemporaryLedger test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kelvtemporaryledger.moc"
