@@ -1,5 +1,6 @@
 #include "KelvDialog.h"
 
+#include "KelvGlobalSettings.h"
 #include "KelvWindowGeometry.h"
 
 #include <QApplication>
@@ -50,8 +51,10 @@ KelvDialog::KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag button
         connect(content, &QWidget::windowTitleChanged, this, &KelvDialog::setWindowTitle);
     }
     m_layout->addWidget(m_titleWidget);
-    if (content)
+    if (content) {
         m_layout->addWidget(content);
+        content->installEventFilter(this);
+    }
     m_layout->setContentsMargins(1, 1, 1, 1);
     m_layout->setSpacing(0);
 
@@ -125,9 +128,26 @@ bool KelvDialog::event(QEvent *event)
 
 void KelvDialog::closeEvent(QCloseEvent *event)
 {
-    if (m_content)
+    if (m_content) {
+        m_closingContent = true;
         m_content->close();
+        m_closingContent = false;
+    }
     QDialog::closeEvent(event);
+}
+
+bool KelvDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only a content hidden on its own counts: when the dialog hides, the content is
+    // hidden along with it but not marked hidden itself.
+    if (watched == m_content && event->type() == QEvent::Hide && m_content->isHidden() && isVisible()
+        && !m_closingContent) {
+        // Hidden as its owners hide it; a modal run ends with a content dialog's answer.
+        const auto *contentDialog = qobject_cast<QDialog *>(m_content);
+        setResult(contentDialog ? contentDialog->result() : int(QDialog::Rejected));
+        hide();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void KelvDialog::showEvent(QShowEvent *event)
@@ -145,13 +165,21 @@ void KelvDialog::setVisible(bool visible)
     // is clicked. That window takes the keyboard first, asked of the window system even
     // when the toolkit has not yet heard that this dialog took it; hiding then forgets
     // the active window even when the keyboard is back with it, so it is named again.
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QWidget *owner = keyboardOwner();
     const bool handBack = !visible && owner && owner->isVisible() && isVisible() && isActiveWindow();
     if (handBack && owner->windowHandle())
         owner->windowHandle()->requestActivate();
     QDialog::setVisible(visible);
     if (handBack && !QApplication::activeWindow() && QGuiApplication::focusWindow() == owner->windowHandle())
         QApplication::setActiveWindow(owner);
+}
+
+QWidget *KelvDialog::keyboardOwner() const
+{
+    if (parentWidget())
+        return parentWidget()->window();
+    QWidget *mainWindow = KelvGlobalSettings::getInstance()->getUI();
+    return mainWindow ? mainWindow->window() : nullptr;
 }
 
 void KelvDialog::paintEvent(QPaintEvent *)

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -293,6 +294,12 @@ private slots:
         QTest::newRow("photo.gif + JPEG") << "photo.gif" << kJpegFilter << "photo.gif.jpg";
         QTest::newRow("photo.png + JPEG") << "photo.png" << kJpegFilter << "photo.png";
         QTest::newRow("photo.BMP + PNG") << "photo.BMP" << kPngFilter << "photo.BMP";
+        // The chooser shows, and may report, the filters' names alone.
+        QTest::newRow("edited1 + JPEG by name") << "edited1" << "JPEG" << "edited1.jpg";
+        QTest::newRow("photo + BMP by name") << "photo" << "Windows Bitmap" << "photo.bmp";
+        QTest::newRow("photo + PNG, blank before") << "photo" << " " + kPngFilter << "photo.png";
+        // A dot in a folder's name is no suffix of the file.
+        QTest::newRow("dotted folder + JPEG by name") << "my.pictures/edited1" << "JPEG" << "my.pictures/edited1.jpg";
     }
     void nameCompletion()
     {
@@ -300,6 +307,7 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, saved);
         openDocument(QStringLiteral("Untitled Document"));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("my.pictures"))));
         m_chosenFile = path(typed);
         m_chosenFilter = filter;
         QSignalSpy savedSignal(document(), &KelvContext::fileSaved);
@@ -317,6 +325,45 @@ private slots:
         QCOMPARE(savedSignal.count(), 1);
         QCOMPARE(savedSignal[0][0].toString(), path(saved));
         QCOMPARE(savedSignal[0][1].value<QImage>().size(), QSize(48, 36));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A name the command has no writer for, when the chooser reports no filter it knows,
+    // is told; nothing is written and the document keeps its name and its mark.
+    void unwritableNamesAreTold_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no suffix, no filter")
+            << "edited1" << ""
+            << "edited1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, "
+               "or choose a type in the save dialog.";
+        QTest::newRow("no suffix, unknown filter") << "edited1" << "GIF (*.gif)" << "edited1 was not saved: the name has no file type.";
+        QTest::newRow("unknown suffix") << "edited1.abc" << "" << "edited1.abc was not saved: Kelvari cannot write files of the type \"abc\".";
+        QTest::newRow("markup in the name") << "<b>x</b>" << "" << "<b>x</b> was not saved";
+    }
+    void unwritableNamesAreTold()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, told);
+        openDocument(QStringLiteral("Untitled Document"));
+        m_chosenFile = path(typed);
+        m_chosenFilter = filter;
+        trigger("Save");
+        QCOMPARE(m_saveQueries.size(), 1);
+        QCOMPARE(m_jpegRuns, 0);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Critical);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Error"));
+        QCOMPARE(m_messages[0].textFormat, Qt::PlainText);
+        QVERIFY2(m_messages[0].text.startsWith(QDir::toNativeSeparators(m_dir->path()) + QLatin1Char('/') + told),
+                 qPrintable(m_messages[0].text));
+        QVERIFY(!QFileInfo::exists(m_chosenFile));
+        QCOMPARE(document()->getFileName(), QStringLiteral("Untitled Document"));
+        QVERIFY(document()->isSaveAble());
+        QVERIFY(action("Save")->isEnabled());
     }
 
     // A folder chosen in the dialog cancels; a name under a plain file fails with a

@@ -6,11 +6,15 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -152,6 +156,55 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(content->isVisible());
+    }
+
+    // The frame goes with its content: a content dialog's Escape, answer or hide, and a
+    // panel hidden by its tool, end the frame's modal run with the content's answer (a
+    // plain panel's is Rejected); the main window gets the keyboard back. The frame
+    // hidden by its owner leaves the content shown for the next time.
+    void frameGoesWithItsContent_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Escape in a content dialog") << "escape" << int(QDialog::Rejected);
+        QTest::newRow("content dialog accepted") << "accept" << int(QDialog::Accepted);
+        QTest::newRow("content dialog hidden") << "hide" << int(QDialog::Rejected);
+        QTest::newRow("plain panel hidden") << "panel" << int(QDialog::Rejected);
+    }
+    void frameGoesWithItsContent()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        QMainWindow main;
+        main.setCentralWidget(new QLineEdit);
+        KelvGlobalSettings::getInstance()->setUI(&main);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QWidget *content = how == QLatin1String("panel") ? panel("Levels") : new QDialog;
+        auto *field = new QLineEdit(content);
+        KelvDialog frame(content, KelvTitleWidget::TitleButtonFlag(0), true, nullptr);
+        QPointer<QDialog> answered = qobject_cast<QDialog *>(content);
+        QTimer::singleShot(0, &frame, [&] {
+            frame.activateWindow();
+            if (!QTest::qWaitForWindowActive(&frame))
+                return frame.reject();
+            if (how == QLatin1String("escape"))
+                QTest::keyClick(field, Qt::Key_Escape);
+            else if (how == QLatin1String("accept"))
+                answered->accept();
+            else
+                content->hide();
+        });
+        QCOMPARE(frame.exec(), result);
+        QVERIFY(!frame.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(content->isVisible());
+        frame.hide();
+        QVERIFY(!content->isHidden());
+        KelvGlobalSettings::getInstance()->setUI(nullptr);
     }
 
     void findsTheMainWindow()

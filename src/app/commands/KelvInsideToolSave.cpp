@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
+
+#include <algorithm>
 
 namespace {
 
@@ -110,8 +113,25 @@ QStringList KelvInsideToolSave::dialogSuffixes()
 
 QString KelvInsideToolSave::suffixOf(const QString &fileName)
 {
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
+    // A dot in a folder's name is no suffix of the file.
+    const QString name = fileName.mid(fileName.lastIndexOf(QLatin1Char('/')) + 1);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+}
+
+int KelvInsideToolSave::filterIndex(const QString &reported)
+{
+    // The chooser shows the filters' names alone and may report the name alone.
+    const QString wanted = reported.simplified();
+    if (wanted.isEmpty())
+        return -1;
+    const QStringList filters = dialogFilters();
+    for (int i = 0; i < filters.size(); ++i) {
+        const QString filter = filters.at(i).simplified();
+        if (wanted == filter || wanted == filter.left(filter.lastIndexOf(QLatin1Char('('))).simplified())
+            return i;
+    }
+    return -1;
 }
 
 void KelvInsideToolSave::active(KelvContext *document, IKelvUIManager *)
@@ -153,9 +173,11 @@ void KelvInsideToolSave::active(KelvContext *document, IKelvUIManager *)
 QString KelvInsideToolSave::chooseFileName(bool &cancelled)
 {
     cancelled = false;
-    const int dot = g_fileName.lastIndexOf(QLatin1Char('.'));
-    const QString start = dot < 0 ? g_fileName : g_fileName.left(dot);
-    const QString suffix = dot < 0 ? g_fileName.toLower() : suffixOf(g_fileName);
+    // The last dot of the file's name, not of a folder's.
+    const int dot = std::max(g_fileName.lastIndexOf(QLatin1Char('.')), g_fileName.lastIndexOf(QLatin1Char('/')));
+    const bool hasDot = dot >= 0 && g_fileName.at(dot) == QLatin1Char('.');
+    const QString start = hasDot ? g_fileName.left(dot) : g_fileName;
+    const QString suffix = hasDot ? suffixOf(g_fileName) : g_fileName.toLower();
     const QStringList filters = dialogFilters(), suffixes = dialogSuffixes();
     const int preselected = suffix.isEmpty() ? -1 : int(suffixes.indexOf(suffix));
     QString selectedFilter = preselected < 0 ? QString() : filters.at(preselected);
@@ -166,8 +188,8 @@ QString KelvInsideToolSave::chooseFileName(bool &cancelled)
         cancelled = true;
         return QString();
     }
-    if (!name.contains(QLatin1Char('.')) || !suffixes.contains(suffixOf(name))) {
-        const int chosen = int(filters.indexOf(selectedFilter));
+    if (!suffixes.contains(suffixOf(name))) {
+        const int chosen = filterIndex(selectedFilter);
         if (chosen >= 0)
             name += QLatin1Char('.') + suffixes.at(chosen);
     }
@@ -176,9 +198,13 @@ QString KelvInsideToolSave::chooseFileName(bool &cancelled)
 
 bool KelvInsideToolSave::saveToFile(KelvContext *document, QImage *composite, QString fileName)
 {
-    if (!composite || fileName.isEmpty() || !fileName.contains(QLatin1Char('.')))
+    if (!composite || fileName.isEmpty())
         return false;
     const QString suffix = suffixOf(fileName);
+    if (!isWritableSuffix(suffix)) {
+        reportUnwritableType(fileName, suffix);
+        return false;
+    }
     int quality = -1;
     int compression = 0;
     if (suffix == QLatin1String("kvd"))
@@ -252,6 +278,30 @@ bool KelvInsideToolSave::mayReplaceDamagedOriginal(KelvContext *document, const 
     return KelvMessageSink::question(tr("Damaged Picture"), text, QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No)
            == QMessageBox::Yes;
+}
+
+bool KelvInsideToolSave::isWritableSuffix(const QString &suffix)
+{
+    if (suffix.isEmpty())
+        return false;
+    // Documents and JPEG files have writers of their own; the rest are the toolkit's,
+    // whose image format plug-ins may be missing.
+    return suffix == QLatin1String("kvd") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
+           || QImageWriter::supportedImageFormats().contains(suffix.toLatin1());
+}
+
+void KelvInsideToolSave::reportUnwritableType(const QString &fileName, const QString &suffix)
+{
+    const QString name = QDir::toNativeSeparators(fileName);
+    const QString text =
+        suffix.isEmpty()
+            ? tr("%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, "
+                 "or choose a type in the save dialog.")
+                  .arg(name)
+            : tr("%1 was not saved: Kelvari cannot write files of the type \"%2\". Please choose a type in the "
+                 "save dialog.")
+                  .arg(name, suffix);
+    KelvMessageSink::showAsText(KelvMessageSink::Critical, tr("Error"), text);
 }
 
 void KelvInsideToolSave::reportFailure(const QString &fileName)

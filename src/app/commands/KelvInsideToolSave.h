@@ -37,7 +37,8 @@ public:
     // cancelled or chose a folder.
     QString chooseFileName(bool &cancelled);
     // Prepares the composite for the file's format and writes it. False when nothing was
-    // saved: a bad name, the JPEG options cancelled, or a failed write (reported).
+    // saved: the JPEG options cancelled, a name without a type it can write or a failed
+    // write (both reported).
     bool saveToFile(KelvContext *document, QImage *composite, QString fileName);
     // Blends every pixel that is not opaque over the background; alpha stays as it was.
     static void flattenOnBackground(QImage *picture, QColor background);
@@ -48,8 +49,13 @@ public:
     // The save dialog's filters, in order, and the suffix of each.
     static QStringList dialogFilters();
     static QStringList dialogSuffixes();
-    // The lower-case text after the last ".", empty without one.
+    // The lower-case text after the last "." of the file's name, empty without one.
     static QString suffixOf(const QString &fileName);
+    // The save dialog's filter that the chooser reported, by its whole text or by its
+    // name alone; -1 for none.
+    static int filterIndex(const QString &reported);
+    // A suffix the command has a writer for: kvd, jpg, jpeg, or one the toolkit writes.
+    static bool isWritableSuffix(const QString &suffix);
 
     KelvImageOptionJPEG *getJpegOptions() const { return m_jpegOptions.get(); }
 
@@ -61,6 +67,8 @@ private:
     bool writeOnWorker(KelvContext *document, QImage *composite, const QString &fileName, const QString &suffix,
                        int quality, int compression);
     void reportFailure(const QString &fileName);
+    // Nothing was written: the name has no suffix or one no writer knows.
+    void reportUnwritableType(const QString &fileName, const QString &suffix);
     // A document read from a damaged file holds only what could be read: that file is
     // replaced only when the user says so.
     static bool mayReplaceDamagedOriginal(KelvContext *document, const QString &fileName);

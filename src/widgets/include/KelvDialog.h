@@ -10,7 +10,9 @@
 class QMainWindow;
 class QVBoxLayout;
 
-// A frameless tool dialog: a KelvTitleWidget above a content widget.
+// A frameless tool dialog: a KelvTitleWidget above a content widget. The dialog goes
+// when its content hides or ends (a content dialog's Escape, Close or Cancel): an empty
+// frame, modal at that, would be left with no button to take it away.
 class KELVUILIB_EXPORT KelvDialog : public QDialog
 {
     Q_OBJECT
@@ -47,16 +49,23 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QVBoxLayout *mainLayout() const { return m_layout; }
 
 private:
+    // The window that gets the keyboard back when the dialog goes: its parent's, else
+    // the main window's.
+    QWidget *keyboardOwner() const;
+
     bool m_maxed = false;
     QRect m_normalGeometry;
     QVBoxLayout *m_layout = nullptr;
     KelvTitleWidget *m_titleWidget = nullptr;
     QWidget *m_content = nullptr;
     bool m_maximisable = false;
+    // Set while the dialog closes its content itself.
+    bool m_closingContent = false;
 };
 
 #endif // KELVDIALOG_H

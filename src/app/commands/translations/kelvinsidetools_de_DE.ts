@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>Beschädigtes Bild</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 wurde nicht gespeichert: Der Name hat keinen Dateityp. Bitte beenden Sie ihn mit einem Typ wie .jpg oder .kvd oder wählen Sie einen Typ im Speichern-Dialog.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 wurde nicht gespeichert: Kelvari kann keine Dateien vom Typ „%2“ schreiben. Bitte wählen Sie einen Typ im Speichern-Dialog.</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

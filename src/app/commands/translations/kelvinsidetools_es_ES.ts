@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>Imagen dañada</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 no se ha guardado: el nombre no tiene tipo de archivo. Termínelo con un tipo como .jpg o .kvd, o elija un tipo en el diálogo de guardar.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 no se ha guardado: Kelvari no puede escribir archivos del tipo «%2». Elija un tipo en el diálogo de guardar.</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>Image endommagée</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 n&apos;a pas été enregistré : le nom n&apos;a pas de type de fichier. Terminez-le par un type comme .jpg ou .kvd, ou choisissez un type dans la boîte d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 n&apos;a pas été enregistré : Kelvari ne peut pas écrire de fichiers du type « %2 ». Choisissez un type dans la boîte d&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

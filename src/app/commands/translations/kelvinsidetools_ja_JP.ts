@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>破損した画像</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 は保存されませんでした: 名前にファイルの種類がありません。.jpg や .kvd などの種類で終わる名前にするか、保存ダイアログで種類を選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 は保存されませんでした: Kelvari は種類「%2」のファイルを書き込めません。保存ダイアログで種類を選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>손상된 그림</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1을(를) 저장하지 않았습니다: 이름에 파일 형식이 없습니다. .jpg 또는 .kvd 같은 형식으로 이름을 끝내거나 저장 대화 상자에서 형식을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1을(를) 저장하지 않았습니다: Kelvari는 &quot;%2&quot; 형식의 파일을 쓸 수 없습니다. 저장 대화 상자에서 형식을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

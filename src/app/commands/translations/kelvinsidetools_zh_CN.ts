@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>图片已损坏</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 未保存：名称没有文件类型。请以 .jpg 或 .kvd 等类型结尾，或在保存对话框中选择类型。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 未保存：Kelvari 无法写入“%2”类型的文件。请在保存对话框中选择类型。</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>

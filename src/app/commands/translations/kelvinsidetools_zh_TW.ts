@@ -426,6 +426,14 @@
         <source>Damaged Picture</source>
         <translation>圖片已損壞</translation>
     </message>
+    <message>
+        <source>%1 was not saved: the name has no file type. Please end it with a type such as .jpg or .kvd, or choose a type in the save dialog.</source>
+        <translation>%1 未儲存：名稱沒有檔案類型。請以 .jpg 或 .kvd 等類型結尾，或在儲存對話方塊中選擇類型。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: Kelvari cannot write files of the type &quot;%2&quot;. Please choose a type in the save dialog.</source>
+        <translation>%1 未儲存：Kelvari 無法寫入「%2」類型的檔案。請在儲存對話方塊中選擇類型。</translation>
+    </message>
 </context>
 <context>
     <name>KelvInsideToolSaveAsPdf</name>
