@@ -173,6 +173,19 @@ double likeness(const QList<int> &a, const QList<int> &b)
     return shown > 0 ? double(same) / shown : 1.0;
 }
 
+// The table keys of the pictures the skins name under the skin's image folder.
+QSet<QString> tableKeysNamedBySkins()
+{
+    const QString folder = QStringLiteral("data/skin/") + kStyle + QStringLiteral("_Image/");
+    QSet<QString> keys;
+    for (const QString &path : namedBySkins().keys()) {
+        const QString relative = path.startsWith(QLatin1String("./")) ? path.mid(2) : path;
+        if (relative.startsWith(folder))
+            keys.insert(relative.mid(folder.size()));
+    }
+    return keys;
+}
+
 // The height of a side-bar list's row in list mode, as its model gives it.
 int listRowHeight()
 {
@@ -297,7 +310,7 @@ private slots:
     // Every row of the table is a picture something names, so no choice is made in vain.
     void everyTableRowIsNamed()
     {
-        QSet<QString> keys;
+        QSet<QString> keys = tableKeysNamedBySkins();
         QMap<QString, QString> named = namedByResources();
         named.insert(namedByCode());
         for (const QString &path : named.keys())

@@ -182,6 +182,19 @@ void drawIndicator(QImage &image, const QColor &colour)
     painter.drawPolygon(QPolygonF({r.topLeft(), r.topRight(), QPointF(r.center().x(), r.bottom())}));
 }
 
+// A check box's mark, drawn to the pixel size of its box: bolder than the theme's, whose
+// thin stroke blurs away when scaled down that far.
+void drawCheck(QImage &image, const QColor &colour)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = image.rect();
+    painter.setPen(QPen(colour, std::max(1.5, r.width() / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(r.width() * 0.18, r.height() * 0.52),
+                                    QPointF(r.width() * 0.42, r.height() * 0.76),
+                                    QPointF(r.width() * 0.84, r.height() * 0.26)}));
+}
+
 // Line figures of the distortions no theme icon shows, in the glyph colour.
 void drawFigure(QImage &image, const QString &name, const QColor &colour, const QRectF &box)
 {
@@ -346,6 +359,8 @@ bool drawPicture(QImage &image, const IconRow &row)
         drawBrushTip(image, name == QLatin1String("brush-hard"));
     else if (name == QLatin1String("indicator"))
         drawIndicator(image, colour);
+    else if (name == QLatin1String("check"))
+        drawCheck(image, colour);
     else if (name.startsWith(QLatin1String("figure-")))
         drawFigure(image, name.mid(7), colour, QRectF(image.rect()));
     else
