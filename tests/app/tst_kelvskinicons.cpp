@@ -1,7 +1,9 @@
 // The skin's icons: every picture that the XML resources, the skins' style sheets and the
 // code name under the skin's image folder is shipped in the application folder the build
 // laid out, readable, not blank, and of the size the icon table gives it.
+#include "KelvAppTestSupport.h"
 #include "KelvConfig.h"
+#include "KelvToolCategoryListModel.h"
 
 #include <QDirIterator>
 #include <QDomDocument>
@@ -171,6 +173,38 @@ double likeness(const QList<int> &a, const QList<int> &b)
     return shown > 0 ? double(same) / shown : 1.0;
 }
 
+// The table keys of the pictures the skins name under the skin's image folder.
+QSet<QString> tableKeysNamedBySkins()
+{
+    const QString folder = QStringLiteral("data/skin/") + kStyle + QStringLiteral("_Image/");
+    QSet<QString> keys;
+    for (const QString &path : namedBySkins().keys()) {
+        const QString relative = path.startsWith(QLatin1String("./")) ? path.mid(2) : path;
+        if (relative.startsWith(folder))
+            keys.insert(relative.mid(folder.size()));
+    }
+    return keys;
+}
+
+// The height of a side-bar list's row in list mode, as its model gives it.
+int listRowHeight()
+{
+    KelvToolCategoryListModel model;
+    model.setViewMode(KelvToolCategoryListModel::ListMode);
+    model.addTool(ToolItem{QStringLiteral("guid"), QStringLiteral("name"), QIcon(), 64, 64});
+    return model.data(model.index(0), Qt::SizeHintRole).toSize().height();
+}
+
+// What a side-bar list shows of a tool's icon: in icon mode all of it, in list mode the
+// middle band of a row's height, where the list centres it.
+QImage shownInList(const QImage &picture, const QString &viewMode)
+{
+    if (viewMode != QLatin1String("List") || picture.height() <= listRowHeight())
+        return picture;
+    const int band = listRowHeight();
+    return picture.copy(0, (picture.height() - band) / 2, picture.width(), band);
+}
+
 // The pictures of one icon in its states (the side bar's tools3, tools2 and tools1) share
 // the name without its closing digits.
 QString iconOfPicture(const QString &file)
@@ -276,7 +310,7 @@ private slots:
     // Every row of the table is a picture something names, so no choice is made in vain.
     void everyTableRowIsNamed()
     {
-        QSet<QString> keys;
+        QSet<QString> keys = tableKeysNamedBySkins();
         QMap<QString, QString> named = namedByResources();
         named.insert(namedByCode());
         for (const QString &path : named.keys())
@@ -303,6 +337,53 @@ private slots:
             for (int b = a + 1; b < files.size(); ++b)
                 QVERIFY2(alphaMask(files.at(a)) != alphaMask(files.at(b)),
                          qPrintable(files.at(a) + QStringLiteral(" has the shape of ") + files.at(b)));
+    }
+
+    void neighboursTellApartInTheList_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QString tools = QStringLiteral(":/KelvUI/Resources/tools_design.xml");
+        const QString beautify = QStringLiteral(":/KelvUI/Resources/beautify_design.xml");
+        QTest::newRow("dodge, burn") << tools << "Dodge Tool" << "Burn Tool";
+        QTest::newRow("soften skin, ruddy skin") << beautify << "Soften Skin" << "Ruddy Skin Effect";
+        QTest::newRow("soften skin, skin retouching") << beautify << "Soften Skin" << "Skin Retouching Tool";
+        QTest::newRow("ruddy skin, skin retouching") << beautify << "Ruddy Skin Effect" << "Skin Retouching Tool";
+    }
+
+    // Tools that stand near each other in a side-bar list and do related things tell apart
+    // at a glance: what the list shows of their icons differs in most of the glyph, not
+    // only in a badge or the length of a ray.
+    void neighboursTellApartInTheList()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDomDocument document;
+        QVERIFY(document.setContent(&file));
+        const QDomElement group = document.documentElement().firstChildElement(QStringLiteral("Group"));
+        QMap<QString, QString> icons;
+        for (QDomElement tool = group.firstChildElement(QStringLiteral("Tool")); !tool.isNull();
+             tool = tool.nextSiblingElement(QStringLiteral("Tool")))
+            icons.insert(tool.attribute(QStringLiteral("name")), tool.attribute(QStringLiteral("icon")));
+        QVERIFY(icons.contains(first) && icons.contains(second));
+        const QString viewMode = group.attribute(QStringLiteral("viewmode"));
+        QList<QList<int>> shapes;
+        for (const QString &name : {first, second}) {
+            const QString key = tableKey(icons.value(name));
+            const QImage picture(appDir() + QLatin1Char('/') + KelvConfig::styleImageName(kSkinPrefix + key, kStyle));
+            QVERIFY2(!picture.isNull(), qPrintable(key));
+            const QImage shown = shownInList(picture, viewMode);
+            saveShot(shown.scaled(shown.size() * 4), QStringLiteral("list-icon-%1.png").arg(QFileInfo(key).baseName()));
+            shapes << glyphShape(shown, m_looks.value(key).startsWith(QLatin1String("tile")));
+        }
+        if (viewMode == QLatin1String("List"))
+            QCOMPARE(shownInList(QImage(64, 64, QImage::Format_ARGB32), viewMode).height(), listRowHeight());
+        const double alike = likeness(shapes.at(0), shapes.at(1));
+        QVERIFY2(alike < 0.5, qPrintable(QStringLiteral("%1 looks like %2 (%3)").arg(first, second).arg(alike, 0, 'f', 2)));
     }
 
     void iconsOfAGroupDiffer_data()

@@ -11,19 +11,24 @@
 #include "KelvWizard.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -417,6 +422,90 @@ private slots:
         QVERIFY2(closeTo(scrollBar.pixel(scrollBar.width() / 2, scrollBar.height() - 3), track, 8),
                  "the scroll bar's track is not the skin's");
         QVERIFY2(colourShare(scrollBar, handle) > 0.05, "the scroll bar's handle is not the skin's");
+    }
+
+    void cornerAndIndicatorsDrawn_data()
+    {
+        addSkinRows();
+    }
+
+    // The square where a view's two scroll bars meet is the skin's, not the toolkit's light
+    // grey; a checked box or radio button stands out from the ground clearly more than an
+    // unchecked one, and a disabled one less than the same one enabled.
+    void cornerAndIndicatorsDrawn()
+    {
+        QFETCH(QString, skin);
+        const QColor corner =
+            QColor::fromString(skinRules(skin).value(QStringLiteral("QAbstractScrollArea::corner")).value("background"));
+        QVERIFY(corner.isValid());
+        // The skin names its pictures from the program's folder, the current one when it runs.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("KELV_APP_DIR")));
+        QVERIFY(applySkin(skin));
+        QDialog host;
+        auto *layout = new QGridLayout(&host);
+        auto *table = new QTableWidget(40, 12);
+        table->setFixedSize(220, 140);
+        layout->addWidget(table, 0, 0, 1, 4);
+        QList<QAbstractButton *> boxes, radios;
+        for (int i = 0; i < 4; ++i) {
+            const bool checked = i % 2 == 1;
+            const bool enabled = i < 2;
+            const QString text = QStringLiteral("%1, %2").arg(checked ? "Checked" : "Unchecked", enabled ? "enabled" : "disabled");
+            auto *box = new QCheckBox(text);
+            auto *radio = new QRadioButton(text);
+            radio->setAutoExclusive(false);
+            for (QAbstractButton *button : {static_cast<QAbstractButton *>(box), static_cast<QAbstractButton *>(radio)}) {
+                button->setChecked(checked);
+                button->setEnabled(enabled);
+            }
+            layout->addWidget(box, 1, i);
+            layout->addWidget(radio, 2, i);
+            boxes << box;
+            radios << radio;
+        }
+        host.show();
+        QCursor::setPos(host.screen()->geometry().bottomRight());
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::qWait(50);
+        const QImage shot = host.grab().toImage();
+        saveShot(shot, QStringLiteral("skin-%1-corner-indicators.png").arg(skin));
+        QDir::setCurrent(previous);
+
+        const QScrollBar *across = table->horizontalScrollBar();
+        const QScrollBar *down = table->verticalScrollBar();
+        QVERIFY(across->isVisible() && down->isVisible());
+        const QPoint meet(down->mapTo(&host, down->rect().center()).x(), across->mapTo(&host, across->rect().center()).y());
+        QVERIFY2(closeTo(shot.pixel(meet), corner, 8), qPrintable(QColor(shot.pixel(meet)).name()));
+
+        const QRgb ground = shot.pixel(1, 1);
+        const auto strength = [&](QAbstractButton *button) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const bool box = qobject_cast<QCheckBox *>(button);
+            const QRect inside = button->style()->subElementRect(box ? QStyle::SE_CheckBoxIndicator
+                                                                     : QStyle::SE_RadioButtonIndicator,
+                                                                 &option, button);
+            const QRect area(button->mapTo(&host, inside.topLeft()), inside.size());
+            qint64 sum = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    sum += colourDistance(shot.pixel(x, y), ground);
+            return area.isEmpty() ? 0.0 : double(sum) / (area.width() * area.height());
+        };
+        for (const QList<QAbstractButton *> &kind : {boxes, radios}) {
+            const double unchecked = strength(kind[0]), checked = strength(kind[1]);
+            const double deadUnchecked = strength(kind[2]), deadChecked = strength(kind[3]);
+            const QString values = QStringLiteral("%1: unchecked %2, checked %3, disabled unchecked %4, checked %5")
+                                       .arg(QString::fromLatin1(kind[0]->metaObject()->className()))
+                                       .arg(unchecked)
+                                       .arg(checked)
+                                       .arg(deadUnchecked)
+                                       .arg(deadChecked);
+            QVERIFY2(checked > 1.8 * unchecked, qPrintable(values));
+            QVERIFY2(deadUnchecked < 0.6 * unchecked && deadChecked < 0.6 * checked, qPrintable(values));
+            QVERIFY2(deadChecked > 1.8 * deadUnchecked, qPrintable(values));
+        }
     }
 
     // The program as a user starts it, in the language of KELV_TEST_LANGUAGE (English when

@@ -24,6 +24,8 @@ namespace {
 
 const QColor kGlyphColour(0xef, 0xf0, 0xf1);
 const QColor kHighlight(0x3f, 0x94, 0xd9);
+// The rosy cheeks of the ruddy skin effect's face.
+const QColor kBlush(0xff, 0x8f, 0xa3);
 // The glyph box of a square tile: the 31-pixel band a list row shows of it, less a margin.
 constexpr double kRowBandGlyph = 30.0;
 // A badge's side, a share of its icon's box: on a glyph alone, and on a tile.
@@ -180,6 +182,19 @@ void drawIndicator(QImage &image, const QColor &colour)
     painter.drawPolygon(QPolygonF({r.topLeft(), r.topRight(), QPointF(r.center().x(), r.bottom())}));
 }
 
+// A check box's mark, drawn to the pixel size of its box: bolder than the theme's, whose
+// thin stroke blurs away when scaled down that far.
+void drawCheck(QImage &image, const QColor &colour)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = image.rect();
+    painter.setPen(QPen(colour, std::max(1.5, r.width() / 6.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({QPointF(r.width() * 0.18, r.height() * 0.52),
+                                    QPointF(r.width() * 0.42, r.height() * 0.76),
+                                    QPointF(r.width() * 0.84, r.height() * 0.26)}));
+}
+
 // Line figures of the distortions no theme icon shows, in the glyph colour.
 void drawFigure(QImage &image, const QString &name, const QColor &colour, const QRectF &box)
 {
@@ -269,6 +284,58 @@ void drawFigure(QImage &image, const QString &name, const QColor &colour, const 
         painter.drawPolyline(QPolygonF({QPointF(b.left(), b.bottom()), QPointF(b.center().x() - b.width() * 0.1, b.bottom()),
                                         QPointF(b.center().x() + b.width() * 0.1, b.top()), QPointF(b.right(), b.top())}));
         painter.drawLine(QPointF(b.left(), b.bottom() + pen.widthF() * 1.5), QPointF(b.right(), b.bottom() + pen.widthF() * 1.5));
+    } else if (name == QLatin1String("sun") || name == QLatin1String("moon")) {
+        // Lightening and darkening, for the dodge and burn brushes: a full sun with long
+        // rays, and a crescent moon without any.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const QPointF centre = b.center();
+        const double radius = b.width() * (name == QLatin1String("sun") ? 0.22 : 0.42);
+        if (name == QLatin1String("sun")) {
+            painter.drawEllipse(centre, radius, radius);
+            painter.setPen(pen);
+            for (int ray = 0; ray < 8; ++ray) {
+                const double angle = ray * M_PI / 4.0;
+                const QPointF direction(std::cos(angle), std::sin(angle));
+                painter.drawLine(centre + direction * radius * 1.5, centre + direction * b.width() * 0.5);
+            }
+        } else {
+            QPainterPath moon;
+            moon.addEllipse(centre, radius, radius);
+            QPainterPath bite;
+            bite.addEllipse(centre + QPointF(radius * 0.55, -radius * 0.4), radius * 0.85, radius * 0.85);
+            painter.drawPath(moon.subtracted(bite));
+        }
+    } else if (name == QLatin1String("sparkles")) {
+        // Four-pointed glints of three sizes: skin made smooth and clear.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        const auto glint = [&painter](const QPointF &centre, double reach) {
+            const double waist = reach * 0.22;
+            painter.drawPolygon(QPolygonF({centre + QPointF(0, -reach), centre + QPointF(waist, -waist),
+                                           centre + QPointF(reach, 0), centre + QPointF(waist, waist),
+                                           centre + QPointF(0, reach), centre + QPointF(-waist, waist),
+                                           centre + QPointF(-reach, 0), centre + QPointF(-waist, -waist)}));
+        };
+        glint(b.center() + QPointF(-b.width() * 0.12, b.height() * 0.1), b.width() * 0.4);
+        glint(b.topLeft() + QPointF(b.width() * 0.82, b.height() * 0.18), b.width() * 0.2);
+        glint(b.topLeft() + QPointF(b.width() * 0.8, b.height() * 0.8), b.width() * 0.14);
+    } else if (name == QLatin1String("blush")) {
+        // A round face with rosy cheeks, for the ruddy skin effect.
+        const double radius = b.width() / 2.0;
+        const QPointF centre = b.center();
+        painter.drawEllipse(centre, radius, radius);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (int side = -1; side <= 1; side += 2)
+            painter.drawEllipse(centre + QPointF(side * radius * 0.38, -radius * 0.2), radius * 0.1, radius * 0.1);
+        painter.setBrush(kBlush);
+        for (int side = -1; side <= 1; side += 2)
+            painter.drawEllipse(centre + QPointF(side * radius * 0.5, radius * 0.2), radius * 0.22, radius * 0.16);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(QRectF(centre.x() - radius * 0.35, centre.y() + radius * 0.05, radius * 0.7, radius * 0.5),
+                        200 * 16, 140 * 16);
     } else if (name == QLatin1String("patch")) {
         // A sticking plaster, for the repair tool.
         painter.translate(b.center());
@@ -292,6 +359,8 @@ bool drawPicture(QImage &image, const IconRow &row)
         drawBrushTip(image, name == QLatin1String("brush-hard"));
     else if (name == QLatin1String("indicator"))
         drawIndicator(image, colour);
+    else if (name == QLatin1String("check"))
+        drawCheck(image, colour);
     else if (name.startsWith(QLatin1String("figure-")))
         drawFigure(image, name.mid(7), colour, QRectF(image.rect()));
     else

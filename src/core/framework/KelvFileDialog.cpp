@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QListView>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -121,25 +122,42 @@ void KelvFileDialog::widenForColumns()
     int width = this->width() + forColumns + forPlaces;
     if (QScreen *screen = this->screen())
         width = std::min(width, screen->availableGeometry().width());
-    resize(width, height());
+    resizeOwn(QSize(width, height()));
     if (sizes.size() == 2) {
         sizes[0] += forPlaces;
         sizes[1] += forColumns;
         splitter->setSizes(sizes);
     }
-    m_openedSize = size();
+}
+
+void KelvFileDialog::resizeOwn(const QSize &size)
+{
+    m_sizingOwn = true;
+    resize(size);
+    m_sizingOwn = false;
+    m_openedSize = this->size();
 }
 
 void KelvFileDialog::showEvent(QShowEvent *event)
 {
     // Before the dialog centres itself on its parent at its size.
     if (!event->spontaneous()) {
+        m_sizingOwn = true;
         if (layout())
             layout()->activate();
+        m_sizingOwn = false;
         m_openedSize = size();
         widenForColumns();
     }
     QFileDialog::showEvent(event);
+}
+
+void KelvFileDialog::resizeEvent(QResizeEvent *event)
+{
+    // Once the user has sized the open dialog, a folder loaded later leaves it as it is.
+    if (isVisible() && m_openedSize.isValid() && !m_sizingOwn && event->size() != m_openedSize)
+        m_userSize = true;
+    QFileDialog::resizeEvent(event);
 }
 
 void KelvFileDialog::done(int result)

@@ -23,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void done(int result) override;
 
 private:
@@ -32,6 +33,8 @@ private:
     // Widens the dialog until every column and every place in its side bar has its room;
     // never when the user sized it.
     void widenForColumns();
+    // Gives the dialog a size of its own choosing, which is not the user's.
+    void resizeOwn(const QSize &size);
     // The pixels the detail view's columns, and the places in the side bar (up to a
     // quarter of the screen), lack now.
     int missingForColumns() const;
@@ -43,6 +46,7 @@ private:
 
     QSize m_openedSize;
     bool m_userSize = false;
+    bool m_sizingOwn = false;
 };
 
 #endif // KELVFILEDIALOG_H

@@ -7,11 +7,14 @@
 #include <QFile>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <QWindow>
 
 #include <functional>
 
@@ -132,6 +135,45 @@ private slots:
         QCOMPARE(filters, QStringList({QStringLiteral("Image files"), QStringLiteral("All Files")}));
         // A size worked out for the columns is not the user's.
         QVERIFY(!QSettings().contains(KelvFileDialog::sizeKey()));
+    }
+
+    // In a first session, with no size kept yet: a width the user gives the open chooser
+    // stays when the user goes into a folder whose names would ask for more.
+    void keepsTheUsersWidthInTheNextFolder()
+    {
+        QSettings().remove(KelvFileDialog::sizeKey());
+        const QString next = m_folder.filePath(QStringLiteral("Ordner mit einem langen Namen"));
+        QFile wide(next + QStringLiteral("/Winterurlaub in den Bergen 2025 - Sonnenaufgang ueber dem Gipfel.jpg"));
+        QVERIFY(wide.open(QIODevice::WriteOnly));
+        wide.close();
+        const QSize users(560, 420);
+        QSize shown, after;
+        bool entered = false;
+        choose(KelvMessageSink::OpenFile, [&](KelvFileDialog *chooser) {
+            // The user drags the window's border: the size comes from the window system.
+            chooser->windowHandle()->resize(users);
+            if (!QTest::qWaitFor([&] { return chooser->size() == users; }))
+                return;
+            shown = chooser->size();
+            auto *model = chooser->findChild<QFileSystemModel *>();
+            QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+            auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            // Into the next folder: its name typed and Enter pressed.
+            QTest::keyClicks(name, QFileInfo(next).fileName());
+            QTest::keyClick(name, Qt::Key_Return);
+            const auto *view = chooser->findChild<QTreeView *>(QStringLiteral("treeView"));
+            entered = QTest::qWaitFor([&] {
+                return !loaded.isEmpty() && view->model()->rowCount(view->rootIndex()) == 1;
+            });
+            QTest::qWait(50);
+            after = chooser->size();
+        });
+        QCOMPARE(shown, users);
+        QVERIFY(entered);
+        QCOMPARE(after, users);
+        // Kept for the next chooser, as the user's.
+        QCOMPARE(QSettings().value(KelvFileDialog::sizeKey()).toSize(), users);
+        QSettings().remove(KelvFileDialog::sizeKey());
     }
 
     // The user's size, given in one chooser, is where every chooser opens next.
