@@ -3,6 +3,7 @@
 #include "KelvConfig.h"
 #include "KelvExivManager.h"
 #include "KelvFakeDCRaw.h"
+#include "KelvThumbnailCache.h"
 #include "ReadThread.h"
 
 #include <QBuffer>
@@ -163,7 +164,7 @@ void TestReadThread::cacheFreshness()
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("BM not really a bitmap");
     } else {
-        QVERIFY(filled(160, 120, Qt::blue).save(cache, "BMP"));
+        QVERIFY(KelvThumbnailCache::store(picture, filled(160, 120, Qt::blue)));
     }
     const QDateTime cacheTime = QDateTime::currentDateTime().addSecs(-3600);
     QVERIFY(setModified(cache, cacheTime));
