@@ -1,7 +1,6 @@
 #include "KelvPictureWallScene.h"
 
 #include "KelvActionManager.h"
-#include "KelvConfig.h"
 #include "KelvPictureItem.h"
 #include "KelvRawType.h"
 #include "KelvThumbnailCache.h"
@@ -228,8 +227,7 @@ void KelvPictureWallScene::removeCell(KelvPictureItem *cell)
 void KelvPictureWallScene::updateThumbnail(QString path, QImage image)
 {
     const QImage scaled = KelvThumbnailCache::fit(image);
-    if (!scaled.isNull())
-        scaled.save(KelvConfig::getInstance()->getCacheFileName(path));
+    KelvThumbnailCache::store(path, scaled);
     add(path, scaled);
 }
 

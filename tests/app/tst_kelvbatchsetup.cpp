@@ -39,6 +39,7 @@
 #include <QGroupBox>
 #include <QDataStream>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -48,6 +49,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -183,6 +185,16 @@ private:
         QWidget *widget = editor->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(widget, name);
         QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    // As the window system delivers a double click: press, release, double click, release
+    // (QTest's own leaves out the first release, and item views ignore the double click).
+    static void doubleClick(QWidget *widget, QPoint at)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(widget, &twice);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
     }
     // Batch mode with these files as the only inputs (the first one the demo).
     KelvBatchDialog *batchOf(const QStringList &inputs)
@@ -1130,6 +1142,62 @@ private slots:
         emit shortcut("Ctrl+Y")->activated();
         QCOMPARE(layerSize(), QSize(24, 32));
         click(dialog, "cancelBtn");
+    }
+
+    // A logo added in step 2 shows on the canvas at once, also when the demo is zoomed
+    // out and the view draws it from the layer's reduced copies.
+    void logoShowsOnTheCanvasAtOnce()
+    {
+        const QString demo = path(QStringLiteral("zoomed/demo.png"));
+        const QString logo = path(QStringLiteral("zoomed/logo.png"));
+        QVERIFY(savePlain(demo, QSize(1600, 1200), qRgb(20, 40, 60)));
+        QVERIFY(savePlain(logo, QSize(800, 600), qRgb(230, 30, 30)));
+        KelvBatchDialog *dialog = batchOf({demo});
+        KelvCanvas *canvas = document()->getCanvas();
+        QVERIFY2(canvas->getScale() >= 2, qPrintable(QString::number(canvas->getScale())));
+        click(dialog, "nextBtn");
+        KelvBatchActionWidget *actions = dialog->getActionWidget();
+        auto *tree = actions->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+        QTRY_VERIFY(tree->isVisible());
+        QTreeWidgetItem *item = treeItem(tree, QStringLiteral("Add a Logo"), QStringLiteral("Image Logo"));
+        QVERIFY(item);
+        tree->scrollToItem(item);
+        doubleClick(tree->viewport(), tree->visualItemRect(item).center());
+        KelvBatchActionLogoWidget *editor = actions->getLogoWidget();
+        QTRY_VERIFY(editor->window()->isVisible());
+        m_files = QStringList{logo};
+        click(editor, "browseBtn");
+        click(editor, "okBtn");
+        QCOMPARE(actionNames(actions->getRecord()), QStringList{QStringLiteral("Add a logo")});
+
+        // The logo covers the middle of the picture, which the view centres.
+        const QImage shown = canvas->grabFramebuffer();
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        QVERIFY2(closeTo(middle.rgb(), QColor(230, 30, 30), 2), qPrintable(middle.name()));
+        saveShot(KelvUI::getInstance()->grab().toImage(), QStringLiteral("batch-logo-preview.png"));
+        leaveBatch(dialog);
+    }
+
+    // After a run the status bar gives the size of the photo the canvas shows: the last
+    // input, not the demo.
+    void statusBarFollowsTheRun()
+    {
+        const QStringList inputs{path(QStringLiteral("sizes/first.png")), path(QStringLiteral("sizes/last.png"))};
+        QVERIFY(savePlain(inputs[0], QSize(40, 30), qRgb(10, 200, 10)));
+        QVERIFY(savePlain(inputs[1], QSize(60, 50), qRgb(10, 10, 200)));
+        const QString folder = path(QStringLiteral("sizes/out"));
+        QVERIFY(QDir().mkpath(folder));
+        KelvBatchDialog *dialog = batchOf(inputs);
+        QLabel *info = KelvUI::getInstance()->statusField(KelvUI::CanvasInfoField);
+        QVERIFY2(info->text().startsWith(QStringLiteral("Canvas: 40 x 30, ")), qPrintable(info->text()));
+        outputInto(dialog, folder);
+        click(dialog, "applyBtn"); // no action: Ok to the question
+        QTRY_VERIFY(!dialog->isRunning());
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+        QCOMPARE(layerSize(), QSize(60, 50));
+        QVERIFY2(info->text().startsWith(QStringLiteral("Canvas: 60 x 50, ")), qPrintable(info->text()));
+        saveShot(KelvUI::getInstance()->statusBar()->grab().toImage(), QStringLiteral("batch-status.png"));
+        leaveBatch(dialog);
     }
 
     // Presets: saved by name into the presets folder, asked before one is overwritten,

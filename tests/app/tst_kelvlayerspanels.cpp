@@ -298,11 +298,15 @@ private slots:
         KelvMessageSink::getInstance()->setMessageHandler({});
     }
 
-    // The first document of the main window has no layers: adding one explains why not,
-    // and the channels panel ignores clicks.
+    // The first document of the main window has no layers: the panel reads as a new
+    // layer would, adding one explains why not, and the channels panel ignores clicks.
     void documentWithoutLayers()
     {
         QCOMPARE(layers()->getLayerCount(), 0);
+        showPage(layersPanel());
+        QCOMPARE(layersPanel()->opacitySpin()->text(), QStringLiteral("100%"));
+        saveShot(KelvUI::getInstance()->sideBar()->bottomStack()->grab().toImage(),
+                 QStringLiteral("layers-panel-empty.png"));
         layersPanel()->addLayer();
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].title, QStringLiteral("Error"));

@@ -28,6 +28,7 @@ const char kActions[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
   <Action name="Vignetting" guid="g-vignetting"/>
   <Action name="Shear" guid="G-SHEAR"/>
   <Action name="Posterize" guid="G-POSTERIZE"/>
+  <Action name="Rectangular to Polar" guid="204ED03B-FD14-498D-B8E5-7254A9A49B12"/>
 </Actions>
 )xml";
 
@@ -250,6 +251,8 @@ private slots:
         }
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Image", "&Select", "&Adjust", "&Mask", "Fil&ters",
                                       "Tool&", "&View", "&Help"}));
+        // The distortion's item reads as the tool is named elsewhere.
+        QCOMPARE(action("204ED03B-FD14-498D-B8E5-7254A9A49B12")->text(), QStringLiteral("Rectangular to Polar"));
     }
 
     // Every shipped menu file, English and each language copy, and the tool bar file

@@ -3,6 +3,7 @@
 // context menu, and opening pictures as documents or layers.
 #include "../core/geometry/KelvTestDocument.h"
 #include "KelvActionManager.h"
+#include "KelvConfig.h"
 #include "KelvGLTestContext.h"
 #include "KelvHistory.h"
 #include "KelvLayer.h"
@@ -287,6 +288,47 @@ private slots:
         for (const PictureRecord &record : scene->records())
             withCells += record.state != PictureRecord::NoCell;
         QCOMPARE(withCells, scene->cells().size());
+    }
+
+    // A picture's clear half shows over the canvas's checkerboard, white at the top left
+    // and grey 204 beside, never black; so does a picture whose cached thumbnail an
+    // older build wrote with that half black.
+    void transparencyShowsTheChecker()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QImage picture(320, 240, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.fillRect(0, 0, 160, 240, Qt::red);
+        }
+        const QString fresh = m_folder->filePath(QStringLiteral("a-fresh.png"));
+        const QString cached = m_folder->filePath(QStringLiteral("b-cached.png"));
+        QVERIFY(picture.save(fresh) && picture.save(cached));
+        const QString oldCache = KelvConfig::getInstance()->getCacheFileName(cached);
+        QVERIFY(picture.scaled(160, 120).save(oldCache, "BMP")); // as older builds stored it
+        QCOMPARE(QImage(oldCache).pixel(120, 40), qRgb(0, 0, 0));
+
+        KelvPictureWall wall;
+        wall.resize(600, 200);
+        wall.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wall));
+        wall.setPath(m_folder->path());
+        KelvPictureWallScene *scene = wall.wallScene();
+        QTRY_VERIFY(cellOf(scene, 0) && !cellOf(scene, 0)->thumbnail().isNull() && cellOf(scene, 1)
+                    && !cellOf(scene, 1)->thumbnail().isNull());
+        QTRY_VERIFY(!scene->isReading());
+        const QImage shown = wall.viewport()->grab().toImage();
+        for (int index : {0, 1}) {
+            const QPoint corner = wall.mapFromScene(cellOf(scene, index)->scenePos());
+            const auto at = [&](int x, int y) { return shown.pixel(corner + QPoint(x, y)); };
+            QCOMPARE(at(40, 40), qRgb(255, 0, 0));
+            QCOMPARE(at(120, 40), qRgb(255, 255, 255)); // squares (15, 5) and (16, 5)
+            QCOMPARE(at(128, 40), qRgb(204, 204, 204));
+        }
+        QCOMPARE(QImage(oldCache).pixel(120, 40), qRgb(255, 255, 255));
+        if (qEnvironmentVariableIsSet("KELV_SHOT_DIR"))
+            wall.grab().save(QDir(qEnvironmentVariable("KELV_SHOT_DIR")).filePath(QStringLiteral("wall-transparency.png")));
     }
 
     // Destroying the wall while its readers run waits for them.

@@ -4,6 +4,7 @@
 #include "KelvExivManager.h"
 #include "KelvFakeDCRaw.h"
 #include "KelvTemporaryLedger.h"
+#include "KelvThumbnailCache.h"
 #include "ReadThread.h"
 
 #include <QBuffer>
@@ -186,7 +187,7 @@ void TestReadThread::cacheFreshness()
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("BM not really a bitmap");
     } else {
-        QVERIFY(filled(160, 120, Qt::blue).save(cache, "BMP"));
+        QVERIFY(KelvThumbnailCache::store(picture, filled(160, 120, Qt::blue)));
     }
     const QDateTime cacheTime = QDateTime::currentDateTime().addSecs(-3600);
     QVERIFY(setModified(cache, cacheTime));

@@ -34,6 +34,7 @@
 #include <QDoubleSpinBox>
 #include <QSlider>
 #include <QSpinBox>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -1152,6 +1153,10 @@ private slots:
         auto *panel = qobject_cast<KelvRawToolWhiteBalanceWidget *>(
             KelvRawToolManager::getInstance()->getTool(KelvRawToolManager::guidFor("20X5"))->getWidget());
         QVERIFY(panel);
+        QStringList labels;
+        for (const QLabel *label : panel->findChildren<QLabel *>())
+            labels << label->text();
+        QCOMPARE(labels, (QStringList{QStringLiteral("Temperature"), QStringLiteral("Tint")}));
         QCOMPARE(KelvRawToolWhiteBalanceWidget::tintSpinForSlider(slider), tint);
         QCOMPARE(KelvRawToolWhiteBalanceWidget::tintSliderForSpin(tint), slider);
         m_control->setEnabled(false);

@@ -209,8 +209,10 @@ void KelvBatchControl::blendLogo(const Target &target, const KelvBatchActionLogo
                                         QRectF(QPointF(0, 0), size), logo->getOpacity());
     gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     target.layer->setLatestPlace(1);
-    target.layer->updateThumb();
+    // The view's thumbnail is drawn from the reduced copies when zoomed out: they take
+    // the logo first, or the canvas shows it only after the next change.
     target.layer->updateMipmaps();
+    target.layer->updateThumb();
 }
 
 void KelvBatchControl::drawText(const Target &target, const KelvBatchActionText *text)

@@ -166,6 +166,8 @@ void KelvLayersWidget::buildForm()
     m_opacitySpin->setDecimals(0);
     m_opacitySpin->setRange(0, 100);
     m_opacitySpin->setSuffix(QStringLiteral("%"));
+    // A new layer is opaque: without a document the panel reads as the first one will.
+    m_opacitySpin->setValue(100);
     auto *blendingLabel = new QLabel;
     blendingLabel->setObjectName(QStringLiteral("label"));
     blendingLabel->setPixmap(QPixmap(QStringLiteral(":/KelvUI/Resources/blending.png")));

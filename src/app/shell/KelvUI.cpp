@@ -83,6 +83,7 @@ void KelvUI::init()
     m_canvas->setParent(this);
     m_canvas->makeCurrent();
     connect(m_canvas, &KelvCanvas::scaleChanged, this, &KelvUI::onCanvasScaleChanged);
+    connect(m_canvas, &KelvCanvas::canvasResized, this, [this] { onCanvasScaleChanged(m_canvas->getScale()); });
     connect(m_canvas, &KelvCanvas::mousePosChanged, this, &KelvUI::onMousePosChanged);
     connect(m_canvas, &KelvCanvas::mouseDoubleClick, this, &KelvUI::onDoubleClicked);
 

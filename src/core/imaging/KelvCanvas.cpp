@@ -263,6 +263,7 @@ void KelvCanvas::reSizeCanvas(int width, int height, bool recalc)
     // Undo steps may still name the states of the old size: they stay.
     if (m_selection)
         m_selection->resizeAndClear(width, height);
+    emit canvasResized(width, height);
 }
 
 double KelvCanvas::getCanvasScaleText() const

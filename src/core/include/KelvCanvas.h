@@ -174,6 +174,8 @@ signals:
     void mousePosChanged(QPointF point);
     void mouseColorChanged(QColor color);
     void scaleChanged(float scale);
+    // The document took another size (a batch's next photo, say) without a zoom change.
+    void canvasResized(int width, int height);
     void originChanged(QPointF origin);
     void mouseMove(int x, int y);
     void mouseRelease(int x, int y);

@@ -15,10 +15,12 @@ public:
     static constexpr int kWidth = 160;
     static constexpr int kHeight = 120;
 
-    // The picture scaled to fit 160 x 120, aspect ratio kept, nearest sampling.
+    // The picture scaled to fit 160 x 120, aspect ratio kept, nearest sampling; opaque,
+    // with transparent pixels over the canvas's checkerboard.
     static QImage fit(const QImage &picture);
     // The cached thumbnail of a picture when its cache file is at least as new as the
-    // picture; null when missing, stale or unreadable.
+    // picture; null when missing, stale, unreadable or written by a build that kept
+    // transparent pixels black.
     static QImage loadFresh(const QString &picturePath);
     // Caches the picture's thumbnail; false when it could not be written.
     static bool store(const QString &picturePath, const QImage &picture);

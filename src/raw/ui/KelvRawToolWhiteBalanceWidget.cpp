@@ -49,7 +49,7 @@ void KelvRawToolWhiteBalanceWidget::buildForm()
     auto *grid = new QGridLayout(m_groupBox);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
-    auto *tempLabel = new QLabel(balanceFormText("Temprature"), m_groupBox);
+    auto *tempLabel = new QLabel(balanceFormText("Temperature"), m_groupBox);
     tempLabel->setMinimumWidth(160);
     m_tempSlider = new QSlider(Qt::Horizontal, m_groupBox);
     m_tempSlider->setObjectName(QStringLiteral("tempSlider"));
