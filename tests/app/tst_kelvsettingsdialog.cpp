@@ -482,8 +482,9 @@ private slots:
                  QStringLiteral("Version:3.0\t Released at:c\nChange log:\nthird\n\n"
                                 "Version:2.1\t Released at:b\nChange log:\nsecond\n\n"
                                 "Version:2.0\t Released at:a\nChange log:\nfirst\n\n"));
-        QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value("Version Update:3.0").toString(),
-                 QStringLiteral("poped"));
+        // Remembered by the newest version's verified number, under one key.
+        QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value("Announced Version").toString(),
+                 QStringLiteral("5300"));
         saveShot(checker->container()->grab().toImage(), QStringLiteral("update-checker.png"));
         checker->container()->hide();
 
@@ -492,9 +493,11 @@ private slots:
         QTRY_COMPARE(label->text(), QStringLiteral("The newest version:3.0"));
         QVERIFY(!checker->container()->isVisible());
 
+        // Refresh shows the window at once, looking, and then the version again.
         QTest::mouseClick(control<QPushButton>(checker, "pushButtonRefresh"), Qt::LeftButton);
-        QTRY_VERIFY(checker->container()->isVisible());
-        QCOMPARE(server.requests.size(), 3);
+        QVERIFY(checker->container()->isVisible());
+        QTRY_COMPARE(server.requests.size(), 3);
+        QTRY_VERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
 
         // The download page, and Update: the window goes and the folder is asked for.
         QList<KelvMessageSink::Query> queries;

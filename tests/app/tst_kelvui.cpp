@@ -59,6 +59,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -840,8 +841,10 @@ private slots:
         server.replyBody = "<revisions><revision name='1.9.6' id='5236' date='d' download='s.run'>log</revision>"
                            + kelvTestManifestElement(kelvTestManifest({{"s.run", "5236", "x"}})) + "</revisions>";
         update->trigger();
-        QTRY_VERIFY(checker->isVisible());
-        QCOMPARE(server.requests.size(), 1);
+        // The window opens at once, looking, and announces the version when the answer is in.
+        QVERIFY(checker->isVisible());
+        QTRY_COMPARE(server.requests.size(), 1);
+        QTRY_VERIFY(checker->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->isVisible());
         QVERIFY(!KelvUpdateChecker::isNewest());
         checker->container()->hide();
         server.replyBody = "<revisions><revision name='1.9.5' id='5235' date='d'>log</revision></revisions>";
