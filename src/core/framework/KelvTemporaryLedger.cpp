@@ -16,8 +16,8 @@
 namespace {
 
 const char kLedgerSuffix[] = ".ledger";
-// A ledger that an ending start takes away between our making and locking it is made
-// again; more than a few such races in a row mean something else is wrong.
+// A ledger that a start sweeping at that moment takes away between its making and its
+// locking is made again; more than a few such races in a row mean something else is wrong.
 constexpr int kLedgerAttempts = 3;
 
 // A temporary file that takes itself off its ledger once it is gone.
