@@ -110,6 +110,22 @@ public:
             QTest::mouseClick(box->button(button), Qt::LeftButton);
         };
     }
+    // A click or keys as the window system delivers them to the box.
+    static Answer serverClick(QMessageBox::StandardButton button)
+    {
+        return [button](QMessageBox *box) {
+            QAbstractButton *target = box->button(button);
+            if (!kelvServerClick(target, target->rect().center()))
+                box->reject();
+        };
+    }
+    static Answer serverKeys(const QString &keys)
+    {
+        return [keys](QMessageBox *box) {
+            if (!kelvServerKeys(keys))
+                box->reject();
+        };
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -401,8 +417,9 @@ private slots:
         QTRY_COMPARE(kelvServerInputFocus(), quint32(outer->winId()));
     }
 
-    // After the save question, answered with a click, the keyboard is back with the main
-    // window for the window system: Ctrl+W typed at once asks again.
+    // After the save question, answered with a click or Escape as the window system
+    // delivers them, the keyboard is back with the main window for the window system:
+    // Ctrl+W typed at once asks again.
     void saveQuestionGivesTheKeyboardBack()
     {
         m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
@@ -415,11 +432,11 @@ private slots:
         const auto outer = quint32(m_program.outerWindow()->winId());
 
         activateWindow();
-        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Cancel)};
+        m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Cancel)};
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+w")));
         QTRY_VERIFY(m_boxes.answers.isEmpty());
         QTRY_COMPARE(kelvServerInputFocus(), outer);
-        m_boxes.answers = {MessageBoxUser::key(Qt::Key_Escape)};
+        m_boxes.answers = {MessageBoxUser::serverKeys(QStringLiteral("Escape"))};
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+w")));
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 2);
         QTRY_VERIFY(m_boxes.answers.isEmpty());
@@ -432,6 +449,8 @@ private slots:
     // under that name.
     void saveAsWithABareName()
     {
+        if (!document()->isSaveAble())
+            press(Qt::Key_I, Qt::ControlModifier);
         QVERIFY(document()->isSaveAble());
         const QString saved = m_pictures.filePath(QStringLiteral("edited1.jpg"));
         QVERIFY(!QFileInfo::exists(saved));
