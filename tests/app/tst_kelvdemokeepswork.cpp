@@ -122,7 +122,9 @@ public:
     static Answer serverKeys(const QString &keys)
     {
         return [keys](QMessageBox *box) {
-            if (!kelvServerKeys(keys))
+            // The window system's keys go where its focus is: on the box first.
+            const auto onBox = [box] { return kelvServerInputFocus() == quint32(box->winId()); };
+            if (!QTest::qWaitFor(onBox) || !kelvServerKeys(keys))
                 box->reject();
         };
     }
