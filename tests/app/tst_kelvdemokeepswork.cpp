@@ -1,21 +1,29 @@
 #include "KelvAppTestSupport.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvDialog.h"
+#include "KelvFileDialog.h"
 #include "KelvGLTestContext.h"
 #include "KelvLayerBase.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvRealProcDemo.h"
 #include "KelvScreenCutterUser.h"
+#include "KelvSettingsDialog.h"
 #include "KelvStartedProgram.h"
 #include "KelvUI.h"
+#include "KelvX11Input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -102,6 +110,24 @@ public:
             QTest::mouseClick(box->button(button), Qt::LeftButton);
         };
     }
+    // A click or keys as the window system delivers them to the box.
+    static Answer serverClick(QMessageBox::StandardButton button)
+    {
+        return [button](QMessageBox *box) {
+            QAbstractButton *target = box->button(button);
+            if (!kelvServerClick(target, target->rect().center()))
+                box->reject();
+        };
+    }
+    static Answer serverKeys(const QString &keys)
+    {
+        return [keys](QMessageBox *box) {
+            // The window system's keys go where its focus is: on the box first.
+            const auto onBox = [box] { return kelvServerInputFocus() == quint32(box->winId()); };
+            if (!QTest::qWaitFor(onBox) || !kelvServerKeys(keys))
+                box->reject();
+        };
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -122,13 +148,68 @@ protected:
 
 };
 
+// Plays the user of the next windows the program shows that `wanted` picks, from their
+// own modal runs: once such a window is on the screen, `use` runs on it.
+class WindowUser : public QObject
+{
+public:
+    using Pick = std::function<bool(QWidget *)>;
+    using Use = std::function<void(QWidget *)>;
+
+    WindowUser(Pick wanted, Use use)
+        : m_wanted(std::move(wanted))
+        , m_use(std::move(use))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowUser() override { qApp->removeEventFilter(this); }
+
+    int used = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && window->isWindow() && event->type() == QEvent::Show && m_wanted(window)) {
+            QTimer::singleShot(0, window, [this, window] {
+                if (QTest::qWaitForWindowExposed(window)) {
+                    m_use(window);
+                    ++used;
+                }
+                // A use that failed half-way leaves no modal run behind.
+                if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                    dialog->reject();
+            });
+        }
+        return false;
+    }
+
+private:
+    Pick m_wanted;
+    Use m_use;
+};
+
+QString saveText(const char *text)
+{
+    return QCoreApplication::translate("KelvInsideToolSave", text);
+}
+
+// The settings window's frame, which the main window keeps.
+QWidget *settingsFrame()
+{
+    auto *settings = KelvUI::getInstance()->findChild<KelvSettingsDialog *>();
+    return settings ? settings->parentWidget() : nullptr;
+}
+
 } // namespace
 
 // The real-time demo in the program started as a user starts it, from a copy of the built
 // application folder with a hot-key file from before the demo had a key, in the language
 // of KELV_TEST_LANGUAGE (English when unset). The demo's key still starts it; neither
 // its start nor its end throws away a changed picture unasked: the save question comes
-// first, and Cancel or Escape keep the picture with its change.
+// first, and Cancel or Escape keep the picture with its change. Beside it what else
+// could lose a changed picture: the keyboard lost after the save question, a save that
+// writes nothing unsaid, and the settings window's Escape leaving a modal frame behind.
 class TestKelvDemoKeepsWork : public QObject
 {
     Q_OBJECT
@@ -298,6 +379,150 @@ private slots:
         QVERIFY(picture.isNull());
         QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
         QVERIFY(!document()->isSaveAble());
+    }
+
+    // Ctrl+K, then Escape, typed as the window system delivers them: the settings window
+    // goes whole, the screen where it was shows what it showed before, and the keyboard is
+    // back with the main window, whose Ctrl+K shows it again; its Close takes it away too.
+    void escapeClosesTheSettingsWindow()
+    {
+        activateWindow();
+        QWidget *outer = m_program.outerWindow();
+        QWidget *frame = settingsFrame();
+        QVERIFY(frame && !frame->isVisible());
+        QTest::qWait(300); // painted
+        const QImage before = screenShot();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+k")));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        const QRect where = frame->frameGeometry();
+        shootScreen(shotName(QStringLiteral("settings")), 300);
+        QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+        QTRY_VERIFY(!frame->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(outer->winId()));
+        QTest::qWait(300); // painted
+        shootScreen(shotName(QStringLiteral("settings-escaped")), 0);
+        QCOMPARE(screenShot().copy(where), before.copy(where));
+
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+k")));
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QPushButton *close = nullptr;
+        for (QPushButton *button : frame->findChildren<QPushButton *>()) {
+            if (button->text() == QCoreApplication::translate("KelvSettingsDialog", "Close"))
+                close = button;
+        }
+        QVERIFY(close);
+        QVERIFY(kelvServerClick(close, close->rect().center()));
+        QTRY_VERIFY(!frame->isVisible());
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(outer->winId()));
+    }
+
+    // After the save question, answered with a click or Escape as the window system
+    // delivers them, the keyboard is back with the main window for the window system:
+    // Ctrl+W typed at once asks again.
+    void saveQuestionGivesTheKeyboardBack()
+    {
+        m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        press(Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(document()->getFileName(), m_picture);
+        m_boxes.answers.clear();
+        changePicture();
+        const QPointer<KelvContext> picture = document();
+        const int boxes = m_boxes.seen.size();
+        const auto outer = quint32(m_program.outerWindow()->winId());
+
+        activateWindow();
+        m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Cancel)};
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+w")));
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        QTRY_COMPARE(kelvServerInputFocus(), outer);
+        m_boxes.answers = {MessageBoxUser::serverKeys(QStringLiteral("Escape"))};
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+w")));
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 2);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        verifyKeptAfterQuestion(picture, boxes + 2);
+        QTRY_COMPARE(kelvServerInputFocus(), outer);
+    }
+
+    // Save As in the real chooser: the bare name "edited1" typed, the JPEG filter picked in
+    // its list, the JPEG options confirmed: edited1.jpg is written and the picture is saved
+    // under that name.
+    void saveAsWithABareName()
+    {
+        if (!document()->isSaveAble())
+            press(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(document()->isSaveAble());
+        const QString saved = m_pictures.filePath(QStringLiteral("edited1.jpg"));
+        QVERIFY(!QFileInfo::exists(saved));
+        const int boxes = m_boxes.seen.size();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        WindowUser chooser([](QWidget *window) { return qobject_cast<KelvFileDialog *>(window) != nullptr; },
+                           [this](QWidget *window) {
+                               auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                               auto *types = window->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+                               QVERIFY(name && types);
+                               QTest::mouseClick(types, Qt::LeftButton);
+                               QTRY_VERIFY(types->view()->isVisible());
+                               // The list takes no click at once: a slow double click would pick.
+                               QTest::qWait(QApplication::doubleClickInterval() + 100);
+                               const QModelIndex jpeg = types->model()->index(0, 0);
+                               QCOMPARE(jpeg.data().toString(), QStringLiteral("JPEG"));
+                               QTest::mouseClick(types->view()->viewport(), Qt::LeftButton, {},
+                                                 types->view()->visualRect(jpeg).center());
+                               QTRY_VERIFY(!types->view()->isVisible());
+                               name->setFocus();
+                               name->selectAll();
+                               QTest::keyClicks(name, QStringLiteral("edited1"));
+                               shootScreen(shotName(QStringLiteral("save-as")), 100);
+                               QTest::keyClick(name, Qt::Key_Return);
+                           });
+        WindowUser options(
+            [](QWidget *window) {
+                return qobject_cast<KelvDialog *>(window)
+                       && window->findChild<QWidget *>(QStringLiteral("KelvImageOptionJPEGClass"));
+            },
+            [](QWidget *window) {
+                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
+            });
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
+        QTRY_COMPARE(options.used, 1);
+        QCOMPARE(chooser.used, 1);
+        QTRY_COMPARE(document()->getFileName(), saved);
+        QVERIFY(!document()->isSaveAble());
+        QCOMPARE(QImage(saved).size(), QSize(240, 176));
+        QCOMPARE(m_boxes.seen.size(), boxes);
+    }
+
+    // A name with no type the program writes, as a chooser that reports no filter hands it
+    // back: nothing is written, the user is told why, and the picture stays unsaved.
+    void saveThatWritesNothingIsTold()
+    {
+        press(Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(document()->isSaveAble());
+        const QString typed = m_pictures.filePath(QStringLiteral("edited2"));
+        KelvMessageSink::getInstance()->setQueryHandler([typed](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::SaveFile;
+            if (answer.accepted)
+                answer.files << typed;
+            return answer;
+        });
+        const int boxes = m_boxes.seen.size();
+        m_boxes.answers = {MessageBoxUser::key(Qt::Key_Return, shotName(QStringLiteral("save-told")))};
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
+        QCOMPARE(m_boxes.seen.last().title, saveText("Error"));
+        QCOMPARE(m_boxes.seen.last().text,
+                 saveText("%1 was not saved: the name has no file type. Please end it with a type such as .jpg or "
+                          ".kvd, or choose a type in the save dialog.")
+                     .arg(typed));
+        QVERIFY(!QFileInfo::exists(typed));
+        QCOMPARE(document()->getFileName(), m_pictures.filePath(QStringLiteral("edited1.jpg")));
+        QVERIFY(document()->isSaveAble());
+        KelvMessageSink::getInstance()->setQueryHandler({});
     }
 };
 

@@ -315,8 +315,12 @@ private:
     // The save prompt before the document is replaced: false when the user cancelled or
     // Save left changes (or, with saveActionNeeded, there is no Save action).
     bool askToSaveChanges(bool saveActionNeeded);
-    // The save question: Save, Discard or Cancel.
+    // The save question over this window: Save, Discard or Cancel.
     QMessageBox::StandardButton askSaveChanges(KelvContext *document);
+    // After a question over this window has gone: the window system gives the keyboard to
+    // no window (there may be no window manager to do it), so this window's keys would
+    // be dead until a click.
+    void takeKeyboardBack();
     static void hideColorDialog();
     // What batch mode and the benchmark hide and disable.
     void hidePanelsForRun();

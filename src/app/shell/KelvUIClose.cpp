@@ -36,15 +36,26 @@ bool KelvUI::askToSaveChanges(bool saveActionNeeded)
         return !saveActionNeeded;
     save->setEnabled(true);
     save->trigger();
+    // The save's own dialogs have gone too.
+    takeKeyboardBack();
     KelvContext *after = currentDocument();
     return after && !after->isSaveAble();
 }
 
 QMessageBox::StandardButton KelvUI::askSaveChanges(KelvContext *)
 {
-    return KelvMessageSink::getInstance()->show(
+    const QMessageBox::StandardButton answer = KelvMessageSink::getInstance()->show(
         {KelvMessageSink::Question, tr("Alert"), tr("This document has been modified. Save it? "),
-         QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Discard, QMessageBox::Save, nullptr});
+         QMessageBox::Save | QMessageBox::Cancel | QMessageBox::Discard, QMessageBox::Save, this});
+    takeKeyboardBack();
+    return answer;
+}
+
+void KelvUI::takeKeyboardBack()
+{
+    QWidget *outer = window();
+    if (outer->isVisible() && !QApplication::activeModalWidget())
+        outer->activateWindow();
 }
 
 void KelvUI::hideColorDialog()
