@@ -664,6 +664,63 @@ private slots:
         QCOMPARE(clicked.at(0).at(0).toString(), kPlainGuid);
     }
 
+    // The current tool is marked in every list of every page that holds it, drawn apart
+    // from its neighbours. A click on an item does not move the mark: the main window
+    // moves it once the tool has started. No tool marks none.
+    void dockMarksTheCurrentTool()
+    {
+        QTemporaryDir dir;
+        const QByteArray icon = iconPicture(dir).toUtf8();
+        KelvToolWidget dock(QString(), nullptr);
+        auto *tree = new KelvToolTreeWidget;
+        tree->loadXml(writeFile(dir, QStringLiteral("tree.xml"),
+                                "<Tools><Group name='A' iconwidth='32' iconheight='32'>"
+                                "<Tool guid='{SIDEBAR-PLAIN}' icon='" + icon + "'/>"
+                                "<Tool guid='{SIDEBAR-PREVIEW}' icon='" + icon + "'/></Group>"
+                                "<Group name='B' iconwidth='32' iconheight='32'>"
+                                "<Tool guid='{SIDEBAR-PLAIN}' icon='" + icon + "'/></Group></Tools>"));
+        dock.addSidebarItem(QString(), QString(), QString(), QStringLiteral("Mine"), QStringLiteral("Mine"), tree);
+        dock.sidebarStack()->setCurrentWidget(tree);
+        dock.resize(320, 800);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        QCOMPARE(tree->lists().size(), 2);
+        KelvToolCategoryListWidget *first = tree->lists().at(0);
+        KelvToolCategoryListWidget *second = tree->lists().at(1);
+        const auto itemLook = [](KelvToolCategoryListWidget *list, int row) {
+            return list->viewport()->grab(list->visualRect(list->model()->index(row, 0))).toImage();
+        };
+        const auto marked = [](KelvToolCategoryListWidget *list) {
+            QList<int> rows;
+            for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+                rows << index.row();
+            return rows;
+        };
+        const QImage plainBefore = itemLook(first, 0);
+        const QImage previewBefore = itemLook(first, 1);
+        QVERIFY(!plainBefore.isNull());
+
+        dock.showCurrentTool(kPlainGuid);
+        QCOMPARE(marked(first), QList<int>{0});
+        QCOMPARE(marked(second), QList<int>{0});
+        QVERIFY2(itemLook(first, 0) != plainBefore, "the current tool is not drawn marked");
+        QCOMPARE(itemLook(first, 1), previewBefore);
+        saveShot(dock.grab().toImage(), QStringLiteral("side-bar-current-tool.png"));
+
+        QSignalSpy clicked(&dock, &KelvToolWidget::toolClicked);
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, first->visualRect(first->model()->index(1, 0)).center());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.at(0).at(0).toString(), kPreviewGuid);
+        QCOMPARE(marked(first), QList<int>{0});
+
+        dock.showCurrentTool(kPreviewGuid);
+        QCOMPARE(marked(first), QList<int>{1});
+        QVERIFY(marked(second).isEmpty());
+        dock.showCurrentTool(QString());
+        QVERIFY(marked(first).isEmpty() && marked(second).isEmpty());
+        QCOMPARE(itemLook(first, 0), plainBefore);
+    }
+
     // Escaped highlights, later duplicates winning, and the spellings that break it.
     void tipsLoader_data()
     {

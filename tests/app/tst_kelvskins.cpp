@@ -1,11 +1,16 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvMessageSink.h"
 #include "KelvRadioToolBar.h"
 #include "KelvSkinSettings.h"
 #include "KelvStartedProgram.h"
 #include "KelvStyle.h"
 #include "KelvTestDir.h"
+#include "KelvToolCategoryListModel.h"
+#include "KelvToolCategoryListWidget.h"
+#include "KelvToolTreeWidget.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWizard.h"
@@ -20,12 +25,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -255,6 +262,57 @@ class TestKelvSkins : public QObject
         QWidget *canvas = KelvUI::getInstance()->centralWidget();
         QTest::mouseMove(canvas, canvas->rect().center());
         QCursor::setPos(canvas->mapToGlobal(canvas->rect().center()));
+    }
+
+    // The GUID of the current document's tool; empty for none.
+    static QString currentTool()
+    {
+        const KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+        const IKelvTool *tool = document ? document->getCurrentTool() : nullptr;
+        return tool ? tool->getGUID() : QString();
+    }
+
+    // The side bar's list that holds the tool, with the tool's row, after a click on the
+    // button of its page.
+    static KelvToolCategoryListWidget *showToolInSidebar(const QString &guid, int *row)
+    {
+        KelvToolWidget *dock = KelvUI::getInstance()->sideBar();
+        for (auto *list : dock->findChildren<KelvToolCategoryListWidget *>()) {
+            const QList<ToolItem> &items = list->toolModel()->items();
+            *row = -1;
+            for (int i = 0; i < items.size() && *row < 0; ++i)
+                *row = items[i].guid == guid ? i : -1;
+            QWidget *page = list;
+            while (page && !qobject_cast<KelvToolTreeWidget *>(page))
+                page = page->parentWidget();
+            const int index = dock->sidebarStack()->indexOf(page);
+            if (*row < 0 || index < 0)
+                continue;
+            QWidget *button = dock->sidebarButtons()->widgetForAction(dock->sidebarButtons()->actions().at(index));
+            QTest::mouseClick(button, Qt::LeftButton);
+            return list->isVisible() ? list : nullptr;
+        }
+        return nullptr;
+    }
+
+    // An item of a side-bar list as the screen shows it.
+    static QImage itemOnScreen(KelvToolCategoryListWidget *list, int row)
+    {
+        return onScreen(list->viewport()).copy(list->visualRect(list->model()->index(row, 0)));
+    }
+
+    // Opens the menu of the menu bar that holds the action and clicks the action.
+    static void clickMenuItem(QAction *action)
+    {
+        QMenuBar *bar = KelvUI::getInstance()->mainMenuBar();
+        QAction *top = nullptr;
+        for (QAction *entry : bar->actions())
+            top = entry->menu() && entry->menu()->actions().contains(action) ? entry : top;
+        QVERIFY(top);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QTRY_VERIFY(top->menu()->isVisible());
+        QTest::mouseClick(top->menu(), Qt::LeftButton, {}, top->menu()->actionGeometry(action).center());
+        QTRY_VERIFY(!top->menu()->isVisible());
     }
 
     void shot(const QString &what) const
@@ -635,6 +693,98 @@ private slots:
         shot(QStringLiteral("second-page"));
         KelvMessageSink::getInstance()->setMessageHandler({});
         KelvMessageSink::getInstance()->setDialogHandler({});
+    }
+
+    // The tool bar's check and the side bar's mark show the current tool, whatever chose
+    // it: a click on its button, its key (B for the Brush), its item in the side bar or its
+    // menu entry. A command (Select All, Inverse) leaves both where they were, and a tool
+    // without a button leaves every button flat.
+    void programCheckFollowsTheCurrentTool()
+    {
+        QVERIFY(m_program);
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        QStringList messages;
+        sink->setMessageHandler([&messages](const KelvMessageSink::Message &message) {
+            messages << message.text;
+            return QMessageBox::Cancel;
+        });
+        KelvActionManager *actions = KelvActionManager::getInstance();
+        QAction *brush = actions->getActionByName(QStringLiteral("Brush Tool"));
+        QAction *arrowTool = actions->getActionByName(QStringLiteral("Arrow"));
+        QAction *ellipse = actions->getActionByName(QStringLiteral("Ellipse Select Tool"));
+        QAction *marqueeTool = actions->getActionByName(QStringLiteral("Rectangular Marquee Tool"));
+        QAction *inverseCommand = actions->getActionByName(QStringLiteral("Inverse"));
+        QVERIFY(brush && arrowTool && ellipse && marqueeTool && inverseCommand);
+        QToolButton *selection = toolBarButton("Rectangular Marquee Tool"); // the Selection group
+        QToolButton *inverse = toolBarButton("Inverse");
+        QToolButton *arrow = toolBarButton("Arrow");
+        QVERIFY(selection && inverse && arrow);
+        QWidget *outer = m_program->outerWindow();
+        outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outer));
+
+        const auto ground = [this](QToolButton *button) {
+            pointerAway();
+            return onScreen(button).pixel(1, 1);
+        };
+        QTest::mouseClick(selection, Qt::LeftButton);
+        QCOMPARE(currentTool(), marqueeTool->data().toString());
+        const QRgb flat = ground(arrow);
+        QTRY_VERIFY(ground(selection) != flat);
+        const QRgb checked = ground(selection);
+        // Only `on` of the three buttons is drawn checked (none when null).
+        const auto onlyChecked = [&](QToolButton *on) {
+            for (QToolButton *button : {selection, inverse, arrow}) {
+                if (ground(button) != (button == on ? checked : flat))
+                    return false;
+            }
+            return true;
+        };
+        int brushRow = -1;
+        int arrowRow = -1;
+        KelvToolCategoryListWidget *tools = showToolInSidebar(brush->data().toString(), &brushRow);
+        QVERIFY(tools && tools == showToolInSidebar(arrowTool->data().toString(), &arrowRow));
+        pointerAway();
+        QTest::qWait(100);
+        const auto toolShots = [&](const QString &what) {
+            shot(what);
+            saveShot(onScreen(radioToolBar()), QStringLiteral("toolbar-%1-%2.png").arg(m_language, what));
+            saveShot(onScreen(tools), QStringLiteral("tool-list-%1-%2.png").arg(m_language, what));
+        };
+        const QImage brushItem = itemOnScreen(tools, brushRow);
+        const QImage arrowItem = itemOnScreen(tools, arrowRow);
+
+        QTest::keyClick(outer, Qt::Key_B);
+        QCOMPARE(currentTool(), brush->data().toString());
+        QTRY_VERIFY(onlyChecked(nullptr));
+        QTRY_VERIFY(itemOnScreen(tools, brushRow) != brushItem);
+        toolShots(QStringLiteral("brush-key"));
+
+        QTest::mouseClick(selection, Qt::LeftButton);
+        QTRY_VERIFY(onlyChecked(selection));
+        QTRY_COMPARE(itemOnScreen(tools, brushRow), brushItem);
+        QTest::keyClick(outer, Qt::Key_A, Qt::ControlModifier);
+        QSignalSpy inverted(inverseCommand, &QAction::triggered);
+        QTest::mouseClick(inverse, Qt::LeftButton);
+        QCOMPARE(inverted.size(), 1);
+        QCOMPARE(currentTool(), marqueeTool->data().toString());
+        QTRY_VERIFY(onlyChecked(selection));
+        toolShots(QStringLiteral("inverse-clicked"));
+
+        QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, tools->visualRect(tools->model()->index(arrowRow, 0)).center());
+        QCOMPARE(currentTool(), arrowTool->data().toString());
+        QTRY_VERIFY(onlyChecked(arrow));
+        QTRY_VERIFY(itemOnScreen(tools, arrowRow) != arrowItem);
+        toolShots(QStringLiteral("side-bar-arrow"));
+
+        clickMenuItem(ellipse);
+        QCOMPARE(currentTool(), ellipse->data().toString());
+        QCOMPARE(selection->text(), ellipse->text());
+        QTRY_VERIFY(onlyChecked(selection));
+        QTRY_COMPARE(itemOnScreen(tools, arrowRow), arrowItem);
+        toolShots(QStringLiteral("menu-ellipse"));
+        sink->setMessageHandler({});
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 };
 

@@ -26,11 +26,12 @@ const char kActions[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
   <Action name="Ellipse" guid="G-ELLIPSE"/>
   <Action name="Lasso" guid="G-LASSO"/>
   <Action name="Text" guid="G-TEXT"/>
+  <Action name="Inverse" guid="G-INVERSE"/>
 </Actions>
 )xml";
 
 // Save, Arrow, a three-tool group on "G" (one tool missing from the list), a one-child
-// group, a missing action and a two-tool group without keys.
+// group, a missing action and a command marked checkable.
 const char kBar[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <Actions name="Base toolbar">
   <Action name="Save" icon="save.png" guid="G-SAVE" checkable="false" shortcutkey="Ctrl+Shift+F5"/>
@@ -46,6 +47,7 @@ const char kBar[] = R"xml(<?xml version="1.0" encoding="UTF-8"?>
     <Action name="Text" icon="text.png" guid="G-TEXT" shortcutkey="T"/>
   </Group>
   <Action name="Missing" icon="x.png" guid="G-MISSING" checkable="true"/>
+  <Action name="Inverse" icon="inverse.png" guid="G-INVERSE" checkable="true"/>
 </Actions>
 )xml";
 
@@ -53,6 +55,9 @@ QAction *shared(const char *guid)
 {
     return KelvActionManager::getInstance()->getAction(QString::fromLatin1(guid));
 }
+
+// The fixture's tools; Save and Inverse are commands.
+const char *const kTools[] = {"G-ARROW", "G-RECT", "G-ELLIPSE", "G-LASSO", "G-TEXT"};
 
 } // namespace
 
@@ -79,13 +84,22 @@ private slots:
         QVERIFY(m_dir->write(QStringLiteral("bar.xml"), kBar));
         KelvActionManager::getInstance(m_dir->filePath(QStringLiteral("actions.xml")));
         // The list starts the document commands disabled; here every action may fire.
-        for (const char *guid : {"G-SAVE", "G-ARROW", "G-RECT", "G-ELLIPSE", "G-LASSO", "G-TEXT"})
+        for (const char *guid : {"G-SAVE", "G-ARROW", "G-RECT", "G-ELLIPSE", "G-LASSO", "G-TEXT", "G-INVERSE"})
             shared(guid)->setEnabled(true);
         m_window = std::make_unique<QMainWindow>();
         KelvToolBarBuilder builder(m_window.get());
         m_bar = builder.buildToolBar(m_dir->filePath(QStringLiteral("bar.xml")));
         QVERIFY(m_bar);
         QVERIFY(!m_bar->parent());
+        // As the main window's dispatch: a tool's action makes it current unless the tool
+        // refuses; a command's leaves the current tool alone.
+        for (const char *guid : kTools) {
+            const QString tool = QString::fromLatin1(guid);
+            connect(shared(guid), &QAction::triggered, m_bar, [this, tool] {
+                if (!m_refused.contains(tool))
+                    m_bar->showCurrentTool(tool);
+            });
+        }
         m_window->addToolBar(m_bar);
         m_window->resize(500, 120);
         m_window->show();
@@ -98,7 +112,7 @@ private slots:
     void buildsTheButtons()
     {
         QCOMPARE(m_bar->windowTitle(), QStringLiteral("Base toolbar"));
-        QCOMPARE(m_bar->buttons().size(), 5);
+        QCOMPARE(m_bar->buttons().size(), 6);
         QVERIFY(qobject_cast<KelvToolBarButton *>(button(0)));
         QCOMPARE(button(0)->text(), QStringLiteral("Save"));
         QCOMPARE(button(0)->toolTip(), QStringLiteral("Save\n(Hot Key: Ctrl+Shift+F5)"));
@@ -118,8 +132,8 @@ private slots:
         QVERIFY(!shortcut(QStringLiteral("T")));
     }
 
-    // A click triggers the shared action and leaves only the clicked button checked,
-    // even when that button cannot be checked itself.
+    // A click triggers the shared action; a tool's button becomes the only checked one, a
+    // command's leaves the check on the current tool.
     void clicksAreExclusive()
     {
         QSignalSpy saved(shared("G-SAVE"), &QAction::triggered);
@@ -129,10 +143,73 @@ private slots:
         QVERIFY(button(1)->isChecked());
         button(0)->click();
         QCOMPARE(saved.size(), 1);
-        QVERIFY(!button(1)->isChecked());
+        QVERIFY(button(1)->isChecked());
         QSignalSpy text(shared("G-TEXT"), &QAction::triggered);
         button(3)->click();
         QCOMPARE(text.size(), 1);
+    }
+
+    // Whatever chose the current tool (a menu, a key, the side bar), its button is the only
+    // checked one; a group turns to the tool first. A tool without a button, or none,
+    // leaves every button flat, the button without an action too.
+    void checkShowsTheCurrentTool_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("groupShows");
+        QTest::newRow("plain tool") << "G-ARROW" << 1 << "Rectangle";
+        QTest::newRow("group's other tool") << "G-LASSO" << 2 << "Lasso";
+        QTest::newRow("one-child group") << "G-TEXT" << 3 << "Rectangle";
+        QTest::newRow("tool without a button") << "G-BRUSH" << -1 << "Rectangle";
+        QTest::newRow("no tool") << "" << -1 << "Rectangle";
+    }
+    void checkShowsTheCurrentTool()
+    {
+        QFETCH(QString, tool);
+        QFETCH(int, checked);
+        QFETCH(QString, groupShows);
+        m_bar->showCurrentTool(QStringLiteral("G-RECT"));
+        QVERIFY(button(2)->isChecked());
+        m_bar->showCurrentTool(tool);
+        QCOMPARE(m_bar->currentTool(), tool);
+        for (int i = 0; i < m_bar->buttons().size(); ++i)
+            QVERIFY2(button(i)->isChecked() == (i == checked), qPrintable(QString::number(i)));
+        QCOMPARE(button(2)->defaultAction()->text(), groupShows);
+        QCOMPARE(button(2)->toolTip(), groupShows);
+    }
+
+    // A click only triggers: a command marked checkable (Inverse) is never drawn checked,
+    // a click on the checked tool leaves it checked, and a tool that refuses to start
+    // leaves the check where it was.
+    void clicksLeaveTheCheckToTheCurrentTool()
+    {
+        m_bar->showCurrentTool(QStringLiteral("G-ARROW"));
+        QSignalSpy inverse(shared("G-INVERSE"), &QAction::triggered);
+        QTest::mouseClick(button(5), Qt::LeftButton);
+        QCOMPARE(inverse.size(), 1);
+        QVERIFY(!button(5)->isChecked());
+        QVERIFY(button(1)->isChecked());
+
+        QSignalSpy arrow(shared("G-ARROW"), &QAction::triggered);
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QCOMPARE(arrow.size(), 1);
+        QVERIFY(button(1)->isChecked());
+
+        m_refused << QStringLiteral("G-TEXT") << QStringLiteral("G-ELLIPSE");
+        QSignalSpy text(shared("G-TEXT"), &QAction::triggered);
+        QTest::mouseClick(button(3), Qt::LeftButton);
+        QCOMPARE(text.size(), 1);
+        QVERIFY(!button(3)->isChecked());
+        QVERIFY(button(1)->isChecked());
+        // Nor does a refusing tool chosen from a group's menu or by the group's key take it.
+        button(2)->menu()->actions().at(1)->trigger();
+        QTest::keyClick(m_window.get(), Qt::Key_G);
+        QVERIFY(!button(2)->isChecked());
+        QVERIFY(button(1)->isChecked());
+        m_refused.clear();
+        QTest::mouseClick(button(4), Qt::LeftButton);
+        QVERIFY(!button(4)->isChecked());
+        QVERIFY(button(1)->isChecked());
     }
 
     // Choosing a tool from the group's menu makes it the button's tool and the only
@@ -274,6 +351,7 @@ private:
     std::unique_ptr<KelvTestDir> m_dir;
     std::unique_ptr<QMainWindow> m_window;
     KelvRadioToolBar *m_bar = nullptr;
+    QStringList m_refused; // tools that stay inactive when their action fires
 };
 
 QTEST_MAIN(TestKelvToolBar)

@@ -49,15 +49,60 @@ QList<QToolButton *> KelvRadioToolBar::buttons() const
     return list;
 }
 
-void KelvRadioToolBar::checkOnly(QToolButton *checked)
+void KelvRadioToolBar::setButtonTool(QToolButton *button, const QString &guid)
+{
+    if (button && !guid.isEmpty())
+        m_toolButtons.insert(guid, button);
+}
+
+QString KelvRadioToolBar::toolOf(QToolButton *button) const
+{
+    if (button->menu() && button->defaultAction())
+        return button->defaultAction()->data().toString();
+    return m_toolButtons.key(button);
+}
+
+QToolButton *KelvRadioToolBar::buttonForTool(const QString &guid, QAction **entry) const
+{
+    *entry = nullptr;
+    if (guid.isEmpty())
+        return nullptr;
+    if (QToolButton *button = m_toolButtons.value(guid))
+        return button;
+    for (QToolButton *button : buttons()) {
+        if (!button->menu())
+            continue;
+        for (QAction *action : button->menu()->actions()) {
+            if (action->data().toString() == guid) {
+                *entry = action;
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void KelvRadioToolBar::showCurrentTool(const QString &guid)
+{
+    m_currentTool = guid;
+    QAction *entry = nullptr;
+    QToolButton *button = buttonForTool(guid, &entry);
+    if (button && entry && button->defaultAction() != entry)
+        button->setDefaultAction(entry);
+    checkCurrent();
+}
+
+void KelvRadioToolBar::checkCurrent()
 {
     for (QToolButton *button : buttons())
-        button->setChecked(button == checked);
+        button->setChecked(!m_currentTool.isEmpty() && toolOf(button) == m_currentTool);
 }
 
 void KelvRadioToolBar::setChecked()
 {
-    checkOnly(qobject_cast<QToolButton *>(sender()));
+    // A click toggled the button itself; the check belongs to the current tool, and moves
+    // only when the triggered action makes another tool current. A command never takes it.
+    checkCurrent();
 }
 
 void KelvRadioToolBar::subActionTrigger()
@@ -73,33 +118,22 @@ void KelvRadioToolBar::subActionTrigger()
     if (!button)
         return;
     button->setDefaultAction(action);
-    checkOnly(button);
-}
-
-QToolButton *KelvRadioToolBar::activateGroup()
-{
-    QToolButton *button = buttonForShortcut(sender());
-    if (!button)
-        return nullptr;
-    for (const QPointer<QToolButton> &other : std::as_const(m_groupKeys)) {
-        if (other && other != button)
-            other->setChecked(false);
-    }
-    button->setChecked(true);
-    return button;
+    checkCurrent();
 }
 
 void KelvRadioToolBar::subShortcutActived()
 {
-    if (QToolButton *button = activateGroup()) {
-        if (QAction *current = button->defaultAction())
-            current->trigger();
-    }
+    QToolButton *button = buttonForShortcut(sender());
+    if (!button)
+        return;
+    if (QAction *current = button->defaultAction())
+        current->trigger();
+    checkCurrent();
 }
 
 void KelvRadioToolBar::subShortcutActivedNext()
 {
-    QToolButton *button = activateGroup();
+    QToolButton *button = buttonForShortcut(sender());
     if (!button || !button->defaultAction() || !button->menu())
         return;
     const QList<QAction *> actions = button->menu()->actions();
@@ -108,4 +142,5 @@ void KelvRadioToolBar::subShortcutActivedNext()
     const int next = (actions.indexOf(button->defaultAction()) + 1) % actions.size();
     button->setDefaultAction(actions[next]);
     actions[next]->trigger();
+    checkCurrent();
 }

@@ -10,8 +10,10 @@ class QAction;
 class QShortcut;
 class QToolButton;
 
-// The tool bar of commands and tools: of its tool buttons at most one is checked; group
-// buttons hold several tools in a pop-up menu and switch between them on their key.
+// The tool bar of commands and tools: of its tool buttons at most one is checked, the one
+// of the current tool, whatever chose that tool; group buttons hold several tools in a
+// pop-up menu and switch between them on their key. A click only triggers: the check moves
+// when the main window reports the tool that became current.
 class KelvRadioToolBar : public QToolBar
 {
     Q_OBJECT
@@ -27,6 +29,14 @@ public:
     // The button of the set whose menu holds the action.
     QToolButton *buttonForAction(QAction *action) const;
     QList<QToolButton *> buttons() const;
+    // The GUID of the tool a plain button starts; a group button's tool is that of its
+    // default action (the GUID in the action's data).
+    void setButtonTool(QToolButton *button, const QString &guid);
+    QString toolOf(QToolButton *button) const;
+    // Checks the button of the tool with this GUID and no other; a group holding the tool
+    // shows it first. A tool without a button, or none (empty), leaves all unchecked.
+    void showCurrentTool(const QString &guid);
+    QString currentTool() const { return m_currentTool; }
 
 public slots:
     void setChecked();
@@ -35,12 +45,14 @@ public slots:
     void subShortcutActivedNext();
 
 private:
-    void checkOnly(QToolButton *button);
-    // Checks the group key's button and unchecks the other buttons that own a group key.
-    QToolButton *activateGroup();
+    // Checks exactly the button that shows the current tool; undoes a click's own toggle.
+    void checkCurrent();
+    QToolButton *buttonForTool(const QString &guid, QAction **entry) const;
 
     QList<QPointer<QToolButton>> m_buttons;
     QHash<QObject *, QPointer<QToolButton>> m_groupKeys;
+    QHash<QString, QPointer<QToolButton>> m_toolButtons; // plain buttons by tool GUID
+    QString m_currentTool;
 };
 
 #endif // KELVRADIOTOOLBAR_H

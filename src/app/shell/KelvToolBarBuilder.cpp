@@ -113,6 +113,8 @@ bool KelvToolBarBuilder::bindButton(QToolButton *button, const QString &guid, co
     button->setToolTip(toolTipText(action->text(), key));
     connect(button, &QToolButton::clicked, action, &QAction::trigger);
     followEnabled(action, button, &QWidget::setEnabled);
+    if (auto *bar = qobject_cast<KelvRadioToolBar *>(button->parentWidget()))
+        bar->setButtonTool(button, guid);
     return true;
 }
 
@@ -132,6 +134,8 @@ void KelvToolBarBuilder::buildGroupMenu(QToolButton *button, QMenu *menu, const 
         }
         local->setText(shared->text());
         local->setToolTip(shared->text());
+        // The tool's GUID, by which the bar finds the group of the current tool.
+        local->setData(shared->data());
         // The group button takes its enabled state from its current tool.
         followEnabled(shared, local, &QAction::setEnabled);
         menu->addAction(local);

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QItemSelection>
 #include <QPainter>
 #include <QPixmap>
 
@@ -92,6 +93,18 @@ void KelvToolCategoryListWidget::updatePreviews(QImage *source)
         m_model->iconChanged(row);
     }
     viewport()->update();
+}
+
+void KelvToolCategoryListWidget::showCurrentTool(const QString &guid)
+{
+    // The user cannot select (a click only starts the tool); the selection is the mark.
+    QItemSelection current;
+    const QList<ToolItem> &items = m_model->items();
+    for (int row = 0; row < items.size(); ++row) {
+        if (!guid.isEmpty() && items[row].guid == guid)
+            current.select(m_model->index(row), m_model->index(row));
+    }
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
 QStringList KelvToolCategoryListWidget::captionLines(const QString &text, const QFont &font, const QImage &image)

@@ -25,6 +25,9 @@ public:
     // Replaces the icon of every filter tool that renders a preview of source by that
     // preview with the tool's name written at its foot.
     void updatePreviews(QImage *source);
+    // Marks the items of the tool with this GUID as the current tool (drawn selected) and
+    // no others; an empty GUID marks none.
+    void showCurrentTool(const QString &guid);
 
     KelvToolCategoryListModel *toolModel() const { return m_model; }
     QSize sizeHint() const override;

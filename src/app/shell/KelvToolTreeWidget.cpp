@@ -125,6 +125,12 @@ void KelvToolTreeWidget::setPreviewImage(QImage *image)
         list->updatePreviews(image);
 }
 
+void KelvToolTreeWidget::showCurrentTool(const QString &guid)
+{
+    for (KelvToolCategoryListWidget *list : std::as_const(m_lists))
+        list->showCurrentTool(guid);
+}
+
 void KelvToolTreeWidget::OnToolClicked(QString guid)
 {
     emit toolClicked(guid);

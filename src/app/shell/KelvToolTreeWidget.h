@@ -22,6 +22,8 @@ public:
     void loadXml(const QString &path);
     // Hands the picture to every list for its previews.
     void setPreviewImage(QImage *image);
+    // Lets every list mark the current tool (none for an empty GUID).
+    void showCurrentTool(const QString &guid);
     // The picture scaled to size with text written in at its foot; a picture that
     // cannot be loaded gives an empty icon.
     static QIcon drawNameIntoIcon(const QString &picture, const QString &text, const QSize &size);

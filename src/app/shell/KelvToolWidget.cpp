@@ -310,6 +310,14 @@ void KelvToolWidget::setPreviewImage(const QImage &image, const QString &id)
     tree->setPreviewImage(&picture);
 }
 
+void KelvToolWidget::showCurrentTool(const QString &guid)
+{
+    for (QWidget *page : std::as_const(m_sidebarPages)) {
+        if (auto *tree = qobject_cast<KelvToolTreeWidget *>(page))
+            tree->showCurrentTool(guid);
+    }
+}
+
 void KelvToolWidget::setPartsEnabled(bool enabled)
 {
     for (QWidget *part : {static_cast<QWidget *>(m_topButtons), static_cast<QWidget *>(m_sidebarStack),

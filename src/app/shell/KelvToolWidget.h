@@ -49,6 +49,8 @@ public:
     // The last picture and id handed to setPreviewImage.
     QImage previewImage() const { return m_previewImage; }
     QString previewPage() const { return m_previewPage; }
+    // Marks the current tool (none for an empty GUID) in the tool lists of every page.
+    void showCurrentTool(const QString &guid);
 
     // A tool's colour-picker mode locks the dock; unlocking gives it back. While the
     // swatches show, they stay usable for picking.

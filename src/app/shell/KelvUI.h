@@ -151,6 +151,9 @@ public slots:
     void activeInsideTool();
     // Triggers the action of the GUID when it exists and is enabled.
     void onToolClicked(const QString &guid);
+    // The tool bar's check and the side bar's mark follow the current document's tool,
+    // whichever button, menu, key or list chose it.
+    void onCurrentToolChanged();
 
     // Following the current document.
     void onContextChanged();

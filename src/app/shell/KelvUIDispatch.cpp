@@ -16,6 +16,7 @@
 #include "KelvLayersWidget.h"
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
+#include "KelvRadioToolBar.h"
 #include "KelvSNSQqWeibo.h"
 #include "KelvSNSSinaWeibo.h"
 #include "KelvShellSettings.h"
@@ -165,6 +166,17 @@ void KelvUI::onToolClicked(const QString &guid)
     QAction *action = KelvActionManager::getInstance()->getAction(guid);
     if (action && action->isEnabled())
         action->trigger();
+}
+
+void KelvUI::onCurrentToolChanged()
+{
+    // Another document may report its tool ending; what counts is the current one's.
+    KelvContext *document = currentDocument();
+    const IKelvTool *tool = document ? document->getCurrentTool() : nullptr;
+    const QString guid = tool ? tool->getGUID() : QString();
+    if (auto *bar = qobject_cast<KelvRadioToolBar *>(m_radioToolBar))
+        bar->showCurrentTool(guid);
+    m_sideBar->showCurrentTool(guid);
 }
 
 void KelvUI::onFilterAppliedEntire()

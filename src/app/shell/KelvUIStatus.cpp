@@ -135,6 +135,8 @@ void KelvUI::onContextChanged()
     connect(document, &KelvContext::filterAppliedEntire, this, &KelvUI::onFilterAppliedEntire, Qt::UniqueConnection);
     connect(document, &KelvContext::fileNameChange, this, &KelvUI::onFileNameChanged, Qt::UniqueConnection);
     connect(document, &KelvContext::fileSaved, m_pictureWall, &KelvPictureWall::updateThumbnail, Qt::UniqueConnection);
+    connect(document, &KelvContext::currentToolChange, this, &KelvUI::onCurrentToolChanged, Qt::UniqueConnection);
+    onCurrentToolChanged();
     m_sideBar->refreshLayers();
     if (document != m_metadataDocument)
         followSourceFile();

@@ -51,8 +51,11 @@ KelvContext::~KelvContext()
 
 void KelvContext::setCurrentTool(IKelvTool *tool)
 {
+    const bool changed = m_currentTool != tool;
     m_currentTool = tool;
     emit toolTipInfoChange(tool ? tool->getInfo() : QString());
+    if (changed)
+        emit currentToolChange();
 }
 
 void KelvContext::dropCurrentTool()

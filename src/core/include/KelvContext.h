@@ -38,7 +38,8 @@ public:
     bool hasSelection() const;
     KelvHistory *getHistory() const { return m_history; }
     IKelvTool *getCurrentTool() const { return m_currentTool; }
-    // Announces the tool's info text (empty for none) through toolTipInfoChange.
+    // Announces the tool's info text (empty for none) through toolTipInfoChange, and a
+    // change of tool through currentToolChange.
     void setCurrentTool(IKelvTool *tool);
     // Deactivates the current tool, if any, and leaves none current.
     void dropCurrentTool();
@@ -93,6 +94,8 @@ signals:
     void toolTimeInfoChange(QString text);
     void filterAppliedEntire();
     void toolTipInfoChange(QString text);
+    // Another tool (or none) became current, whatever started or ended it.
+    void currentToolChange();
     void fileNameChange(QString name);
     void fileSaved(QString path, QImage thumbnail);
     void selectionEditModeChanged(bool on);

@@ -371,6 +371,28 @@ private slots:
         }
     }
 
+    // Every change of the current tool is announced once, however it came about; setting
+    // the same tool again is no change.
+    void currentToolChangeIsAnnounced()
+    {
+        KelvContext document;
+        TypedTool brush(QStringLiteral("Tools"));
+        TypedTool lasso(QStringLiteral("Selection"));
+        QSignalSpy changes(&document, &KelvContext::currentToolChange);
+        document.setCurrentTool(&brush);
+        QCOMPARE(changes.size(), 1);
+        document.setCurrentTool(&brush);
+        QCOMPARE(changes.size(), 1);
+        document.setCurrentTool(&lasso);
+        QCOMPARE(changes.size(), 2);
+        document.dropCurrentTool();
+        QCOMPARE(lasso.deactivations, 1);
+        QCOMPARE(changes.size(), 3);
+        document.dropCurrentTool();
+        document.setCurrentTool(nullptr);
+        QCOMPARE(changes.size(), 3);
+    }
+
     // The grey channel is painted in black and white, whatever the colours were.
     void selectionEditingPaintsBlackOnWhite()
     {
