@@ -204,7 +204,8 @@ void KelvBatchActionWidget::fitActionTree()
 {
     // Room for the longest name in the user's language, groups closed or open, beside the
     // scroll bar the open groups bring; up to a quarter of the screen, past which names
-    // are elided.
+    // are elided. The skin's font and scroll bar come with polishing.
+    m_actionTree->ensurePolished();
     int width = widestActionName(QModelIndex(), 0) + 2 * m_actionTree->frameWidth()
                 + m_actionTree->verticalScrollBar()->sizeHint().width();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
