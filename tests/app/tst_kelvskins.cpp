@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -497,7 +498,7 @@ private slots:
             QColor::fromString(skinRules(skin).value(QStringLiteral("QAbstractScrollArea::corner")).value("background"));
         QVERIFY(corner.isValid());
         // The skin names its pictures from the program's folder, the current one when it runs.
-        const QString previous = QDir::currentPath();
+        const auto restore = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
         QVERIFY(QDir::setCurrent(qEnvironmentVariable("KELV_APP_DIR")));
         QVERIFY(applySkin(skin));
         QDialog host;
@@ -528,7 +529,6 @@ private slots:
         QTest::qWait(50);
         const QImage shot = host.grab().toImage();
         saveShot(shot, QStringLiteral("skin-%1-corner-indicators.png").arg(skin));
-        QDir::setCurrent(previous);
 
         const QScrollBar *across = table->horizontalScrollBar();
         const QScrollBar *down = table->verticalScrollBar();

@@ -353,7 +353,8 @@ KelvWizard *shownWizard()
 
 // The program at its default sizes, in the language of KELV_TEST_LANGUAGE (English when
 // unset), one start for the whole sweep: the main window with the tips panel, every page
-// of the right dock with its tool tiles, every window of a command, every tool's option
+// of the right dock with its tool tiles, every window of a command (the batch's step-2 tree
+// with all its groups open), every tool's option
 // bar and panel, the develop dialog, the update window, the file choosers and the picture
 // wall's captions show every text whole.
 class TestKelvTextsFit : public QObject
@@ -465,6 +466,44 @@ private:
             window()->loadFile(m_pictures.filePath(QStringLiteral("small.jpg")));
     }
 
+    // The batch's step-2 tree with every group open: each entry shows its name whole, or,
+    // where the tree is narrower, ends it in "…" and names it whole in its tool tip; none is
+    // cut off at the tree's edge.
+    void inspectBatchActionTree(QTreeWidget *tree)
+    {
+        tree->expandAll();
+        settle(tree->window());
+        shoot(tree->parentWidget(), QStringLiteral("Batch-actions"));
+        const QRect viewport = tree->viewport()->rect();
+        const QAbstractItemModel *model = tree->model();
+        std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+            for (int row = 0; row < model->rowCount(parent); ++row) {
+                const QModelIndex index = model->index(row, 0, parent);
+                const QString text = index.data().toString();
+                QStyleOptionViewItem option;
+                option.initFrom(tree->viewport());
+                option.font = tree->font();
+                option.fontMetrics = tree->fontMetrics();
+                const int needed = tree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+                const QRect cell = tree->visualRect(index);
+                const int room = qMin(cell.right(), viewport.right()) - cell.left() + 1;
+                const bool elided = cell.right() <= viewport.right() && tree->textElideMode() != Qt::ElideNone;
+                if (needed > room + 1 && (!elided || index.data(Qt::ToolTipRole).toString() != text))
+                    m_cut << QStringLiteral("Batch actionTree: \"%1\" %2 px of %3 px%4")
+                                 .arg(text)
+                                 .arg(room)
+                                 .arg(needed)
+                                 .arg(elided ? QStringLiteral(", tool tip \"") + index.data(Qt::ToolTipRole).toString()
+                                                   + QLatin1Char('"')
+                                             : QStringLiteral(", cut at the edge"));
+                walk(index);
+            }
+        };
+        walk(QModelIndex());
+        tree->collapseAll();
+        tree->scrollToTop();
+    }
+
     // The batch's resize, logo and text actions, double-clicked in its action tree, ask
     // for their settings in dialogs of their own.
     void inspectBatchActionDialogs()
@@ -493,6 +532,7 @@ private:
         m_chosenFile = m_pictures.filePath(QStringLiteral("small.jpg"));
         QTest::mouseClick(add, Qt::LeftButton);
         showPageOf(tree);
+        inspectBatchActionTree(tree);
         for (int row = tree->topLevelItemCount() - 3; row < tree->topLevelItemCount(); ++row) {
             // The group's first action.
             QTreeWidgetItem *group = tree->topLevelItem(row);

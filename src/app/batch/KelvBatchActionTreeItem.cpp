@@ -6,6 +6,8 @@ KelvBatchActionTreeItem::KelvBatchActionTreeItem(QTreeWidget *tree, const QStrin
     , m_kind(kind)
     , m_guid(guid)
 {
+    // The whole name, for a tree too narrow to show it.
+    setToolTip(0, text);
 }
 
 KelvBatchActionTreeItem::KelvBatchActionTreeItem(QTreeWidgetItem *parent, const QString &text, int kind,
@@ -14,4 +16,6 @@ KelvBatchActionTreeItem::KelvBatchActionTreeItem(QTreeWidgetItem *parent, const 
     , m_kind(kind)
     , m_guid(guid)
 {
+    // The whole name, for a tree too narrow to show it.
+    setToolTip(0, text);
 }

@@ -30,14 +30,19 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +79,7 @@ KelvBatchActionWidget::KelvBatchActionWidget(QWidget *parent)
     setAutoFillBackground(true);
     buildForm();
     buildActionTree();
+    fitActionTree();
     refreshPresetList();
     buildEditors();
     connectForm();
@@ -99,9 +105,10 @@ void KelvBatchActionWidget::buildForm()
     m_actionTree = new QTreeWidget(treeGroup);
     m_actionTree->setObjectName(QStringLiteral("actionTree"));
     m_actionTree->header()->hide();
-    // Names as wide as they are, scrolled to where the tree is narrower.
-    m_actionTree->header()->setStretchLastSection(false);
-    m_actionTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The names fill the tree's width; a name longer than that ends in "…" rather than
+    // being cut off at the edge (the tree asks for room for its longest, fitActionTree).
+    m_actionTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_actionTree->setTextElideMode(Qt::ElideRight);
     treeLayout->addWidget(m_actionTree);
     row->addWidget(treeGroup, 1);
 
@@ -173,6 +180,37 @@ void KelvBatchActionWidget::buildActionTree()
     new KelvBatchActionTreeItem(logo, tr("Image Logo"), KelvBatchActionTreeItem::Logo);
     auto *text = new KelvBatchActionTreeItem(m_actionTree, tr("Add a Text"), KelvBatchActionTreeItem::Text);
     new KelvBatchActionTreeItem(text, tr("Add a Text"), KelvBatchActionTreeItem::Text);
+}
+
+int KelvBatchActionWidget::widestActionName(const QModelIndex &parent, int depth) const
+{
+    const QAbstractItemModel *model = m_actionTree->model();
+    QStyleOptionViewItem option;
+    option.initFrom(m_actionTree->viewport());
+    option.font = m_actionTree->font();
+    option.fontMetrics = m_actionTree->fontMetrics();
+    // Each level is indented once more, the top one too when it shows its branches.
+    const int indent = m_actionTree->indentation() * (depth + (m_actionTree->rootIsDecorated() ? 1 : 0));
+    int widest = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const int width = m_actionTree->itemDelegateForIndex(index)->sizeHint(option, index).width();
+        widest = std::max({widest, indent + width, widestActionName(index, depth + 1)});
+    }
+    return widest;
+}
+
+void KelvBatchActionWidget::fitActionTree()
+{
+    // Room for the longest name in the user's language, groups closed or open, beside the
+    // scroll bar the open groups bring; up to a quarter of the screen, past which names
+    // are elided. The skin's font and scroll bar come with polishing.
+    m_actionTree->ensurePolished();
+    int width = widestActionName(QModelIndex(), 0) + 2 * m_actionTree->frameWidth()
+                + m_actionTree->verticalScrollBar()->sizeHint().width();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        width = std::min(width, screen->availableGeometry().width() / 4);
+    m_actionTree->setMinimumWidth(width);
 }
 
 void KelvBatchActionWidget::loadActionTree(const QString &path, QTreeWidgetItem *category)

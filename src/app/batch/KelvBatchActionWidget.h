@@ -18,6 +18,7 @@ class KelvDialog;
 class KelvToolManager;
 class QComboBox;
 class QListWidget;
+class QModelIndex;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -77,6 +78,10 @@ public slots:
 private:
     void buildForm();
     void buildActionTree();
+    // Gives the tree room for its longest name, so that every name shows whole.
+    void fitActionTree();
+    // The width the widest name below `parent` needs, its indentation included.
+    int widestActionName(const QModelIndex &parent, int depth) const;
     void buildEditors();
     void connectForm();
     void refreshPresetList();
