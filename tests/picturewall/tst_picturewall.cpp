@@ -327,8 +327,9 @@ private slots:
             QCOMPARE(at(128, 40), qRgb(204, 204, 204));
         }
         QCOMPARE(QImage(oldCache).pixel(120, 40), qRgb(255, 255, 255));
-        if (qEnvironmentVariableIsSet("KELV_SHOT_DIR"))
-            wall.grab().save(QDir(qEnvironmentVariable("KELV_SHOT_DIR")).filePath(QStringLiteral("wall-transparency.png")));
+        const QString shots = qEnvironmentVariable("KELV_SHOT_DIR");
+        if (!shots.isEmpty())
+            wall.grab().save(QDir(shots).filePath(QStringLiteral("wall-transparency.png")));
     }
 
     // Destroying the wall while its readers run waits for them.

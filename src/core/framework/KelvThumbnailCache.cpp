@@ -72,7 +72,8 @@ bool KelvThumbnailCache::store(const QString &picturePath, const QImage &picture
         return false;
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "BMP") || bytes.size() < kMarkOffset + kMark.size())
+    if (!buffer.open(QIODevice::WriteOnly) || !thumbnail.save(&buffer, "BMP")
+        || bytes.size() < kMarkOffset + kMark.size())
         return false;
     bytes.replace(kMarkOffset, kMark.size(), kMark);
     QFile file(KelvConfig::getInstance()->getCacheFileName(picturePath));
