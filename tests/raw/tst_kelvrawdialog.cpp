@@ -275,13 +275,14 @@ private slots:
         const qint64 bytes = qint64(picture.width()) * picture.height() * 4;
         unsigned char *pixels = KelvMemory::getInstance()->alloc(bytes);
         QVERIFY(pixels);
-        memset(pixels, 0x80, size_t(bytes));
+        // A developed picture is opaque: a grey one keeps its colour in the thumbnail.
+        QImage(pixels, picture.width(), picture.height(), QImage::Format_ARGB32).fill(qRgb(0x80, 0x80, 0x80));
         raw()->onRawImageConverted(new QImage(pixels, picture.width(), picture.height(), QImage::Format_ARGB32));
         QCOMPARE(saved.count(), 1);
         QCOMPARE(saved.at(0).at(0).toString(), m_dng);
         const QImage sent = saved.at(0).at(1).value<QImage>();
         QCOMPARE(sent.size(), thumbnail);
-        QCOMPARE(sent.pixel(0, 0), qRgba(0x80, 0x80, 0x80, 0x80));
+        QCOMPARE(sent.pixel(0, 0), qRgb(0x80, 0x80, 0x80));
 
         documents->removeContext(&document);
         unsigned char *again = KelvMemory::getInstance()->alloc(bytes);
