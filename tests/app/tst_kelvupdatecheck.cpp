@@ -221,6 +221,17 @@ private:
         return downloader;
     }
 
+    // Starts the genuine installer's download with the server holding the installer's
+    // bytes back until the test releases them.
+    void startHeldDownload(QPointer<KelvUpdateDownloader> &downloader)
+    {
+        m_server->routes[kInstallerPath] = {200, {}, true};
+        m_server->routes[QByteArray(kInstallerPath) + ".sig"] = {200, kelvTestSign(newInstaller()), false};
+        downloader = startGenuineDownload();
+        QVERIFY(downloader);
+        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+    }
+
     // Clicks Update in the window of an announced version and waits for the download's
     // last message.
     void downloadThroughTheWindow(KelvUpdateChecker *checker)
@@ -842,11 +853,10 @@ private slots:
     // first one's file alone, and the genuine installer arrives whole.
     void secondCopyLeavesARunningDownloadAlone()
     {
-        m_server->routes[kInstallerPath] = {200, {}, true};
-        m_server->routes[QByteArray(kInstallerPath) + ".sig"] = {200, kelvTestSign(newInstaller()), false};
-        QPointer<KelvUpdateDownloader> downloader = startGenuineDownload();
-        QVERIFY(downloader);
-        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+        QPointer<KelvUpdateDownloader> downloader;
+        startHeldDownload(downloader);
+        if (QTest::currentTestFailed())
+            return;
         const QString temporary = temporaryInChosen();
         QVERIFY(QFileInfo(temporary).fileName().startsWith(QLatin1String(".kelvdownload-")));
         QProcess second;
@@ -867,11 +877,10 @@ private slots:
     // A file removed under a running download is told as such, not as a bad signature.
     void fileRemovedUnderADownloadIsToldAsSuch()
     {
-        m_server->routes[kInstallerPath] = {200, {}, true};
-        m_server->routes[QByteArray(kInstallerPath) + ".sig"] = {200, kelvTestSign(newInstaller()), false};
-        QPointer<KelvUpdateDownloader> downloader = startGenuineDownload();
-        QVERIFY(downloader);
-        QTRY_COMPARE(downloadRequests(), QStringList({QString::fromLatin1(kInstallerPath)}));
+        QPointer<KelvUpdateDownloader> downloader;
+        startHeldDownload(downloader);
+        if (QTest::currentTestFailed())
+            return;
         const QString temporary = temporaryInChosen();
         QVERIFY(QFile::remove(temporary));
         m_server->release(kInstallerPath, {200, newInstaller(), false});
