@@ -70,6 +70,25 @@ bool KelvSingleInstance::isRunning()
     return m_running;
 }
 
+bool KelvSingleInstance::takeOver(int timeout)
+{
+    if (!m_running || !m_lock->tryLock(timeout))
+        return false;
+    m_running = false;
+    listen();
+    return true;
+}
+
+void KelvSingleInstance::release()
+{
+    if (m_running || !m_lock)
+        return;
+    // Closing the server removes its socket file.
+    delete m_server;
+    m_server = nullptr;
+    m_lock->unlock();
+}
+
 bool KelvSingleInstance::listen()
 {
     m_server = new QLocalServer(this);

@@ -34,6 +34,13 @@ public:
     // Sends a text to the running instance and waits at most timeout milliseconds for
     // its receipt; false when it was not delivered (or this is the running instance).
     bool sendMessage(const QString &text, int timeout);
+    // A later start whose text nobody took: the instance that held the lock may be ending.
+    // Becomes the running instance when the lock frees within timeout milliseconds; false
+    // while another instance still holds it.
+    bool takeOver(int timeout);
+    // Stops being the running instance: later starts are no longer answered and the lock
+    // is free, so that a start while this one is still ending runs on its own.
+    void release();
     // The window raised and activated when a message arrives, if activateOnMessage.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }

@@ -3,6 +3,7 @@
 #include "KelvIdeaBox.h"
 #include "KelvMessageSink.h"
 #include "KelvTestDngWriter.h"
+#include "KelvX11Input.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,38 +46,153 @@ private:
         return process;
     }
 
-    // The name of the first window whose name starts so, within the time-out; empty when none.
-    static QString waitForWindow(const QString &prefix, int timeout = 20000)
+    // The ids of the process's windows the X server shows, by the process id the toolkit
+    // sets on each; those whose names start with prefix when one is given.
+    static QStringList visibleWindows(qint64 pid, const QString &prefix = QString())
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeout) {
-            QProcess search;
-            search.start(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--name"), QLatin1Char('^') + prefix,
-                          QStringLiteral("getwindowname"), QStringLiteral("%@")});
-            search.waitForFinished(5000);
-            const QString names = QString::fromUtf8(search.readAllStandardOutput()).trimmed();
-            if (!names.isEmpty())
-                return names.split(QLatin1Char('\n')).first();
-            QTest::qWait(100);
-        }
-        return QString();
+        // Both conditions: xdotool takes either by default.
+        QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--pid"), QString::number(pid)};
+        if (!prefix.isEmpty())
+            arguments << QStringLiteral("--name") << QLatin1Char('^') + QRegularExpression::escape(prefix);
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), arguments);
+        search.waitForFinished(5000);
+        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // Sends keys one at a time to the program's main window, so that each menu is open
-    // before the next key comes.
-    static void sendKeys(const QStringList &keys)
+    // What the X server holds of the process's windows, for a failure's message: each
+    // window's name, map state and place, and the window with the keyboard.
+    static QString describeWindows(qint64 pid)
     {
-        for (const QString &key : keys) {
-            QProcess send;
-            send.start(QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                        QStringLiteral("^Kelvari"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                        QStringLiteral("key"), key});
-            send.waitForFinished(10000);
-            QTest::qWait(700);
+        QProcess search;
+        search.start(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid)});
+        search.waitForFinished(5000);
+        QStringList lines;
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        for (const QString &window : QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const xcb_window_t id = window.toUInt();
+            xcb_get_window_attributes_reply_t *attributes =
+                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+            xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+            lines << QStringLiteral("%1 \"%2\" map %3 %4x%5+%6+%7")
+                         .arg(window, windowName(window))
+                         .arg(attributes ? int(attributes->map_state) : -1)
+                         .arg(geometry ? geometry->width : 0)
+                         .arg(geometry ? geometry->height : 0)
+                         .arg(geometry ? geometry->x : 0)
+                         .arg(geometry ? geometry->y : 0);
+            std::free(attributes);
+            std::free(geometry);
         }
+        xcb_disconnect(connection);
+        lines << QStringLiteral("focus %1").arg(kelvServerInputFocus());
+        return lines.join(QLatin1String("; "));
+    }
+
+    static QString windowName(const QString &window)
+    {
+        QProcess name;
+        name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
+        name.waitForFinished(5000);
+        return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
+    }
+
+    // The name of the process's first shown window whose name starts so, within the
+    // time-out; empty when none.
+    static QString waitForWindow(const QProcess &process, const QString &prefix, int timeout = 30000)
+    {
+        QString name;
+        (void)QTest::qWaitFor(
+            [&] {
+                const QStringList windows = visibleWindows(process.processId(), prefix);
+                name = windows.isEmpty() ? QString() : windowName(windows.first());
+                return !name.isEmpty() || process.state() != QProcess::Running;
+            },
+            timeout);
+        return name;
+    }
+
+    // Whether the screen shows the test picture's four quadrants in their places at 100 %
+    // on the canvas, left of the right dock and above the picture wall (the dock's
+    // swatches and the wall's thumbnail hold colours close to the quadrants'); waits for
+    // it until the time-out. The last screen taken is kept in screen.
+    static bool waitForPicture(QImage &screen, QList<KelvColourSpot> &spots, int timeout = 30000)
+    {
+        const auto shown = [&] {
+            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+            spots.clear();
+            const QImage canvasSide = screen.copy(0, 0, screen.width() * 2 / 3, screen.height() * 3 / 5);
+            for (const QColor &colour : quadrantColours())
+                spots << findColour(canvasSide, colour);
+            const int quadrant = 120 * 88;
+            for (const KelvColourSpot &spot : spots) {
+                if (spot.count < quadrant * 8 / 10 || spot.count > quadrant * 12 / 10)
+                    return false;
+            }
+            return spots[0].centre.x() < spots[1].centre.x() - 100 && qAbs(spots[0].centre.y() - spots[1].centre.y()) < 3
+                   && spots[0].centre.y() < spots[2].centre.y() - 80 && qAbs(spots[0].centre.x() - spots[2].centre.x()) < 3
+                   && spots[3].centre.x() > spots[2].centre.x() + 100 && spots[3].centre.y() > spots[1].centre.y() + 80;
+        };
+        return QTest::qWaitFor(shown, timeout);
+    }
+
+    // Gives the X server's keyboard to the process's window and waits until it has it.
+    static bool focusWindow(const QString &window)
+    {
+        const quint32 id = window.toUInt();
+        return QTest::qWaitFor(
+            [&] {
+                if (kelvServerInputFocus() == id)
+                    return true;
+                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
+                QTest::qWait(100);
+                return kelvServerInputFocus() == id;
+            },
+            20000);
+    }
+
+    // Ctrl+Q to the process's main window until the program has ended, within a deadline:
+    // the frame takes keys once it is shown and focused, which on a loaded machine may be
+    // a while after the first window exists.
+    static void quitWithKeys(QProcess &process)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                const QStringList windows = visibleWindows(process.processId(), QStringLiteral("Kelvari"));
+                if (!windows.isEmpty() && focusWindow(windows.first()))
+                    kelvServerKeys(QStringLiteral("ctrl+q"));
+                return process.state() == QProcess::NotRunning || process.waitForFinished(1000);
+            },
+            60000);
+    }
+
+    // Opens a menu path with keys: the first key opens the menu, each key of a step goes to
+    // the menu open last, and a step waits until the process shows as many more windows
+    // (menus) as it says. From the start again, within a deadline, when a menu did not open.
+    static bool walkMenus(QProcess &process, const QString &mainWindow,
+                          const QList<QPair<QStringList, int>> &steps)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const int before = visibleWindows(process.processId()).size();
+                if (!focusWindow(mainWindow))
+                    return false;
+                for (const auto &step : steps) {
+                    for (const QString &key : step.first)
+                        kelvServerKeys(key);
+                    const bool opened = QTest::qWaitFor(
+                        [&] { return visibleWindows(process.processId()).size() >= before + step.second; }, 5000);
+                    if (!opened) {
+                        for (int i = 0; i < 3; ++i)
+                            kelvServerKeys(QStringLiteral("Escape"));
+                        return false;
+                    }
+                }
+                return true;
+            },
+            60000);
     }
 
     QStringList reports() const
@@ -87,6 +203,13 @@ private:
 private slots:
     void initTestCase()
     {
+        // The variant under a window manager starts the one it names on its X server.
+        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+        if (!manager.isEmpty()) {
+            m_windowManager.start(manager, {});
+            QVERIFY(m_windowManager.waitForStarted());
+            QVERIFY(QTest::qWaitFor(kelvServerHasWindowManager, 20000));
+        }
         QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The scratch copy: program, libraries, settings and data, no logs or plug-ins of
@@ -105,33 +228,13 @@ private slots:
     {
         m_first = start({m_picture});
         QVERIFY(m_first->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
+        QCOMPARE(waitForWindow(*m_first, QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
 
-        // The canvas shows the four quadrants in their places, at 100 %.
-        QList<KelvColourSpot> spots;
         QImage screen;
-        QElapsedTimer clock;
-        clock.start();
-        do {
-            QTest::qWait(200);
-            screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-            spots.clear();
-            // The canvas lies left of the right dock, whose swatches hold colours close to
-            // the quadrants', and above the picture wall, which shows the picture's thumbnail.
-            const QImage canvasSide = screen.copy(0, 0, screen.width() * 2 / 3, screen.height() * 3 / 5);
-            for (const QColor &colour : quadrantColours())
-                spots << findColour(canvasSide, colour);
-        } while (std::any_of(spots.begin(), spots.end(), [](const KelvColourSpot &s) { return s.count < 8000; })
-                 && clock.elapsed() < 15000);
+        QList<KelvColourSpot> spots;
+        const bool shown = waitForPicture(screen, spots);
         saveShot(screen, QStringLiteral("process-window.png"));
-        const int quadrant = 120 * 88;
-        for (const KelvColourSpot &spot : spots)
-            QVERIFY2(spot.count > quadrant * 8 / 10 && spot.count < quadrant * 12 / 10,
-                     qPrintable(QString::number(spot.count)));
-        QVERIFY(spots[0].centre.x() < spots[1].centre.x() - 100 && qAbs(spots[0].centre.y() - spots[1].centre.y()) < 3);
-        QVERIFY(spots[0].centre.y() < spots[2].centre.y() - 80 && qAbs(spots[0].centre.x() - spots[2].centre.x()) < 3);
-        QVERIFY(spots[3].centre.x() > spots[2].centre.x() + 100 && spots[3].centre.y() > spots[1].centre.y() + 80);
-
+        QVERIFY(shown);
         // Below the canvas, the picture wall's backdrop: its gradient's brightest band
         // runs across the window.
         const KelvColourSpot wall = findColour(screen, QColor(82, 84, 87), 4);
@@ -187,7 +290,7 @@ private slots:
 
         auto next = start({});
         QVERIFY(next->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        QCOMPARE(waitForWindow(*next, QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
         QCOMPARE(next->state(), QProcess::Running);
         next->terminate();
         QVERIFY(next->waitForFinished(10000));
@@ -204,21 +307,8 @@ private slots:
             QVERIFY(logFolder.remove(log));
         auto process = start({}, QProcess::SeparateChannels);
         QVERIFY(process->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
-        // The frame takes keys once it is shown and focused, which on a loaded machine
-        // may be a while after the first window exists: the key goes again until the
-        // program has ended, within a deadline.
-        QElapsedTimer clock;
-        clock.start();
-        while (process->state() == QProcess::Running && clock.elapsed() < 60000) {
-            QProcess keys;
-            keys.start(QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                        QStringLiteral("^Kelvari"), QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                        QStringLiteral("key"), QStringLiteral("ctrl+q")});
-            QVERIFY(keys.waitForFinished(10000));
-            process->waitForFinished(1000);
-        }
+        QCOMPARE(waitForWindow(*process, QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        quitWithKeys(*process);
         QVERIFY2(process->state() == QProcess::NotRunning, process->readAllStandardError().constData());
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
@@ -235,6 +325,54 @@ private slots:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromLocal8Bit(log.readAll());
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("GL Error[^\\n]*:\\s*[1-9]"))), qPrintable(text));
+    }
+
+    // Quit with Ctrl+Q and started again, round after round on one display (under a
+    // window manager too, in the variant that names one): every start shows its window
+    // with the picture, and a start made as soon as the last window has gone, while that
+    // program may still be ending, runs on its own rather than handing over to it.
+    void startsAgainAfterAQuit()
+    {
+        QVERIFY(!m_first || m_first->state() == QProcess::NotRunning); // a start would hand over
+        const int rounds = qMax(3, qEnvironmentVariableIntValue("KELV_TEST_ROUNDS"));
+        std::unique_ptr<QProcess> ending;
+        for (int round = 1; round <= rounds; ++round) {
+            auto process = start({m_picture});
+            QVERIFY(process->waitForStarted());
+            const QString where = QStringLiteral("round %1 of %2: ").arg(round).arg(rounds);
+            const bool listed = waitForWindow(*process, QStringLiteral("Kelvari - ")) == QStringLiteral("Kelvari - ") + m_picture;
+            QVERIFY2(listed, qPrintable(where + describeWindows(process->processId())));
+            QImage screen;
+            QList<KelvColourSpot> spots;
+            const bool shown = waitForPicture(screen, spots);
+            if (!shown)
+                saveShot(screen, QStringLiteral("start-after-quit-%1.png").arg(round));
+            QVERIFY2(shown, qPrintable(where + describeWindows(process->processId())));
+            if (ending) {
+                QVERIFY(ending->state() == QProcess::NotRunning || ending->waitForFinished(30000));
+                QCOMPARE(ending->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(ending->exitCode(), 0);
+            }
+            const QString window = visibleWindows(process->processId(), QStringLiteral("Kelvari - ")).value(0);
+            const auto gone = [&] { return visibleWindows(process->processId()).isEmpty(); };
+            const bool quit = QTest::qWaitFor(
+                [&] {
+                    if (gone())
+                        return true;
+                    if (focusWindow(window))
+                        kelvServerKeys(QStringLiteral("ctrl+q"));
+                    return QTest::qWaitFor(gone, 2000);
+                },
+                60000);
+            if (!quit)
+                saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                         QStringLiteral("quit-%1.png").arg(round));
+            QVERIFY2(quit, qPrintable(where + describeWindows(process->processId())));
+            ending = std::move(process);
+        }
+        QVERIFY(ending->state() == QProcess::NotRunning || ending->waitForFinished(30000));
+        QCOMPARE(ending->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ending->exitCode(), 0);
     }
 
     // A display that cannot be opened ends the start with a plain line on standard error
@@ -286,15 +424,31 @@ private slots:
 
         auto process = start({m_picture});
         QVERIFY(process->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
-        QTest::qWait(1000);
-        // File, six items down to Share, its second item (Tencent Weibo).
-        sendKeys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Down", "Right", "Down", "Return"});
-        // The box of the sign-in, titled "Login to Tencent Weibo" in Chinese.
-        QCOMPARE(waitForWindow(QString::fromUtf8("登录腾讯微博")), QString::fromUtf8("登录腾讯微博"));
+        QCOMPARE(waitForWindow(*process, QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
+        const QString mainWindow = visibleWindows(process->processId(), QStringLiteral("Kelvari - ")).value(0);
+        QImage screen;
+        QList<KelvColourSpot> spots;
+        QVERIFY(waitForPicture(screen, spots));
+        // File, six items down to Share (its submenu opens), its second item (Tencent
+        // Weibo); the box of the sign-in is titled "Login to Tencent Weibo" in Chinese.
+        const QString signIn = QString::fromUtf8("登录腾讯微博");
+        const bool signInShown = QTest::qWaitFor(
+            [&] {
+                const QStringList down{QStringLiteral("Down")};
+                if (!walkMenus(*process, mainWindow,
+                               {{{QStringLiteral("alt+f")}, 1}, {down + down + down + down + down + down
+                                                                     + QStringList{QStringLiteral("Right")},
+                                                                 2}}))
+                    return false;
+                kelvServerKeys(QStringLiteral("Down"));
+                kelvServerKeys(QStringLiteral("Return"));
+                return waitForWindow(*process, signIn, 15000) == signIn;
+            },
+            120000);
         saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("sign-in-as-root.png"));
+        QVERIFY(signInShown);
         QCOMPARE(process->state(), QProcess::Running);
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari - "), 1000), QStringLiteral("Kelvari - ") + m_picture);
+        QCOMPARE(waitForWindow(*process, QStringLiteral("Kelvari - "), 1000), QStringLiteral("Kelvari - ") + m_picture);
         QVERIFY(!QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Norvast"),
                            QStringLiteral("Kelvari"))
                      .contains(storeKey));
@@ -332,7 +486,7 @@ private slots:
 
         auto developing = start({raw});
         QVERIFY(developing->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari Raw")),
+        QCOMPARE(waitForWindow(*developing, QStringLiteral("Kelvari Raw")),
                  QStringLiteral("Kelvari Raw ---- Non-destructive 16-bit adjustment!"));
         const QStringList left = copies();
         QCOMPARE(left.size(), 1);
@@ -343,7 +497,7 @@ private slots:
 
         auto next = start({});
         QVERIFY(next->waitForStarted());
-        QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+        QCOMPARE(waitForWindow(*next, QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
         QVERIFY2(copies().isEmpty(), qPrintable(copies().join(QLatin1Char(' '))));
         for (const QString &name : users) {
             QFile file(temporary.filePath(name));
@@ -356,6 +510,10 @@ private slots:
 
     void cleanupTestCase()
     {
+        if (m_windowManager.state() == QProcess::Running) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished(5000);
+        }
         if (m_first && m_first->state() == QProcess::Running) {
             m_first->kill();
             m_first->waitForFinished();
@@ -369,6 +527,7 @@ private:
     KelvLoopbackServer m_server;
     QString m_picture;
     std::unique_ptr<QProcess> m_first;
+    QProcess m_windowManager;
 };
 
 QTEST_MAIN(TestKelvariProcess)

@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
+#include <memory>
 #include <thread>
 
 // One running instance per identity: a later one finds it, delivers its text through the
@@ -136,18 +138,15 @@ private slots:
         QVERIFY(!first.isRunning());
         QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
         KelvMessageRecorder recorder;
-        int code = -1;
-        bool found = false;
+        bool alone = true;
         // The recorder is only read here once the sender has finished.
         std::thread second([&] {
             KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
-            found = instance.isRunning();
-            code = KelvStartup::handOver(instance, fileGiven);
+            alone = KelvStartup::startsAlone(instance, fileGiven);
         });
         QVERIFY(received.wait(5000));
         second.join();
-        QVERIFY(found);
-        QCOMPARE(code, 0);
+        QVERIFY(!alone);
         QCOMPARE(received.first().first().toString(), QStringLiteral("Raise Kelvari!"));
         QCOMPARE(recorder.messages.size(), fileGiven ? 1 : 0);
         if (fileGiven) {
@@ -155,6 +154,39 @@ private slots:
             QCOMPARE(recorder.messages.first().text,
                      QStringLiteral("Kelvari is running, please open this file in Kelvari."));
         }
+    }
+
+    // A start while the running instance is ending after a quit: the ending one answers
+    // no more, and the start runs as the one instance instead of ending with nothing shown.
+    void startWhileTheFirstEnds_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released at its last window") << true;
+        QTest::newRow("busy ending, then gone") << false;
+    }
+
+    void startWhileTheFirstEnds()
+    {
+        QFETCH(bool, released);
+        QTemporaryDir folder;
+        auto first = std::make_unique<KelvSingleInstance>(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first->isRunning());
+        if (released)
+            first->release();
+        bool alone = false;
+        bool answersLaterStarts = false;
+        std::unique_ptr<QThread> starting(QThread::create([&] {
+            KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+            alone = KelvStartup::startsAlone(second, false);
+            answersLaterStarts = KelvSingleInstance(QStringLiteral("kelvtest"), folder.path()).isRunning();
+        }));
+        starting->start();
+        // The first takes no events while it ends; then its process is gone.
+        QThread::msleep(500);
+        first.reset();
+        QVERIFY(starting->wait(20000));
+        QVERIFY(alone);
+        QVERIFY(answersLaterStarts);
     }
 };
 

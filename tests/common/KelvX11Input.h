@@ -46,4 +46,26 @@ inline quint32 kelvServerInputFocus()
     return focus;
 }
 
+// Whether a window manager runs on the X server: one names its check window on the root.
+inline bool kelvServerHasWindowManager()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    bool managed = false;
+    if (!xcb_connection_has_error(connection)) {
+        const char name[] = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof(name) - 1, name), nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+            xcb_get_property_reply_t *check = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            managed = check && xcb_get_property_value_length(check) > 0;
+            std::free(check);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(connection);
+    return managed;
+}
+
 #endif // KELVX11INPUT_H

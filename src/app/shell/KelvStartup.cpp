@@ -47,6 +47,8 @@ const char kApplicationName[] = "Kelvari";
 const char kApplicationVersion[] = "1.9.5";
 const char kRaiseMessage[] = "Raise Kelvari!";
 constexpr int kHandOverTimeoutMs = 5000;
+// How long a start waits for an instance that did not answer to end.
+constexpr int kTakeOverTimeoutMs = 5000;
 // The outer window's title buttons: maximise, minimise, close and the logo.
 constexpr int kAllTitleButtons = 15;
 
@@ -117,13 +119,21 @@ void KelvStartup::displayOpened()
     qInstallMessageHandler(g_messagesBeforeDisplay);
 }
 
-int KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)
+bool KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)
 {
     if (fileGiven)
         KelvMessageSink::information(QObject::tr("Alert"),
                                      QObject::tr("Kelvari is running, please open this file in Kelvari."));
-    instance.sendMessage(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs);
-    return 0;
+    return instance.sendMessage(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs);
+}
+
+bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven)
+{
+    if (!instance.isRunning())
+        return true;
+    // Nobody took the message: the instance that holds the lock may be ending after a
+    // quit, and this start is then the one the user meant to see.
+    return !handOver(instance, fileGiven) && instance.takeOver(kTakeOverTimeoutMs);
 }
 
 int KelvStartup::processMilliseconds()
@@ -240,8 +250,12 @@ int KelvStartup::run(const QStringList &arguments)
     QObject::connect(m_outerWindow, &KelvWidget::startToMove, mainWindow, &KelvUI::startToMove);
     QObject::connect(m_outerWindow, &KelvWidget::movedOffset, mainWindow, &KelvUI::movedOffset);
     logTime("After new KelvWidget:%d ms\n");
-    if (m_instance)
+    if (m_instance) {
         m_instance->setActivationWindow(m_outerWindow, true);
+        // The settings are written once the last window has closed: from then on a new
+        // start must not be handed to this ending process, which would raise nothing.
+        QObject::connect(qApp, &QGuiApplication::lastWindowClosed, m_instance, &KelvSingleInstance::release);
+    }
 
     m_outerWindow->showMax();
     splash->finish(m_outerWindow);

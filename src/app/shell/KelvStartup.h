@@ -40,9 +40,12 @@ public:
     static void prepareProcess();
     static void displayOpened();
     static constexpr int kNoDisplayExitCode = 2;
-    // A later start: says that the file is not opened here, raises the running
-    // instance and returns the exit code.
-    static int handOver(KelvSingleInstance &instance, bool fileGiven);
+    // A later start: says that the file is not opened here and raises the running
+    // instance; false when the running instance did not take the message.
+    static bool handOver(KelvSingleInstance &instance, bool fileGiven);
+    // Whether this start runs as the one instance: when another runs it is handed over
+    // to, unless it does not answer and ends within a few seconds.
+    static bool startsAlone(KelvSingleInstance &instance, bool fileGiven);
     // Milliseconds since the program started.
     static int processMilliseconds();
     // Points the log at logs/<local time>-log.txt in the current folder.

@@ -11,8 +11,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     KelvStartup::displayOpened();
     KelvSingleInstance instance;
-    if (instance.isRunning())
-        return KelvStartup::handOver(instance, argc > 1);
+    if (!KelvStartup::startsAlone(instance, argc > 1))
+        return 0;
     KelvStartup startup;
     startup.setSingleInstance(&instance);
     return startup.run(QApplication::arguments());
