@@ -68,7 +68,10 @@ public:
     {
         return [button, shot](QMessageBox *box) {
             kelvShootScreen(shot, 100);
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
+            if (QAbstractButton *target = box->button(button))
+                QTest::mouseClick(target, Qt::LeftButton);
+            else
+                box->reject(); // not the box that was expected
         };
     }
     // A click or keys as the window system delivers them to the box.
@@ -77,7 +80,7 @@ public:
         return [button, shot](QMessageBox *box) {
             kelvShootScreen(shot, 100);
             QAbstractButton *target = box->button(button);
-            if (!kelvServerClick(target, target->rect().center()))
+            if (!target || !kelvServerClick(target, target->rect().center()))
                 box->reject();
         };
     }
