@@ -65,25 +65,41 @@ void KelvToolHDR::active(KelvContext *context, IKelvUIManager *manager)
     m_context = context;
     m_uiManager = manager;
     if (context && context->isSaveAble()) {
-        const int answer = haveToSave(context);
-        if (answer == QMessageBox::Save) {
-            if (QAction *save = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Save"))) {
-                if (!save->isEnabled())
-                    save->setEnabled(true);
-                save->trigger();
-            }
-        } else if (answer == QMessageBox::Discard) {
-            if (manager)
-                manager->newDocument();
-        } else {
+        const int answer = settleChanges(context);
+        if (answer == QMessageBox::Cancel)
             return;
-        }
+        if (answer == QMessageBox::Discard && manager)
+            manager->newDocument();
     }
-    m_widget->show();
-    m_container->show(true);
+    showForm();
     if (manager)
         addFiles(manager->getSelectedPictureNameList());
     m_widget->updateFileList();
+}
+
+void KelvToolHDR::showForm()
+{
+    m_widget->show();
+    m_container->show(true);
+}
+
+int KelvToolHDR::settleChanges(KelvContext *context)
+{
+    const int answer = haveToSave(context);
+    if (answer == QMessageBox::Discard)
+        return answer;
+    if (answer != QMessageBox::Save)
+        return QMessageBox::Cancel;
+    QAction *save = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Save"));
+    if (!save)
+        return QMessageBox::Cancel;
+    if (!save->isEnabled())
+        save->setEnabled(true);
+    save->trigger();
+    // A cancelled chooser or JPEG options, a No to replacing a file or a failed write
+    // leave the changes unsaved: they are not thrown away.
+    KelvContext *after = KelvContextManager::getInstance()->getCurrentContext();
+    return after && !after->isSaveAble() ? int(QMessageBox::Save) : int(QMessageBox::Cancel);
 }
 
 int KelvToolHDR::haveToSave(KelvContext *)
@@ -215,6 +231,13 @@ void KelvToolHDR::refreshForm()
 
 void KelvToolHDR::apply()
 {
+    // Changes made while the form was open are asked about before the merge replaces the
+    // document; Cancel brings the form back with its pictures.
+    KelvContext *current = KelvContextManager::getInstance()->getCurrentContext();
+    if (current && current->isSaveAble() && settleChanges(current) == QMessageBox::Cancel) {
+        showForm();
+        return;
+    }
     KelvProgressIndicator indicator(QSize(60, 60));
     indicator.startAnimation();
     KelvHDRThread thread;

@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
+#include <QSaveFile>
 
 #include <exiv2/exiv2.hpp>
 
@@ -45,7 +47,7 @@ void initExiv2()
 
 struct KelvExivManager::Data
 {
-    Exiv2::ExifData exif;
+    KelvExifData held;
 };
 
 KelvExivManager::KelvExivManager()
@@ -96,31 +98,38 @@ void writeExifInto(Exiv2::Image &image, const Exiv2::ExifData &held, const QSize
 bool KelvExivManager::load(const QString &path)
 {
     hold(KelvExifData::fromFile(path));
-    return !m_data->exif.empty();
+    return !m_data->held.isEmpty();
 }
 
 void KelvExivManager::hold(const KelvExifData &data)
 {
-    m_data->exif.clear();
-    if (const Exiv2::ExifData *exif = data.exif())
-        m_data->exif = *exif;
+    m_data->held = data;
 }
 
 void KelvExivManager::clear()
 {
-    m_data->exif.clear();
+    m_data->held = KelvExifData();
+}
+
+KelvExifData KelvExivManager::held() const
+{
+    return m_data->held;
 }
 
 bool KelvExivManager::save(const QString &path, const QSize &size, const QImage &thumbnail)
 {
-    try {
-        auto image = Exiv2::ImageFactory::open(path.toStdString());
-        writeExifInto(*image, m_data->exif, size, thumbnail);
-    } catch (const std::exception &error) {
-        qWarning() << "Exif data not written to" << path << ":" << error.what();
+    // The file is replaced whole: a crash on the way leaves the old one.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Exif data not written to" << path << ":" << file.errorString();
         return false;
     }
-    return true;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (!embed(&bytes, m_data->held, size, thumbnail))
+        return false;
+    QSaveFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
 }
 
 bool KelvExivManager::embed(QByteArray *jpeg, const KelvExifData &data, const QSize &size, const QImage &thumbnail)
@@ -179,11 +188,14 @@ void KelvExivManager::installTranslator()
 
 QString KelvExivManager::getValueByKey(const std::string &key) const
 {
+    const Exiv2::ExifData *exif = m_data->held.exif();
+    if (!exif)
+        return QString();
     try {
-        const auto found = m_data->exif.findKey(Exiv2::ExifKey(key));
-        if (found == m_data->exif.end())
+        const auto found = exif->findKey(Exiv2::ExifKey(key));
+        if (found == exif->end())
             return QString();
-        return QString::fromStdString(found->print(&m_data->exif));
+        return QString::fromStdString(found->print(exif));
     } catch (const std::exception &error) {
         qWarning() << "Bad Exif key" << QString::fromStdString(key) << ":" << error.what();
     }

@@ -1,8 +1,6 @@
 #include "KelvAppTestSupport.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
-#include "KelvDialog.h"
-#include "KelvFileDialog.h"
 #include "KelvGLTestContext.h"
 #include "KelvLayerBase.h"
 #include "KelvLayerManager.h"
@@ -12,21 +10,13 @@
 #include "KelvSettingsDialog.h"
 #include "KelvStartedProgram.h"
 #include "KelvUI.h"
-#include "KelvX11Input.h"
+#include "KelvWindowUsers.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QTest>
 #include <QPushButton>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -56,138 +46,12 @@ KelvRealProcDemo *demo()
     return KelvUI::getInstance()->findChild<KelvRealProcDemo *>();
 }
 
-QImage screenShot()
-{
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
-
-// Saves the screen as it shows now under the name, when screenshots are wanted.
-void shootScreen(const QString &name, int settleMs)
-{
-    if (name.isEmpty() || qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
-        return;
-    QTest::qWait(settleMs); // painted
-    saveShot(screenShot(), name);
-}
-
 // Pixels of the first quadrant's colour inverted, as the canvas shows them.
 int invertedQuadrantPixels()
 {
     const QColor red = quadrantColours().first();
-    return findColour(screenShot(), QColor(255 - red.red(), 255 - red.green(), 255 - red.blue())).count;
+    return findColour(kelvScreenShot(), QColor(255 - red.red(), 255 - red.green(), 255 - red.blue())).count;
 }
-
-// Plays the user of every message box the program shows, from the box's own modal run:
-// each takes the next answer in line (a key or a click on the box); a box with no answer
-// left is closed with Escape. What each box said is kept.
-class MessageBoxUser : public QObject
-{
-public:
-    struct Seen {
-        QString title;
-        QString text;
-        QMessageBox::StandardButtons buttons;
-    };
-    using Answer = std::function<void(QMessageBox *)>;
-
-    MessageBoxUser() { qApp->installEventFilter(this); }
-    ~MessageBoxUser() override { qApp->removeEventFilter(this); }
-
-    QList<Seen> seen;
-    QList<Answer> answers;
-
-    static Answer key(Qt::Key key, const QString &shot = QString())
-    {
-        return [key, shot](QMessageBox *box) {
-            shootScreen(shot, 100);
-            QTest::keyClick(box, key);
-        };
-    }
-    static Answer click(QMessageBox::StandardButton button, const QString &shot = QString())
-    {
-        return [button, shot](QMessageBox *box) {
-            shootScreen(shot, 100);
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
-        };
-    }
-    // A click or keys as the window system delivers them to the box.
-    static Answer serverClick(QMessageBox::StandardButton button)
-    {
-        return [button](QMessageBox *box) {
-            QAbstractButton *target = box->button(button);
-            if (!kelvServerClick(target, target->rect().center()))
-                box->reject();
-        };
-    }
-    static Answer serverKeys(const QString &keys)
-    {
-        return [keys](QMessageBox *box) {
-            // The window system's keys go where its focus is: on the box first.
-            const auto onBox = [box] { return kelvServerInputFocus() == quint32(box->winId()); };
-            if (!QTest::qWaitFor(onBox) || !kelvServerKeys(keys))
-                box->reject();
-        };
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *box = qobject_cast<QMessageBox *>(watched);
-        if (box && event->type() == QEvent::Show) {
-            seen << Seen{box->windowTitle(), box->text(), box->standardButtons()};
-            const Answer answer = answers.isEmpty() ? key(Qt::Key_Escape) : answers.takeFirst();
-            QTimer::singleShot(0, box, [box, answer] {
-                if (QTest::qWaitForWindowActive(box))
-                    answer(box);
-                else
-                    box->reject();
-            });
-        }
-        return false;
-    }
-
-};
-
-// Plays the user of the next windows the program shows that `wanted` picks, from their
-// own modal runs: once such a window is on the screen, `use` runs on it.
-class WindowUser : public QObject
-{
-public:
-    using Pick = std::function<bool(QWidget *)>;
-    using Use = std::function<void(QWidget *)>;
-
-    WindowUser(Pick wanted, Use use)
-        : m_wanted(std::move(wanted))
-        , m_use(std::move(use))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~WindowUser() override { qApp->removeEventFilter(this); }
-
-    int used = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *window = qobject_cast<QWidget *>(watched);
-        if (window && window->isWindow() && event->type() == QEvent::Show && m_wanted(window)) {
-            QTimer::singleShot(0, window, [this, window] {
-                if (QTest::qWaitForWindowExposed(window)) {
-                    m_use(window);
-                    ++used;
-                }
-                // A use that failed half-way leaves no modal run behind.
-                if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
-                    dialog->reject();
-            });
-        }
-        return false;
-    }
-
-private:
-    Pick m_wanted;
-    Use m_use;
-};
 
 QString saveText(const char *text)
 {
@@ -333,7 +197,7 @@ private slots:
         QCOMPARE(cutter.shown, 1);
         QVERIFY(picture.isNull());
         verifyCapturing(m_chosen);
-        shootScreen(shotName(QStringLiteral("running")), 300);
+        kelvShootScreen(shotName(QStringLiteral("running")), 300);
     }
 
     // Ctrl+Shift+Q ends the demo on its own captures without a question. A picture opened
@@ -391,19 +255,19 @@ private slots:
         QWidget *frame = settingsFrame();
         QVERIFY(frame && !frame->isVisible());
         QTest::qWait(300); // painted
-        const QImage before = screenShot();
+        const QImage before = kelvScreenShot();
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+k")));
         QTRY_VERIFY(frame->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         const QRect where = frame->frameGeometry();
-        shootScreen(shotName(QStringLiteral("settings")), 300);
+        kelvShootScreen(shotName(QStringLiteral("settings")), 300);
         QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
         QTRY_VERIFY(!frame->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(kelvServerInputFocus(), quint32(outer->winId()));
         QTest::qWait(300); // painted
-        shootScreen(shotName(QStringLiteral("settings-escaped")), 0);
-        QCOMPARE(screenShot().copy(where), before.copy(where));
+        kelvShootScreen(shotName(QStringLiteral("settings-escaped")), 0);
+        QCOMPARE(kelvScreenShot().copy(where), before.copy(where));
 
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+k")));
         QTRY_VERIFY(frame->isVisible());
@@ -458,34 +322,10 @@ private slots:
         QVERIFY(!QFileInfo::exists(saved));
         const int boxes = m_boxes.seen.size();
         KelvMessageSink::getInstance()->setQueryHandler({});
-        WindowUser chooser([](QWidget *window) { return qobject_cast<KelvFileDialog *>(window) != nullptr; },
-                           [this](QWidget *window) {
-                               auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                               auto *types = window->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-                               QVERIFY(name && types);
-                               QTest::mouseClick(types, Qt::LeftButton);
-                               QTRY_VERIFY(types->view()->isVisible());
-                               // The list takes no click at once: a slow double click would pick.
-                               QTest::qWait(QApplication::doubleClickInterval() + 100);
-                               const QModelIndex jpeg = types->model()->index(0, 0);
-                               QCOMPARE(jpeg.data().toString(), QStringLiteral("JPEG"));
-                               QTest::mouseClick(types->view()->viewport(), Qt::LeftButton, {},
-                                                 types->view()->visualRect(jpeg).center());
-                               QTRY_VERIFY(!types->view()->isVisible());
-                               name->setFocus();
-                               name->selectAll();
-                               QTest::keyClicks(name, QStringLiteral("edited1"));
-                               shootScreen(shotName(QStringLiteral("save-as")), 100);
-                               QTest::keyClick(name, Qt::Key_Return);
-                           });
-        WindowUser options(
-            [](QWidget *window) {
-                return qobject_cast<KelvDialog *>(window)
-                       && window->findChild<QWidget *>(QStringLiteral("KelvImageOptionJPEGClass"));
-            },
-            [](QWidget *window) {
-                QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("okBtn")), Qt::LeftButton);
-            });
+        WindowUser chooser(kelvIsFileChooser, [this](QWidget *window) {
+            kelvTypeJpegName(window, QStringLiteral("edited1"), shotName(QStringLiteral("save-as")));
+        });
+        WindowUser options(kelvIsJpegOptions, [](QWidget *window) { kelvClickButton(window, "okBtn"); });
         activateWindow();
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
         QTRY_COMPARE(options.used, 1);

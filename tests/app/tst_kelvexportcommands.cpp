@@ -116,6 +116,8 @@ private:
     QList<KelvMessageSink::Message> m_messages;
     QList<KelvMessageSink::Query> m_queries;
     QString m_answer;
+    // The answer to every message.
+    QMessageBox::StandardButton m_reply = QMessageBox::Ok;
 
     void openQuadrants(QSize size)
     {
@@ -135,7 +137,7 @@ private slots:
         KelvMessageSink *sink = KelvMessageSink::getInstance();
         sink->setMessageHandler([this](const KelvMessageSink::Message &message) {
             m_messages << message;
-            return QMessageBox::Ok;
+            return m_reply;
         });
         sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
             m_queries << query;
@@ -159,6 +161,7 @@ private slots:
         m_messages.clear();
         m_queries.clear();
         m_answer.clear();
+        m_reply = QMessageBox::Ok;
     }
 
     void cleanup() { m_fixture.close(); }
@@ -317,6 +320,35 @@ private slots:
         QVERIFY(m_messages[0].text.contains(QStringLiteral("missing/folder/out")));
         QCOMPARE(m_fixture.document()->isSaveAble(), modified);
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("missing"))));
+    }
+
+    // A name completed with the suffix to a file that exists is asked about as the
+    // chooser asks about the name it returned: No leaves the file as it was, Yes replaces it.
+    void bareNameOverAnExistingFile_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::newRow("No") << int(QMessageBox::No);
+        QTest::newRow("Yes") << int(QMessageBox::Yes);
+    }
+    void bareNameOverAnExistingFile()
+    {
+        QFETCH(int, reply);
+        openQuadrants(QSize(30, 20));
+        QFile victim(path(QStringLiteral("victim.pdf")));
+        QVERIFY(victim.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(victim.write("kept") == 4);
+        victim.close();
+        m_answer = path(QStringLiteral("victim"));
+        m_reply = QMessageBox::StandardButton(reply);
+        KelvInsideToolSaveAsPdf(nullptr, false).active(m_fixture.document(), nullptr);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Save as a PDF Document"));
+        QCOMPARE(m_messages[0].text, QStringLiteral("victim.pdf already exists.\nDo you want to replace it?"));
+        QCOMPARE(m_messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(m_messages[0].defaultButton, QMessageBox::No);
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        const QByteArray now = victim.readAll();
+        QVERIFY2(reply == QMessageBox::Yes ? now.startsWith("%PDF") : now == "kept", now.left(16).constData());
     }
 
     void cancelWritesNothing()

@@ -19,7 +19,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -28,6 +31,7 @@
 #include <exiv2/exiv2.hpp>
 #include <tiffio.h>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -175,7 +179,8 @@ private slots:
         KelvMessageSink *sink = KelvMessageSink::getInstance();
         sink->setMessageHandler([this](const KelvMessageSink::Message &message) {
             m_messages << message;
-            return message.kind == KelvMessageSink::Question ? m_answer : QMessageBox::Ok;
+            const bool asks = message.kind == KelvMessageSink::Question || message.buttons.testFlag(QMessageBox::No);
+            return asks ? m_answer : QMessageBox::Ok;
         });
         sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
             KelvMessageSink::Answer answer;
@@ -308,6 +313,8 @@ private slots:
         QFETCH(QString, saved);
         openDocument(QStringLiteral("Untitled Document"));
         QVERIFY(QDir().mkpath(path(QStringLiteral("my.pictures"))));
+        // A file of that name from an earlier case would be asked about first.
+        QFile::remove(path(saved));
         m_chosenFile = path(typed);
         m_chosenFilter = filter;
         QSignalSpy savedSignal(document(), &KelvContext::fileSaved);
@@ -326,6 +333,62 @@ private slots:
         QCOMPARE(savedSignal[0][0].toString(), path(saved));
         QCOMPARE(savedSignal[0][1].value<QImage>().size(), QSize(48, 36));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // A name completed with the chosen filter's suffix to a file that exists is asked about
+    // as the chooser asks about the name it returned, with its words under its title: No
+    // writes nothing and leaves the document as it was; Yes replaces the file. A name the
+    // chooser returned whole was asked about there.
+    void completedNameOverAnExistingFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Save As, No") << "victim" << true << int(QMessageBox::No) << true;
+        QTest::newRow("Save As, Yes") << "victim" << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("Save of an untitled document, No") << "victim" << false << int(QMessageBox::No) << true;
+        QTest::newRow("Save of an untitled document, Yes") << "victim" << false << int(QMessageBox::Yes) << true;
+        QTest::newRow("returned whole") << "victim.png" << true << int(QMessageBox::No) << false;
+    }
+    void completedNameOverAnExistingFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, saveAs);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        const QString victim = path(QStringLiteral("victim.png"));
+        QImage old(8, 8, QImage::Format_RGB32);
+        old.fill(Qt::blue);
+        QVERIFY(old.save(victim));
+        const QByteArray before = m_dir->read(QStringLiteral("victim.png"));
+        openDocument(saveAs ? path(QStringLiteral("photo.png")) : QStringLiteral("Untitled Document"));
+        const QString name = document()->getFileName();
+        m_chosenFile = path(typed);
+        m_chosenFilter = kPngFilter;
+        m_answer = QMessageBox::StandardButton(answer);
+        trigger(saveAs ? "Save As" : "Save");
+        QCOMPARE(m_messages.size(), asked ? 1 : 0);
+        const bool replaced = !asked || answer == QMessageBox::Yes;
+        if (asked) {
+            const KelvMessageSink::Message &question = m_messages.first();
+            QCOMPARE(question.kind, KelvMessageSink::Warning);
+            QCOMPARE(question.title, QStringLiteral("Save image"));
+            QCOMPARE(question.text, QStringLiteral("victim.png already exists.\nDo you want to replace it?"));
+            QCOMPARE(question.textFormat, Qt::PlainText);
+            QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(question.defaultButton, QMessageBox::No);
+        }
+        if (replaced) {
+            QCOMPARE(QImage(victim).size(), QSize(48, 36));
+            QCOMPARE(document()->getFileName(), victim);
+            QVERIFY(!document()->isSaveAble());
+            return;
+        }
+        QCOMPARE(m_dir->read(QStringLiteral("victim.png")), before);
+        QCOMPARE(document()->getFileName(), name);
+        QVERIFY(document()->isSaveAble());
+        QVERIFY(action("Save")->isEnabled());
     }
 
     // A name the command has no writer for, when the chooser reports no filter it knows,
@@ -526,6 +589,58 @@ private slots:
         QVERIFY(exifOf(path(QStringLiteral("route.jpeg"))).empty());
         QCOMPARE(kelvTestJpegSampling(m_dir->read(QStringLiteral("route.jpeg"))), 0x22);
         QCOMPARE(document()->getFileName(), path(QStringLiteral("route.jpeg")));
+    }
+
+    // A .jpg save killed at any moment, its Exif step included, leaves the old file or the
+    // whole new one: a saver turns one file between two pictures with the command's own
+    // routine and is killed at random moments; each time the file is one of the two, byte
+    // for byte.
+    void killedDuringJpegSave()
+    {
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("target.jpg"));
+        QByteArray versions[2];
+        int found[2] = {0, 0};
+        constexpr int kKills = 25;
+        for (int kill = 0; kill < kKills; ++kill) {
+            QProcess saver;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            saver.setProcessEnvironment(environment);
+            saver.start(QStringLiteral(KELV_JPEG_SAVE_TURNS), {folder.path()});
+            QVERIFY(saver.waitForStarted());
+            QByteArray said;
+            const QDeadlineTimer deadline(60000);
+            while (!said.contains("ready") && saver.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                said += saver.readAllStandardOutput();
+            QVERIFY2(said.contains("ready"), saver.readAllStandardError().constData());
+            if (kill == 0) {
+                for (int i = 0; i < 2; ++i) {
+                    QFile version(folder.filePath(i == 0 ? QStringLiteral("first.jpg") : QStringLiteral("second.jpg")));
+                    QVERIFY(version.open(QIODevice::ReadOnly));
+                    versions[i] = version.readAll();
+                    QCOMPARE(QImage::fromData(versions[i]).size(), QSize(1600, 1200));
+                    QVERIFY(!exifOf(version.fileName()).empty());
+                }
+                QVERIFY(versions[0] != versions[1]);
+                // The first kill comes once there is a file to keep.
+                QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(target).size() > 0, 30000);
+            }
+            QTest::qWait(int(QRandomGenerator::global()->bounded(600)));
+            ::kill(pid_t(saver.processId()), SIGKILL);
+            QVERIFY(saver.waitForFinished());
+            QFile left(target);
+            QVERIFY(left.open(QIODevice::ReadOnly));
+            const QByteArray now = left.readAll();
+            QVERIFY2(now == versions[0] || now == versions[1],
+                     qPrintable(QStringLiteral("kill %1 left %2 bytes, neither picture's file (%3 or %4 bytes)")
+                                    .arg(kill)
+                                    .arg(now.size())
+                                    .arg(versions[0].size())
+                                    .arg(versions[1].size())));
+            ++found[now == versions[1] ? 1 : 0];
+        }
+        qInfo("the first picture's file left %d times, the second's %d times", found[0], found[1]);
     }
 
     // A saved document opens with the same canvas, layers, positions and pixels.

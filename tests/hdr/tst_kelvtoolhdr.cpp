@@ -149,6 +149,8 @@ private:
     QList<KelvMessageSink::Message> m_messages;
     QMessageBox::StandardButton m_answer = QMessageBox::Ok;
     int m_saves = 0;
+    // Whether "Save" saves the document, or is cancelled or fails.
+    bool m_saveWorks = true;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
     KelvToolHDRWidget *form() const { return m_tool->getForm(); }
@@ -198,7 +200,11 @@ private slots:
         QVERIFY(m_dir->write(QStringLiteral("actions.xml"), kHdrActions));
         KelvActionManager::getInstance(path(QStringLiteral("actions.xml")));
         connect(KelvActionManager::getInstance()->getActionByName(QStringLiteral("Save")), &QAction::triggered, this,
-                [this] { ++m_saves; });
+                [this] {
+                    ++m_saves;
+                    if (m_saveWorks)
+                        document()->setSaveAble(false);
+                });
         KelvGlobalSettings::getInstance()->setImageLimitSize(QSize(7200, 7200));
         KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
             m_messages << message;
@@ -214,6 +220,7 @@ private slots:
         m_messages.clear();
         m_answer = QMessageBox::Ok;
         m_saves = 0;
+        m_saveWorks = true;
         m_ui = KelvFakeHDRUI();
         document()->setSaveAble(false);
     }
@@ -377,17 +384,23 @@ private slots:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<int>("newDocuments");
         QTest::addColumn<int>("saves");
-        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 0 << 0;
-        QTest::newRow("discard") << int(QMessageBox::Discard) << true << 1 << 0;
-        QTest::newRow("save") << int(QMessageBox::Save) << true << 0 << 1;
+        QTest::addColumn<bool>("saveWorks");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << 0 << 0 << true;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << 1 << 0 << true;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << 0 << 1 << true;
+        QTest::newRow("save not done") << int(QMessageBox::Save) << false << 0 << 1 << false;
     }
     // A modified document asks first; the picture wall's selection is listed once shown.
+    // A save that did not happen (its dialogs cancelled, or a failed write) ends it as
+    // Cancel does: the changes are not thrown away by a merge.
     void saveQuestion()
     {
         QFETCH(int, answer);
         QFETCH(bool, shown);
         QFETCH(int, newDocuments);
         QFETCH(int, saves);
+        QFETCH(bool, saveWorks);
+        m_saveWorks = saveWorks;
         KelvActionManager::getInstance()->setEnabled(QStringLiteral("Save"), false);
         m_ui.selected = QStringList{exposure(QStringLiteral("wall1.png"), QSize(24, 16), 0.5),
                                     exposure(QStringLiteral("wall2.png"), QSize(24, 16), 1.0)};
@@ -404,6 +417,53 @@ private slots:
         QCOMPARE(m_saves, saves);
         QCOMPARE(m_tool->fileList().size(), shown ? 2 : 0);
         QCOMPARE(okButton()->isEnabled(), shown);
+    }
+
+    void changesWhileOpenAreAskedAgain_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveWorks");
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("save not done") << int(QMessageBox::Save) << false << false;
+        QTest::newRow("save") << int(QMessageBox::Save) << true << true;
+        QTest::newRow("discard") << int(QMessageBox::Discard) << true << true;
+    }
+    // A document changed while the form is open is asked about at OK, before the merge
+    // replaces it: Cancel, or a save that did not happen, keeps it and brings the form back
+    // with its pictures; a save or Discard lets the merge go on.
+    void changesWhileOpenAreAskedAgain()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saveWorks);
+        QFETCH(bool, merged);
+        m_tool->active(document(), &m_ui);
+        QVERIFY(m_messages.isEmpty());
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(m_tool->addFile(exposure(QStringLiteral("open%1.png").arg(i), QSize(24, 16), i / 2.0)));
+        document()->setSaveAble(true); // changed while the form is open
+        QPointer<KelvContext> old = document();
+        m_answer = QMessageBox::StandardButton(answer);
+        m_saveWorks = saveWorks;
+        QTest::mouseClick(okButton(), Qt::LeftButton);
+        QVERIFY(!m_messages.isEmpty());
+        QCOMPARE(m_messages.first().text, QStringLiteral("This document has been modified. Save it?"));
+        QCOMPARE(m_saves, answer == QMessageBox::Save ? 1 : 0);
+        if (merged) {
+            QCOMPARE(m_messages.size(), 2);
+            QCOMPARE(m_messages.last().title, QStringLiteral("loaded"));
+            QVERIFY(document() != old);
+            QVERIFY(m_tool->fileList().isEmpty());
+            QVERIFY(!m_tool->getContainer()->isVisible());
+            return;
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(document(), old.data());
+        QVERIFY(document()->isSaveAble());
+        QCOMPARE(m_tool->fileList().size(), 2);
+        QVERIFY(m_tool->getContainer()->isVisible());
+        QVERIFY(form()->isVisible());
+        QVERIFY(okButton()->isEnabled());
     }
 
     void openCLOptions_data()

@@ -56,7 +56,8 @@ public:
     bool isCuda() const { return m_cuda; }
     bool isAlignment() const { return m_alignment; }
 
-    // Merges the listed pictures and installs the result as a new document.
+    // Merges the listed pictures and installs the result as a new document, once the
+    // current document's unsaved changes are saved or given up.
     void apply();
     QString getDir() const;
 
@@ -65,6 +66,11 @@ public:
 
 private:
     int haveToSave(KelvContext *context);
+    // Asks about the document's unsaved changes and saves them when the user says so, as
+    // closing does: Save when they were saved, Discard when the user gave them up, Cancel
+    // when the user cancelled or the save did not happen.
+    int settleChanges(KelvContext *context);
+    void showForm();
     // The picture in sRGB, or null (the user told); damaged when the file was damaged or
     // cut short and the picture holds what could be read.
     std::unique_ptr<QImage> loadPicture(const QString &path, bool *damaged);

@@ -3,12 +3,12 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvExivManager.h"
+#include "KelvFileDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvImageOptionJPEG.h"
 #include "KelvKvdFile.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
-#include "KelvLog.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvProgressIndicator.h"
@@ -182,16 +182,23 @@ QString KelvInsideToolSave::chooseFileName(bool &cancelled)
     const int preselected = suffix.isEmpty() ? -1 : int(suffixes.indexOf(suffix));
     QString selectedFilter = preselected < 0 ? QString() : filters.at(preselected);
 
-    QString name = KelvMessageSink::getSaveFileName(nullptr, tr("Save image"), start, filters.join(QStringLiteral(";; ")),
-                                                    &selectedFilter);
-    if (name.isEmpty() || QFileInfo(name).isDir()) {
+    const QString title = tr("Save image");
+    const QString chosen = KelvMessageSink::getSaveFileName(nullptr, title, start, filters.join(QStringLiteral(";; ")),
+                                                            &selectedFilter);
+    if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
         cancelled = true;
         return QString();
     }
+    QString name = chosen;
     if (!suffixes.contains(suffixOf(name))) {
-        const int chosen = filterIndex(selectedFilter);
-        if (chosen >= 0)
-            name += QLatin1Char('.') + suffixes.at(chosen);
+        const int filter = filterIndex(selectedFilter);
+        if (filter >= 0)
+            name += QLatin1Char('.') + suffixes.at(filter);
+    }
+    // A No leaves the file alone, as in the chooser.
+    if (!KelvFileDialog::mayReplaceFile(title, chosen, name)) {
+        cancelled = true;
+        return QString();
     }
     return name;
 }
@@ -233,9 +240,6 @@ bool KelvInsideToolSave::saveToFile(KelvContext *document, QImage *composite, QS
         reportFailure(fileName);
         return false;
     }
-    if (suffix == QLatin1String("jpg")
-        && !KelvExivManager::getInstance()->save(fileName, composite->size(), KelvKvdFile::preview(*composite)))
-        KelvLog::Instance()->Log("Save: no Exif data written to %s\n", fileName.toLocal8Bit().constData());
     return true;
 }
 
@@ -264,6 +268,9 @@ bool KelvInsideToolSave::writeOnWorker(KelvContext *document, QImage *composite,
     worker.setParams(composite, quality, fileName, suffix, document, &indicator,
                      KelvGlobalSettings::getInstance()->getKvdVersion());
     worker.setCompression(compression);
+    // The Exif data goes into the file's bytes before they replace the old file.
+    if (suffix == QLatin1String("jpg"))
+        worker.setExif(KelvExivManager::getInstance()->held(), KelvKvdFile::preview(*composite));
     indicator.runWorker(&worker);
     return worker.isSaved();
 }

@@ -33,8 +33,9 @@ public:
     void active(KelvContext *document, IKelvUIManager *ui) override;
 
     // Asks for the file name, starting from the document's; completes a name without a
-    // known suffix with the chosen filter's. Empty, with `cancelled` set, when the user
-    // cancelled or chose a folder.
+    // known suffix with the chosen filter's, and asks before the completed name replaces
+    // a file. Empty, with `cancelled` set, when the user cancelled, chose a folder or
+    // would not replace the file.
     QString chooseFileName(bool &cancelled);
     // Prepares the composite for the file's format and writes it. False when nothing was
     // saved: the JPEG options cancelled, a name without a type it can write or a failed

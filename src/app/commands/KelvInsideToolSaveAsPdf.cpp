@@ -3,6 +3,7 @@
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvEpsWriter.h"
+#include "KelvFileDialog.h"
 #include "KelvInsideToolPrint.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -46,6 +47,10 @@ void KelvInsideToolSaveAsPdf::active(KelvContext *context, IKelvUIManager *)
     const QString fileName = KelvMessageSink::getSaveFileName(nullptr, title, suggestedName(context->getFileName()),
                                                               suffix());
     if (fileName.isEmpty())
+        return;
+    // The chooser asked about the name without the suffix that printToFile gives it.
+    const QString target = fileName.endsWith(suffix(), Qt::CaseInsensitive) ? fileName : fileName + suffix();
+    if (!KelvFileDialog::mayReplaceFile(title, fileName, target))
         return;
     const std::unique_ptr<QImage> image(context->getCanvas()->renderToImage(context));
     if (!image || !printToFile(context, *image, fileName))

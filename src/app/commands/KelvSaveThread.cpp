@@ -1,6 +1,8 @@
 #include "KelvSaveThread.h"
 
+#include "KelvExivManager.h"
 #include "KelvKvdFile.h"
+#include "KelvLog.h"
 #include "KelvProgressIndicator.h"
 
 #include <QBuffer>
@@ -43,6 +45,13 @@ void KelvSaveThread::setParams(QImage *picture, int quality, QString fileName, Q
     m_documentVersion = documentVersion;
 }
 
+void KelvSaveThread::setExif(const KelvExifData &exif, const QImage &thumbnail)
+{
+    m_withExif = true;
+    m_exif = exif;
+    m_thumbnail = thumbnail;
+}
+
 void KelvSaveThread::run()
 {
     if (m_estimateOnly) {
@@ -65,14 +74,20 @@ bool KelvSaveThread::save()
         return KelvKvdFile::write(m_fileName, m_document, *m_picture, m_documentVersion);
     if (m_suffix == QLatin1String("png"))
         return writeWithToolkit(*m_picture, m_fileName, "png", -1, -1);
-    const bool jpeg = isJpeg(m_suffix);
-    if (!jpeg || m_picture->width() <= kSmallSide || m_picture->height() <= kSmallSide)
-        return writeWithToolkit(*m_picture, m_fileName, m_suffix.toLatin1(), jpeg ? m_quality : -1,
-                                isTiff(m_suffix) ? m_compression : -1);
-    m_saved = false;
-    if (encodeJpeg(true))
-        return m_saved;
-    return writeWithToolkit(*m_picture, m_fileName, "jpg", m_quality, -1);
+    if (isJpeg(m_suffix))
+        return saveJpeg();
+    return writeWithToolkit(*m_picture, m_fileName, m_suffix.toLatin1(), -1, isTiff(m_suffix) ? m_compression : -1);
+}
+
+bool KelvSaveThread::saveJpeg()
+{
+    QByteArray bytes;
+    if (!encodeJpegFile(*m_picture, m_quality, &bytes))
+        return false;
+    // The metadata is only an addition: without it the picture is written as it is.
+    if (m_withExif && !KelvExivManager::embed(&bytes, m_exif, m_picture->size(), m_thumbnail))
+        KelvLog::Instance()->Log("Save: no Exif data written to %s\n", m_fileName.toLocal8Bit().constData());
+    return writeBytes(m_fileName, bytes);
 }
 
 bool KelvSaveThread::encodeJpeg(bool writeFile)
@@ -87,6 +102,14 @@ bool KelvSaveThread::encodeJpeg(bool writeFile)
     if (writeFile)
         m_saved = writeBytes(m_fileName, bytes);
     return true;
+}
+
+bool KelvSaveThread::encodeJpegFile(const QImage &picture, int quality, QByteArray *out)
+{
+    if (picture.width() > kSmallSide && picture.height() > kSmallSide
+        && encodeToMemory(picture, quality, samplingFor(quality), out))
+        return true;
+    return encodeWithToolkit(picture, "jpg", quality, -1, out);
 }
 
 KelvJpegCodec::Sampling KelvSaveThread::samplingFor(int quality)

@@ -1,6 +1,7 @@
 #ifndef KELVSAVETHREAD_H
 #define KELVSAVETHREAD_H
 
+#include "KelvExifData.h"
 #include "KelvJpegCodec.h"
 
 #include <QByteArray>
@@ -16,7 +17,8 @@ class QIODevice;
 // through the document file, png through the toolkit, jpg and jpeg through the JPEG
 // codec (the toolkit for pictures of 20 pixels or less across), any other format
 // through the toolkit's writer. Every write goes to a temporary file first, so a failed
-// save keeps the earlier file; isSaved() tells how it went.
+// save, or one cut short by a crash, keeps the earlier file; isSaved() tells how it went.
+// Exif data for a jpg file goes into the encoded bytes before they are written.
 //
 // In estimate mode it only encodes the picture as JPEG in memory and reports the size
 // through gotSize, with the same encoder and settings as a save.
@@ -33,6 +35,8 @@ public:
                    QObject *indicator, int documentVersion);
     void setEstimateOnly(bool estimateOnly) { m_estimateOnly = estimateOnly; }
     void setCompression(int compression) { m_compression = compression; }
+    // A jpg file gets this Exif data, with the picture's size and the thumbnail.
+    void setExif(const KelvExifData &exif, const QImage &thumbnail);
 
     // Encodes the picture as JPEG and, with writeFile, writes it to the file. False when
     // it could not be encoded; a failed write shows in isSaved().
@@ -47,6 +51,9 @@ public:
     // The picture's blue, green and red bytes encoded as JPEG; false when memory is short
     // or the encoder fails.
     static bool encodeToMemory(const QImage &picture, int quality, KelvJpegCodec::Sampling sampling, QByteArray *out);
+    // A JPEG file of the picture as a save writes it: the codec, sampling by quality, for
+    // pictures over 20 pixels each way, else (or when the codec cannot) the toolkit's writer.
+    static bool encodeJpegFile(const QImage &picture, int quality, QByteArray *out);
     // The picture through the toolkit's writer for the format; a quality or compression
     // below 0 leaves the writer's default.
     static bool writeWithToolkit(const QImage &picture, const QString &fileName, const QByteArray &format,
@@ -66,6 +73,7 @@ protected:
 
 private:
     bool save();
+    bool saveJpeg();
     static bool writeImage(QIODevice *device, const QImage &picture, const QByteArray &format, int quality,
                            int compression);
 
@@ -77,6 +85,9 @@ private:
     QObject *m_indicator = nullptr;
     bool m_estimateOnly = false;
     int m_compression = 0;
+    bool m_withExif = false;
+    KelvExifData m_exif;
+    QImage m_thumbnail;
     int m_documentVersion = 0;
     int m_encodedSize = 0;
     bool m_saved = false;

@@ -1,7 +1,10 @@
 #include "KelvFileDialog.h"
 
+#include "KelvMessageSink.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
@@ -21,6 +24,11 @@ namespace {
 
 // The columns of the toolkit's file system model.
 enum FileDialogColumn { NameColumn, SizeColumn, TypeColumn, DateColumn };
+
+// The question the toolkit's chooser asks before it replaces a file, as its translations
+// know it.
+const char *const kToolkitContext = "QFileDialog";
+const char *const kReplaceQuestion = "%1 already exists.\nDo you want to replace it?";
 
 // Room for the name column: as much as the toolkit itself starts it with.
 const QLatin1String kFileNameSample("wwwwwwwwwwwwwwwwwwwwwwwwww");
@@ -166,4 +174,21 @@ void KelvFileDialog::done(int result)
     if (header() && size() != m_openedSize)
         fileDialogSettings().setValue(sizeKey(), size());
     QFileDialog::done(result);
+}
+
+bool KelvFileDialog::mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    if (fileName == chosen || !file.exists())
+        return true;
+    // The chooser's own words, which the toolkit's translation file translates (they are
+    // not ours to translate again); the name is shown as typed.
+    KelvMessageSink::Message question;
+    question.kind = KelvMessageSink::Warning;
+    question.title = title;
+    question.text = QCoreApplication::translate(kToolkitContext, kReplaceQuestion).arg(file.fileName());
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.defaultButton = QMessageBox::No;
+    question.textFormat = Qt::PlainText;
+    return KelvMessageSink::getInstance()->show(question) == QMessageBox::Yes;
 }

@@ -21,6 +21,12 @@ public:
     // The per-user setting that holds the size the user gave a chooser.
     static QString sizeKey() { return QStringLiteral("File Dialog Size"); }
 
+    // Asks, through the message sink, before a name chosen for saving replaces a file,
+    // when the name is not the one the chooser returned (it asked about that one itself):
+    // the chooser's question under its title `title`. True when nothing is there or the
+    // user answers Yes.
+    static bool mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -30,9 +30,11 @@ public:
     void hold(const KelvExifData &data);
     // Holds no Exif data (a document without a source file).
     void clear();
+    // The data held now, for writing on another thread.
+    KelvExifData held() const;
     // Writes the held Exif data into the JPEG file at path, with the picture size,
-    // the program as its software and the thumbnail; false when the file cannot be
-    // written.
+    // the program as its software and the thumbnail, replacing the file whole; false
+    // (the file as it was) when it cannot be read or written.
     bool save(const QString &path, const QSize &size, const QImage &thumbnail);
     // The same into a whole JPEG file held in memory, with the given data instead of
     // the held one; the bytes come out as save would leave the file. Safe to call from

@@ -1,0 +1,320 @@
+#include "KelvAppTestSupport.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLTestContext.h"
+#include "KelvHistory.h"
+#include "KelvLayer.h"
+#include "KelvLayerManager.h"
+#include "KelvPictureHost.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
+#include "KelvStartedProgram.h"
+#include "KelvToolHDRWidget.h"
+#include "KelvUI.h"
+#include "KelvWindowUsers.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+KelvContext *document()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+QString saveText(const char *text)
+{
+    return QCoreApplication::translate("KelvInsideToolSave", text);
+}
+
+// The file chooser's own question before it replaces a file, in the toolkit's words.
+QString replaceQuestion(const QString &fileName)
+{
+    return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg(fileName);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The current picture's only layer as its host holds it, with the newest GPU pixels.
+QByteArray layerPixels()
+{
+    auto *layer = qobject_cast<KelvLayer *>(document()->getLayerManager()->getLayer(0));
+    if (!layer)
+        return QByteArray();
+    layer->readBackIfNewer();
+    const KelvPictureHost *host = layer->getPictureHost();
+    return QByteArray(reinterpret_cast<const char *>(host->getData()), qsizetype(host->byteSize()));
+}
+
+// The HDR command's form, wherever it is.
+KelvToolHDRWidget *hdrForm()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *form = qobject_cast<KelvToolHDRWidget *>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+// The answers to a question as the tests give them, by name.
+MessageBoxUser::Answer answerNamed(const QString &name, const QString &shot)
+{
+    if (name == QLatin1String("Return") || name == QLatin1String("Escape"))
+        return MessageBoxUser::serverKeys(name, shot);
+    return MessageBoxUser::serverClick(name == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No, shot);
+}
+
+} // namespace
+
+// What could still lose work while saving, in the program started as a user starts it,
+// in the language of KELV_TEST_LANGUAGE (English when unset): a name typed without its
+// type that completes to a file that exists is replaced only when the user says so, and
+// a merge to HDR never replaces a document whose changes the user meant to save but did
+// not.
+class TestKelvSaveKeepsWork : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString shotName(const QString &what) const { return QStringLiteral("savekeeps-%1-%2.png").arg(m_language, what); }
+
+    void activateWindow()
+    {
+        QWidget *outer = m_program.outerWindow();
+        outer->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outer));
+    }
+
+    // Inverts the picture with Ctrl+I typed as the window system delivers it.
+    void changePicture()
+    {
+        const QByteArray before = layerPixels();
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+i")));
+        QTRY_VERIFY(document()->isSaveAble());
+        QTRY_VERIFY(layerPixels() != before);
+    }
+
+    // A new picture made with New, its form confirmed; a changed picture is given up.
+    void newPicture()
+    {
+        WindowUser form(
+            [](QWidget *window) { return window->findChild<QWidget *>(QStringLiteral("KelvInsideToolNewWidgetClass")); },
+            [](QWidget *window) { kelvClickButton(window, "okBtn"); });
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Discard)};
+        const QPointer<KelvContext> before = document();
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+n")));
+        QTRY_COMPARE(form.used, 1);
+        QTRY_VERIFY(document() != before.data());
+        waitForQuiet();
+    }
+
+    // Once the command has run to its end: no modal window is left.
+    static void waitForQuiet()
+    {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(200); // anything the command still posted
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // The three exposures listed in the picture wall and selected with clicks there.
+    void selectExposuresInTheWall()
+    {
+        KelvPictureWall *wall = KelvUI::getInstance()->pictureWall();
+        wall->setPath(m_exposures.path());
+        QTRY_COMPARE(wall->wallScene()->cells().size(), 3);
+        wall->wallScene()->clearSelection();
+        for (KelvPictureItem *cell : wall->wallScene()->cells()) {
+            QVERIFY(kelvServerClick(wall->viewport(), wall->mapFromScene(cell->sceneBoundingRect().center())));
+            QTRY_VERIFY(cell->isSelected());
+        }
+        QCOMPARE(wall->getSelectedPictureNameList().size(), 3);
+    }
+
+    QString m_language;
+    QString m_picture;
+    QTemporaryDir m_pictures;
+    QTemporaryDir m_exposures;
+    KelvStartedProgram m_program;
+    MessageBoxUser m_boxes;
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(writeQuadrantJpeg(m_exposures.filePath(QStringLiteral("exposure%1.jpg").arg(i))));
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+        QCOMPARE(document()->getFileName(), m_picture);
+    }
+
+    // Save As in the real chooser over a victim.jpg that exists: the bare name "victim"
+    // with the JPEG type completes to victim.jpg, and the chooser's question comes before
+    // it is replaced. No, Return (No is the default) and Escape leave the file as it was
+    // and the picture unsaved; Yes replaces it. Typed with its type, the chooser asks
+    // itself, and only once.
+    void bareNameOverAnExistingFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("No") << "victim" << "No" << false;
+        QTest::newRow("Return") << "victim" << "Return" << false;
+        QTest::newRow("Escape") << "victim" << "Escape" << false;
+        QTest::newRow("Yes") << "victim" << "Yes" << true;
+        QTest::newRow("typed whole, No") << "victim.jpg" << "No" << false;
+        QTest::newRow("typed whole, Yes") << "victim.jpg" << "Yes" << true;
+    }
+    void bareNameOverAnExistingFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        const QString victim = m_pictures.filePath(QStringLiteral("victim.jpg"));
+        QFile::remove(victim);
+        QVERIFY(writeQuadrantJpeg(victim, QSize(64, 48)));
+        const QByteArray before = contents(victim);
+        if (!document()->isSaveAble())
+            changePicture();
+        const QString name = document()->getFileName();
+        const int boxes = m_boxes.seen.size();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            kelvTypeJpegName(window, typed, shotName(QStringLiteral("chooser-") + tag));
+        });
+        WindowUser options(kelvIsJpegOptions, [](QWidget *window) { kelvClickButton(window, "okBtn"); });
+        m_boxes.answers = {answerNamed(answer, shotName(QStringLiteral("question-") + tag))};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
+        waitForQuiet();
+
+        const MessageBoxUser::Seen &question = m_boxes.seen.last();
+        QCOMPARE(question.title, saveText("Save image"));
+        QCOMPARE(question.text, replaceQuestion(QStringLiteral("victim.jpg")));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(options.used, replaced ? 1 : 0);
+        if (replaced) {
+            QCOMPARE(document()->getFileName(), victim);
+            QVERIFY(!document()->isSaveAble());
+            QCOMPARE(QImage(victim).size(), QSize(240, 176));
+            return;
+        }
+        QCOMPARE(contents(victim), before);
+        QCOMPARE(document()->getFileName(), name);
+        QVERIFY(document()->isSaveAble());
+    }
+
+    // With the merge form open on a saved picture, the picture is changed again; OK in the
+    // form asks about it before the merge: Cancel brings the form back with its exposures
+    // and keeps the changed picture.
+    void hdrMergeAsksAboutChangesMadeWhileOpen()
+    {
+        if (!document()->isSaveAble())
+            changePicture();
+        selectExposuresInTheWall();
+        const int boxes = m_boxes.seen.size();
+        WindowUser options(kelvIsJpegOptions, [](QWidget *window) { kelvClickButton(window, "okBtn"); });
+        m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Save)};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+h")));
+        QTRY_COMPARE(options.used, 1);
+        QTRY_VERIFY(hdrForm() && hdrForm()->isVisible());
+        QVERIFY(!document()->isSaveAble());
+        QTRY_COMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+
+        changePicture();
+        const QPointer<KelvContext> picture = document();
+        const int memos = picture->getHistory()->getMemoCount();
+        auto *ok = hdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        QVERIFY(ok && ok->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(hdrForm()));
+        m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Cancel, shotName(QStringLiteral("hdr-asked-again")))};
+        QVERIFY(kelvServerClick(ok, ok->rect().center()));
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 2);
+        QTRY_VERIFY(hdrForm()->isVisible());
+        waitForQuiet();
+        QCOMPARE(m_boxes.seen.last().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QVERIFY(picture);
+        QCOMPARE(document(), picture.data());
+        QVERIFY(document()->isSaveAble());
+        QCOMPARE(document()->getHistory()->getMemoCount(), memos);
+        QCOMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        kelvShootScreen(shotName(QStringLiteral("hdr-back")), 300);
+        kelvClickButton(hdrForm(), "cancelBtn");
+        QTRY_VERIFY(!hdrForm()->isVisible());
+    }
+    // Merge to HDR over three exposures selected in the picture wall, on a changed picture:
+    // Save in the save question, then the save cancelled (the JPEG options of a picture
+    // with a name, the chooser of an untitled one, made with New). The merge does not go
+    // on: the changed picture stays with its Undo, and no merge form is shown.
+    void hdrMergeAfterACancelledSave_data()
+    {
+        QTest::addColumn<bool>("untitled");
+        QTest::newRow("JPEG options cancelled") << false;
+        QTest::newRow("chooser cancelled") << true;
+    }
+    void hdrMergeAfterACancelledSave()
+    {
+        QFETCH(bool, untitled);
+        if (untitled)
+            newPicture();
+        changePicture();
+        const QPointer<KelvContext> picture = document();
+        const QString name = picture->getFileName();
+        const QByteArray pixels = layerPixels();
+        const int memos = picture->getHistory()->getMemoCount();
+        QVERIFY(picture->getHistory()->isUndoAble());
+        selectExposuresInTheWall();
+        const int boxes = m_boxes.seen.size();
+
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            kelvShootScreen(shotName(QStringLiteral("hdr-chooser")), 100);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        WindowUser options(kelvIsJpegOptions, [&](QWidget *window) {
+            kelvShootScreen(shotName(QStringLiteral("hdr-options")), 100);
+            kelvClickButton(window, "cancelBtn");
+        });
+        m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Save, shotName(QStringLiteral("hdr-") + tag))};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+h")));
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
+        QTRY_COMPARE(untitled ? chooser.used : options.used, 1);
+        waitForQuiet();
+
+        QVERIFY(hdrForm());
+        QVERIFY(!hdrForm()->isVisible());
+        QVERIFY(picture);
+        QCOMPARE(document(), picture.data());
+        QCOMPARE(document()->getFileName(), name);
+        QVERIFY(document()->isSaveAble());
+        QCOMPARE(layerPixels(), pixels);
+        QCOMPARE(document()->getHistory()->getMemoCount(), memos);
+        QVERIFY(document()->getHistory()->isUndoAble());
+    }
+
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvSaveKeepsWork)
+#include "tst_kelvsavekeepswork.moc"
