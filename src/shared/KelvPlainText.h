@@ -19,8 +19,37 @@ public:
         return elided(cleaned(text, false), longest);
     }
 
-    // Several lines: the ordinary line breaks and tabs stay ("\r\n" and "\r" become "\n").
-    static QString lines(const QString &text) { return cleaned(text, true); }
+    // Several lines: the ordinary line breaks and tabs stay ("\r\n" and "\r" become "\n"),
+    // each line at most longestLine characters (none when negative), cut with "…". A text
+    // view lays out a long line in time that grows with the square of its length.
+    static QString lines(const QString &text, int longestLine = -1)
+    {
+        const QString kept = cleaned(text, true);
+        if (longestLine < 1)
+            return kept;
+        QString out;
+        out.reserve(kept.size());
+        bool first = true;
+        for (const QStringView line : QStringView(kept).split(QLatin1Char('\n'))) {
+            if (!first)
+                out += QLatin1Char('\n');
+            first = false;
+            out += elided(line.toString(), longestLine);
+        }
+        return out;
+    }
+
+    // At most longest characters (none when negative), cut with "…".
+    static QString elided(const QString &text, int longest)
+    {
+        if (longest < 1 || text.size() <= longest)
+            return text;
+        qsizetype kept = longest - 1;
+        // Never half of a surrogate pair.
+        if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+            --kept;
+        return text.left(kept) + QChar(0x2026);
+    }
 
     // Whether a character steers the direction of the text around it.
     static bool isBidiControl(char16_t c) { return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069); }
@@ -52,17 +81,6 @@ private:
                 out += c;
         }
         return out;
-    }
-
-    static QString elided(const QString &text, int longest)
-    {
-        if (longest < 1 || text.size() <= longest)
-            return text;
-        qsizetype kept = longest - 1;
-        // Never half of a surrogate pair.
-        if (kept > 0 && text.at(kept - 1).isHighSurrogate())
-            --kept;
-        return text.left(kept) + QChar(0x2026);
     }
 };
 

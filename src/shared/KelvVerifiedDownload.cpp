@@ -13,12 +13,12 @@
 #include <QSet>
 #include <QSettings>
 
-#include <cerrno>
 #include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -91,15 +91,30 @@ void forgetTemporary(const QString &path)
     changeLedger([&](QStringList &paths) { paths.removeAll(path); });
 }
 
-// Whether another process holds the lock of a download on path (it is writing it now).
-bool lockedByAnotherDownload(const QString &path)
+KelvVerifiedDownload::LockCall &lockCall()
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    static KelvVerifiedDownload::LockCall call = ::flock;
+    return call;
+}
+
+// Removes a leftover at path, only while holding its lock: a download that runs in
+// another copy of the program holds it, and where no lock can be had at all (a file
+// system without locks, ENOLCK) nothing tells a running download from a leftover, so the
+// file stays. Only a plain file of the user's own that the path still names goes.
+bool removeLockedLeftover(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
-    const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    struct stat opened {};
+    struct stat named {};
+    const bool removed = lockCall()(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+                         && S_ISREG(opened.st_mode) && opened.st_uid == ::getuid()
+                         && ::lstat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev
+                         && named.st_ino == opened.st_ino && ::unlink(name.constData()) == 0;
     ::close(fd);
-    return locked;
+    return removed;
 }
 
 QString downloadText(const char *text)
@@ -148,6 +163,11 @@ bool KelvVerifiedDownload::holdsControlCharacter(const QString &text)
     return false;
 }
 
+void KelvVerifiedDownload::setLockCall(LockCall call)
+{
+    lockCall() = call ? call : ::flock;
+}
+
 bool KelvVerifiedDownload::isRunning() const
 {
     return !m_reply.isNull();
@@ -190,8 +210,9 @@ bool KelvVerifiedDownload::start(const QUrl &url, const QString &target, const E
     }
     m_temporaryPath = QFileInfo(m_temporaryPath).absoluteFilePath();
     // Held until the file is closed: another copy of the program that looks for leftovers
-    // sees that this one is being written. Taken before the file is listed.
-    ::flock(m_file->handle(), LOCK_EX | LOCK_NB);
+    // sees that this one is being written. Taken before the file is listed. Where the file
+    // system gives no locks, no other copy can take one either, and leaves the file alone.
+    lockCall()(m_file->handle(), LOCK_EX | LOCK_NB);
     recordTemporary(m_temporaryPath);
     m_reply = m_network->get(QNetworkRequest(url));
     // Error pages too are read no further than a file may be long. A file of the signed
@@ -394,14 +415,12 @@ int KelvVerifiedDownload::removeLeftovers()
             const QFileInfo left(path);
             if (!left.exists() && !left.isSymLink())
                 continue;
-            if (!left.fileName().startsWith(QLatin1String(kDownloadPrefix)) || left.isDir())
+            // Not what a download made: what it points to, or the folder, is the user's.
+            if (!left.fileName().startsWith(QLatin1String(kDownloadPrefix)) || left.isDir() || left.isSymLink()
+                || left.ownerId() != ::getuid())
                 continue;
-            // Another copy of the program is writing it.
-            if (lockedByAnotherDownload(path)) {
-                kept << path;
-                continue;
-            }
-            if (QFile::remove(path))
+            // Kept while another copy of the program is writing it, or may be.
+            if (removeLockedLeftover(path))
                 ++removed;
             else
                 kept << path;

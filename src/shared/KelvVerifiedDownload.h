@@ -72,8 +72,16 @@ public:
     static bool holdsControlCharacter(const QString &text);
     // Removes the temporary files on this program's list that no download of this process
     // is writing (those of a run that was killed or could not delete them); returns how
-    // many. Every start does it first; the program calls it at start-up too.
+    // many. Each goes only while this process holds its lock, so that one another copy is
+    // writing stays, and so does every one where no lock can be had. Every start does it
+    // first; the program calls it at start-up too.
     static int removeLeftovers();
+
+    // The call that locks a download's file, with flock's arguments and result; tests put
+    // one in its place that fails as it does where the file system has no locks. Null
+    // puts flock back.
+    using LockCall = int (*)(int fd, int operation);
+    static void setLockCall(LockCall call);
 
 signals:
     // total is -1 while unknown.

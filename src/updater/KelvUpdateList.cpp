@@ -2,17 +2,24 @@
 
 #include "KelvMessageSeam.h"
 
+#include "KelvBoundedReply.h"
 #include "KelvBoundedXml.h"
 
 #include <QFile>
 
-#include <limits>
-
 namespace {
 
-// A list is flat: its document element and the "Item" entries. Its length is bounded by
-// the bytes it may have; the nesting is bounded here.
-constexpr int kListDepth = 8;
+// A list is flat: its document element and the "Item" entries of a few short attributes
+// each. Its length is bounded by the bytes it may have: no more than a list that came
+// from the server (the local list is one that came before).
+constexpr qint64 kLongestList = KelvBoundedReply::kAnswerLimit;
+
+KelvBoundedXml::Bounds listBounds()
+{
+    KelvBoundedXml::Bounds bounds;
+    bounds.depth = 8;
+    return bounds;
+}
 
 KelvUpdateItem listItem(const QXmlStreamAttributes &attributes)
 {
@@ -42,7 +49,10 @@ bool KelvUpdateList::parse(const QString &fileName)
         return false;
     }
     m_items.clear();
-    KelvBoundedXml xml(file.readAll(), kListDepth, std::numeric_limits<int>::max());
+    const QByteArray bytes = file.read(kLongestList + 1);
+    if (bytes.size() > kLongestList)
+        return false;
+    KelvBoundedXml xml(bytes, listBounds());
     QList<KelvUpdateItem> items;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         const QXmlStreamReader &reader = xml.reader();

@@ -105,14 +105,15 @@ inline bool layOutApplicationFolder(const QString &source, const QString &target
     return QDir().mkpath(to.filePath(QStringLiteral("logs")));
 }
 
-// The longest time the event loop went without turning while it watched.
+// The longest time the event loop went without turning while it watched, measured as the
+// longest gap between the ticks of a timer of that interval (ms).
 class KelvStallWatch
 {
 public:
-    KelvStallWatch()
+    explicit KelvStallWatch(int interval = 10)
     {
         m_clock.start();
-        m_tick.setInterval(10);
+        m_tick.setInterval(interval);
         QObject::connect(&m_tick, &QTimer::timeout, [this] {
             m_longest = qMax(m_longest, m_clock.restart());
         });

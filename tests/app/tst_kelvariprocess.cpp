@@ -2,6 +2,7 @@
 #include "KelvCrashReport.h"
 #include "KelvIdeaBox.h"
 #include "KelvMessageSink.h"
+#include "KelvTemporaryLedger.h"
 #include "KelvTestDngWriter.h"
 #include "KelvX11Input.h"
 
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The built program, started from a scratch copy of its application folder on an X
@@ -506,6 +508,64 @@ private slots:
         }
         next->terminate();
         QVERIFY(next->waitForFinished(10000));
+    }
+
+    // The ledger of temporary files is obeyed only as far as it names what the program
+    // makes in its own temporary folder, and only from a ledger folder of the user's alone:
+    // a start after a ledger that names the user's Documents leaves them, closes a ledger
+    // folder open to everyone, and neither obeys another user's ledger nor follows a
+    // ledger folder that is a link.
+    void ledgerIsObeyedOnlyForWhatTheProgramMakes()
+    {
+        QVERIFY(!m_first || m_first->state() == QProcess::NotRunning); // a second start would hand over
+        // The program's own, in the home folder it shares with the test.
+        const QString folder = KelvTemporaryLedger::getInstance()->folder();
+        const auto line = [](const QString &path) { return '+' + path.toUtf8().toPercentEncoding("/") + '\n'; };
+        const QString letter = QDir::home().filePath(QStringLiteral("Documents/letter.txt"));
+        const QDir temporary(m_temporary.path());
+        const QString leftover = temporary.filePath(QStringLiteral("kelvari_temp_aB3dE9.tmp"));
+        const QString othersListed = temporary.filePath(QStringLiteral("kelvari_temp_fG7hJ2.tmp"));
+        const QString linkedListed = temporary.filePath(QStringLiteral("kelvari-swap-4711-kL4mN5"));
+        for (const QString &path : {letter, leftover, othersListed, linkedListed})
+            QVERIFY(writeFile(path, "kept"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QVERIFY(writeFile(QDir(folder).filePath(QStringLiteral("1-aB3dE9.ledger")),
+                          line(QFileInfo(letter).path()) + line(leftover)));
+        const bool root = geteuid() == 0;
+        if (root) {
+            const QString others = QDir(folder).filePath(QStringLiteral("2-fG7hJ2.ledger"));
+            QVERIFY(writeFile(others, line(othersListed)));
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        const auto startAndEnd = [this] {
+            auto next = start({});
+            QVERIFY(next->waitForStarted());
+            QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+            next->terminate();
+            QVERIFY(next->waitForFinished(10000));
+        };
+        startAndEnd();
+        QVERIFY(!QFileInfo::exists(leftover));
+        QFile kept(letter);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept"));
+        QVERIFY(QFileInfo::exists(othersListed));
+        struct stat mode {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &mode), 0);
+        QCOMPARE(int(mode.st_mode & 0777), 0700);
+
+        // The ledger folder's place taken by a link to a folder with a ledger in it.
+        const QString elsewhere = m_app.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(writeFile(QDir(elsewhere).filePath(QStringLiteral("1-kL4mN5.ledger")), line(linkedListed)));
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, folder));
+        startAndEnd();
+        QVERIFY(QFileInfo::exists(linkedListed));
+        QVERIFY(QFile::remove(folder));
+        if (!root)
+            qInfo("another user's ledger needs root to be made: not tried");
     }
 
     void cleanupTestCase()

@@ -562,7 +562,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QByteArray body = "installer bytes";
         const QString failed = QStringLiteral(
-            "Critical Error|Failed to download the new Kelvari instalelr, please check your network connection.");
+            "Critical Error|Failed to download the new Kelvari installer, please check your network connection.");
         const QString unverified = QStringLiteral("Critical Error|The downloaded installer failed verification and was deleted: ");
         QTest::newRow("signed") << "/files/setup.run" << QStringList{"/files/setup.run"} << kelvTestSign(body) << 200
                                 << body << "setup.run" << "Downloader|Download Finished:\n";

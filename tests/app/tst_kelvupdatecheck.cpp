@@ -5,6 +5,7 @@
 #include "KelvMessageSink.h"
 #include "KelvPeakMemory.h"
 #include "KelvShellSettings.h"
+#include "KelvTitleWidget.h"
 #include "KelvTestDir.h"
 #include "KelvTestSigning.h"
 #include "KelvUpdateChecker.h"
@@ -19,12 +20,15 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 
@@ -95,12 +99,23 @@ int runHangingDownload(int argc, char **argv)
 }
 
 // The argument that makes the test program a second copy that does what the program does
-// at its start with the unverified downloads on its list.
+// at its start with the unverified downloads on its list; kNoLocks after it makes every
+// lock fail as it does on a file system without locks.
 const char kSecondCopyStart[] = "--second-copy-start";
+const char kNoLocks[] = "--no-locks";
+
+// flock where the system has no locks to give.
+int failingLock(int, int)
+{
+    errno = ENOLCK;
+    return -1;
+}
 
 int runSecondCopyStart(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    if (argc > 2 && std::strcmp(argv[2], kNoLocks) == 0)
+        KelvVerifiedDownload::setLockCall(failingLock);
     KelvVerifiedDownload::removeLeftovers();
     return 0;
 }
@@ -387,7 +402,7 @@ private slots:
         QTest::newRow("truncated payload") << installer << "new" << "short" << otherSize;
         QTest::newRow("transfer cut short")
             << installer << "new" << "cut"
-            << "Critical Error|Failed to download the new Kelvari instalelr, please check your network connection.";
+            << "Critical Error|Failed to download the new Kelvari installer, please check your network connection.";
     }
 
     void refusedOrAccepted()
@@ -526,7 +541,7 @@ private slots:
         QVERIFY(!downloader->start());
         QTRY_VERIFY(downloader.isNull());
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(shown(m_messages[0]), QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please "
+        QCOMPARE(shown(m_messages[0]), QStringLiteral("Critical Error|Failed to download the new Kelvari installer, please "
                                                      "check your network connection.\nThe file name holds a control "
                                                      "character."));
         QVERIFY(m_server->requests.isEmpty());
@@ -746,6 +761,222 @@ private slots:
         dropChecker();
     }
 
+    // An entry with more attributes, or a longer name or value, than any answer has is
+    // refused before it is read: the reader checks each attribute against all before it,
+    // so an answer of 100,000 (989 KB) froze the window for many seconds at every start.
+    // The window's thread never stalls, also not over a change log of a size no real one
+    // has; an entry of 32 attributes is still read.
+    void answerWithAnOversizedEntryIsRefusedUnread_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("refused");
+        // "revision" has four attributes of its own.
+        QTest::newRow("100,000 attributes, at start") << "attributes" << 100000 - 4 << 0 << true;
+        QTest::newRow("33 attributes, asked") << "attributes" << 29 << 1 << true;
+        QTest::newRow("32 attributes, asked") << "attributes" << 28 << 1 << false;
+        QTest::newRow("a name of 200,000 characters, at start") << "value" << 200000 << 0 << true;
+        QTest::newRow("an attribute's name of 1,000 characters") << "attribute name" << 1000 << 1 << true;
+        QTest::newRow("an element's name of 1,000 characters") << "element name" << 1000 << 1 << true;
+        // Read, and shown no longer than the window lays out at once.
+        QTest::newRow("a change log of one line of 1,000,000 characters") << "log" << 1000000 << 1 << false;
+        QTest::newRow("a change log of 400,000 lines") << "log lines" << 400000 << 1 << false;
+    }
+
+    void answerWithAnOversizedEntryIsRefusedUnread()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, count);
+        QFETCH(int, flag);
+        QFETCH(bool, refused);
+        QByteArray body = genuineAnswer();
+        if (kind == QLatin1String("attributes")) {
+            QByteArray attributes;
+            for (int i = 0; i < count; ++i)
+                attributes += " a" + QByteArray::number(i) + "=\"\"";
+            body.replace("<revision ", "<revision" + attributes + " ");
+        } else if (kind == QLatin1String("value")) {
+            body = genuineAnswer(QString(count, QLatin1Char('a')));
+        } else if (kind == QLatin1String("log")) {
+            body = genuineAnswer(QStringLiteral("1.9.6"), QStringLiteral("2026-05-01"), QString(count, QLatin1Char('x')));
+        } else if (kind == QLatin1String("log lines")) {
+            body = genuineAnswer(QStringLiteral("1.9.6"), QStringLiteral("2026-05-01"), QStringLiteral("x\n").repeated(count));
+        } else if (kind == QLatin1String("attribute name")) {
+            body.replace("<revision ", "<revision " + QByteArray(count, 'x') + "=\"\" ");
+        } else {
+            body.replace("</revisions>", "<" + QByteArray(count, 'r') + "/></revisions>");
+        }
+        QVERIFY(body.size() < KelvBoundedReply::kAnswerLimit);
+        m_server->routes[kCheckPath] = {200, body, false};
+        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).remove(QStringLiteral("Announced Version"));
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        auto *label = control<QLabel>(checker, "labelNewVersion");
+        KelvStallWatch watch(50);
+        checker->check(flag);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests.isEmpty() && label->text() != QLatin1String("getting the newest version...."),
+                                 60000);
+        QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
+        auto *update = control<QPushButton>(checker, "pushButtonUpdate");
+        if (refused) {
+            QCOMPARE(info->toPlainText(),
+                     QStringLiteral("The update information has an entry larger than its format allows and was refused."));
+            QVERIFY(!update->isVisible());
+            QCOMPARE(checker->container() && checker->container()->isVisible(), flag == 1);
+        } else {
+            QVERIFY(update->isVisible());
+            QVERIFY2(info->toPlainText().startsWith(QLatin1String("Version:1.9.6")), qPrintable(info->toPlainText().left(100)));
+            QVERIFY(info->toPlainText().size() <= 64 * 1024);
+        }
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        dropChecker();
+    }
+
+    // A version is remembered by its number: however the server spells the one announced
+    // (leading zeros, trailing ".0" parts), the check at start does not announce it again,
+    // and the settings keep the short, plain number, also in place of an older build's
+    // spelling.
+    void announcedVersionIsRememberedByItsNumber_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<QString>("kept");
+        const QString zeros = QStringLiteral(".0").repeated(1000);
+        const QString manyZeros = QStringLiteral(".0").repeated(100000);
+        QTest::newRow("as announced") << "5236" << "5236" << false << "5236";
+        QTest::newRow("a leading zero") << "5236" << "05236" << false << "5236";
+        QTest::newRow("two leading zeros") << "5236" << "005236" << false << "5236";
+        QTest::newRow("1,000 trailing .0") << "5236" << "5236" + zeros << false << "5236";
+        // Longer than any value of the format: refused unread.
+        QTest::newRow("100,000 trailing .0") << "5236" << "5236" + manyZeros << false << "5236";
+        QTest::newRow("kept with leading zeros") << "005236" << "5236" << false << "5236";
+        QTest::newRow("kept with 100,000 trailing .0") << "5236" + manyZeros << "5236" << false << "5236";
+        QTest::newRow("a newer version") << "5236" << "05237.0" << true << "5237";
+        QTest::newRow("nothing kept") << "" << "05236.0" << true << "5236";
+        QTest::newRow("kept text is no version") << "5236x" << "5236" << true << "5236";
+    }
+
+    void announcedVersionIsRememberedByItsNumber()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, served);
+        QFETCH(bool, announced);
+        QFETCH(QString, kept);
+        {
+            QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
+            if (stored.isEmpty())
+                settings.remove(QStringLiteral("Announced Version"));
+            else
+                settings.setValue(QStringLiteral("Announced Version"), stored);
+        }
+        const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), kept.toLatin1(), newInstaller()}});
+        m_server->routes[kCheckPath] = {
+            200, answer(served.toLatin1(), m_server->url() + QLatin1String(kInstallerPath), kelvTestManifestElement(manifest)),
+            false};
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *label = control<QLabel>(checker, "labelNewVersion");
+        checker->check(0);
+        QTRY_VERIFY(!m_server->requests.isEmpty() && label->text() != QLatin1String("getting the newest version...."));
+        QCOMPARE(checker->container() && checker->container()->isVisible(), announced);
+        QCOMPARE(control<QPushButton>(checker, "pushButtonUpdate")->isVisible(), announced);
+        QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value(QStringLiteral("Announced Version")).toString(),
+                 kept);
+        dropChecker();
+    }
+
+    // The window says what came of the check and nothing else: no "New version found" over
+    // a failure, no "getting the newest version" under an answer; English and German.
+    void windowSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("told");
+        const QString failed = QStringLiteral("Update check failed");
+        const QString failedLabel = QStringLiteral("The check for a newer version failed.");
+        const QString network = QStringLiteral("please check your network connection and press refresh button");
+        QTest::newRow("refusal") << "refusal" << "en" << failed << failedLabel << network;
+        QTest::newRow("time-out") << "time-out" << "en" << failed << failedLabel
+                                  << "The update server did not answer in time.";
+        QTest::newRow("no network") << "no network" << "en" << failed << failedLabel << network;
+        QTest::newRow("newest") << "newest" << "en" << "No newer version" << "No newer version is available."
+                                << "Your Version is The Lastest Version";
+        QTest::newRow("newer") << "newer" << "en" << "New version found" << "The newest version:1.9.6" << "Version:1.9.6";
+        const QString failedDe = QString::fromUtf8("Update-Prüfung fehlgeschlagen");
+        const QString failedLabelDe = QString::fromUtf8("Die Suche nach einer neueren Version ist fehlgeschlagen.");
+        const QString networkDe = QString::fromUtf8("Bitte prüfen Sie Ihre Netzwerkverbindung und klicken Sie auf Aktualisieren");
+        QTest::newRow("refusal, German") << "refusal" << "de_DE" << failedDe << failedLabelDe << networkDe;
+        QTest::newRow("time-out, German") << "time-out" << "de_DE" << failedDe << failedLabelDe
+                                          << "Der Update-Server hat nicht rechtzeitig geantwortet.";
+        QTest::newRow("no network, German") << "no network" << "de_DE" << failedDe << failedLabelDe << networkDe;
+        QTest::newRow("newest, German") << "newest" << "de_DE" << "Keine neuere Version"
+                                        << "Es ist keine neuere Version verfügbar."
+                                        << "Sie verwenden bereits die neueste Version";
+    }
+
+    void windowSaysWhatHappened()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, label);
+        QFETCH(QString, told);
+        QTranslator translator;
+        QVERIFY(useLanguage(translator, language));
+        KelvBoundedReply::setTimeLimits(1500, 1500);
+        if (kind == QLatin1String("refusal")) {
+            m_server->routes[kCheckPath] = {200, "0", false};
+        } else if (kind == QLatin1String("time-out")) {
+            m_server->routes[kCheckPath] = {200, {}, true};
+        } else if (kind == QLatin1String("no network")) {
+            // A port on this machine that nothing listens on.
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            const quint16 port = closed.serverPort();
+            closed.close();
+            QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"),
+                                 "language=en\n[Server]\nUpdate_Server=http://127.0.0.1:" + QByteArray::number(port) + "\n"));
+        } else if (kind == QLatin1String("newest")) {
+            m_server->routes[kCheckPath] = {
+                200, answer("5235", m_server->url() + QLatin1String(kInstallerPath), QByteArray(), QStringLiteral("1.9.5")),
+                false};
+        } else {
+            m_server->routes[kCheckPath] = {200, genuineAnswer(), false};
+        }
+        KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+        auto *newVersion = control<QLabel>(checker, "labelNewVersion");
+        auto *info = control<QTextEdit>(checker, "textEditVersionInfo");
+        const QString looking = newVersion->text();
+        checker->check(1);
+        QVERIFY(checker->container()->isVisible());
+        // The title bar of its frame shows its title.
+        const auto shownTitle = [checker] { return checker->container()->findChild<KelvTitleWidget *>()->title(); };
+        // While it looks, it says so.
+        QCOMPARE(shownTitle(), checker->windowTitle());
+        QVERIFY(checker->windowTitle() != title);
+        QTRY_COMPARE_WITH_TIMEOUT(newVersion->text(), label, 30000);
+        QVERIFY2(info->toPlainText().startsWith(told), qPrintable(info->toPlainText()));
+        QCOMPARE(checker->windowTitle(), title);
+        QCOMPARE(shownTitle(), title);
+        QCOMPARE(control<QPushButton>(checker, "pushButtonUpdate")->isVisible(), kind == QLatin1String("newer"));
+        QVERIFY(QTest::qWaitForWindowExposed(checker->container()));
+        // The title bar lays itself out anew for the longer title first.
+        QCoreApplication::sendPostedEvents();
+        saveShot(checker->container()->grab().toImage(),
+                 QStringLiteral("update-%1-%2.png").arg(QString(kind).replace(QLatin1Char(' '), QLatin1Char('-')), language));
+        // Refresh looks again, and says so.
+        QTest::mouseClick(control<QPushButton>(checker, "pushButtonRefresh"), Qt::LeftButton);
+        QCOMPARE(newVersion->text(), looking);
+        QVERIFY(checker->windowTitle() != title);
+        QTRY_COMPARE_WITH_TIMEOUT(newVersion->text(), label, 30000);
+        QCOMPARE(checker->windowTitle(), title);
+        QCoreApplication::removeTranslator(&translator);
+        dropChecker();
+    }
+
     // An answer that does not end in time is given up, with the user told in the window,
     // which the check the user asked for shows at once; English and German.
     void slowAnswerEndsInTime_data()
@@ -806,7 +1037,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("told");
-        const QString late = QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please check "
+        const QString late = QStringLiteral("Critical Error|Failed to download the new Kelvari installer, please check "
                                             "your network connection.\nThe update server did not answer in time.");
         QTest::newRow("slow but moving") << "moving" << "Downloader|Download Finished:\n";
         QTest::newRow("stalled") << "stalled" << late;
@@ -850,9 +1081,21 @@ private slots:
     }
 
     // A second copy of the program that starts while the first downloads leaves the
-    // first one's file alone, and the genuine installer arrives whole.
+    // first one's file alone, and the genuine installer arrives whole; also where no lock
+    // can be taken at all.
+    void secondCopyLeavesARunningDownloadAlone_data()
+    {
+        QTest::addColumn<bool>("locks");
+        QTest::newRow("locks") << true;
+        QTest::newRow("no locks (ENOLCK)") << false;
+    }
+
     void secondCopyLeavesARunningDownloadAlone()
     {
+        QFETCH(bool, locks);
+        if (!locks)
+            KelvVerifiedDownload::setLockCall(failingLock);
+        const auto restore = qScopeGuard([] { KelvVerifiedDownload::setLockCall(nullptr); });
         QPointer<KelvUpdateDownloader> downloader;
         startHeldDownload(downloader);
         if (QTest::currentTestFailed())
@@ -861,7 +1104,10 @@ private slots:
         QVERIFY(QFileInfo(temporary).fileName().startsWith(QLatin1String(".kelvdownload-")));
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
-        second.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kSecondCopyStart)});
+        QStringList arguments{QString::fromLatin1(kSecondCopyStart)};
+        if (!locks)
+            arguments << QString::fromLatin1(kNoLocks);
+        second.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(second.waitForFinished(60000));
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(QFileInfo::exists(temporary));
@@ -886,15 +1132,16 @@ private slots:
         m_server->release(kInstallerPath, {200, newInstaller(), false});
         QTRY_VERIFY(downloader.isNull());
         QCOMPARE(shown(m_messages.last()),
-                 QStringLiteral("Critical Error|Failed to download the new Kelvari instalelr, please check your network "
+                 QStringLiteral("Critical Error|Failed to download the new Kelvari installer, please check your network "
                                 "connection.\nThe downloaded file %1 was removed by something else before it could be "
                                 "checked.")
                      .arg(temporary));
         QCOMPARE(folderContents(), usersFiles());
     }
 
-    // Three checks at start-up that each bring a new, huge, unsigned name for the same
-    // verified version: the version is announced once, and the settings hardly grow.
+    // Three checks at start-up that each bring a new, long, unsigned name for the same
+    // verified version: the version is announced once, and the settings hardly grow. (A
+    // name longer than any value of the answer's format is refused unread.)
     void newNamesDoNotGrowTheSettings()
     {
         dropChecker();
@@ -907,7 +1154,7 @@ private slots:
         KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
         auto *label = control<QLabel>(checker, "labelNewVersion");
         for (int check = 0; check < 3; ++check) {
-            const QString name = QString(200000, QChar(u'a' + check));
+            const QString name = QString(8000, QChar(u'a' + check));
             m_server->routes[kCheckPath] = {200, genuineAnswer(name), false};
             checker->check(0);
             QTRY_VERIFY(label->text().startsWith(QLatin1String("The newest version:")));
@@ -985,6 +1232,9 @@ private slots:
         QTest::newRow("sign") << "+1" << "1" << 2;
         QTest::newRow("space") << "1. 2" << "1.2" << 2;
         QTest::newRow("other script's digits") << QString::fromUtf8("\u0661.2") << "1.2" << 2;
+        QTest::newRow("16 parts") << "1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16" << "1.2" << 1;
+        QTest::newRow("17 parts") << "1.2.3.4.5.6.7.8.9.10.11.12.13.14.15.16.17" << "1.2" << 2;
+        QTest::newRow("zeros past 16 parts") << "5236" + QStringLiteral(".0").repeated(100) << "05236" << 0;
     }
 
     void versionsCompareAsNumbers()
@@ -994,6 +1244,10 @@ private slots:
         QFETCH(int, order);
         QCOMPARE(KelvVersion::compare(a, b).value_or(2), order);
         QCOMPARE(KelvVersion::compare(b, a).value_or(2), order == 2 ? 2 : -order);
+        // One spelling for one version.
+        if (order == 0)
+            QCOMPARE(KelvVersion::normalised(a), KelvVersion::normalised(b));
+        QCOMPARE(KelvVersion::normalised(a).isEmpty(), !KelvVersion::isVersion(a));
     }
 };
 
@@ -1004,7 +1258,7 @@ int main(int argc, char *argv[])
 {
     if (argc == 4 && std::strcmp(argv[1], kHangingDownload) == 0)
         return runHangingDownload(argc, argv);
-    if (argc == 2 && std::strcmp(argv[1], kSecondCopyStart) == 0)
+    if (argc >= 2 && std::strcmp(argv[1], kSecondCopyStart) == 0)
         return runSecondCopyStart(argc, argv);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);

@@ -339,7 +339,8 @@ void TestReadThread::copyOfAKilledReadGoesAtTheNextStart()
     QVERIFY(run.waitForFinished(10000));
     QCOMPARE(QDir(m_temp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
 
-    KelvTemporaryLedger start(KelvTemporaryLedger::getInstance()->folder());
+    // The next start, with the same temporary folder.
+    KelvTemporaryLedger start(KelvTemporaryLedger::getInstance()->folder(), {m_temp->path()});
     QCOMPARE(start.removeLeftovers(), 1);
     QVERIFY(temporaryFolderEmpty());
 }

@@ -668,26 +668,50 @@ private slots:
         box->close();
     }
 
-    // A list nested deeper than its format goes is refused as it is read, the event loop
-    // turning all along, whether it is the server's or the local one.
-    void deeplyNestedListIsRefusedAtOnce_data()
+    // A list nested deeper than its format goes is refused as it is read, and one with an
+    // entry of more attributes than any list has (each is checked against all before it)
+    // or a local list longer than a list may come is refused before it is read; the event
+    // loop turns all along, whether it is the server's list or the local one.
+    void listBeyondItsFormIsRefusedAtOnce_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("remote");
         QTest::addColumn<QString>("message");
-        QTest::newRow("remote") << true << "Error|Remote XML format incorrect, click OK to exit";
-        QTest::newRow("local") << false << "Error|Local XML format incorrect, click OK to exit";
+        const QString remote = QStringLiteral("Error|Remote XML format incorrect, click OK to exit");
+        const QString local = QStringLiteral("Error|Local XML format incorrect, click OK to exit");
+        QTest::newRow("nested, remote") << "nested" << true << remote;
+        QTest::newRow("nested, local") << "nested" << false << local;
+        QTest::newRow("100,000 attributes, remote") << "attributes" << true << remote;
+        QTest::newRow("100,000 attributes, local") << "attributes" << false << local;
+        QTest::newRow("over 1 MiB, local") << "long" << false << local;
     }
 
-    void deeplyNestedListIsRefusedAtOnce()
+    void listBeyondItsFormIsRefusedAtOnce()
     {
+        QFETCH(QString, kind);
         QFETCH(bool, remote);
         QFETCH(QString, message);
-        const int depth = (256 << 10) / 6;
-        const QByteArray nested = "<files><Item path=\"a\">" + QByteArray("<Item>").repeated(depth)
-                                  + QByteArray("</Item>").repeated(depth) + "</Item></files>";
+        QByteArray refused;
+        if (kind == QLatin1String("nested")) {
+            const int depth = (256 << 10) / 6;
+            refused = "<files><Item path=\"a\">" + QByteArray("<Item>").repeated(depth) + QByteArray("</Item>").repeated(depth)
+                      + "</Item></files>";
+        } else if (kind == QLatin1String("attributes")) {
+            QByteArray attributes;
+            for (int i = 0; i < 100000; ++i)
+                attributes += " a" + QByteArray::number(i) + "=\"\"";
+            refused = "<files><Item path=\"a\"" + attributes + "/></files>";
+        } else {
+            QList<ListEntry> entries;
+            for (int i = 0; i < 6000; ++i)
+                entries << ListEntry(QStringLiteral("folder/file%1.txt").arg(i), QStringLiteral("2026-01-01 10:00:00"), QString(), "x");
+            refused = listXml(entries, m_server->url());
+            QVERIFY(refused.size() > KelvBoundedReply::kAnswerLimit);
+        }
+        QVERIFY(refused.size() < 2 * KelvBoundedReply::kAnswerLimit);
         const QByteArray plain = listXml({}, m_server->url());
-        KelvStallWatch watch;
-        runUpdater(remote ? plain : nested, remote ? nested : plain);
+        KelvStallWatch watch(50);
+        runUpdater(remote ? plain : refused, remote ? refused : plain);
         QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
         QCOMPARE(m_quitCode, 1);
         QCOMPARE(lastMessage(), message);

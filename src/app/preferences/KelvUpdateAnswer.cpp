@@ -16,9 +16,15 @@ constexpr qint64 kLongestManifestText = KelvBoundedReply::kAnswerLimit;
 constexpr qint64 kLongestSignatureText = 1024;
 
 // The format has three levels (revisions, revision, manifest); a change log may carry a
-// little markup of its own. A few hundred versions is more than were ever released.
-constexpr int kDeepestLevel = 8;
-constexpr int kMostElements = 1000;
+// little markup of its own. A few hundred versions is more than were ever released. The
+// attributes of an element and the lengths of names and values keep the shared bounds.
+KelvBoundedXml::Bounds answerBounds()
+{
+    KelvBoundedXml::Bounds bounds;
+    bounds.depth = 8;
+    bounds.elements = 1000;
+    return bounds;
+}
 
 // Base64 with line breaks and spaces allowed between the characters, nothing else.
 QByteArray answerBase64(const QString &text)
@@ -56,11 +62,11 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const Q
 }
 
 // The "revision" children of a "revisions" document and its first "manifest" child, read
-// as a stream within the format's few levels and a few hundred entries; Newer stands for
-// "read". The whole answer must be well-formed.
+// as a stream within the format's few levels and a few hundred entries of a few short
+// attributes each; Newer stands for "read". The whole answer must be well-formed.
 KelvUpdateAnswer::Verdict KelvUpdateAnswer::readRevisions(const QByteArray &body, ManifestText *manifest)
 {
-    KelvBoundedXml xml(body, kDeepestLevel, kMostElements);
+    KelvBoundedXml xml(body, answerBounds());
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.reader().tokenType() != QXmlStreamReader::StartElement)
             continue;
@@ -85,7 +91,7 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::readRevisions(const QByteArray &body
     }
     if (xml.refused()) {
         m_revisions.clear();
-        return TooComplex;
+        return xml.refusedAnEntry() ? OversizedEntry : TooComplex;
     }
     if (xml.hasError() || !xml.atEnd()) {
         m_revisions.clear();

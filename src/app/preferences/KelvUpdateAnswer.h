@@ -40,7 +40,10 @@ public:
         // whose number is no version.
         Unverified,
         // Nested deeper, or with more elements, than the format has: refused unread.
-        TooComplex
+        TooComplex,
+        // An element with more attributes, or a name or value longer, than the format
+        // has: refused before it is read.
+        OversizedEntry
     };
 
     Verdict read(const QByteArray &body, const QString &runningRevision);

@@ -12,6 +12,7 @@
 #include "KelvUpdateAnswer.h"
 #include "KelvUpdateDownloader.h"
 #include "KelvVerifiedDownload.h"
+#include "KelvVersion.h"
 
 #include <QMainWindow>
 #include <QNetworkAccessManager>
@@ -33,6 +34,11 @@ const char kAnnouncedKey[] = "Announced Version";
 
 // A version's name or date as the window shows it: one line of a few dozen characters.
 constexpr int kLongestShownName = 40;
+// The change logs as the window shows them: a real one is a few KiB of short lines, and a
+// text view takes time that grows with the number of lines and with the square of a
+// line's length to lay them out on the window's thread.
+constexpr int kLongestShownLine = 1000;
+constexpr int kLongestShownLog = 64 * 1024;
 
 // A missing language still sends its key with an empty value ("lang=").
 QString updateQueryLanguage()
@@ -78,6 +84,7 @@ KelvUpdateChecker::KelvUpdateChecker()
     , m_network(new QNetworkAccessManager(this))
 {
     m_ui->setupUi(this);
+    m_foundTitle = windowTitle();
     m_ui->labelCurrentVersion->setText(tr("current version:") + version());
     m_ui->pushButtonUpdate->hide();
     widenUpdateButtonsToTheirTexts(this);
@@ -102,7 +109,7 @@ void KelvUpdateChecker::check(int flag)
 {
     m_flag = flag;
     const QString language = updateQueryLanguage();
-    m_ui->labelNewVersion->setText(tr("getting the newest version...."));
+    tellOutcome(tr("Update check"), tr("getting the newest version...."));
     m_ui->textEditVersionInfo->clear();
     m_changeLog.clear();
     // Only an answer that the signed manifest backs offers a download.
@@ -168,6 +175,7 @@ void KelvUpdateChecker::onHttpDone()
 // Tells why an answer was refused; the window opens only for a check the user asked for.
 void KelvUpdateChecker::showRefusal(const QString &reason)
 {
+    tellFailure();
     m_ui->textEditVersionInfo->setPlainText(reason);
     if (m_flag == 1)
         showWindow();
@@ -175,7 +183,19 @@ void KelvUpdateChecker::showRefusal(const QString &reason)
 
 void KelvUpdateChecker::showNetworkMessage()
 {
+    tellFailure();
     m_ui->textEditVersionInfo->setPlainText(tr("please check your network connection and press refresh button"));
+}
+
+void KelvUpdateChecker::tellFailure()
+{
+    tellOutcome(tr("Update check failed"), tr("The check for a newer version failed."));
+}
+
+void KelvUpdateChecker::tellOutcome(const QString &title, const QString &line)
+{
+    setWindowTitle(title);
+    m_ui->labelNewVersion->setText(line);
 }
 
 void KelvUpdateChecker::readReply(const QByteArray &body)
@@ -190,6 +210,10 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
         showRefusal(tr("The update information has more levels or entries than its format allows and was refused."));
         return;
     }
+    if (verdict == KelvUpdateAnswer::OversizedEntry) {
+        showRefusal(tr("The update information has an entry larger than its format allows and was refused."));
+        return;
+    }
     // An announcement the publisher did not sign is not shown: the user learns why.
     if (verdict == KelvUpdateAnswer::Unverified) {
         showRefusal(tr("The update information failed verification: %1").arg(answer.problem()));
@@ -197,24 +221,30 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
     }
     const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
     // Names, dates and logs are the server's, unsigned: shown as plain text (the form says
-    // so), without what would reorder or break their lines, names and dates on one short line.
-    for (const KelvUpdateAnswer::Revision &entry : revisions)
+    // so), without what would reorder or break their lines, names and dates on one short
+    // line, and no more of the logs than the window can lay out at once.
+    for (const KelvUpdateAnswer::Revision &entry : revisions) {
+        if (m_changeLog.size() > kLongestShownLog)
+            break;
         m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
                            .arg(KelvPlainText::oneLine(entry.name, kLongestShownName),
-                                KelvPlainText::oneLine(entry.date, kLongestShownName), KelvPlainText::lines(entry.log));
+                                KelvPlainText::oneLine(entry.date, kLongestShownName),
+                                KelvPlainText::lines(entry.log.left(kLongestShownLog), kLongestShownLine));
+    }
+    m_changeLog = KelvPlainText::elided(m_changeLog, kLongestShownLog);
     if (!revisions.isEmpty()) {
         // The newest version is listed first: it names the announcement.
         m_newestName = revisions.first().name;
         m_newestId = revisions.first().id;
         m_downloadAddress = revisions.first().download;
-        m_ui->labelNewVersion->setText(tr("The newest version:")
-                                       + KelvPlainText::oneLine(m_newestName, kLongestShownName));
     }
     updateCheckSaidNewest = verdict == KelvUpdateAnswer::Newest;
     if (updateCheckSaidNewest) {
+        tellOutcome(tr("No newer version"), tr("No newer version is available."));
         m_ui->textEditVersionInfo->setPlainText(tr("Your Version is The Lastest Version"));
         return;
     }
+    tellOutcome(m_foundTitle, tr("The newest version:") + KelvPlainText::oneLine(m_newestName, kLongestShownName));
     m_installer = answer.installer();
     announce();
 }
@@ -225,10 +255,15 @@ void KelvUpdateChecker::announce()
 {
     // Remembered by the number the signed manifest confirmed, under one key: the name is
     // the server's alone, and a new one at every check would grow the settings without end.
+    // The number is compared as a number and kept in its one short spelling: "05236" or
+    // "5236.0.0" is the version 5236 already announced (an older build kept the spelling).
     QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
-    if (settings.value(QLatin1String(kAnnouncedKey)).toString() == m_newestId && m_flag != 1)
+    const QString number = KelvVersion::normalised(m_newestId);
+    const QString kept = settings.value(QLatin1String(kAnnouncedKey)).toString();
+    if (kept != number)
+        settings.setValue(QLatin1String(kAnnouncedKey), number);
+    if (KelvVersion::compare(kept, number) == 0 && m_flag != 1)
         return;
-    settings.setValue(QLatin1String(kAnnouncedKey), m_newestId);
     m_ui->textEditVersionInfo->setPlainText(m_changeLog);
     m_ui->pushButtonUpdate->show();
     showWindow();

@@ -65,8 +65,13 @@ private:
     void showWindow();
     void showNetworkMessage();
     void showRefusal(const QString &reason);
+    // The window's title and the line under its text: what came of the check.
+    void tellOutcome(const QString &title, const QString &line);
+    void tellFailure();
 
     Ui::KelvUpdateCheckerClass *m_ui = nullptr;
+    // The form's title, for a newer version found.
+    QString m_foundTitle;
     QString m_newestName;
     QString m_newestId;
     QString m_downloadAddress;

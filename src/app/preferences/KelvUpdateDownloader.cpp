@@ -123,7 +123,7 @@ void KelvUpdateDownloader::on_pushButtonCancle_clicked()
 
 QString KelvUpdateDownloader::failureText() const
 {
-    return tr("Failed to download the new Kelvari instalelr, please check your network connection.");
+    return tr("Failed to download the new Kelvari installer, please check your network connection.");
 }
 
 void KelvUpdateDownloader::onResponse(int result)

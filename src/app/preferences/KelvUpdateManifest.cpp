@@ -12,9 +12,14 @@
 
 namespace {
 
-// Two levels (manifest, file); a few hundred files.
-constexpr int kManifestDepth = 8;
-constexpr int kManifestElements = 1000;
+// Two levels (manifest, file); a few hundred files of a few short attributes each.
+KelvBoundedXml::Bounds manifestBounds()
+{
+    KelvBoundedXml::Bounds bounds;
+    bounds.depth = 8;
+    bounds.elements = 1000;
+    return bounds;
+}
 
 bool manifestEntry(const QXmlStreamReader &element, KelvUpdateManifest::File *file)
 {
@@ -46,7 +51,7 @@ bool KelvUpdateManifest::read(const QByteArray &bytes, const QByteArray &signatu
 bool KelvUpdateManifest::parse(const QByteArray &bytes)
 {
     m_files.clear();
-    KelvBoundedXml xml(bytes, kManifestDepth, kManifestElements);
+    KelvBoundedXml xml(bytes, manifestBounds());
     QList<File> files;
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         const QXmlStreamReader &reader = xml.reader();

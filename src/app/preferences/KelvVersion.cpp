@@ -1,11 +1,13 @@
 #include "KelvVersion.h"
 
 #include <QList>
+#include <QStringList>
 #include <QStringView>
 
 namespace {
 
-// The parts of a version; nothing when text is none.
+// The parts of a version up to its last one that is not 0 (at least one); nothing when
+// text is none.
 std::optional<QList<quint64>> versionParts(const QString &text)
 {
     QList<quint64> parts;
@@ -23,6 +25,10 @@ std::optional<QList<quint64>> versionParts(const QString &text)
             return std::nullopt;
         parts << value;
     }
+    while (parts.size() > 1 && parts.last() == 0)
+        parts.removeLast();
+    if (parts.size() > KelvVersion::kMostParts)
+        return std::nullopt;
     return parts;
 }
 
@@ -46,4 +52,15 @@ std::optional<int> KelvVersion::compare(const QString &a, const QString &b)
 bool KelvVersion::isVersion(const QString &text)
 {
     return versionParts(text).has_value();
+}
+
+QString KelvVersion::normalised(const QString &text)
+{
+    const std::optional<QList<quint64>> parts = versionParts(text);
+    if (!parts)
+        return QString();
+    QStringList numbers;
+    for (const quint64 part : *parts)
+        numbers << QString::number(part);
+    return numbers.join(QLatin1Char('.'));
 }

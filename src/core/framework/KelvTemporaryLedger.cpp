@@ -7,8 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
+
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +23,20 @@ const char kLedgerSuffix[] = ".ledger";
 // A ledger that a start sweeping at that moment takes away between its making and its
 // locking is made again; more than a few such races in a row mean something else is wrong.
 constexpr int kLedgerAttempts = 3;
+
+// The names of what the program makes in its temporary places, by kind.
+const QRegularExpression &madeFileName()
+{
+    static const QRegularExpression name(
+        QStringLiteral("^(kelvari_temp_[A-Za-z0-9]{6,}\\.[^/\\x00-\\x1f]*|kelvari-swap-[0-9]+-[A-Za-z0-9]{6,})$"));
+    return name;
+}
+
+const QRegularExpression &madeFolderName()
+{
+    static const QRegularExpression name(QStringLiteral("^kelvari_raw-[A-Za-z0-9]{6,}$"));
+    return name;
+}
 
 // A temporary file that takes itself off its ledger once it is gone.
 class LedgeredFile : public QTemporaryFile
@@ -43,10 +61,11 @@ private:
     KelvTemporaryLedger *m_ledger;
 };
 
-// Removes a ledger while its lock is still held, so that no other start reads it meanwhile.
-void removeLocked(const QFile &ledger)
+// Removes the ledger at path while its lock is still held, so that no other start reads
+// it meanwhile.
+void removeLocked(const QString &path)
 {
-    unlink(QFile::encodeName(ledger.fileName()).constData());
+    unlink(QFile::encodeName(path).constData());
 }
 
 bool lockExclusively(const QFile &file)
@@ -61,6 +80,22 @@ bool stillNamed(const QFile &file)
     struct stat named {};
     return fstat(file.handle(), &opened) == 0 && stat(QFile::encodeName(file.fileName()).constData(), &named) == 0
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Opens the ledger at path for reading when it is a plain file of the user's own that
+// nobody else may change: another user's ledger is not obeyed.
+bool openUsersLedger(const QString &path, QFile &ledger)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat file {};
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::getuid() || (file.st_mode & 022) != 0
+        || !ledger.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 // The paths a ledger lists now: made and not yet taken off again. A last line without its
@@ -92,15 +127,49 @@ KelvTemporaryLedger *KelvTemporaryLedger::getInstance()
     return instance;
 }
 
-KelvTemporaryLedger::KelvTemporaryLedger(const QString &folder)
+KelvTemporaryLedger::KelvTemporaryLedger(const QString &folder, const QStringList &places)
     : m_folder(QDir(folder).absolutePath())
+    , m_places(places)
 {
+}
+
+QStringList KelvTemporaryLedger::places() const
+{
+    if (!m_places.isEmpty())
+        return m_places;
+    return {QDir::tempPath(), KelvConfig::getInstance()->getTempPath()};
+}
+
+// The ledgers' folder, when it may be used: a folder of the user's own that is no link and
+// that nobody else may read or change (one open to others is closed first, since it was
+// the user's to close). Made so when missing and asked to.
+bool KelvTemporaryLedger::useFolder(bool create) const
+{
+    const QByteArray path = QFile::encodeName(m_folder);
+    const QFileInfo entry(m_folder);
+    if (!entry.exists() && !entry.isSymLink()) {
+        if (!create)
+            return false;
+        QDir().mkpath(entry.absolutePath());
+        // Something else that takes the name meanwhile is looked at below.
+        ::mkdir(path.constData(), 0700);
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat folder {};
+    const bool usable = fd >= 0 && ::fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == ::getuid()
+                        && ((folder.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    if (!usable)
+        KelvLog::Instance()->Log("The folder %s is a link or not the user's alone: temporary files are not listed there\n",
+                                 qPrintable(m_folder));
+    return usable;
 }
 
 KelvTemporaryLedger::~KelvTemporaryLedger()
 {
     if (m_ledger && m_listed.isEmpty())
-        removeLocked(*m_ledger);
+        removeLocked(m_ledger->fileName());
 }
 
 std::unique_ptr<QTemporaryFile> KelvTemporaryLedger::createFile(const QString &nameTemplate)
@@ -146,11 +215,8 @@ void KelvTemporaryLedger::forget(const QString &path)
 
 bool KelvTemporaryLedger::openOwnLedger()
 {
-    if (!QFileInfo::exists(m_folder)) {
-        if (!QDir().mkpath(m_folder))
-            return false;
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    if (!useFolder(true))
+        return false;
     const QString nameTemplate = QDir(m_folder).filePath(QString::number(QCoreApplication::applicationPid())
                                                          + QStringLiteral("-XXXXXX") + QLatin1String(kLedgerSuffix));
     for (int attempt = 0; attempt < kLedgerAttempts; ++attempt) {
@@ -177,38 +243,63 @@ bool KelvTemporaryLedger::append(char mark, const QString &path)
 int KelvTemporaryLedger::removeLeftovers()
 {
     QMutexLocker lock(&m_mutex);
+    if (!useFolder(false))
+        return 0;
     const QFileInfoList ledgers = QDir(m_folder).entryInfoList(
         {QLatin1Char('*') + QLatin1String(kLedgerSuffix)}, QDir::Files | QDir::NoSymLinks);
     int removed = 0;
     for (const QFileInfo &entry : ledgers) {
         if (m_ledger && entry.absoluteFilePath() == QFileInfo(m_ledger->fileName()).absoluteFilePath())
             continue;
-        QFile ledger(entry.absoluteFilePath());
+        const QString path = entry.absoluteFilePath();
+        QFile ledger;
         // Locked: its process still runs, and what it lists is in use.
-        if (!ledger.open(QIODevice::ReadOnly) || !lockExclusively(ledger))
+        if (!openUsersLedger(path, ledger) || !lockExclusively(ledger))
             continue;
-        removed += removeListed(ledger);
+        if (removeListed(ledger, &removed))
+            removeLocked(path);
     }
     if (removed > 0)
         KelvLog::Instance()->Log("Removed %d temporary files left by earlier runs.\n", removed);
     return removed;
 }
 
-// Removes what an ended process's ledger lists, then the ledger. A ledger some of whose
-// files could not be removed stays for the next start.
-int KelvTemporaryLedger::removeListed(QFile &ledger)
+// Removes what an ended process's ledger lists, as far as the program made it, adding to
+// *removed; whether all of it went, so that the ledger can go too (one that still lists
+// something stays for the next start).
+bool KelvTemporaryLedger::removeListed(QFile &ledger, int *removed) const
 {
-    int removed = 0;
     bool settled = true;
     for (const QString &path : listedPaths(ledger)) {
+        // Anything else is not ours to remove, whatever a ledger says.
+        if (!isMadeHere(path))
+            continue;
         if (removeEntry(path))
-            ++removed;
-        else if (isUsersOwn(QFileInfo(path)))
+            ++*removed;
+        else
             settled = false;
     }
-    if (settled)
-        removeLocked(ledger);
-    return removed;
+    return settled;
+}
+
+// Whether path is what this program makes, as it lies on the disk now: a file or folder
+// of the user's own (no link), with one of the program's names for its kind, right in one
+// of its temporary places (not below one), named without "." or "..".
+bool KelvTemporaryLedger::isMadeHere(const QString &path) const
+{
+    const QFileInfo entry(path);
+    if (!entry.isAbsolute() || !isUsersOwn(entry))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
+        return false;
+    const QString folder = QDir::cleanPath(entry.path());
+    const QStringList where = places();
+    if (std::none_of(where.cbegin(), where.cend(), [&folder](const QString &place) {
+            return !place.isEmpty() && QDir::cleanPath(QDir(place).absolutePath()) == folder;
+        }))
+        return false;
+    return (entry.isDir() ? madeFolderName() : madeFileName()).match(entry.fileName()).hasMatch();
 }
 
 // Whether the entry is a file or folder of the user's own, not a link in its place.
@@ -217,11 +308,8 @@ bool KelvTemporaryLedger::isUsersOwn(const QFileInfo &entry)
     return !entry.isSymLink() && (entry.isFile() || entry.isDir()) && entry.ownerId() == getuid();
 }
 
+// A folder goes with what it holds; a link inside it goes, not what it points to.
 bool KelvTemporaryLedger::removeEntry(const QString &path)
 {
-    const QFileInfo entry(path);
-    // A link in the place of what the process made is not it; whatever it points to stays.
-    if (!isUsersOwn(entry))
-        return false;
-    return entry.isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
 }

@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -24,15 +25,26 @@ class QTemporaryFile;
 // to a process that is gone, and what it lists can go. The list is only ever appended to
 // ("+path" made, "-path" removed, one line each), so a run killed while writing it loses
 // at most the line it was writing.
+//
+// A ledger is a file on disk, so what it says is checked before anything goes: only the
+// user's own ledgers are read, only from a folder of the user's alone that is no link
+// (one open to others is closed first), and only what the program makes is removed: a
+// file or folder of one of its names, right in one of its temporary places:
+//   kelvari_temp_XXXXXX.<suffix>   a private copy of a picture (raw develop, reading)
+//   kelvari-swap-<pid>-XXXXXX      an undo step's swap file
+//   kelvari_raw-XXXXXX/            the picture wall's folder for a raw file's copy
+// (XXXXXX as QTemporaryFile and QTemporaryDir fill it in).
 class KELVCORE_EXPORT KelvTemporaryLedger
 {
 public:
     // The ledger of this process, in the program's per-user folder.
     static KelvTemporaryLedger *getInstance();
 
-    // A ledger in `folder`, made owner-only when it does not exist yet. The ledger file
-    // itself is made with the first entry.
-    explicit KelvTemporaryLedger(const QString &folder);
+    // A ledger in `folder`, made owner-only when it does not exist yet; the ledger file
+    // itself is made with the first entry. What is made in `places` can be listed and
+    // removed; none given: the system's temporary folder and the configured one, as they
+    // are when asked.
+    explicit KelvTemporaryLedger(const QString &folder, const QStringList &places = QStringList());
     // Drops the lock; an empty ledger goes with it.
     ~KelvTemporaryLedger();
 
@@ -50,20 +62,25 @@ public:
     // stays listed, so that a later start removes it.
     void forget(const QString &path);
     // Removes what the ledgers of ended processes list, and those ledgers; returns how
-    // many files and folders went. Only files and folders of the user's own go, never
-    // through a symbolic link. Called once at start.
+    // many files and folders went. Only what the program makes goes (see above), of the
+    // user's own, never through a symbolic link. Called once at start.
     int removeLeftovers();
 
     QString folder() const { return m_folder; }
+    // Where what this process makes may lie.
+    QStringList places() const;
 
 private:
+    bool useFolder(bool create) const;
     bool openOwnLedger();
     bool append(char mark, const QString &path);
-    static int removeListed(QFile &ledger);
+    bool removeListed(QFile &ledger, int *removed) const;
+    bool isMadeHere(const QString &path) const;
     static bool removeEntry(const QString &path);
     static bool isUsersOwn(const QFileInfo &entry);
 
     QString m_folder;
+    QStringList m_places;
     QMutex m_mutex; // files are made on the GUI thread and on reader threads alike
     std::unique_ptr<QFile> m_ledger;
     QSet<QString> m_listed;

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Run as "--make <ledger folder> <temporary folder>": a run of the program that makes a
@@ -25,7 +28,7 @@ int makeAndWait(int argc, char **argv)
     QCoreApplication application(argc, argv);
     if (argc < 4)
         return 2;
-    KelvTemporaryLedger ledger(QString::fromLocal8Bit(argv[2]));
+    KelvTemporaryLedger ledger(QString::fromLocal8Bit(argv[2]), {QString::fromLocal8Bit(argv[3])});
     const QDir temporary(QString::fromLocal8Bit(argv[3]));
     const std::unique_ptr<QTemporaryFile> copy = ledger.createFile(temporary.filePath("kelvari_temp_XXXXXX.tmp"));
     QTemporaryDir folder(temporary.filePath("kelvari_raw-XXXXXX"));
@@ -50,6 +53,7 @@ int makeAndWait(int argc, char **argv)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
@@ -58,6 +62,12 @@ QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A ledger's line that lists path as made.
+QByteArray ledgerLine(const QString &path)
+{
+    return '+' + path.toUtf8().toPercentEncoding("/") + '\n';
 }
 
 } // namespace
@@ -101,6 +111,7 @@ private slots:
 
     void cleanup()
     {
+        QDir(m_root.filePath("Documents")).removeRecursively();
         QDir(ledgerFolder()).removeRecursively();
         QDir(temporary()).removeRecursively();
         QVERIFY(QDir().mkpath(temporary()));
@@ -132,7 +143,7 @@ private slots:
         QCOMPARE(ledgers().size(), 1);
 
         // Another copy starting while the run goes on.
-        KelvTemporaryLedger start(ledgerFolder());
+        KelvTemporaryLedger start(ledgerFolder(), {temporary()});
         QCOMPARE(start.removeLeftovers(), 0);
         QVERIFY(QFileInfo(copy).isFile());
         QVERIFY(QFileInfo::exists(QDir(folder).filePath("kelvari_temp_1_2.CR2")));
@@ -170,7 +181,7 @@ private slots:
         QVERIFY(QFile::link(usersFile, paths[0]));
         QVERIFY(QFile::link(usersFolder, paths[1]));
 
-        KelvTemporaryLedger start(ledgerFolder());
+        KelvTemporaryLedger start(ledgerFolder(), {temporary()});
         QCOMPARE(start.removeLeftovers(), 0);
         QCOMPARE(contents(usersFile), QByteArray("the user's"));
         QCOMPARE(contents(QDir(usersFolder).filePath("one.jpg")), QByteArray("the user's"));
@@ -183,7 +194,7 @@ private slots:
     void filesRemovedInTimeLeaveTheLedger()
     {
         {
-            KelvTemporaryLedger ledger(ledgerFolder());
+            KelvTemporaryLedger ledger(ledgerFolder(), {temporary()});
             std::unique_ptr<QTemporaryFile> first = ledger.createFile(temporary("kelvari-swap-1-XXXXXX"));
             std::unique_ptr<QTemporaryFile> second = ledger.createFile(temporary("kelvari-swap-1-XXXXXX"));
             QVERIFY(first && second);
@@ -196,6 +207,100 @@ private slots:
         }
         QVERIFY(ledgers().isEmpty());
         QVERIFY(QDir(temporary()).isEmpty());
+    }
+
+    // Only what the program makes goes: a file or folder of one of its names, right in one
+    // of its temporary places. A ledger that names anything else (the user's Documents, a
+    // name of ours elsewhere, a way out through "..", the place itself) is not obeyed.
+    void onlyOurNamesInOurPlacesGo_data()
+    {
+        // Relative to the test's root; a trailing "/" makes a folder (with a file in it).
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("a copy") << "tmp/kelvari_temp_aB3dE9.tmp" << true;
+        QTest::newRow("a copy with the picture's suffix") << "tmp/kelvari_temp_aB3dE9.CR2" << true;
+        QTest::newRow("a swap file") << "tmp/kelvari-swap-4711-aB3dE9" << true;
+        QTest::newRow("a raw folder") << "tmp/kelvari_raw-aB3dE9/" << true;
+        QTest::newRow("the user's Documents") << "Documents/" << false;
+        QTest::newRow("the user's file") << "Documents/letter.odt" << false;
+        QTest::newRow("our name outside our places") << "Documents/kelvari_temp_aB3dE9.tmp" << false;
+        QTest::newRow("our name below a place") << "tmp/sub/kelvari_temp_aB3dE9.tmp" << false;
+        QTest::newRow("out through ..") << "tmp/../Documents/" << false;
+        QTest::newRow("the place itself") << "tmp/" << false;
+        QTest::newRow("another name in the place") << "tmp/holiday.jpg" << false;
+        QTest::newRow("a folder of a file's name") << "tmp/kelvari_temp_aB3dE9.tmp/" << false;
+        QTest::newRow("a file of a folder's name") << "tmp/kelvari_raw-aB3dE9" << false;
+        QTest::newRow("a name like ours") << "tmp/kelvari-swap-notes.txt" << false;
+    }
+
+    void onlyOurNamesInOurPlacesGo()
+    {
+        QFETCH(QString, listed);
+        QFETCH(bool, goes);
+        const bool folder = listed.endsWith(QLatin1Char('/'));
+        const QString path = m_root.filePath(folder ? listed.chopped(1) : listed);
+        const QString inside = folder ? QDir(path).filePath("one.jpg") : path;
+        QVERIFY(writeFile(inside, "the user's"));
+        QVERIFY(QDir().mkpath(ledgerFolder()));
+        QVERIFY(QFile::setPermissions(ledgerFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(writeFile(QDir(ledgerFolder()).filePath("1-aB3dE9.ledger"), ledgerLine(path)));
+
+        KelvTemporaryLedger start(ledgerFolder(), {temporary()});
+        QCOMPARE(start.removeLeftovers(), goes ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(inside), !goes);
+        if (!goes)
+            QCOMPARE(contents(inside), QByteArray("the user's"));
+    }
+
+    // The ledgers are kept only in a folder of the user's alone: a folder that is a link is
+    // neither read nor written, one open to others is closed to them, and a ledger in it
+    // that another user wrote is not obeyed.
+    void ledgerFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a link") << "link";
+        QTest::newRow("open to everyone") << "open";
+        QTest::newRow("another user's ledger") << "others";
+    }
+
+    void ledgerFolderIsTheUsersAlone()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("others") && geteuid() != 0)
+            QSKIP("a file of another user's needs root to be made");
+        // What a ledger of ours would remove: made by a run of ours that still works on it.
+        const QString inUse = temporary("kelvari_temp_aB3dE9.tmp");
+        QVERIFY(writeFile(inUse, "in use"));
+        const QString elsewhere = m_root.filePath("elsewhere");
+        if (kind == QLatin1String("link")) {
+            QVERIFY(writeFile(QDir(elsewhere).filePath("1-aB3dE9.ledger"), ledgerLine(inUse)));
+            QVERIFY(QFile::link(elsewhere, ledgerFolder()));
+        } else {
+            QVERIFY(QDir().mkpath(ledgerFolder()));
+            QCOMPARE(::chmod(QFile::encodeName(ledgerFolder()).constData(), kind == QLatin1String("open") ? 0777 : 0700), 0);
+        }
+        if (kind == QLatin1String("others")) {
+            const QString others = QDir(ledgerFolder()).filePath("2-fG7hJ2.ledger");
+            QVERIFY(writeFile(others, ledgerLine(inUse)));
+            QCOMPARE(::chown(QFile::encodeName(others).constData(), 65534, 65534), 0);
+        }
+        {
+            KelvTemporaryLedger start(ledgerFolder(), {temporary()});
+            QCOMPARE(start.removeLeftovers(), 0);
+            QCOMPARE(contents(inUse), QByteArray("in use"));
+            // Made all the same, listed only in a folder of the user's alone.
+            const std::unique_ptr<QTemporaryFile> made = start.createFile(temporary("kelvari-swap-1-XXXXXX"));
+            QVERIFY(made);
+        }
+        if (kind == QLatin1String("link")) {
+            QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList{"1-aB3dE9.ledger"});
+            QVERIFY(QFile::remove(ledgerFolder()));
+            QDir(elsewhere).removeRecursively();
+        } else {
+            struct stat folder {};
+            QCOMPARE(::lstat(QFile::encodeName(ledgerFolder()).constData(), &folder), 0);
+            QCOMPARE(int(folder.st_mode & 0777), 0700);
+        }
     }
 
 private:

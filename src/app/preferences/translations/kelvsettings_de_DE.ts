@@ -246,6 +246,30 @@ Change log:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>Die Update-Informationen haben mehr Ebenen oder Einträge, als ihr Format erlaubt, und wurden abgelehnt.</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Update-Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>Die Suche nach einer neueren Version ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>Keine neuere Version</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>Es ist keine neuere Version verfügbar.</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>Die Update-Informationen haben einen Eintrag, der größer ist, als ihr Format erlaubt, und wurden abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Change log:<byte value="xd"/>
         <translation>Möchten Sie den Download der neuen Version abbrechen?</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>Das neue Kelvari-Installationsprogramm konnte nicht heruntergeladen werden, bitte prüfen Sie Ihre Netzwerkverbindung.</translation>
     </message>
     <message>

@@ -246,6 +246,30 @@ Cambios:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>La información de actualización tiene más niveles o entradas de los que permite su formato y se ha rechazado.</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>Comprobación de actualizaciones</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Error en la comprobación de actualizaciones</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>No se pudo comprobar si hay una versión más reciente.</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>No hay una versión más reciente</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>No hay ninguna versión más reciente disponible.</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>La información de actualización tiene una entrada más grande de lo que permite su formato y se ha rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Cambios:<byte value="xd"/>
         <translation>¿Desea cancelar la descarga de la nueva versión?</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>No se pudo descargar el nuevo instalador de Kelvari; compruebe la conexión de red.</translation>
     </message>
     <message>

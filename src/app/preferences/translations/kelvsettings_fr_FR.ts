@@ -246,6 +246,30 @@ Modifications :<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>Les informations de mise à jour comportent plus de niveaux ou d&apos;entrées que leur format ne le permet et ont été refusées.</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>Recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>Échec de la recherche de mises à jour</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>La recherche d&apos;une version plus récente a échoué.</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>Aucune version plus récente</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>Aucune version plus récente n&apos;est disponible.</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>Les informations de mise à jour comportent une entrée plus grande que leur format ne le permet et ont été refusées.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Modifications :<byte value="xd"/>
         <translation>Voulez-vous annuler le téléchargement de la nouvelle version ?</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>Impossible de télécharger le nouveau programme d&apos;installation de Kelvari, vérifiez votre connexion réseau.</translation>
     </message>
     <message>

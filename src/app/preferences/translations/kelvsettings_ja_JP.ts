@@ -246,6 +246,30 @@ Change log:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>アップデート情報の階層または項目が形式の上限を超えているため、拒否されました。</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>アップデートの確認</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>アップデートの確認に失敗しました</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>新しいバージョンの確認に失敗しました。</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>新しいバージョンはありません</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>利用できる新しいバージョンはありません。</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>アップデート情報に形式の上限を超える大きさの項目があるため、拒否されました。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Change log:<byte value="xd"/>
         <translation>新しいバージョンのダウンロードをキャンセルしますか?</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>新しい Kelvari インストーラーをダウンロードできませんでした。ネットワーク接続を確認してください。</translation>
     </message>
     <message>

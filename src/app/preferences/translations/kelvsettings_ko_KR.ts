@@ -246,6 +246,30 @@ Change log:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>업데이트 정보의 단계나 항목이 형식이 허용하는 것보다 많아 거부되었습니다.</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>업데이트 확인 실패</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>새 버전을 확인하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>새 버전 없음</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>사용할 수 있는 새 버전이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>업데이트 정보에 형식이 허용하는 것보다 큰 항목이 있어 거부되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Change log:<byte value="xd"/>
         <translation>새 버전 다운로드를 취소하시겠습니까?</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>새 Kelvari 설치 프로그램을 다운로드하지 못했습니다. 네트워크 연결을 확인하십시오.</translation>
     </message>
     <message>

@@ -246,6 +246,30 @@ Change log:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>更新信息的层级或条目超出其格式允许的范围，已被拒绝。</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>检查新版本失败。</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>没有新版本</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>没有可用的新版本。</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>更新信息中有条目超出其格式允许的大小，已被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Change log:<byte value="xd"/>
         <translation>要取消下载新版本吗？</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>无法下载新的 Kelvari 安装程序，请检查网络连接。</translation>
     </message>
     <message>

@@ -246,6 +246,30 @@ Change log:<byte value="xd"/>
         <source>The update information has more levels or entries than its format allows and was refused.</source>
         <translation>更新資訊的層級或項目超出其格式允許的範圍，已被拒絕。</translation>
     </message>
+    <message>
+        <source>Update check</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Update check failed</source>
+        <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>The check for a newer version failed.</source>
+        <translation>檢查新版本失敗。</translation>
+    </message>
+    <message>
+        <source>No newer version</source>
+        <translation>沒有新版本</translation>
+    </message>
+    <message>
+        <source>No newer version is available.</source>
+        <translation>沒有可用的新版本。</translation>
+    </message>
+    <message>
+        <source>The update information has an entry larger than its format allows and was refused.</source>
+        <translation>更新資訊中有項目超出其格式允許的大小，已被拒絕。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
@@ -301,7 +325,7 @@ Change log:<byte value="xd"/>
         <translation>要取消下載新版本嗎？</translation>
     </message>
     <message>
-        <source>Failed to download the new Kelvari instalelr, please check your network connection.</source>
+        <source>Failed to download the new Kelvari installer, please check your network connection.</source>
         <translation>無法下載新的 Kelvari 安裝程式，請檢查網路連線。</translation>
     </message>
     <message>
