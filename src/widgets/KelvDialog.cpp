@@ -1,6 +1,6 @@
 #include "KelvDialog.h"
 
-#include "KelvGlobalSettings.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvWindowGeometry.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -155,7 +156,25 @@ void KelvDialog::showEvent(QShowEvent *event)
     // Closing the dialog closed (hid) its content; a dialog shown again shows it too.
     if (m_content && m_content->isHidden())
         m_content->show();
+    // Moved since it was last placed: by the user dragging its title bar, or by its
+    // owner (beside the pointer, say). Otherwise it opens over the window it belongs to,
+    // every time: a hidden frameless window keeps no place of its own.
+    const bool moved = testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    if (!event->spontaneous() && !moved && !m_maxed)
+        placeOverOwner();
+}
+
+void KelvDialog::placeOverOwner()
+{
+    const QWidget *owner = keyboardOwner();
+    if (!owner || !owner->isVisible() || owner == this)
+        return;
+    const QScreen *screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : KelvWindowGeometry::availableArea();
+    move(KelvWindowGeometry::centredOver(owner->frameGeometry(), frameGeometry().size(), available));
+    // Placed here, not moved by anyone: the next showing places it again.
+    setAttribute(Qt::WA_Moved, false);
 }
 
 void KelvDialog::setVisible(bool visible)
@@ -176,10 +195,7 @@ void KelvDialog::setVisible(bool visible)
 
 QWidget *KelvDialog::keyboardOwner() const
 {
-    if (parentWidget())
-        return parentWidget()->window();
-    QWidget *mainWindow = KelvGlobalSettings::getInstance()->getUI();
-    return mainWindow ? mainWindow->window() : nullptr;
+    return KelvKeyboardOwner::windowOf(parentWidget());
 }
 
 void KelvDialog::paintEvent(QPaintEvent *)

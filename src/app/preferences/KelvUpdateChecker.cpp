@@ -243,6 +243,9 @@ void KelvUpdateChecker::showWindow()
     }
     show();
     m_container->show();
+    // Asked for by the user: it takes the keyboard, so that Escape closes it.
+    if (m_flag == 1)
+        m_container->activateWindow();
 }
 
 void KelvUpdateChecker::on_pushButtonRefresh_clicked(bool)

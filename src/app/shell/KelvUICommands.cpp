@@ -29,6 +29,8 @@
 #include "KelvWidget.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
@@ -177,9 +179,24 @@ void KelvUI::onInvert()
         triggerEnabled(layer->isEdittingMask() ? QStringLiteral("Invert Mask") : QStringLiteral("Invert"));
 }
 
+bool KelvUI::passEscapeToActiveWindow()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == window())
+        return false;
+    // Sent where the key would have gone; it climbs to the window, where a dialog takes
+    // it as Cancel or Close. A window that lets it by leaves it to this one.
+    QWidget *target = active->focusWidget() ? active->focusWidget() : active;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    return press.isAccepted();
+}
+
 void KelvUI::onEsc()
 {
     if (isMouseButtonHeld())
+        return;
+    if (passEscapeToActiveWindow())
         return;
     KelvContext *document = currentDocument();
     if (document) {

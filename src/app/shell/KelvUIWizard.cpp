@@ -32,8 +32,8 @@ void KelvUI::onWizard()
     if (action)
         action->setEnabled(false);
 
-    KelvWizard wizard(nullptr);
-    wizard.setWindowFlags(Qt::WindowStaysOnTopHint);
+    // It belongs to the main window: above it, and its Escape is the wizard's.
+    KelvWizard wizard(window());
     connect(this, &KelvUI::fileOpened, practicePage(wizard, KelvWizard::Open), &KelvWizardPracticePage::setComplete);
     // Without a document the canvas pages can only be cancelled.
     KelvContext *document = currentDocument();
@@ -50,7 +50,9 @@ void KelvUI::onWizard()
     // for the gestures it asks for.
     wizard.move(100, 100);
     wizard.show();
+    wizard.activateWindow();
     wizard.exec();
+    takeKeyboardBack();
 
     if (action)
         action->setEnabled(true);

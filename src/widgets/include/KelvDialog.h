@@ -57,6 +57,8 @@ private:
     // The window that gets the keyboard back when the dialog goes: its parent's, else
     // the main window's.
     QWidget *keyboardOwner() const;
+    // Centres the dialog over that window, within the available area of its screen.
+    void placeOverOwner();
 
     bool m_maxed = false;
     QRect m_normalGeometry;

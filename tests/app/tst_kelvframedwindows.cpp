@@ -1,0 +1,457 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvDialog.h"
+#include "KelvFileDialog.h"
+#include "KelvGLTestContext.h"
+#include "KelvMainWindowFrame.h"
+#include "KelvMessageSink.h"
+#include "KelvStartedProgram.h"
+#include "KelvTipsWidget.h"
+#include "KelvUI.h"
+#include "KelvX11Input.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// The window manager of the run, when KELV_TEST_WINDOW_MANAGER names one ("openbox").
+QString windowManager()
+{
+    return qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+}
+
+// Whether a window manager has taken the X server (it names its check window on the root).
+bool windowManagerRunning()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    bool running = false;
+    if (!xcb_connection_has_error(connection)) {
+        const QByteArray name = "_NET_SUPPORTING_WM_CHECK";
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr);
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        if (atom && screen) {
+            xcb_get_property_reply_t *property = xcb_get_property_reply(
+                connection,
+                xcb_get_property(connection, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+            running = property && xcb_get_property_value_length(property) > 0;
+            std::free(property);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(connection);
+    return running;
+}
+
+QImage screenShot()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+}
+
+// Saves the screen as it shows now, when screenshots are wanted.
+void shootScreen(const QString &name)
+{
+    if (qEnvironmentVariableIsEmpty("KELV_SHOT_DIR"))
+        return;
+    QTest::qWait(300); // painted
+    const QString where = windowManager().isEmpty() ? QStringLiteral("bare") : windowManager();
+    saveShot(screenShot(), QStringLiteral("framed-%1-%2-%3.png")
+                               .arg(qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en")), where, name));
+}
+
+// The top-level window that shows a widget of the class: the widget itself, or the frame
+// around it.
+bool showsClass(const QWidget *window, const QByteArray &className)
+{
+    if (window->inherits(className.constData()))
+        return true;
+    const QList<QWidget *> contents = window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(contents.cbegin(), contents.cend(),
+                       [&](const QWidget *content) { return content->inherits(className.constData()); });
+}
+
+// Plays the user of the next window that shows a widget of the class, from wherever the
+// program runs it (its own modal run or the test's wait): once the window has the keyboard,
+// `use` runs on it.
+class WindowUser : public QObject
+{
+public:
+    using Use = std::function<void(QWidget *)>;
+
+    WindowUser(const QByteArray &className, Use use)
+        : m_className(className)
+        , m_use(std::move(use))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowUser() override { qApp->removeEventFilter(this); }
+
+    QList<QPointer<QWidget>> shown;
+    int used = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && window && window->isWindow() && showsClass(window, m_className)) {
+            shown << window;
+            QTimer::singleShot(0, window, [this, window] {
+                if (QTest::qWaitForWindowActive(window)) {
+                    m_use(window);
+                    ++used;
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QByteArray m_className;
+    Use m_use;
+};
+
+// Chooses a menu bar item as a user does: a click on its menu's title, then on the item.
+bool chooseFromMenu(QMenuBar *bar, QAction *item)
+{
+    QList<QMenu *> chain;
+    for (QMenu *menu : bar->findChildren<QMenu *>()) {
+        if (menu->actions().contains(item))
+            chain << menu;
+    }
+    if (chain.isEmpty() || !bar->actions().contains(chain.first()->menuAction()))
+        return false;
+    QMenu *menu = chain.first();
+    if (!kelvServerClick(bar, bar->actionGeometry(menu->menuAction()).center()) || !QTest::qWaitFor([menu] {
+            return menu->isVisible();
+        }))
+        return false;
+    QTest::qWait(QApplication::doubleClickInterval() + 100); // a slow click, not a double one
+    return kelvServerClick(menu, menu->actionGeometry(item).center());
+}
+
+QPoint centreOf(const QRect &rect)
+{
+    return rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 2);
+}
+
+} // namespace
+
+// The program's framed windows, the program started from a copy of its folder as a user
+// starts it, with the tips panel on at start, on an X server of its own; with
+// KELV_TEST_WINDOW_MANAGER=openbox under that window manager. Every window opened as a
+// user opens it goes on Escape typed through the X server, and the keyboard is back with
+// the main window; dialogs open over the main window every time unless the user moved
+// them; Return in the JPEG options saves; the tips panel shows above the main window.
+class TestKelvFramedWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    KelvUI *mainWindow() const { return KelvUI::getInstance(); }
+    QWidget *outer() const { return m_program.outerWindow(); }
+
+    void activateMainWindow()
+    {
+        outer()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(outer()));
+    }
+
+    // The keyboard is the main window's, for the toolkit and, without a window manager
+    // to see to it, for the X server.
+    void verifyKeyboardBack()
+    {
+        QTRY_COMPARE(QApplication::activeWindow(), outer());
+        if (windowManager().isEmpty())
+            QTRY_COMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
+    }
+
+    // Opens a window the way its row says: its keys, or its menu item.
+    void open(const QString &keys, const QString &menuGuid)
+    {
+        activateMainWindow();
+        if (!keys.isEmpty()) {
+            QVERIFY(kelvServerKeys(keys));
+            return;
+        }
+        QAction *item = KelvActionManager::getInstance()->getAction(menuGuid);
+        QVERIFY(item);
+        QVERIFY(chooseFromMenu(mainWindow()->mainMenuBar(), item));
+    }
+
+    // Save As with the chooser answered with `name` in the pictures folder.
+    void answerSaveAs(const QString &name)
+    {
+        const QString path = m_pictures.filePath(name);
+        KelvMessageSink::getInstance()->setQueryHandler([path, this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            if (query.kind == KelvMessageSink::Color) {
+                ++m_colourQuestions;
+                answer.color = QColor(Qt::yellow);
+                answer.accepted = true;
+                return answer;
+            }
+            answer.accepted = query.kind == KelvMessageSink::SaveFile;
+            if (answer.accepted)
+                answer.files << path;
+            return answer;
+        });
+    }
+
+    QString m_picture;
+    QTemporaryDir m_pictures;
+    KelvLoopbackServer m_updateServer;
+    KelvStartedProgram m_program;
+    QProcess m_windowManager;
+    int m_colourQuestions = 0;
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        if (!windowManager().isEmpty()) {
+            m_windowManager.start(windowManager(), {});
+            QVERIFY2(m_windowManager.waitForStarted(), qPrintable(windowManager()));
+            QTRY_VERIFY_WITH_TIMEOUT(windowManagerRunning(), 10000);
+        }
+        kelvWarnOfUnexpectedMessages();
+        m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture, QSize(480, 352)));
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"),
+                                qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en")),
+                                QStringLiteral("Metro"), m_picture,
+                                {{QStringLiteral("UI/Show_Tips_When_Start"), QStringLiteral("true")},
+                                 {QStringLiteral("Server/Update_Server"), m_updateServer.url()}}));
+        QVERIFY(QTest::qWaitForWindowExposed(outer()));
+        QCOMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), m_picture);
+    }
+
+    void cleanupTestCase()
+    {
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished();
+        }
+    }
+
+    // With "Show tips automatically" on, the panel shows at start beside the side bar,
+    // belongs to the main window's frame and stands above it on the screen; the status
+    // bar's line of tips gives way to it.
+    void tipsShowAboveTheMainWindowAtStart()
+    {
+        KelvTipsWidget *tips = mainWindow()->tipsWidget();
+        QTRY_VERIFY(tips->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(tips));
+        QCOMPARE(tips->windowHandle()->transientParent(), outer()->windowHandle());
+        QTest::qWait(500); // painted, and stacked by the window manager
+        shootScreen(QStringLiteral("tips"));
+        // The panel's dark ground where it stands, not the main window's.
+        const QRect panel = tips->frameGeometry().adjusted(2, 2, -2, -2);
+        const KelvColourSpot ground = findColour(screenShot().copy(panel), QColor(53, 53, 53), 6);
+        QVERIFY2(ground.count > panel.width() * panel.height() / 3,
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(ground.count).arg(panel.width() * panel.height())));
+        QVERIFY(tips->geometry().right() < mainWindow()->sideBar()->mapToGlobal(QPoint(0, 0)).x());
+    }
+
+    // Every window on Escape typed through the X server: gone, and the keyboard back
+    // with the main window. A dialog does not start with its keyboard on a button that
+    // Return would press in place of the dialog's own default.
+    void escapeClosesEveryWindow_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("menuGuid");
+        QTest::addColumn<QByteArray>("window");
+        QTest::newRow("settings") << "ctrl+k" << QString() << QByteArray("KelvSettingsDialog");
+        QTest::newRow("new image") << "ctrl+n" << QString() << QByteArray("KelvInsideToolNewWidget");
+        QTest::newRow("image size") << "ctrl+alt+i" << QString() << QByteArray("KelvInsideToolImageSizeWidget");
+        QTest::newRow("jpeg options") << "ctrl+shift+s" << QString() << QByteArray("KelvImageOptionJPEG");
+        QTest::newRow("feedback") << QString() << "1CB9CDE9-B411-468E-8FF7-EF5695D14A3F"
+                                  << QByteArray("KelvFeedbackwidget");
+        QTest::newRow("brightness and contrast")
+            << "ctrl+alt+l" << QString() << QByteArray("KelvToolBrightnessContrastWidget");
+        QTest::newRow("hdr merge") << "ctrl+shift+h" << QString() << QByteArray("KelvToolHDRWidget");
+        QTest::newRow("exif text label") << QString() << "A5R8B819-D140-4dc0-A831-B76ACFAK4P5D"
+                                         << QByteArray("KelvToolExifLabelWidget");
+        QTest::newRow("update") << "F11" << QString() << QByteArray("KelvUpdateChecker");
+        QTest::newRow("about") << "shift+F1" << QString() << QByteArray("KelvAboutWidget");
+        QTest::newRow("wizard") << QString() << "31760769-DE2A-49CC-B15E-0F564F72538D" << QByteArray("KelvWizard");
+    }
+
+    void escapeClosesEveryWindow()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, menuGuid);
+        QFETCH(QByteArray, window);
+        answerSaveAs(QStringLiteral("escaped.jpg"));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QPointer<QWidget> startFocus;
+        WindowUser user(window, [&](QWidget *shown) {
+            startFocus = shown->focusWidget();
+            shootScreen(tag);
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        open(keys, menuGuid);
+        QTRY_COMPARE_WITH_TIMEOUT(user.used, 1, 10000);
+        QCOMPARE(user.shown.size(), 1);
+        QVERIFY(!user.shown.first() || !user.shown.first()->isVisible());
+        verifyKeyboardBack();
+        QVERIFY(!QFileInfo::exists(m_pictures.filePath(QStringLiteral("escaped.jpg"))));
+        if (auto *button = qobject_cast<QPushButton *>(startFocus.data()))
+            QVERIFY2(!button->autoDefault() || button->isDefault(), qPrintable(button->objectName()));
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
+    // Each dialog opens centred over the main window, the second time as the first, and
+    // wholly on the screen.
+    void dialogsOpenOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("window");
+        QTest::newRow("settings") << "ctrl+k" << QByteArray("KelvSettingsDialog");
+        QTest::newRow("new image") << "ctrl+n" << QByteArray("KelvInsideToolNewWidget");
+        QTest::newRow("image size") << "ctrl+alt+i" << QByteArray("KelvInsideToolImageSizeWidget");
+        QTest::newRow("jpeg options") << "ctrl+shift+s" << QByteArray("KelvImageOptionJPEG");
+    }
+
+    void dialogsOpenOverTheMainWindow()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, window);
+        answerSaveAs(QStringLiteral("placed.jpg"));
+        const QRect available = outer()->screen()->availableGeometry();
+        QList<QRect> places;
+        WindowUser user(window, [&](QWidget *shown) {
+            places << shown->frameGeometry();
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        for (int time = 1; time <= 2; ++time) {
+            open(keys, QString());
+            QTRY_COMPARE_WITH_TIMEOUT(user.used, time, 10000);
+            verifyKeyboardBack();
+        }
+        QCOMPARE(places.size(), 2);
+        for (const QRect &place : places) {
+            const QString where = QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                      .arg(place.x())
+                                      .arg(place.y())
+                                      .arg(place.width())
+                                      .arg(place.height())
+                                      .arg(available.x())
+                                      .arg(available.y())
+                                      .arg(available.width())
+                                      .arg(available.height());
+            QVERIFY2(available.contains(place), qPrintable(where));
+            // Centred, or held at the edge of the screen it would pass.
+            const QPoint offCentre = centreOf(place) - centreOf(outer()->frameGeometry());
+            QVERIFY2(qAbs(offCentre.x()) <= 1 || place.left() == available.left() || place.right() == available.right(),
+                     qPrintable(where));
+            QVERIFY2(qAbs(offCentre.y()) <= 1 || place.top() == available.top() || place.bottom() == available.bottom(),
+                     qPrintable(where));
+        }
+        QCOMPARE(places[1], places[0]);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
+    // A dialog the user dragged by its title bar opens again where it was left.
+    void movedDialogStaysWhereMoved()
+    {
+        QList<QRect> places;
+        int dragged = 0;
+        WindowUser user("KelvSettingsDialog", [&](QWidget *shown) {
+            places << shown->frameGeometry();
+            if (!dragged++) {
+                auto *dialog = qobject_cast<KelvDialog *>(shown);
+                QVERIFY(dialog);
+                const QPoint grip = dialog->getTitleWidget()->mapToGlobal(QPoint(20, 5));
+                QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
+                                          {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                           QString::number(grip.x()), QString::number(grip.y()),
+                                           QStringLiteral("mousedown"), QStringLiteral("1"),
+                                           QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                           QString::number(grip.x() - 150), QString::number(grip.y() + 60),
+                                           QStringLiteral("mouseup"), QStringLiteral("1")})
+                        == 0);
+                QTRY_COMPARE(shown->frameGeometry().topLeft(), places[0].topLeft() + QPoint(-150, 60));
+                shown->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(shown));
+            }
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        for (int time = 1; time <= 2; ++time) {
+            open(QStringLiteral("ctrl+k"), QString());
+            QTRY_COMPARE_WITH_TIMEOUT(user.used, time, 10000);
+        }
+        QCOMPARE(places.size(), 2);
+        QCOMPARE(places[1].topLeft(), places[0].topLeft() + QPoint(-150, 60));
+    }
+
+    // Return typed through the X server in the JPEG options, with the keyboard still on
+    // the background swatch after its colour was chosen, saves the picture on that
+    // background: the colour chooser is not asked again. The keyboard is then back with
+    // the main window, whose keys work at once.
+    void returnInTheJpegOptionsSaves()
+    {
+        const QString saved = m_pictures.filePath(QStringLiteral("returned.jpg"));
+        answerSaveAs(QStringLiteral("returned.jpg"));
+        m_colourQuestions = 0;
+        WindowUser user("KelvImageOptionJPEG", [&](QWidget *shown) {
+            auto *swatch = shown->findChild<QPushButton *>(QStringLiteral("bgColorBtn"));
+            QVERIFY(swatch);
+            QVERIFY(kelvServerClick(swatch, swatch->rect().center()));
+            QTRY_COMPARE(m_colourQuestions, 1);
+            QTRY_COMPARE(shown->focusWidget(), swatch);
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            shootScreen(QStringLiteral("jpeg-options"));
+            QVERIFY(kelvServerKeys(QStringLiteral("Return")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        open(QStringLiteral("ctrl+shift+s"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(user.used, 1, 10000);
+        QTRY_VERIFY(QFileInfo::exists(saved));
+        QCOMPARE(m_colourQuestions, 1);
+        QTRY_COMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), saved);
+        verifyKeyboardBack();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
+    // Open in the real file chooser, the name typed and Return pressed through the X
+    // server: the picture opens and the keyboard is back with the main window.
+    void fileChooserGivesTheKeyboardBack()
+    {
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        WindowUser chooser("KelvFileDialog", [&](QWidget *shown) {
+            auto *name = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            QTest::keyClicks(name, m_picture);
+            QVERIFY(kelvServerKeys(QStringLiteral("Return")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        open(QStringLiteral("ctrl+o"), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(chooser.used, 1, 10000);
+        QTRY_COMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), m_picture);
+        verifyKeyboardBack();
+    }
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvFramedWindows)
+#include "tst_kelvframedwindows.moc"
