@@ -77,9 +77,10 @@ void KelvDialog::show(bool atCursor)
     else
         move(place);
     QDialog::show();
-    // The window system gives it the keyboard once it is mapped or clicked, and the
-    // toolkit hears of that later; it counts as active from now, so that hiding it, even
-    // at once, hands the keyboard back (setVisible).
+    // The window system is asked for the keyboard, which it gives once the window is
+    // mapped, and the toolkit hears of that later; it counts as active from now, so that
+    // Escape is its own and hiding it, even at once, hands the keyboard back (setVisible).
+    activateWindow();
     QApplication::setActiveWindow(this);
 }
 
@@ -153,16 +154,24 @@ bool KelvDialog::eventFilter(QObject *watched, QEvent *event)
 
 void KelvDialog::showEvent(QShowEvent *event)
 {
-    // Closing the dialog closed (hid) its content; a dialog shown again shows it too.
-    if (m_content && m_content->isHidden())
+    // Closing the dialog closed (hid) its content; a dialog shown again shows it too, at
+    // the size it asks for, unless it was given a size: the frame may have shrunk around
+    // the hidden content.
+    if (m_content && m_content->isHidden()) {
         m_content->show();
-    // Moved since it was last placed: by the user dragging its title bar, or by its
+        if (!testAttribute(Qt::WA_Resized)) {
+            adjustSize();
+            setAttribute(Qt::WA_Resized, false);
+        }
+    }
+    // Moved since it was last placed here: by the user dragging its title bar, or by its
     // owner (beside the pointer, say). Otherwise it opens over the window it belongs to,
     // every time: a hidden frameless window keeps no place of its own.
-    const bool moved = testAttribute(Qt::WA_Moved);
+    const bool moved = testAttribute(Qt::WA_Moved) && pos() != m_placedAt;
     QDialog::showEvent(event);
     if (!event->spontaneous() && !moved && !m_maxed)
         placeOverOwner();
+
 }
 
 void KelvDialog::placeOverOwner()
@@ -172,9 +181,12 @@ void KelvDialog::placeOverOwner()
         return;
     const QScreen *screen = owner->screen();
     const QRect available = screen ? screen->availableGeometry() : KelvWindowGeometry::availableArea();
-    move(KelvWindowGeometry::centredOver(owner->frameGeometry(), frameGeometry().size(), available));
-    // Placed here, not moved by anyone: the next showing places it again.
-    setAttribute(Qt::WA_Moved, false);
+    // An explicit place, which the window system is told of even when the window was
+    // shown before; the next showing places it again unless it has moved since.
+    // Frameless: its size is all of it (a window manager may report a frame that is not there
+    // while it is hidden).
+    move(KelvWindowGeometry::centredOver(owner->frameGeometry(), size(), available));
+    m_placedAt = pos();
 }
 
 void KelvDialog::setVisible(bool visible)

@@ -384,6 +384,8 @@ private:
     KelvPictureWall *m_pictureWall = nullptr;
     KelvTipsWidget *m_tipsWidget = nullptr;
     bool m_tipsShown = false;
+    // While Escape goes on to another window.
+    bool m_passingEscape = false;
     bool m_wallShown = false;
     QLabel *m_statusFields[StatusFieldCount] = {};
     QStringList m_generalTips;

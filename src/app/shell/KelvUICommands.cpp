@@ -31,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QDir>
 #include <QDockWidget>
 #include <QMenuBar>
@@ -188,13 +189,21 @@ bool KelvUI::passEscapeToActiveWindow()
     // it as Cancel or Close. A window that lets it by leaves it to this one.
     QWidget *target = active->focusWidget() ? active->focusWidget() : active;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // The toolkit offers a key sent this way to the shortcuts first: the key that brought
+    // it here stands aside meanwhile, or it would take the key back.
+    QObject *key = sender();
+    const QScopedValueRollback<bool> passing(m_passingEscape, true);
+    if (key)
+        key->setProperty("enabled", false);
     QApplication::sendEvent(target, &press);
+    if (key)
+        key->setProperty("enabled", true);
     return press.isAccepted();
 }
 
 void KelvUI::onEsc()
 {
-    if (isMouseButtonHeld())
+    if (isMouseButtonHeld() || m_passingEscape)
         return;
     if (passEscapeToActiveWindow())
         return;

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QRect>
 
+#include <climits>
+
 class QMainWindow;
 class QVBoxLayout;
 
@@ -68,6 +70,8 @@ private:
     bool m_maximisable = false;
     // Set while the dialog closes its content itself.
     bool m_closingContent = false;
+    // Where it was last placed over its owner; none yet.
+    QPoint m_placedAt{INT_MIN, INT_MIN};
 };
 
 #endif // KELVDIALOG_H
