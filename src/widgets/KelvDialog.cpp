@@ -171,7 +171,6 @@ void KelvDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous() && !moved && !m_maxed)
         placeOverOwner();
-
 }
 
 void KelvDialog::placeOverOwner()
@@ -182,9 +181,9 @@ void KelvDialog::placeOverOwner()
     const QScreen *screen = owner->screen();
     const QRect available = screen ? screen->availableGeometry() : KelvWindowGeometry::availableArea();
     // An explicit place, which the window system is told of even when the window was
-    // shown before; the next showing places it again unless it has moved since.
-    // Frameless: its size is all of it (a window manager may report a frame that is not there
-    // while it is hidden).
+    // shown before; the next showing places it again unless it has moved since. The
+    // dialog is frameless, so its size is all of it (a window manager may report a frame
+    // for it while it is hidden).
     move(KelvWindowGeometry::centredOver(owner->frameGeometry(), size(), available));
     m_placedAt = pos();
 }

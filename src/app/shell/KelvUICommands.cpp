@@ -30,12 +30,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QScopedValueRollback>
 #include <QDir>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>

@@ -25,6 +25,9 @@ public:
 
     using QDialog::show;
     // Shows the dialog; with atCursor it is activated and placed beside the pointer.
+    // Otherwise it opens centred over the window it belongs to (its parent's, else the
+    // main window's), held on the screen, each time it is shown, unless it was moved
+    // since it was last placed there (by the user dragging its title bar, say).
     void show(bool atCursor);
     void setWindowTitle(const QString &title);
     // A dialog that goes while it has the keyboard hands it back to the window it
