@@ -32,8 +32,9 @@ void KelvUI::onWizard()
     if (action)
         action->setEnabled(false);
 
-    // It belongs to the main window: above it, and its Escape is the wizard's.
+    // It belongs to the main window, so that it stays above it and takes its own Escape.
     KelvWizard wizard(window());
+    wizard.setWindowFlags(wizard.windowFlags() | Qt::WindowStaysOnTopHint);
     connect(this, &KelvUI::fileOpened, practicePage(wizard, KelvWizard::Open), &KelvWizardPracticePage::setComplete);
     // Without a document the canvas pages can only be cancelled.
     KelvContext *document = currentDocument();
