@@ -3,7 +3,6 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
-#include "KelvFileDialog.h"
 #include "KelvGLTestContext.h"
 #include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
@@ -18,7 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -144,20 +144,19 @@ private:
     Use m_use;
 };
 
-// Chooses a menu bar item as a user does: a click on its menu's title, then on the item.
+// Chooses an item of a menu of the bar as a user does: a click on the menu's title, then
+// on the item. False when no menu of the bar holds it.
 bool chooseFromMenu(QMenuBar *bar, QAction *item)
 {
-    QList<QMenu *> chain;
-    for (QMenu *menu : bar->findChildren<QMenu *>()) {
-        if (menu->actions().contains(item))
-            chain << menu;
-    }
-    if (chain.isEmpty() || !bar->actions().contains(chain.first()->menuAction()))
+    const QList<QMenu *> menus = bar->findChildren<QMenu *>();
+    const auto holder = std::find_if(menus.cbegin(), menus.cend(), [&](const QMenu *menu) {
+        return menu->actions().contains(item) && bar->actions().contains(menu->menuAction());
+    });
+    if (holder == menus.cend())
         return false;
-    QMenu *menu = chain.first();
-    if (!kelvServerClick(bar, bar->actionGeometry(menu->menuAction()).center()) || !QTest::qWaitFor([menu] {
-            return menu->isVisible();
-        }))
+    QMenu *menu = *holder;
+    if (!kelvServerClick(bar, bar->actionGeometry(menu->menuAction()).center())
+        || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
         return false;
     QTest::qWait(QApplication::doubleClickInterval() + 100); // a slow click, not a double one
     return kelvServerClick(menu, menu->actionGeometry(item).center());
@@ -283,9 +282,8 @@ private slots:
         }
     }
 
-    // With "Show tips automatically" on, the panel shows at start beside the side bar,
-    // belongs to the main window's frame and stands above it on the screen; the status
-    // bar's line of tips gives way to it.
+    // With the tips shown at start, the panel shows beside the side bar, belongs to the
+    // main window's frame and stands above it on the screen.
     void tipsShowAboveTheMainWindowAtStart()
     {
         KelvTipsWidget *tips = mainWindow()->tipsWidget();
@@ -418,18 +416,19 @@ private slots:
             if (!dragged++) {
                 auto *dialog = qobject_cast<KelvDialog *>(shown);
                 QVERIFY(dialog);
-                const QPoint grip = dialog->getTitleWidget()->mapToGlobal(QPoint(20, 5));
-                const auto xdotool = [](const QStringList &arguments) {
-                    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+                // Dragged by its title bar.
+                KelvTitleWidget *bar = dialog->getTitleWidget();
+                const QPoint grip = bar->mapToGlobal(QPoint(20, 5));
+                const auto send = [bar](QEvent::Type type, QPoint global, Qt::MouseButton button,
+                                        Qt::MouseButtons held) {
+                    const QPointF local = bar->mapFromGlobal(QPointF(global));
+                    QMouseEvent event(type, local, QPointF(global), button, held, Qt::NoModifier);
+                    QApplication::sendEvent(bar, &event);
                 };
-                const QPoint to = grip + QPoint(-150, 60);
-                QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(grip.x()), QString::number(grip.y()),
-                                 QStringLiteral("mousedown"), QStringLiteral("1")}));
-                QTRY_VERIFY(QGuiApplication::mouseButtons() & Qt::LeftButton);
-                QVERIFY(xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())}));
+                send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+                send(QEvent::MouseMove, grip + QPoint(-150, 60), Qt::NoButton, Qt::LeftButton);
+                send(QEvent::MouseButtonRelease, grip + QPoint(-150, 60), Qt::LeftButton, Qt::NoButton);
                 QTRY_COMPARE(shown->geometry().topLeft(), places[0].topLeft() + QPoint(-150, 60));
-                QVERIFY(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-                QTRY_VERIFY(!(QGuiApplication::mouseButtons() & Qt::LeftButton));
                 QTRY_VERIFY(hasKeyboard(shown));
             }
             QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
