@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -76,6 +77,9 @@ void KelvToolHDRWidget::buildForm()
     sourceGrid->addWidget(m_fileList, 1, 0);
     m_browseBtn = hdrButton("browseBtn", m_sourceBox);
     m_removeBtn = hdrButton("removeBtn", m_sourceBox);
+    // They keep the keyboard after a click: Return must not choose or remove files again.
+    m_browseBtn->setAutoDefault(false);
+    m_removeBtn->setAutoDefault(false);
     sourceGrid->addLayout(hdrButtonColumn({m_browseBtn, m_removeBtn}), 1, 1);
     outer->addWidget(m_sourceBox, 0, 0);
 
@@ -90,6 +94,7 @@ void KelvToolHDRWidget::buildForm()
     m_cudaCheck->setObjectName(QStringLiteral("cudaCheck"));
     m_cudaCheck->setChecked(true);
     m_deviceButton = new QPushButton(m_optionsBox);
+    m_deviceButton->setAutoDefault(false);
     m_deviceButton->setObjectName(QStringLiteral("deviceButton"));
     m_deviceButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_deviceButton->setMinimumWidth(280);
@@ -240,6 +245,14 @@ void KelvToolHDRWidget::on_okBtn_clicked()
     hideDialog();
     if (m_tool)
         m_tool->apply();
+}
+
+void KelvToolHDRWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        on_cancelBtn_clicked();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void KelvToolHDRWidget::on_cancelBtn_clicked()

@@ -1,6 +1,6 @@
 #include "KelvDialog.h"
 
-#include "KelvGlobalSettings.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvWindowGeometry.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -76,9 +77,10 @@ void KelvDialog::show(bool atCursor)
     else
         move(place);
     QDialog::show();
-    // The window system gives it the keyboard once it is mapped or clicked, and the
-    // toolkit hears of that later; it counts as active from now, so that hiding it, even
-    // at once, hands the keyboard back (setVisible).
+    // The window system is asked for the keyboard, which it gives once the window is
+    // mapped, and the toolkit hears of that later; it counts as active from now, so that
+    // Escape is its own and hiding it, even at once, hands the keyboard back (setVisible).
+    activateWindow();
     QApplication::setActiveWindow(this);
 }
 
@@ -152,10 +154,38 @@ bool KelvDialog::eventFilter(QObject *watched, QEvent *event)
 
 void KelvDialog::showEvent(QShowEvent *event)
 {
-    // Closing the dialog closed (hid) its content; a dialog shown again shows it too.
-    if (m_content && m_content->isHidden())
+    // Closing the dialog closed (hid) its content; a dialog shown again shows it too, at
+    // the size it asks for, unless it was given a size: the frame may have shrunk around
+    // the hidden content.
+    if (m_content && m_content->isHidden()) {
         m_content->show();
+        if (!testAttribute(Qt::WA_Resized)) {
+            adjustSize();
+            setAttribute(Qt::WA_Resized, false);
+        }
+    }
+    // Moved since it was last placed here: by the user dragging its title bar, or by its
+    // owner (beside the pointer, say). Otherwise it opens over the window it belongs to,
+    // every time: a hidden frameless window keeps no place of its own.
+    const bool moved = testAttribute(Qt::WA_Moved) && pos() != m_placedAt;
     QDialog::showEvent(event);
+    if (!event->spontaneous() && !moved && !m_maxed)
+        placeOverOwner();
+}
+
+void KelvDialog::placeOverOwner()
+{
+    const QWidget *owner = keyboardOwner();
+    if (!owner || !owner->isVisible() || owner == this)
+        return;
+    const QScreen *screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : KelvWindowGeometry::availableArea();
+    // An explicit place, which the window system is told of even when the window was
+    // shown before; the next showing places it again unless it has moved since. The
+    // dialog is frameless, so its size is all of it (a window manager may report a frame
+    // for it while it is hidden).
+    move(KelvWindowGeometry::centredOver(owner->frameGeometry(), size(), available));
+    m_placedAt = pos();
 }
 
 void KelvDialog::setVisible(bool visible)
@@ -176,10 +206,7 @@ void KelvDialog::setVisible(bool visible)
 
 QWidget *KelvDialog::keyboardOwner() const
 {
-    if (parentWidget())
-        return parentWidget()->window();
-    QWidget *mainWindow = KelvGlobalSettings::getInstance()->getUI();
-    return mainWindow ? mainWindow->window() : nullptr;
+    return KelvKeyboardOwner::windowOf(parentWidget());
 }
 
 void KelvDialog::paintEvent(QPaintEvent *)

@@ -1,5 +1,6 @@
 #include "KelvProgressIndicator.h"
 
+#include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
 
 #include <QCloseEvent>
@@ -114,6 +115,8 @@ int KelvProgressIndicator::runWorker(QThread *worker)
     QCoreApplication::sendPostedEvents(this);
     disconnect(finished);
     stopAnimation();
+    // The modal indicator had the keyboard: it goes back to the window the work was for.
+    KelvKeyboardOwner::takeBack(parentWidget());
     return result;
 }
 

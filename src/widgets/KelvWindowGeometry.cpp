@@ -12,6 +12,25 @@ QRect availableArea()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+
+int fitAxis(int start, int extent, int areaStart, int areaExtent)
+{
+    return qMax(areaStart, qMin(start, areaStart + areaExtent - extent));
+}
+
+} // namespace
+
+QPoint centredOver(const QRect &owner, const QSize &size, const QRect &available)
+{
+    const int x = owner.x() + (owner.width() - size.width()) / 2;
+    const int y = owner.y() + (owner.height() - size.height()) / 2;
+    if (available.isEmpty())
+        return QPoint(x, y);
+    return QPoint(fitAxis(x, size.width(), available.x(), available.width()),
+                  fitAxis(y, size.height(), available.y(), available.height()));
+}
+
 void moveToDesktopCentre(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();

@@ -100,6 +100,59 @@ private slots:
         QCOMPARE(dialog.pos(), QPoint(expectedX, pointer.y() + 4));
     }
 
+    // Shown with no place asked for, a dialog opens centred over the window it belongs
+    // to, every time, wherever that window is now; once the user has dragged it by its
+    // title bar it opens where it was left.
+    void showsOverItsOwnerUntilDragged()
+    {
+        const QRect area = availableArea();
+        QWidget owner;
+        owner.setGeometry(area.x() + 300, area.y() + 200, 800, 500);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        KelvDialog dialog(panel("Options"), KelvTitleWidget::TitleButtonFlag(0), false, &owner);
+        for (const QPoint ownerAt : {QPoint(area.x() + 300, area.y() + 200), QPoint(area.x() + 520, area.y() + 260)}) {
+            owner.move(ownerAt);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            const QRect over = owner.frameGeometry();
+            const QRect place = dialog.frameGeometry();
+            QCOMPARE(place.topLeft(), over.topLeft() + QPoint((over.width() - place.width()) / 2,
+                                                               (over.height() - place.height()) / 2));
+            dialog.hide();
+        }
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        KelvTitleWidget *bar = dialog.getTitleWidget();
+        const QPoint grip = bar->mapToGlobal(QPoint(5, 5));
+        const QPoint dragged = dialog.pos() + QPoint(-120, 40);
+        sendMouse(bar, QEvent::MouseButtonPress, grip);
+        sendMouse(bar, QEvent::MouseMove, grip + QPoint(-120, 40), Qt::NoButton);
+        sendMouse(bar, QEvent::MouseButtonRelease, grip + QPoint(-120, 40), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(dialog.pos(), dragged);
+        dialog.hide();
+        owner.move(area.x() + 300, area.y() + 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.pos(), dragged);
+    }
+
+    // Centred over a window near the bottom of the screen, a tall dialog is held on it.
+    void staysOnTheScreen()
+    {
+        const QRect area = availableArea();
+        QWidget owner;
+        owner.setGeometry(area.x() + 100, area.bottom() - 200, 600, 150);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        KelvDialog dialog(panel("Settings", QSize(500, 700)), KelvTitleWidget::TitleButtonFlag(0), false, &owner);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(area.contains(dialog.frameGeometry()));
+        QCOMPARE(dialog.frameGeometry().bottom(), area.bottom());
+    }
+
     void maximisableDialogMaximisesAndRestores()
     {
         KelvDialog dialog(panel("Curves"), KelvTitleWidget::TitleButtonFlag(5), false, nullptr,

@@ -46,6 +46,8 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape acts as Cancel.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildForm();

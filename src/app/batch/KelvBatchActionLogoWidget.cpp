@@ -27,6 +27,8 @@ KelvBatchActionLogoWidget::KelvBatchActionLogoWidget(QWidget *parent)
     m_fileNameEdit->setReadOnly(true);
     auto *browse = new QPushButton(tr("Browse"), this);
     browse->setObjectName(QStringLiteral("browseBtn"));
+    // It keeps the keyboard after its file chooser: Return must not open that again.
+    browse->setAutoDefault(false);
     fileRow->addWidget(m_fileNameEdit);
     fileRow->addWidget(browse);
     layout->addLayout(fileRow);

@@ -95,6 +95,8 @@ QLayout *KelvBatchActionTextWidget::buildFontRows()
 
     grid->addWidget(new QLabel(tr("Color:"), this), 2, 0);
     m_colorBtn = new QPushButton(this);
+    // The swatch keeps the keyboard after its colour dialog: Return must not open it again.
+    m_colorBtn->setAutoDefault(false);
     m_colorBtn->setObjectName(QStringLiteral("colorBtn"));
     m_colorBtn->setFixedSize(40, 20);
     grid->addWidget(m_colorBtn, 2, 1, Qt::AlignLeft);
@@ -107,6 +109,8 @@ QPushButton *KelvBatchActionTextWidget::addStyleButton(const char *name, const Q
     button->setObjectName(QLatin1String(name));
     button->setCheckable(true);
     button->setFixedWidth(28);
+    // Return in the dialog is not a switch of the style that last took a click.
+    button->setAutoDefault(false);
     return button;
 }
 

@@ -37,6 +37,9 @@ KelvImageOptionJPEG::KelvImageOptionJPEG(QWidget *parent)
     connect(m_qualitySpin, &QSpinBox::valueChanged, m_qualitySlider, &QSlider::setValue);
 
     m_frame = std::make_unique<KelvDialog>(this, KelvTitleWidget::TitleButtonFlag(0), true);
+    // Made the default once it is in its dialog, which only then knows it: Return
+    // confirms wherever the focus is, also after Cancel or the swatch held it.
+    m_okBtn->setDefault(true);
 
     m_estimate = KelvGlobalSettings::getInstance()->isJpgEstimateSize();
     m_estimateCheck->blockSignals(true);
@@ -102,16 +105,20 @@ void KelvImageOptionJPEG::buildForm()
     m_bgColorBtn->setMinimumSize(40, 40);
     m_bgColorBtn->setStyleSheet(QStringLiteral("border:1px solid  rgb(0, 0, 0);"));
     m_bgColorBtn->setProperty("class", jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "no_image")));
+    // The swatch often keeps the focus after its colour dialog: Return must not open
+    // that dialog again but confirm.
+    m_bgColorBtn->setAutoDefault(false);
     auto *backgroundLayout = new QHBoxLayout(backgroundBox);
     backgroundLayout->addWidget(m_bgColorBtn);
     backgroundLayout->addStretch();
 
-    auto *ok = kelvNamed(new QPushButton(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Ok"))), "okBtn");
+    m_okBtn = kelvNamed(new QPushButton(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Ok"))), "okBtn");
+    auto *ok = m_okBtn;
     auto *cancel = kelvNamed(
         new QPushButton(jpegOptionText(QT_TRANSLATE_NOOP("KelvImageOptionJPEGClass", "Cancel"))), "cancelBtn");
     ok->setMinimumWidth(80);
     cancel->setMinimumWidth(80);
-    ok->setDefault(true);
+    cancel->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);
@@ -141,6 +148,8 @@ int KelvImageOptionJPEG::execDialog()
 {
     m_accepted = false;
     show();
+    // The keyboard starts on the quality, whatever held it at the last save.
+    m_qualitySlider->setFocus();
     const int result = KelvMessageSink::getInstance()->execDialog(m_frame.get());
     m_frame->hide();
     if (!m_accepted)

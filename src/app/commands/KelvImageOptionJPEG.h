@@ -84,6 +84,7 @@ private:
     QCheckBox *m_estimateCheck = nullptr;
     QLabel *m_sizeLabel = nullptr;
     QPushButton *m_bgColorBtn = nullptr;
+    QPushButton *m_okBtn = nullptr;
 };
 
 #endif // KELVIMAGEOPTIONJPEG_H

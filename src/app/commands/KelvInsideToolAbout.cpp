@@ -17,6 +17,9 @@ void KelvInsideToolAbout::active(KelvContext *, IKelvUIManager *)
     KelvAboutWidget *box = KelvAboutWidget::getInstance(KelvGpuManager::getInstance()->getVendor().toUpper(), nullptr);
     box->show();
     box->move(centredOn(virtualDesktop(), box->size()));
+    // It takes the keyboard, for its Escape: the window system gives a tool window none.
+    box->raise();
+    box->activateWindow();
 }
 
 QPoint KelvInsideToolAbout::centredOn(const QRect &desktop, const QSize &box)

@@ -274,10 +274,14 @@ void KelvUpdateChecker::showWindow()
     if (!m_container) {
         m_container = new KelvFilterContainer(this, KelvTitleWidget::TitleButtonClose, false, KelvDialog::getKelvUI(),
                                               false);
-        m_container->setAttribute(Qt::WA_ShowWithoutActivating);
     }
+    // Asked for by the user, it takes the keyboard, so that Escape closes it; the check
+    // at start leaves it where it is.
+    m_container->setAttribute(Qt::WA_ShowWithoutActivating, m_flag != 1);
     show();
     m_container->show();
+    if (m_flag == 1)
+        m_container->activateWindow();
 }
 
 void KelvUpdateChecker::on_pushButtonRefresh_clicked(bool)

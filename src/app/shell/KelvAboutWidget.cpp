@@ -1,12 +1,14 @@
 #include "KelvAboutWidget.h"
 
 #include "KelvGpuManager.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvShellSettings.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -152,4 +154,18 @@ void KelvAboutWidget::paintEvent(QPaintEvent *)
 void KelvAboutWidget::mousePressEvent(QMouseEvent *)
 {
     finish(m_closeTarget);
+}
+
+void KelvAboutWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        finish(m_closeTarget);
+    else
+        QSplashScreen::keyPressEvent(event);
+}
+
+void KelvAboutWidget::hideEvent(QHideEvent *event)
+{
+    QSplashScreen::hideEvent(event);
+    KelvKeyboardOwner::takeBack(m_closeTarget);
 }

@@ -36,6 +36,10 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Escape closes the box as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The keyboard goes back to the main window.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     KelvAboutWidget(const QString &vendor, QWidget *parent);

@@ -262,6 +262,7 @@ int KelvStartup::run(const QStringList &arguments)
     KelvAboutWidget::destroyInstance();
     m_outerWindow->activateWindow();
     m_outerWindow->raise();
+    mainWindow->showStartTips();
     showWelcomeScreen(mainWindow);
 
     // The splash and the welcome screen run events: a close that came then found no

@@ -112,6 +112,9 @@ public:
     // Whether the picture wall and the tips panel are meant to be visible.
     bool isPictureWallShown() const { return m_wallShown; }
     bool isTipsShown() const { return m_tipsShown; }
+    // The tips panel, when it is to be shown at start: called once the main window is on
+    // the screen in its frame, so that the panel belongs to the frame and stands above it.
+    void showStartTips();
 
     // Services to the commands.
     QWidget *createCanvas() override;
@@ -200,7 +203,8 @@ public slots:
     void onDelete();
     // Invert: the selection edited as a mask, else the active layer or its mask.
     void onInvert();
-    // Escape: the tool's own handling, else a filter ends (and the selection editing
+    // Escape: the other window of the program that has the keyboard, as its Cancel or
+    // Close; else the tool's own handling, else a filter ends (and the selection editing
     // with it), else full screen ends.
     void onEsc();
     // From the canvas view: the Open dialog on an empty document, else the tool's own
@@ -324,6 +328,10 @@ private:
     // no window (there may be no window manager to do it), so this window's keys would
     // be dead until a click.
     void takeKeyboardBack();
+    // The key is the main window's, application-wide, so that a filter's panel can end
+    // the filter; another window that has the keyboard gets it first. True when it was
+    // that window's.
+    bool passEscapeToActiveWindow();
     static void hideColorDialog();
     // What batch mode and the benchmark hide and disable.
     void hidePanelsForRun();
@@ -376,6 +384,8 @@ private:
     KelvPictureWall *m_pictureWall = nullptr;
     KelvTipsWidget *m_tipsWidget = nullptr;
     bool m_tipsShown = false;
+    // While Escape goes on to another window.
+    bool m_passingEscape = false;
     bool m_wallShown = false;
     QLabel *m_statusFields[StatusFieldCount] = {};
     QStringList m_generalTips;

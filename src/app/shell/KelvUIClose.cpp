@@ -9,6 +9,7 @@
 #include "KelvContextManager.h"
 #include "KelvGLContext.h"
 #include "KelvGlobalSettings.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
 #include "KelvToolUtil.h"
@@ -53,9 +54,7 @@ QMessageBox::StandardButton KelvUI::askSaveChanges(KelvContext *)
 
 void KelvUI::takeKeyboardBack()
 {
-    QWidget *outer = window();
-    if (outer->isVisible() && !QApplication::activeModalWidget())
-        outer->activateWindow();
+    KelvKeyboardOwner::takeBack(this);
 }
 
 void KelvUI::hideColorDialog()

@@ -29,10 +29,13 @@
 #include "KelvWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -177,9 +180,32 @@ void KelvUI::onInvert()
         triggerEnabled(layer->isEdittingMask() ? QStringLiteral("Invert Mask") : QStringLiteral("Invert"));
 }
 
+bool KelvUI::passEscapeToActiveWindow()
+{
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == window())
+        return false;
+    // Sent where the key would have gone; it climbs to the window, where a dialog takes
+    // it as Cancel or Close. A window that lets it by leaves it to this one.
+    QWidget *target = active->focusWidget() ? active->focusWidget() : active;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    // The toolkit offers a key sent this way to the shortcuts first: the key that brought
+    // it here stands aside meanwhile, or it would take the key back.
+    QObject *key = sender();
+    const QScopedValueRollback<bool> passing(m_passingEscape, true);
+    if (key)
+        key->setProperty("enabled", false);
+    QApplication::sendEvent(target, &press);
+    if (key)
+        key->setProperty("enabled", true);
+    return press.isAccepted();
+}
+
 void KelvUI::onEsc()
 {
-    if (isMouseButtonHeld())
+    if (isMouseButtonHeld() || m_passingEscape)
+        return;
+    if (passEscapeToActiveWindow())
         return;
     KelvContext *document = currentDocument();
     if (document) {

@@ -233,14 +233,23 @@ void KelvUI::initTips()
     connect(m_tipsWidget, &KelvTipsWidget::tipsClose, this, &KelvUI::tipsClosed);
     m_tipsWidget->attachTo(m_sideBar);
 
+    // Shown once the main window is on the screen (showStartTips): shown now, it would
+    // belong to a window that goes when this one moves into its frame.
     m_tipsShown = KelvGlobalSettings::getInstance()->isShowTips();
-    m_tipsWidget->setVisible(m_tipsShown);
-    tipsLine->setVisible(!m_tipsShown);
 
     m_tipIndex = 0;
     m_tipsTimer = new QTimer(this);
     connect(m_tipsTimer, &QTimer::timeout, this, &KelvUI::onTipTimeout);
     m_tipsTimer->start(kTipsTimerMs);
+}
+
+void KelvUI::showStartTips()
+{
+    if (!m_tipsShown || m_tipsWidget->isVisible() || !window()->isVisible())
+        return;
+    m_tipsWidget->attachTo(nullptr);
+    m_tipsWidget->show();
+    m_tipsWidget->raise();
 }
 
 void KelvUI::onTipTimeout()

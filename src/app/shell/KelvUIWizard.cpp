@@ -32,8 +32,9 @@ void KelvUI::onWizard()
     if (action)
         action->setEnabled(false);
 
-    KelvWizard wizard(nullptr);
-    wizard.setWindowFlags(Qt::WindowStaysOnTopHint);
+    // It belongs to the main window, so that it stays above it and takes its own Escape.
+    KelvWizard wizard(window());
+    wizard.setWindowFlags(wizard.windowFlags() | Qt::WindowStaysOnTopHint);
     connect(this, &KelvUI::fileOpened, practicePage(wizard, KelvWizard::Open), &KelvWizardPracticePage::setComplete);
     // Without a document the canvas pages can only be cancelled.
     KelvContext *document = currentDocument();
@@ -50,7 +51,9 @@ void KelvUI::onWizard()
     // for the gestures it asks for.
     wizard.move(100, 100);
     wizard.show();
+    wizard.activateWindow();
     wizard.exec();
+    takeKeyboardBack();
 
     if (action)
         action->setEnabled(true);

@@ -2,6 +2,7 @@
 
 #include "KelvFileDialog.h"
 #include "KelvGlobalSettings.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
 #include "KelvPlainText.h"
 
@@ -12,6 +13,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QInputDialog>
+#include <QPointer>
 
 KelvMessageSink *KelvMessageSink::getInstance()
 {
@@ -41,6 +43,7 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
         }
     }
     const int result = box.exec();
+    KelvKeyboardOwner::takeBack(parent);
     return box.clickedButton() ? box.standardButton(box.clickedButton()) : QMessageBox::StandardButton(result);
 }
 
@@ -50,7 +53,10 @@ int KelvMessageSink::execDialog(QDialog *dialog)
         return QDialog::Rejected;
     if (m_dialogHandler)
         return m_dialogHandler(dialog);
-    return dialog->exec();
+    const QPointer<QWidget> owner = dialog->parentWidget();
+    const int result = dialog->exec();
+    KelvKeyboardOwner::takeBack(owner);
+    return result;
 }
 
 QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &message) const

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -286,6 +287,14 @@ void KelvToolExifLabelWidget::on_cancelButton_clicked()
 {
     if (m_tool)
         m_tool->disActive();
+}
+
+void KelvToolExifLabelWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        on_cancelButton_clicked();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void KelvToolExifLabelWidget::closeEvent(QCloseEvent *event)

@@ -58,6 +58,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape acts as Cancel.
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QRect>
 
+#include <climits>
+
 class QMainWindow;
 class QVBoxLayout;
 
@@ -23,6 +25,9 @@ public:
 
     using QDialog::show;
     // Shows the dialog; with atCursor it is activated and placed beside the pointer.
+    // Otherwise it opens centred over the window it belongs to (its parent's, else the
+    // main window's), held on the screen, each time it is shown, unless it was moved
+    // since it was last placed there (by the user dragging its title bar, say).
     void show(bool atCursor);
     void setWindowTitle(const QString &title);
     // A dialog that goes while it has the keyboard hands it back to the window it
@@ -57,6 +62,8 @@ private:
     // The window that gets the keyboard back when the dialog goes: its parent's, else
     // the main window's.
     QWidget *keyboardOwner() const;
+    // Centres the dialog over that window, within the available area of its screen.
+    void placeOverOwner();
 
     bool m_maxed = false;
     QRect m_normalGeometry;
@@ -66,6 +73,8 @@ private:
     bool m_maximisable = false;
     // Set while the dialog closes its content itself.
     bool m_closingContent = false;
+    // Where it was last placed over its owner; none yet.
+    QPoint m_placedAt{INT_MIN, INT_MIN};
 };
 
 #endif // KELVDIALOG_H

@@ -14,6 +14,13 @@ class KELVUILIB_EXPORT KelvFilterContainer : public KelvDialog
 public:
     KelvFilterContainer(QWidget *content, KelvTitleWidget::TitleButtonFlag buttons, bool modal,
                         QWidget *parent, bool previewCheck);
+
+protected:
+    // Escape in a container that is not run modally: see the definition.
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool m_closable = false;
 };
 
 #endif // KELVFILTERCONTAINER_H

@@ -1,0 +1,42 @@
+#include "KelvKeyboardOwner.h"
+
+#include "KelvGlobalSettings.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+QWidget *KelvKeyboardOwner::windowOf(QWidget *owner)
+{
+    if (!owner)
+        owner = KelvGlobalSettings::getInstance()->getUI();
+    return owner ? owner->window() : nullptr;
+}
+
+namespace {
+
+// A window that went just now may still be handed the keyboard by the window system
+// (asked for when it was mapped), which then falls to no window once it is unmapped.
+constexpr int kLateFocusMs = 150;
+
+bool mayTake(const QWidget *window)
+{
+    if (!window->isVisible() || QApplication::activeModalWidget())
+        return false;
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == window || !active->isVisible();
+}
+
+} // namespace
+
+void KelvKeyboardOwner::takeBack(QWidget *owner)
+{
+    QWidget *window = windowOf(owner);
+    if (!window || !mayTake(window))
+        return;
+    window->activateWindow();
+    QTimer::singleShot(kLateFocusMs, window, [window] {
+        if (!QApplication::activeWindow() && mayTake(window))
+            window->activateWindow();
+    });
+}

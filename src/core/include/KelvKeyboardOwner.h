@@ -1,0 +1,21 @@
+#ifndef KELVKEYBOARDOWNER_H
+#define KELVKEYBOARDOWNER_H
+
+#include "KelvCoreGlobal.h"
+
+class QWidget;
+
+// Where the keyboard goes when a window of the program that had it has gone. A window
+// manager hands it to the window below; without one the window system hands it to no
+// window, and the main window's keys stay dead until it is clicked.
+class KELVCORE_EXPORT KelvKeyboardOwner
+{
+public:
+    // The window that owner belongs to (the main window's when owner is null) takes the
+    // keyboard, unless another shown window of the program has it or a modal run goes on.
+    static void takeBack(QWidget *owner = nullptr);
+    // That window: owner's, else the main window's; null when there is none.
+    static QWidget *windowOf(QWidget *owner);
+};
+
+#endif // KELVKEYBOARDOWNER_H
