@@ -65,6 +65,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 #include <QTextDocumentFragment>
@@ -1352,6 +1353,18 @@ private slots:
         m_outer->resize(1024, 768);
         ui->batch();
         QVERIFY(ui->batchDock()->isVisible());
+        // The tips line keeps the test's tip: its 5 s rotation rests meanwhile.
+        QList<QTimer *> rotations;
+        for (QTimer *timer : ui->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+            if (timer->interval() == 5000 && timer->isActive()) {
+                timer->stop();
+                rotations << timer;
+            }
+        }
+        const auto rotateAgain = qScopeGuard([&rotations] {
+            for (QTimer *timer : rotations)
+                timer->start();
+        });
         QList<KelvStatusField *> fields;
         for (int field = 0; field < KelvUI::StatusFieldCount; ++field) {
             fields << qobject_cast<KelvStatusField *>(ui->statusField(KelvUI::StatusField(field)));
