@@ -1392,11 +1392,11 @@ private slots:
             if (field == KelvUI::TipsLineField) {
                 QCOMPARE(!label->isElided(), tipWhole);
                 if (tipWhole)
-                    QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
+                    QVERIFY2(label->width() >= label->textWidth(), qPrintable(what));
             } else if (!label->text().isEmpty()) {
                 QVERIFY2(label->width() >= text, qPrintable(what));
                 // A shortened tip has all the room the other texts leave.
-                QVERIFY2(tipWhole || label->width() <= text + 6, qPrintable(what));
+                QVERIFY2(tipWhole || label->width() <= label->textWidth() + 2, qPrintable(what));
             }
         }
         if (!tipWhole) {

@@ -8,10 +8,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// Between the texts of two fields, also where they have shrunk to their texts.
+constexpr int kGap = 8;
+
+} // namespace
+
 KelvStatusField::KelvStatusField(int width, QWidget *parent)
     : QLabel(parent)
     , m_width(width)
 {
+    setContentsMargins(0, 0, kGap, 0);
     setSizePolicy(m_width > 0 ? QSizePolicy::Maximum : QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
@@ -36,6 +44,8 @@ bool KelvStatusField::eventFilter(QObject *watched, QEvent *event)
 QSize KelvStatusField::sizeHint() const
 {
     const QSize text = QLabel::sizeHint();
+    if (m_width == 0)
+        return {std::min(text.width(), kTipsWidth), text.height()};
     const int width = m_narrow && QLabel::text().isEmpty() ? 0 : m_width;
     return {std::max(width, text.width()), text.height()};
 }
@@ -50,6 +60,11 @@ QSize KelvStatusField::minimumSizeHint() const
 bool KelvStatusField::isElided() const
 {
     return m_width == 0 && !text().isEmpty() && QLabel::sizeHint().width() > width();
+}
+
+int KelvStatusField::textWidth() const
+{
+    return QLabel::sizeHint().width();
 }
 
 QString KelvStatusField::plainText() const

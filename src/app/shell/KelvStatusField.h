@@ -13,6 +13,10 @@ class KelvStatusField : public QLabel
     Q_OBJECT
 
 public:
+    // What the tips line asks for before the bar's spare room: a narrow bar takes from it
+    // before the other fields give up their set widths.
+    static constexpr int kTipsWidth = 300;
+
     // `width` 0: the field that takes what is left.
     explicit KelvStatusField(int width, QWidget *parent = nullptr);
 
@@ -24,6 +28,8 @@ public:
     QSize minimumSizeHint() const override;
     // Whether the text is shown shortened.
     bool isElided() const;
+    // The width the whole text needs.
+    int textWidth() const;
 
 protected:
     bool event(QEvent *event) override;

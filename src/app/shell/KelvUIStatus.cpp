@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kStatusStretch = 30;
-// The room a tip wants beside the other status fields at their set widths.
-constexpr int kTipsRoom = 300;
 constexpr int kKibPerMib = 1024;
 
 QIcon dockIcon(const char *name)
@@ -46,7 +44,7 @@ void KelvUI::initStatusBar()
     // figure) rather than cut it and, in a narrow window, give up what their texts do not
     // need; the tips line takes what is left.
     static const int widths[StatusFieldCount] = {220, 100, 110, 0, 300, 200};
-    const int roomy = std::accumulate(std::begin(widths), std::end(widths), kTipsRoom);
+    const int roomy = std::accumulate(std::begin(widths), std::end(widths), KelvStatusField::kTipsWidth);
     for (int field = 0; field < StatusFieldCount; ++field) {
         auto *label = new KelvStatusField(widths[field]);
         label->yieldWhenNarrow(statusBar(), roomy);
