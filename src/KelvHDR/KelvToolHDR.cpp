@@ -255,7 +255,8 @@ void KelvToolHDR::apply()
                           : tr("HDR merge failed! Pictures shall be in same size."));
         return;
     }
-    KelvMessageSink::information(QStringLiteral("loaded"), tr("used: %1 ms").arg(thread.getElapsedTime()));
+    // Titled as the window the merge was started from.
+    KelvMessageSink::information(m_widget->windowTitle(), tr("used: %1 ms").arg(thread.getElapsedTime()));
     std::unique_ptr<QImage> merged(thread.getResult());
     if (!merged || !installMerged(*merged))
         hdrAlert(tr("The merged picture could not be opened. The current document is kept."));

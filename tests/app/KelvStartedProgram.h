@@ -10,7 +10,8 @@
 
 // The program started in this process as a user starts it, from a scratch copy of the
 // built application folder: the real plug-ins, skins and translations, in the language
-// and skin given. Servers stay the shipped unreachable ones unless set.
+// and skin given. Servers stay the shipped unreachable ones unless set; the welcome
+// screen stays away unless asked for.
 class KelvStartedProgram
 {
 public:
@@ -36,6 +37,9 @@ public:
             QSettings config(path(QStringLiteral("settings/config.ini")), QSettings::IniFormat);
             config.setValue(QStringLiteral("language"), language);
             config.setValue(QStringLiteral("Style"), style);
+            // The welcome screen that a first start shows waits for its user; a test that
+            // looks at it asks for it in `settings`.
+            config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
             for (auto setting = settings.begin(); setting != settings.end(); ++setting)
                 config.setValue(setting.key(), setting.value());
         }

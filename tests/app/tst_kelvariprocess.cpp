@@ -63,6 +63,15 @@ private:
         return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // What xdotool prints for `arguments`, trimmed.
+    static QString xdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        tool.waitForFinished(10000);
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
     // What the X server holds of the process's windows, for a failure's message: each
     // window's name, map state and place, and the window with the keyboard.
     static QString describeWindows(qint64 pid)
@@ -219,18 +228,64 @@ private slots:
         const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
         QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
         QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
-        QVERIFY(writeFile(appPath(QStringLiteral("settings/config.ini")),
-                          "language=en\nStyle=Metro\n[Server]\nCrash_Report_Host=" + m_server.url().toLatin1()
-                              + "\nHelp_Host=http://127.0.0.1:9\nUpdate_Server=http://127.0.0.1:9\n"));
+        {
+            // The shipped settings, with the servers of the test.
+            QSettings config(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat);
+            config.setValue(QStringLiteral("Server/Crash_Report_Host"), m_server.url());
+            config.setValue(QStringLiteral("Server/Help_Host"), QStringLiteral("http://127.0.0.1:9"));
+            config.setValue(QStringLiteral("Server/Update_Server"), QStringLiteral("http://127.0.0.1:9"));
+        }
         m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
     }
 
+    // A first start greets the user with the welcome screen over the window, which
+    // Escape closes; then the canvas shows the picture.
     void opensThePictureItIsGiven()
     {
         m_first = start({m_picture});
         QVERIFY(m_first->waitForStarted());
         QCOMPARE(waitForWindow(*m_first, QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
+        // The welcome screen: a shown window of the program that stands over its main
+        // window (the splash, which may still be leaving, stands over none of them).
+        const auto shownWindows = [](const QStringList &search) {
+            return xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        };
+        QStringList mainWindow;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(mainWindow = shownWindows({QStringLiteral("--name"), QStringLiteral("^Kelvari - ")})).isEmpty(), 20000);
+        const QByteArray overMain = "window id # 0x" + QByteArray::number(mainWindow.first().toULongLong(), 16);
+        const QString pid = QString::number(m_first->processId());
+        const auto welcomeScreen = [&] {
+            for (const QString &window : shownWindows({QStringLiteral("--pid"), pid})) {
+                QProcess transient;
+                transient.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")});
+                transient.waitForFinished(5000);
+                if (transient.readAllStandardOutput().trimmed().endsWith(overMain))
+                    return window;
+            }
+            return QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!welcomeScreen().isEmpty(), 20000);
+        const QString welcome = welcomeScreen();
+        QTest::qWait(500);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("process-welcome.png"));
+        // Escape, as a user closes it; the key goes again until the screen has gone,
+        // within a deadline.
+        const auto welcomeShown = [&] { return shownWindows({QStringLiteral("--pid"), pid}).contains(welcome); };
+        QElapsedTimer closing;
+        closing.start();
+        while (welcomeShown() && closing.elapsed() < 30000) {
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), welcome, QStringLiteral("key"),
+                     QStringLiteral("Escape")});
+            QTest::qWait(300);
+        }
+        QVERIFY(!welcomeShown());
+        QCOMPARE(m_first->state(), QProcess::Running);
+        // The later starts of this test are not about it.
+        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
 
         QImage screen;
         QList<KelvColourSpot> spots;
@@ -336,6 +391,8 @@ private slots:
     void startsAgainAfterAQuit()
     {
         QVERIFY(!m_first || m_first->state() == QProcess::NotRunning); // a start would hand over
+        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
         const int rounds = qMax(3, qEnvironmentVariableIntValue("KELV_TEST_ROUNDS"));
         std::unique_ptr<QProcess> ending;
         for (int round = 1; round <= rounds; ++round) {

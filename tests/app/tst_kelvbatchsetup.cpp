@@ -802,6 +802,7 @@ private slots:
         click(dialog, "applyBtn");
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].title, QStringLiteral("No Action Selected"));
+        QVERIFY2(m_messages[0].text.contains(QStringLiteral("do you want to continue?")), qPrintable(m_messages[0].text));
         QVERIFY(!dialog->isRunning());
         QVERIFY(document()->isBatching());
         QVERIFY(!document()->isApplyingBatch());
@@ -857,6 +858,8 @@ private slots:
             QVERIFY(okBtn->isEnabled());
             QVERIFY(document()->isBatching());
             QVERIFY(!document()->isApplyingBatch());
+            // The canvas shows the last picture, and the title names it.
+            QCOMPARE(ui->windowTitle(), QStringLiteral("Kelvari - ") + inputs.last());
         }
         disconnect(watcher); // it reads this function's lists
         for (int i = 1; i <= 3; ++i)

@@ -22,6 +22,7 @@
 #include "KelvInsideToolSelectionDisplay.h"
 #include "KelvInsideToolSelectionFeather.h"
 #include "KelvInsideToolSelectionInverse.h"
+#include "KelvInsideToolTranslator.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
@@ -39,12 +40,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstring>
@@ -157,6 +161,24 @@ private:
     }
     void undo() { document()->getHistory()->stepBackward(); }
 
+    // Questions are answered from the test's radius and file, and recorded.
+    void answerQuestions()
+    {
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            if (query.kind == KelvMessageSink::Number) {
+                m_numberQueries << query;
+                answer.accepted = !std::isnan(m_radius);
+                answer.value = m_radius;
+                return answer;
+            }
+            answer.accepted = !m_chosenFile.isEmpty();
+            if (answer.accepted)
+                answer.files << m_chosenFile;
+            return answer;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -173,19 +195,7 @@ private slots:
             m_messages << message;
             return QMessageBox::Ok;
         });
-        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
-            KelvMessageSink::Answer answer;
-            if (query.kind == KelvMessageSink::Number) {
-                m_numberQueries << query;
-                answer.accepted = !std::isnan(m_radius);
-                answer.value = m_radius;
-                return answer;
-            }
-            answer.accepted = !m_chosenFile.isEmpty();
-            if (answer.accepted)
-                answer.files << m_chosenFile;
-            return answer;
-        });
+        answerQuestions();
         KelvUI *ui = KelvUI::getInstance();
         ui->resize(1024, 700);
         ui->show();
@@ -573,6 +583,48 @@ private slots:
             const int edge = quint8(after.at(12 * selection->getPaddedWidth() + 16));
             QVERIFY2(edge > 0 && edge < 255, qPrintable(QString::number(edge)));
         }
+    }
+
+    void featherTitleWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR", "zh_CN", "zh_TW"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    // The feather question's window is wide enough for the window system to write its
+    // whole title beside its frame's icon and buttons, in every language.
+    void featherTitleWhole()
+    {
+        QFETCH(QString, language);
+        std::unique_ptr<QTranslator> translator(language == QLatin1String("en") ? nullptr
+                                                                                 : loadInsideToolsTranslator(language));
+        QCOMPARE(translator != nullptr, language != QLatin1String("en"));
+        openDocument(QSize(64, 48));
+        select(QRect(16, 12, 24, 20));
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setQueryHandler({}); // the real question
+        QString title;
+        int width = 0;
+        sink->setDialogHandler([&](QDialog *dialog) {
+            dialog->show();
+            if (QTest::qWaitForWindowExposed(dialog)) {
+                title = dialog->windowTitle();
+                width = dialog->frameGeometry().width();
+                saveShot(dialog->grab().toImage(), QStringLiteral("feather-%1.png").arg(language));
+            }
+            return int(QDialog::Rejected);
+        });
+        KelvInsideToolSelectionFeather(nullptr).active(document(), nullptr);
+        sink->setDialogHandler({});
+        answerQuestions();
+        translator.reset();
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(title == QLatin1String("Feathering Radius"), language == QLatin1String("en"));
+        // A title bar's font is bold; its icon and three buttons take about 100 pixels.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("\"%1\": %2 px of %3 px").arg(title).arg(width).arg(needed)));
     }
 
     // Select All selects every pixel and a feather keeps it so; Inverse then leaves no

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -226,9 +227,14 @@ private slots:
         dampingSlider->setValue(80);
         QCOMPARE(dampingSpin->value(), 80);
         QCOMPARE(KelvGlobalSettings::getInstance()->getAnimationDamping(), 80);
-        // The label speaks of 5,000, but nothing below 50000 can be entered.
+        // Nothing below 50000 can be entered, and the label above says so.
         samplingSpin->setValue(5000);
         QCOMPARE(samplingSpin->value(), 50000);
+        const QLocale english(QLocale::English);
+        const QString range = english.toString(samplingSpin->minimum()) + QStringLiteral(" to ")
+                              + english.toString(samplingSpin->maximum());
+        const QString label = control<QLabel>(samplingSpin->parentWidget(), "label")->text();
+        QVERIFY2(label.contains(range), qPrintable(label));
     }
 
     void languageIsWrittenAtOnceWithOneNotice_data()

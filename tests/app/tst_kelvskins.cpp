@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -44,6 +46,7 @@
 #include <QWizardPage>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -564,6 +567,108 @@ private slots:
             QVERIFY2(deadUnchecked < 0.6 * unchecked && deadChecked < 0.6 * checked, qPrintable(values));
             QVERIFY2(deadChecked > 1.8 * deadUnchecked, qPrintable(values));
         }
+    }
+
+    void groupBoxMarksAsCheckBoxes_data()
+    {
+        addSkinRows();
+    }
+
+    // The box of a checkable group box (batch step 3, the raw white balance) is drawn by
+    // the skin's rule for check boxes: in each state, checked or not, enabled or not, it
+    // shows what a check box of that state shows, whole (no edge cut at the group's top),
+    // so a checked one stands out and a disabled one fades.
+    void groupBoxMarksAsCheckBoxes()
+    {
+        QFETCH(QString, skin);
+        const auto restore = qScopeGuard([previous = QDir::currentPath()] { QDir::setCurrent(previous); });
+        QVERIFY(QDir::setCurrent(qEnvironmentVariable("KELV_APP_DIR")));
+        QVERIFY(applySkin(skin));
+        // Opens the group box's style option, from which the style places its box.
+        struct GroupBox : QGroupBox {
+            using QGroupBox::QGroupBox;
+            QRect mark() const
+            {
+                QStyleOptionGroupBox option;
+                initStyleOption(&option);
+                return style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, this);
+            }
+        };
+        QDialog host;
+        auto *layout = new QGridLayout(&host);
+        QList<GroupBox *> groups;
+        QList<QCheckBox *> boxes;
+        for (int i = 0; i < 4; ++i) {
+            const bool checked = i % 2 == 1;
+            const bool enabled = i < 2;
+            auto *group = new GroupBox(QStringLiteral("Group"));
+            group->setCheckable(true);
+            group->setChecked(checked);
+            group->setEnabled(enabled);
+            (new QVBoxLayout(group))->addWidget(new QLabel(QStringLiteral("Inside")));
+            auto *box = new QCheckBox(QStringLiteral("Box"));
+            box->setChecked(checked);
+            box->setEnabled(enabled);
+            layout->addWidget(group, 0, i);
+            layout->addWidget(box, 1, i);
+            groups << group;
+            boxes << box;
+        }
+        host.show();
+        QCursor::setPos(host.screen()->geometry().bottomRight());
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTest::qWait(50);
+        const QImage shot = host.grab().toImage();
+        saveShot(shot, QStringLiteral("skin-%1-group-box-marks.png").arg(skin));
+
+        const auto markOf = [&](QWidget *widget, const QRect &inside) {
+            return shot.copy(QRect(widget->mapTo(&host, inside.topLeft()), inside.size()));
+        };
+        const QRgb ground = shot.pixel(1, 1);
+        const auto strength = [&](const QImage &mark) {
+            qint64 sum = 0;
+            for (int y = 0; y < mark.height(); ++y)
+                for (int x = 0; x < mark.width(); ++x)
+                    sum += colourDistance(mark.pixel(x, y), ground);
+            return mark.isNull() ? 0.0 : double(sum) / (mark.width() * mark.height());
+        };
+        QList<double> strengths;
+        for (int i = 0; i < 4; ++i) {
+            QStyleOptionButton option;
+            option.initFrom(boxes[i]);
+            const QImage boxMark =
+                markOf(boxes[i], boxes[i]->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, boxes[i]));
+            // The style's rectangle of the group's box, searched a few pixels around for
+            // where the box is drawn.
+            const QRect around = groups[i]->mark();
+            QCOMPARE(around.size(), boxMark.size());
+            QImage groupMark;
+            double meanApart = std::numeric_limits<double>::max();
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QImage candidate = markOf(groups[i], around.translated(dx, dy));
+                    qint64 apart = 0;
+                    for (int y = 0; y < boxMark.height(); ++y)
+                        for (int x = 0; x < boxMark.width(); ++x)
+                            apart += colourDistance(candidate.pixel(x, y), boxMark.pixel(x, y));
+                    const double mean = double(apart) / (boxMark.width() * boxMark.height());
+                    if (mean < meanApart) {
+                        meanApart = mean;
+                        groupMark = candidate;
+                    }
+                }
+            }
+            QVERIFY2(meanApart < 4, qPrintable(QStringLiteral("state %1: the group box's mark is %2 apart from a check box's")
+                                                    .arg(i)
+                                                    .arg(meanApart)));
+            strengths << strength(groupMark);
+        }
+        QVERIFY2(strengths[1] > 1.8 * strengths[0] && strengths[3] > 1.8 * strengths[2],
+                 qPrintable(QStringLiteral("checked %1 and %2, unchecked %3 and %4")
+                                .arg(strengths[1])
+                                .arg(strengths[3])
+                                .arg(strengths[0])
+                                .arg(strengths[2])));
     }
 
     // The program as a user starts it, in the language of KELV_TEST_LANGUAGE (English when

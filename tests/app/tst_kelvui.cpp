@@ -42,6 +42,7 @@
 #include "KelvToolManager.h"
 #include "KelvToolTreeWidget.h"
 #include "KelvToolWidget.h"
+#include "KelvStatusField.h"
 #include "KelvUI.h"
 #include "KelvUIController.h"
 #include "KelvTestSigning.h"
@@ -64,7 +65,11 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+#include <QToolTip>
+#include <QTextDocumentFragment>
+#include <QHelpEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -1314,6 +1319,95 @@ private slots:
             QVERIFY(ui->sideBar()->isVisible());
             QVERIFY(actions->getActionByName(QStringLiteral("Full Screen"))->isEnabled());
         }
+    }
+
+    void statusFieldsFitBesideTheBatchDock_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("tipWhole");
+        const QString longTip = QStringLiteral("Tips: Press down <font color=\"#f60\">right button</font> to move the "
+                                               "canvas, the wheel zooms it in and out around the mouse.");
+        QTest::newRow("every field written")
+            << QStringList{QStringLiteral("Canvas: 4000 x 2400, Scale: 33.3333%"), QStringLiteral("x: 3999, y: 2399"),
+                           QStringLiteral("RGB(255,255,255)"), longTip,
+                           QStringLiteral("Apply: Brightness Contrast, used 1234 ms"),
+                           QStringLiteral("Free GPU Mem:12345M")}
+            << false;
+        QTest::newRow("no timing, no memory")
+            << QStringList{QStringLiteral("Canvas: 1 x 1, Scale: 100%"), QStringLiteral("Mouse Position"), QString(),
+                           QStringLiteral("Tips: Press down <font color=\"#f60\">right button</font> to move the canvas."),
+                           QString(), QString()}
+            << true;
+    }
+    // A maximised window on a 1024 x 768 screen in batch mode: the six status fields lie
+    // side by side within the bar, each written field shows its whole text, and the tips
+    // line shows its tip whole or, short of room, shortened with the whole tip as its
+    // tool tip.
+    void statusFieldsFitBesideTheBatchDock()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(bool, tipWhole);
+        KelvUI *ui = window();
+        openPicture(QSize(8, 8));
+        const QSize was = m_outer->size();
+        m_outer->resize(1024, 768);
+        ui->batch();
+        QVERIFY(ui->batchDock()->isVisible());
+        // The tips line keeps the test's tip: its 5 s rotation rests meanwhile.
+        QList<QTimer *> rotations;
+        for (QTimer *timer : ui->findChildren<QTimer *>(Qt::FindDirectChildrenOnly)) {
+            if (timer->interval() == 5000 && timer->isActive()) {
+                timer->stop();
+                rotations << timer;
+            }
+        }
+        const auto rotateAgain = qScopeGuard([&rotations] {
+            for (QTimer *timer : rotations)
+                timer->start();
+        });
+        QList<KelvStatusField *> fields;
+        for (int field = 0; field < KelvUI::StatusFieldCount; ++field) {
+            fields << qobject_cast<KelvStatusField *>(ui->statusField(KelvUI::StatusField(field)));
+            QVERIFY(fields.last());
+            fields.last()->setText(texts[field]);
+            fields.last()->show();
+        }
+        QTRY_VERIFY(ui->statusBar()->width() <= 1024);
+        QTest::qWait(50); // the bar lays its fields out anew
+        saveShot(m_outer->grab().toImage(), QStringLiteral("kelvui-status-1024-%1.png").arg(QTest::currentDataTag()));
+        const QRect bar = ui->statusBar()->rect();
+        int right = -1;
+        for (int field = 0; field < KelvUI::StatusFieldCount; ++field) {
+            const KelvStatusField *label = fields[field];
+            const QString what = QStringLiteral("field %1 at %2 + %3 in %4: %5")
+                                     .arg(field)
+                                     .arg(label->x())
+                                     .arg(label->width())
+                                     .arg(bar.width())
+                                     .arg(label->text());
+            QVERIFY2(label->isVisible() && bar.contains(label->geometry()), qPrintable(what));
+            QVERIFY2(label->x() > right, qPrintable(what));
+            right = label->geometry().right();
+            const int text = label->fontMetrics().horizontalAdvance(label->text());
+            if (field == KelvUI::TipsLineField) {
+                QCOMPARE(!label->isElided(), tipWhole);
+                if (tipWhole)
+                    QVERIFY2(label->width() >= label->textWidth(), qPrintable(what));
+            } else if (!label->text().isEmpty()) {
+                QVERIFY2(label->width() >= text, qPrintable(what));
+                // A shortened tip has all the room the other texts leave.
+                QVERIFY2(tipWhole || label->width() <= label->textWidth() + 2, qPrintable(what));
+            }
+        }
+        if (!tipWhole) {
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), fields[KelvUI::TipsLineField]->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(fields[KelvUI::TipsLineField], &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QTextDocumentFragment::fromHtml(texts[KelvUI::TipsLineField]).toPlainText());
+            QToolTip::hideText();
+        }
+        emit ui->batchPanel()->getBatchDialog()->quitBatch();
+        m_outer->resize(was);
     }
 
     // A benchmark that outlasts the busy indicator's (shortened) time limit: the

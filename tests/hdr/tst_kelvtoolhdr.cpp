@@ -539,7 +539,7 @@ private slots:
         QTest::mouseClick(okButton(), Qt::LeftButton);
 
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().title, QStringLiteral("loaded"));
+        QCOMPARE(m_messages.first().title, QStringLiteral("Merge to HDR"));
         QVERIFY2(QRegularExpression(QStringLiteral("^used: \\d+ ms$")).match(m_messages.first().text).hasMatch(),
                  qPrintable(m_messages.first().text));
         KelvContext *merged = document();
@@ -610,7 +610,7 @@ private slots:
         QPointer<KelvContext> old = document();
         m_tool->apply();
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.first().title, QStringLiteral("loaded"));
+        QCOMPARE(m_messages.first().title, QStringLiteral("Merge to HDR"));
         QCOMPARE(QSize(canvas()->getCanvasWidth(), canvas()->getCanvasHeight()), developed);
         QVERIFY(document() != old);
     }

@@ -184,8 +184,8 @@ void KelvBatchDialog::apply()
         KelvMessageSink::Message question;
         question.kind = KelvMessageSink::Question;
         question.title = tr("No Action Selected");
-        question.text = tr("You haven't selected any actions, do you want to contine? Batch without any actions can "
-                           "only be used to coverting the format, change filename, or change image quality. Press Ok "
+        question.text = tr("You haven't selected any actions, do you want to continue? Batch without any actions can "
+                           "only be used to convert the format, change filename, or change image quality. Press Ok "
                            "to continue.");
         question.buttons = QMessageBox::Ok | QMessageBox::Cancel;
         question.parent = this;

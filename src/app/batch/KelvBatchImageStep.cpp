@@ -204,6 +204,8 @@ KelvLayer *KelvBatchImageStep::placePhoto(KelvBatchPhoto *photo, bool deferThumb
         canvas->moveToCenter(true);
         canvas->update();
     }
+    // The window's title names the picture the canvas shows.
+    document->setFileName(photo->getInput());
     photo->timings.upload += lapMs(clock);
     return layer;
 }

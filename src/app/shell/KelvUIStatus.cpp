@@ -12,6 +12,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureWall.h"
+#include "KelvStatusField.h"
 #include "KelvToolWidget.h"
 
 #include <QAction>
@@ -20,6 +21,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -37,14 +41,13 @@ QIcon dockIcon(const char *name)
 void KelvUI::initStatusBar()
 {
     // The widths of the fields, which grow to a longer text (a translation, a long zoom
-    // figure) rather than cut it; the tips line takes what is left.
+    // figure) rather than cut it and, in a narrow window, give up what their texts do not
+    // need; the tips line takes what is left.
     static const int widths[StatusFieldCount] = {220, 100, 110, 0, 300, 200};
+    const int roomy = std::accumulate(std::begin(widths), std::end(widths), KelvStatusField::kTipsWidth);
     for (int field = 0; field < StatusFieldCount; ++field) {
-        auto *label = new QLabel;
-        if (widths[field] > 0) {
-            label->setMinimumWidth(widths[field]);
-            label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        }
+        auto *label = new KelvStatusField(widths[field]);
+        label->yieldWhenNarrow(statusBar(), roomy);
         statusBar()->addWidget(label, kStatusStretch);
         m_statusFields[field] = label;
     }

@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>Sie haben keine Aktionen gewählt. Möchten Sie fortfahren? Ohne Aktionen kann die Stapelverarbeitung nur das Format umwandeln, Dateinamen ändern oder die Bildqualität ändern. Klicken Sie auf OK, um fortzufahren.</translation>
     </message>
     <message>

@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>No ha seleccionado ninguna acción. ¿Desea continuar? Sin acciones, el procesamiento por lotes solo sirve para convertir el formato, cambiar el nombre de archivo o cambiar la calidad de imagen. Pulse Aceptar para continuar.</translation>
     </message>
     <message>

@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>Vous n&apos;avez choisi aucune action. Voulez-vous continuer ? Sans action, le traitement par lots ne peut que convertir le format, changer le nom de fichier ou modifier la qualité d&apos;image. Cliquez sur OK pour continuer.</translation>
     </message>
     <message>

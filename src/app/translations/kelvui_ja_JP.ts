@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>アクションが選択されていません。続行しますか? アクションのない一括処理では、形式の変換、ファイル名の変更、画質の変更だけができます。続行するには [OK] を押してください。</translation>
     </message>
     <message>

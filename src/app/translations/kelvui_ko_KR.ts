@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>선택한 동작이 없습니다. 계속하시겠습니까? 동작 없는 일괄 처리는 형식 변환, 파일 이름 변경, 이미지 품질 변경에만 사용할 수 있습니다. 계속하려면 확인을 누르십시오.</translation>
     </message>
     <message>

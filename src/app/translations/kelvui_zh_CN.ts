@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>您尚未选择任何动作，是否继续？没有动作的批处理只能用于转换格式、更改文件名或更改图像品质。按“确定”继续。</translation>
     </message>
     <message>

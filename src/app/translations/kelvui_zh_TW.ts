@@ -637,7 +637,7 @@
     </message>
     <message>
         <location filename="../batch/KelvBatchDialog.cpp" line="184"/>
-        <source>You haven&apos;t selected any actions, do you want to contine? Batch without any actions can only be used to coverting the format, change filename, or change image quality. Press Ok to continue.</source>
+        <source>You haven&apos;t selected any actions, do you want to continue? Batch without any actions can only be used to convert the format, change filename, or change image quality. Press Ok to continue.</source>
         <translation>您尚未選擇任何動作，是否繼續？沒有動作的批次處理只能用於轉換格式、變更檔名或變更影像品質。按「確定」繼續。</translation>
     </message>
     <message>

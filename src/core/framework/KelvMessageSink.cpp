@@ -11,9 +11,32 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QPointer>
+
+namespace {
+
+// The window system writes a dialog's title into its frame, in a bold face beside the
+// frame's icon and buttons; a narrow question would show its title cut.
+constexpr int kTitleBarButtons = 100;
+
+void fitTitle(QInputDialog *dialog)
+{
+    QFont bold = dialog->font();
+    bold.setBold(true);
+    int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + kTitleBarButtons;
+    // The dialog's layout sets its least size: the label widens it.
+    if (const QLayout *layout = dialog->layout())
+        needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
+    if (auto *label = dialog->findChild<QLabel *>())
+        label->setMinimumWidth(qMax(label->minimumWidth(), needed));
+}
+
+} // namespace
 
 KelvMessageSink *KelvMessageSink::getInstance()
 {
@@ -174,6 +197,7 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         QInputDialog dialog(parent);
         dialog.setWindowTitle(query.title);
         dialog.setLabelText(query.label);
+        fitTitle(&dialog);
         dialog.setTextValue(query.text);
         answer.accepted = sink->execDialog(&dialog) == QDialog::Accepted;
         answer.text = dialog.textValue();
@@ -184,6 +208,7 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         dialog.setWindowTitle(query.title);
         dialog.setLabelText(query.label);
         dialog.setInputMode(QInputDialog::DoubleInput);
+        fitTitle(&dialog);
         dialog.setDoubleRange(query.minimum, query.maximum);
         dialog.setDoubleDecimals(query.decimals);
         dialog.setDoubleValue(query.value);

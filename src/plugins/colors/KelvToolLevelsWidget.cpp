@@ -4,7 +4,9 @@
 #include "KelvToolLevels.h"
 #include "ui_KelvToolLevelsWidget.h"
 
+#include <QLineEdit>
 #include <QListView>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,17 @@ KelvToolLevelsWidget::KelvToolLevelsWidget(QWidget *parent)
     m_ui->setupUi(this);
     setWindowFlags(Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     m_ui->channelCBox->setView(new QListView(m_ui->channelCBox));
+    for (const auto &[spin, level] : levelSpins()) {
+        connect(spin, &QSpinBox::editingFinished, this, [this, spin = spin, level = level] { showKept(spin, level); });
+    }
+}
+
+std::array<std::pair<QSpinBox *, KelvLevelsParameter::Level>, 4> KelvToolLevelsWidget::levelSpins() const
+{
+    return {{{m_ui->inputLowSpin, KelvLevelsParameter::InputLow},
+             {m_ui->inputHighSpin, KelvLevelsParameter::InputHigh},
+             {m_ui->outputLowSpin, KelvLevelsParameter::OutputLow},
+             {m_ui->outputHighSpin, KelvLevelsParameter::OutputHigh}}};
 }
 
 KelvToolLevelsWidget::~KelvToolLevelsWidget() = default;
@@ -67,12 +80,15 @@ void KelvToolLevelsWidget::reloadSpinBoxes()
 
 void KelvToolLevelsWidget::repositionPointers()
 {
-    const float lo = float(m_ui->inputLowSpin->value()) / 255.0f;
-    const float hi = float(m_ui->inputHighSpin->value()) / 255.0f;
+    if (!m_records)
+        return;
+    // The levels as applied: a field may still hold a number being typed.
+    const KelvLevelsParameter &r = record();
+    const float lo = float(r.inputLow) / 255.0f;
+    const float hi = float(r.inputHigh) / 255.0f;
     const float mid = lo + float(std::pow(0.5, m_ui->inputMidSpin->value())) * (hi - lo);
     m_ui->inputColorWidget->setValues({lo, mid, hi});
-    m_ui->outputColorWidget->setValues(
-        {float(m_ui->outputLowSpin->value()) / 255.0f, float(m_ui->outputHighSpin->value()) / 255.0f});
+    m_ui->outputColorWidget->setValues({float(r.outputLow) / 255.0f, float(r.outputHigh) / 255.0f});
 }
 
 void KelvToolLevelsWidget::rebuildAndApply()
@@ -96,12 +112,29 @@ void KelvToolLevelsWidget::on_channelCBox_currentIndexChanged(int index)
     repositionPointers();
 }
 
-void KelvToolLevelsWidget::store(QSpinBox *spin, int &field, int value, int lower, int upper)
+void KelvToolLevelsWidget::store(QSpinBox *spin, KelvLevelsParameter::Level level, int value)
 {
-    field = std::min(std::max(value, lower), upper);
-    if (field != value)
-        spin->setValue(field);
+    // A number being typed stays in its field, so that the 0 of 220 can follow the 22
+    // beside a black point of 30; the value applied is kept in range all the same, and
+    // the field shows it when editing ends.
+    if (record().keep(level, value) != value && !isBeingTyped(spin))
+        spin->setValue(record().level(level));
     afterChange();
+}
+
+bool KelvToolLevelsWidget::isBeingTyped(QSpinBox *spin)
+{
+    // Stepping and setting a value rewrite the field, which clears its edited mark.
+    const QLineEdit *field = spin->findChild<QLineEdit *>();
+    return field && field->isModified();
+}
+
+void KelvToolLevelsWidget::showKept(QSpinBox *spin, KelvLevelsParameter::Level level)
+{
+    if (!m_records || spin->value() == record().level(level))
+        return;
+    const QSignalBlocker quiet(spin); // the record and the preview have the value already
+    spin->setValue(record().level(level));
 }
 
 void KelvToolLevelsWidget::afterChange()
@@ -113,7 +146,7 @@ void KelvToolLevelsWidget::afterChange()
 void KelvToolLevelsWidget::on_inputLowSpin_valueChanged(int value)
 {
     if (m_records)
-        store(m_ui->inputLowSpin, record().inputLow, value, 0, record().inputHigh - 1);
+        store(m_ui->inputLowSpin, KelvLevelsParameter::InputLow, value);
 }
 
 void KelvToolLevelsWidget::on_inputMidSpin_valueChanged(double value)
@@ -127,19 +160,19 @@ void KelvToolLevelsWidget::on_inputMidSpin_valueChanged(double value)
 void KelvToolLevelsWidget::on_inputHighSpin_valueChanged(int value)
 {
     if (m_records)
-        store(m_ui->inputHighSpin, record().inputHigh, value, record().inputLow + 1, 255);
+        store(m_ui->inputHighSpin, KelvLevelsParameter::InputHigh, value);
 }
 
 void KelvToolLevelsWidget::on_outputLowSpin_valueChanged(int value)
 {
     if (m_records)
-        store(m_ui->outputLowSpin, record().outputLow, value, 0, record().outputHigh - 1);
+        store(m_ui->outputLowSpin, KelvLevelsParameter::OutputLow, value);
 }
 
 void KelvToolLevelsWidget::on_outputHighSpin_valueChanged(int value)
 {
     if (m_records)
-        store(m_ui->outputHighSpin, record().outputHigh, value, record().outputLow + 1, 255);
+        store(m_ui->outputHighSpin, KelvLevelsParameter::OutputHigh, value);
 }
 
 void KelvToolLevelsWidget::on_inputColorWidget_valueChanged(int pointer, float value)

@@ -4,7 +4,9 @@
 #include "KelvFilterParamsWidget.h"
 #include "KelvLevelsParameter.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 class KelvToolLevels;
 class QSpinBox;
@@ -51,9 +53,15 @@ private:
     void repositionPointers();
     // The tool's table from the records, then a preview (none while the channel changes).
     void rebuildAndApply();
-    // Stores a spin box's value into the record's field, kept within lower to upper
-    // (the spin box shows the kept value), then afterChange().
-    void store(QSpinBox *spin, int &field, int value, int lower, int upper);
+    // The spin boxes of the four levels.
+    std::array<std::pair<QSpinBox *, KelvLevelsParameter::Level>, 4> levelSpins() const;
+    // Stores a spin box's value into `level` of the record, kept within the range its
+    // partner leaves, then afterChange(). The spin box shows the kept value at once, or
+    // when editing ends while a number is being typed into it.
+    void store(QSpinBox *spin, KelvLevelsParameter::Level level, int value);
+    static bool isBeingTyped(QSpinBox *spin);
+    // At the end of editing: the kept value into the spin box.
+    void showKept(QSpinBox *spin, KelvLevelsParameter::Level level);
     // The pointers from the spin boxes, then the table rebuilt and previewed.
     void afterChange();
 

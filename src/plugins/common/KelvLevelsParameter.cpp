@@ -1,5 +1,6 @@
 #include "KelvLevelsParameter.h"
 
+#include <algorithm>
 #include <cmath>
 
 float KelvLevelsParameter::interpolate(int level) const
@@ -26,4 +27,60 @@ float KelvLevelsParameter::midtoneGamma(float value) const
     if (result >= kMaxGamma)
         return kMaxGamma;
     return std::round(result * 100.0f) / 100.0f;
+}
+
+int &KelvLevelsParameter::level(Level which)
+{
+    switch (which) {
+    case InputLow:
+        return inputLow;
+    case InputHigh:
+        return inputHigh;
+    case OutputLow:
+        return outputLow;
+    case OutputHigh:
+        break;
+    }
+    return outputHigh;
+}
+
+int KelvLevelsParameter::level(Level which) const
+{
+    return const_cast<KelvLevelsParameter *>(this)->level(which);
+}
+
+int KelvLevelsParameter::lowest(Level which) const
+{
+    switch (which) {
+    case InputHigh:
+        return inputLow + 1;
+    case OutputHigh:
+        return outputLow + 1;
+    case InputLow:
+    case OutputLow:
+        break;
+    }
+    return 0;
+}
+
+int KelvLevelsParameter::highest(Level which) const
+{
+    switch (which) {
+    case InputLow:
+        return inputHigh - 1;
+    case OutputLow:
+        return outputHigh - 1;
+    case InputHigh:
+    case OutputHigh:
+        break;
+    }
+    return 255;
+}
+
+int KelvLevelsParameter::keep(Level which, int value)
+{
+    // Output ends that a slider made equal at 0 or 255 leave no room: the level then
+    // meets its partner, still a byte.
+    const int kept = std::min(std::max(value, lowest(which)), highest(which));
+    return level(which) = std::clamp(kept, 0, 255);
 }

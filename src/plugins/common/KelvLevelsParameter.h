@@ -22,6 +22,19 @@ struct KelvLevelsParameter {
     float midtoneGamma(float value) const;
     // The level of a slider position (0 to 1), truncated.
     static int levelOf(float value) { return int(value * 255); }
+
+    // The four levels, each one end of the input or the output pair.
+    enum Level { InputLow, InputHigh, OutputLow, OutputHigh };
+    int &level(Level which);
+    int level(Level which) const;
+    // The range the other end of its pair leaves a level: a low end stays below its high
+    // end and a high end above its low end, within 0 to 255.
+    int lowest(Level which) const;
+    int highest(Level which) const;
+    // Stores `value` kept within that range; returns what was stored. The panels call it
+    // once a typed number is complete (a partial one such as the 2 of 220 would be pushed
+    // past its partner).
+    int keep(Level which, int value);
 };
 
 #endif // KELVLEVELSPARAMETER_H

@@ -140,15 +140,16 @@ void KelvChannelLevelsWidget::on_outputColorWidget_valueChanged(int pointer, flo
     applyChange();
 }
 
-void KelvChannelLevelsWidget::storeTyped(QLineEdit *edit, int &field, int lower, int upper)
+void KelvChannelLevelsWidget::storeTyped(QLineEdit *edit, KelvLevelsParameter::Level level)
 {
+    KelvLevelsParameter &r = record();
     const int typed = edit->text().toInt();
-    field = std::clamp(typed, lower, upper);
-    if (field != typed) {
+    const int lower = r.lowest(level), upper = r.highest(level);
+    if (r.keep(level, typed) != typed) {
         KelvMessageSink::information(QString(), tr("An integer between %1 and %2 is required.\nClosest value is inserted.")
                                                     .arg(lower)
                                                     .arg(upper));
-        edit->setText(QString::number(field));
+        edit->setText(QString::number(r.level(level)));
     }
     applyChange();
 }
@@ -156,25 +157,25 @@ void KelvChannelLevelsWidget::storeTyped(QLineEdit *edit, int &field, int lower,
 void KelvChannelLevelsWidget::on_inputLowEdit_editingFinished()
 {
     if (m_records)
-        storeTyped(m_ui->inputLowEdit, record().inputLow, 0, record().inputHigh - 1);
+        storeTyped(m_ui->inputLowEdit, KelvLevelsParameter::InputLow);
 }
 
 void KelvChannelLevelsWidget::on_inputHighEdit_editingFinished()
 {
     if (m_records)
-        storeTyped(m_ui->inputHighEdit, record().inputHigh, record().inputLow + 1, 255);
+        storeTyped(m_ui->inputHighEdit, KelvLevelsParameter::InputHigh);
 }
 
 void KelvChannelLevelsWidget::on_outputLowEdit_editingFinished()
 {
     if (m_records)
-        storeTyped(m_ui->outputLowEdit, record().outputLow, 0, record().outputHigh - 1);
+        storeTyped(m_ui->outputLowEdit, KelvLevelsParameter::OutputLow);
 }
 
 void KelvChannelLevelsWidget::on_outputHighEdit_editingFinished()
 {
     if (m_records)
-        storeTyped(m_ui->outputHighEdit, record().outputHigh, record().outputLow + 1, 255);
+        storeTyped(m_ui->outputHighEdit, KelvLevelsParameter::OutputHigh);
 }
 
 void KelvChannelLevelsWidget::on_inputMidEdit_textEdited(const QString &text)

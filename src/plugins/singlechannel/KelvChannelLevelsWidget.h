@@ -50,9 +50,10 @@ private slots:
 
 private:
     KelvLevelsParameter &record();
-    // Stores `wanted` into `field` kept within lower to upper; a corrected value is
-    // announced with the limits and written back into the edit. Then the update step.
-    void storeTyped(QLineEdit *edit, int &field, int lower, int upper);
+    // Stores the edit's number into `level` of the record, kept within the range its
+    // partner leaves; a corrected value is announced with the limits and written back
+    // into the edit. Then the update step.
+    void storeTyped(QLineEdit *edit, KelvLevelsParameter::Level level);
     // The sliders, then the tool's table and a preview.
     void applyChange();
 

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtEndian>
@@ -36,6 +37,22 @@ private:
     static QDoubleSpinBox *midSpin() { return control<QDoubleSpinBox>("inputMidSpin"); }
     static QComboBox *channels() { return control<QComboBox>("channelCBox"); }
     static KelvLevelsParameter &record(int index) { return tool()->getParameter()[index]; }
+
+    // Types `text` into a level's field as a user does: a click into the field of the
+    // active panel, the number there selected, the digits one by one, then `end`.
+    static void typeLevel(const char *name, const QString &text, Qt::Key end)
+    {
+        QSpinBox *box = spin(name);
+        QWidget *window = box->window();
+        window->raise();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::mouseClick(box->findChild<QLineEdit *>(), Qt::LeftButton);
+        QTRY_VERIFY(box->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), end);
+    }
 
     // Presses the slider at `from` and drags to `to` (pixels along the track).
     static void drag(KelvColorSliderWidget *slider, int from, int to)
@@ -313,14 +330,52 @@ private slots:
     void typedInputLowAboveHigh()
     {
         QVERIFY(activate());
-        type(spin("inputHighSpin"), "200");
-        type(spin("inputLowSpin"), "250");
+        typeLevel("inputHighSpin", "200", Qt::Key_Tab);
+        typeLevel("inputLowSpin", "250", Qt::Key_Tab);
         QCOMPARE(record(3).inputLow, 199);
         QCOMPARE(spin("inputLowSpin")->value(), 199);
         QCOMPARE(spin("inputLowSpin")->text(), QString("199"));
         QCOMPARE(tool()->mappingTable().at(199, 3), 0.0f);
         QCOMPARE(tool()->mappingTable().at(200, 3), 255.0f);
         tool()->cancel();
+    }
+
+    // A level is typed digit by digit: the field takes the whole number, and only a value
+    // beyond the other end of its pair is kept just inside it, shown when editing ends
+    // (Tab out of the field or Return in it).
+    void typedLevelKeptWhenEditingEnds_data()
+    {
+        QTest::addColumn<QString>("partner");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("white 220 beside black 30") << "inputLowSpin" << "inputHighSpin" << "220" << int(Qt::Key_Tab) << 220;
+        QTest::newRow("white 220, Return") << "inputLowSpin" << "inputHighSpin" << "220" << int(Qt::Key_Return) << 220;
+        QTest::newRow("white 20 below black 30") << "inputLowSpin" << "inputHighSpin" << "20" << int(Qt::Key_Tab) << 31;
+        QTest::newRow("output white 200 beside black 30")
+            << "outputLowSpin" << "outputHighSpin" << "200" << int(Qt::Key_Tab) << 200;
+        QTest::newRow("output white 12 below black 30")
+            << "outputLowSpin" << "outputHighSpin" << "12" << int(Qt::Key_Return) << 31;
+    }
+    void typedLevelKeptWhenEditingEnds()
+    {
+        QFETCH(QString, partner);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, end);
+        QFETCH(int, kept);
+        QVERIFY(activate());
+        typeLevel(qPrintable(partner), "30", Qt::Key_Tab);
+        QCOMPARE(spin(qPrintable(partner))->value(), 30);
+        typeLevel(qPrintable(field), typed, Qt::Key(end));
+        const KelvLevelsParameter &r = record(3);
+        QCOMPARE(field == "inputHighSpin" ? r.inputHigh : r.outputHigh, kept);
+        QCOMPARE(spin(qPrintable(field))->value(), kept);
+        QCOMPARE(spin(qPrintable(field))->text(), QString::number(kept));
+        QCOMPARE(field == "inputHighSpin" ? r.inputLow : r.outputLow, 30);
+        if (tool()->isActive()) // Return may have been the panel's OK
+            tool()->cancel();
     }
 
     // The midtone pointer sets the gamma that puts half the output where it stands; the

@@ -34,8 +34,8 @@
         <translation>Histogramm in Echtzeit aktualisieren.</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>Pixelstichprobe (5.000 bis 1.000.000):</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>Pixelstichprobe (50.000 bis 1.000.000):</translation>
     </message>
     <message>
         <source>Canvas</source>

@@ -34,8 +34,8 @@
         <translation>Actualizar el histograma en tiempo real.</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>Muestreo de píxeles (5.000 a 1.000.000):</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>Muestreo de píxeles (50.000 a 1.000.000):</translation>
     </message>
     <message>
         <source>Canvas</source>

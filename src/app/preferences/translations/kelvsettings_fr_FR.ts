@@ -34,8 +34,8 @@
         <translation>Mettre à jour l&apos;histogramme en temps réel.</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>Échantillonnage des pixels (5 000 à 1 000 000) :</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>Échantillonnage des pixels (50 000 à 1 000 000) :</translation>
     </message>
     <message>
         <source>Canvas</source>

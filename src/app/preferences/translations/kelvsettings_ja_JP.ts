@@ -34,8 +34,8 @@
         <translation>ヒストグラムをリアルタイムで更新する。</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>ピクセルサンプリング (5,000～1,000,000):</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>ピクセルサンプリング (50,000～1,000,000):</translation>
     </message>
     <message>
         <source>Canvas</source>

@@ -34,8 +34,8 @@
         <translation>히스토그램을 실시간으로 업데이트합니다.</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>픽셀 샘플링 (5,000~1,000,000):</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>픽셀 샘플링 (50,000~1,000,000):</translation>
     </message>
     <message>
         <source>Canvas</source>

@@ -34,8 +34,8 @@
         <translation>实时更新直方图。</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>像素采样（5,000 到 1,000,000）：</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>像素采样（50,000 到 1,000,000）：</translation>
     </message>
     <message>
         <source>Canvas</source>

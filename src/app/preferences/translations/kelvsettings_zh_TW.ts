@@ -34,8 +34,8 @@
         <translation>即時更新色階分佈圖。</translation>
     </message>
     <message>
-        <source>Pixel Sampling (5,000 to 1,000,000):</source>
-        <translation>像素取樣（5,000 到 1,000,000）：</translation>
+        <source>Pixel Sampling (50,000 to 1,000,000):</source>
+        <translation>像素取樣（50,000 到 1,000,000）：</translation>
     </message>
     <message>
         <source>Canvas</source>
