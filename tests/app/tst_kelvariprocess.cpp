@@ -599,7 +599,7 @@ private slots:
         const auto startAndEnd = [this] {
             auto next = start({});
             QVERIFY(next->waitForStarted());
-            QCOMPARE(waitForWindow(QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
+            QCOMPARE(waitForWindow(*next, QStringLiteral("Kelvari")), QStringLiteral("Kelvari"));
             next->terminate();
             QVERIFY(next->waitForFinished(10000));
         };
