@@ -660,8 +660,8 @@ private slots:
         QVERIFY(kLanguages.contains(m_language));
         installMessageHandler();
         installDialogHandler();
-        // The announcement shows once per version and user.
-        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).remove(QStringLiteral("Version Update:2.0.0"));
+        // The announcement shows once per version and user: an earlier run's user settings go.
+        QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).clear();
         m_updateServer.replyBody = newerVersionAnswer();
         const QString picture = m_pictures.filePath(QStringLiteral("four.jpg"));
         QVERIFY(writeQuadrantJpeg(picture, QSize(4000, 2400)));
