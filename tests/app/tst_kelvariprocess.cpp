@@ -230,10 +230,16 @@ private slots:
         QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
         {
             // The shipped settings, with the servers of the test.
-            QSettings config(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat);
+            const QString configPath = appPath(QStringLiteral("settings/config.ini"));
+            QFile::remove(configPath);
+            QVERIFY(QFile::copy(QStringLiteral(KELV_SHIPPED_CONFIG), configPath));
+            QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+            QSettings config(configPath, QSettings::IniFormat);
             config.setValue(QStringLiteral("Server/Crash_Report_Host"), m_server.url());
             config.setValue(QStringLiteral("Server/Help_Host"), QStringLiteral("http://127.0.0.1:9"));
             config.setValue(QStringLiteral("Server/Update_Server"), QStringLiteral("http://127.0.0.1:9"));
+            // Only the first start below is about the welcome screen.
+            config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
         }
         m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
@@ -243,6 +249,10 @@ private slots:
     // Escape closes; then the canvas shows the picture.
     void opensThePictureItIsGiven()
     {
+        const QString wizardKey = QStringLiteral("Startup/Show_Wizard_When_Start");
+        QCOMPARE(QSettings(QStringLiteral(KELV_SHIPPED_CONFIG), QSettings::IniFormat).value(wizardKey).toString(),
+                 QStringLiteral("true"));
+        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat).setValue(wizardKey, QStringLiteral("true"));
         m_first = start({m_picture});
         QVERIFY(m_first->waitForStarted());
         QCOMPARE(waitForWindow(*m_first, QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
@@ -284,8 +294,7 @@ private slots:
         QVERIFY(!welcomeShown());
         QCOMPARE(m_first->state(), QProcess::Running);
         // The later starts of this test are not about it.
-        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
-            .setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
+        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat).setValue(wizardKey, QStringLiteral("false"));
 
         QImage screen;
         QList<KelvColourSpot> spots;
@@ -391,8 +400,6 @@ private slots:
     void startsAgainAfterAQuit()
     {
         QVERIFY(!m_first || m_first->state() == QProcess::NotRunning); // a start would hand over
-        QSettings(appPath(QStringLiteral("settings/config.ini")), QSettings::IniFormat)
-            .setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
         const int rounds = qMax(3, qEnvironmentVariableIntValue("KELV_TEST_ROUNDS"));
         std::unique_ptr<QProcess> ending;
         for (int round = 1; round <= rounds; ++round) {

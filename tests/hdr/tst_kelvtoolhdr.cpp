@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(m_saves, answer == QMessageBox::Save ? 1 : 0);
         if (merged) {
             QCOMPARE(m_messages.size(), 2);
-            QCOMPARE(m_messages.last().title, QStringLiteral("loaded"));
+            QCOMPARE(m_messages.last().title, QStringLiteral("Merge to HDR"));
             QVERIFY(document() != old);
             QVERIFY(m_tool->fileList().isEmpty());
             QVERIFY(!m_tool->getContainer()->isVisible());
