@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -87,6 +88,18 @@ void KelvSingleInstance::release()
     delete m_server;
     m_server = nullptr;
     m_lock->unlock();
+}
+
+void KelvSingleInstance::releaseAtClose(QWidget *window)
+{
+    window->installEventFilter(this);
+}
+
+bool KelvSingleInstance::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        release();
+    return QObject::eventFilter(watched, event);
 }
 
 bool KelvSingleInstance::listen()

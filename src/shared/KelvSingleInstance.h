@@ -41,6 +41,10 @@ public:
     // Stops being the running instance: later starts are no longer answered and the lock
     // is free, so that a start while this one is still ending runs on its own.
     void release();
+    // Releases as soon as the program hides window to close it, before the window system
+    // takes it off the screen: a start made once the window has gone never meets this
+    // ending instance. Hides by the window system (minimising) keep it.
+    void releaseAtClose(QWidget *window);
     // The window raised and activated when a message arrives, if activateOnMessage.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }
@@ -54,6 +58,9 @@ public slots:
 
 signals:
     void messageReceived(const QString &message);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool listen();

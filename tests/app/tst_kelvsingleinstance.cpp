@@ -157,27 +157,38 @@ private slots:
     }
 
     // A start while the running instance is ending after a quit: the ending one answers
-    // no more, and the start runs as the one instance instead of ending with nothing shown.
+    // no more, and the start runs as the one instance instead of ending with nothing shown
+    // (or, given a file, telling the user to open it in a program that is going away).
     void startWhileTheFirstEnds_data()
     {
-        QTest::addColumn<bool>("released");
-        QTest::newRow("released at its last window") << true;
-        QTest::newRow("busy ending, then gone") << false;
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("fileGiven");
+        QTest::newRow("released at its last window") << "released" << true;
+        QTest::newRow("its main window closed") << "closed" << true;
+        QTest::newRow("busy ending, then gone") << "busy" << false;
     }
 
     void startWhileTheFirstEnds()
     {
-        QFETCH(bool, released);
+        QFETCH(QString, ending);
+        QFETCH(bool, fileGiven);
         QTemporaryDir folder;
         auto first = std::make_unique<KelvSingleInstance>(QStringLiteral("kelvtest"), folder.path());
         QVERIFY(!first->isRunning());
-        if (released)
+        QWidget window;
+        first->releaseAtClose(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (ending == QLatin1String("released"))
             first->release();
+        else if (ending == QLatin1String("closed"))
+            QVERIFY(window.close());
+        KelvMessageRecorder recorder;
         bool alone = false;
         bool answersLaterStarts = false;
         std::unique_ptr<QThread> starting(QThread::create([&] {
             KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
-            alone = KelvStartup::startsAlone(second, false);
+            alone = KelvStartup::startsAlone(second, fileGiven);
             answersLaterStarts = KelvSingleInstance(QStringLiteral("kelvtest"), folder.path()).isRunning();
         }));
         starting->start();
@@ -187,6 +198,7 @@ private slots:
         QVERIFY(starting->wait(20000));
         QVERIFY(alone);
         QVERIFY(answersLaterStarts);
+        QCOMPARE(recorder.messages.size(), 0);
     }
 };
 

@@ -252,8 +252,10 @@ int KelvStartup::run(const QStringList &arguments)
     logTime("After new KelvWidget:%d ms\n");
     if (m_instance) {
         m_instance->setActivationWindow(m_outerWindow, true);
-        // The settings are written once the last window has closed: from then on a new
-        // start must not be handed to this ending process, which would raise nothing.
+        // From the moment the main window closes, a new start must not be handed to this
+        // ending process, which would raise nothing: the main window is hidden before the
+        // frame leaves the screen, and the settings are written after the last window.
+        m_instance->releaseAtClose(mainWindow);
         QObject::connect(qApp, &QGuiApplication::lastWindowClosed, m_instance, &KelvSingleInstance::release);
     }
 
