@@ -265,9 +265,9 @@ private slots:
         QTRY_VERIFY(!frame->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         QTRY_COMPARE(kelvServerInputFocus(), quint32(outer->winId()));
-        QTest::qWait(300); // painted
+        // Nothing of the window is left where it stood, once the main window has painted there.
+        QTRY_COMPARE_WITH_TIMEOUT(kelvScreenShot().copy(where), before.copy(where), 10000);
         kelvShootScreen(shotName(QStringLiteral("settings-escaped")), 0);
-        QCOMPARE(kelvScreenShot().copy(where), before.copy(where));
 
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+k")));
         QTRY_VERIFY(frame->isVisible());
