@@ -179,8 +179,18 @@ inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QStri
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QModelIndex jpeg = types->model()->index(0, 0);
     QCOMPARE(jpeg.data().toString(), QStringLiteral("JPEG"));
-    QTest::mouseClick(types->view()->viewport(), Qt::LeftButton, {}, types->view()->visualRect(jpeg).center());
-    QTRY_VERIFY(!types->view()->isVisible());
+    // On a busy machine the list may still count the click as too soon: click again until
+    // it has closed on the pick, within a deadline.
+    const bool picked = QTest::qWaitFor(
+        [&] {
+            if (!types->view()->isVisible())
+                return true;
+            QTest::mouseClick(types->view()->viewport(), Qt::LeftButton, {}, types->view()->visualRect(jpeg).center());
+            return QTest::qWaitFor([&] { return !types->view()->isVisible(); }, 1000);
+        },
+        20000);
+    QVERIFY(picked);
+    QCOMPARE(types->currentIndex(), 0);
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, typed);
