@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QMainWindow>
 #include <QPainter>
-#include <QScreen>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -175,17 +174,12 @@ void KelvDialog::showEvent(QShowEvent *event)
 
 void KelvDialog::placeOverOwner()
 {
-    const QWidget *owner = keyboardOwner();
-    if (!owner || !owner->isVisible() || owner == this)
-        return;
-    const QScreen *screen = owner->screen();
-    const QRect available = screen ? screen->availableGeometry() : KelvWindowGeometry::availableArea();
     // An explicit place, which the window system is told of even when the window was
     // shown before; the next showing places it again unless it has moved since. The
     // dialog is frameless, so its size is all of it (a window manager may report a frame
     // for it while it is hidden).
-    move(KelvWindowGeometry::centredOver(owner->frameGeometry(), size(), available));
-    m_placedAt = pos();
+    if (KelvWindowGeometry::placeOver(this, keyboardOwner()))
+        m_placedAt = pos();
 }
 
 void KelvDialog::setVisible(bool visible)

@@ -1,5 +1,11 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvBatchActionLogoWidget.h"
+#include "KelvBatchActionTreeItem.h"
+#include "KelvBatchActionWidget.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInputWidget.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
@@ -24,6 +30,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -166,6 +173,7 @@ const QString kSettings = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B463D839")
 const QString kSaveAs = QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857A");
 const QString kFeedback = QStringLiteral("1CB9CDE9-B411-468E-8FF7-EF5695D14A3F");
 const QString kUpdate = QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8");
+const QString kBatch = QStringLiteral("9F57487C-C58D-4c58-851F-63A1D142818E");
 
 QPoint centreOf(const QRect &rect)
 {
@@ -178,8 +186,9 @@ QPoint centreOf(const QRect &rect)
 // starts it, with the tips panel on at start, on an X server of its own; with
 // KELV_TEST_WINDOW_MANAGER=openbox under that window manager. Every window opened as a
 // user opens it goes on Escape typed through the X server, and the keyboard is back with
-// the main window; dialogs open over the main window every time unless the user moved
-// them; Return in the JPEG options saves; the tips panel shows above the main window.
+// the main window; dialogs, and the batch's error box, open over the main window every
+// time unless the user moved them; Return in the JPEG options saves; the tips panel
+// shows above the main window.
 class TestKelvFramedWindows : public QObject
 {
     Q_OBJECT
@@ -224,6 +233,28 @@ private:
                 part = part.toLower();
         }
         return parts.join(QLatin1Char('+'));
+    }
+
+    // The window at `place` stands wholly on the screen, centred over the main window, or
+    // held at the edge of the screen it would pass.
+    void verifyOverTheMainWindow(const QRect &place)
+    {
+        const QRect available = outer()->screen()->availableGeometry();
+        const QString where = QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height())
+                                  .arg(available.x())
+                                  .arg(available.y())
+                                  .arg(available.width())
+                                  .arg(available.height());
+        QVERIFY2(available.contains(place), qPrintable(where));
+        const QPoint offCentre = centreOf(place) - centreOf(outer()->geometry());
+        QVERIFY2(qAbs(offCentre.x()) <= 1 || place.left() == available.left() || place.right() == available.right(),
+                 qPrintable(where));
+        QVERIFY2(qAbs(offCentre.y()) <= 1 || place.top() == available.top() || place.bottom() == available.bottom(),
+                 qPrintable(where));
     }
 
     // Save As with the chooser answered with `name` in the pictures folder.
@@ -370,7 +401,6 @@ private slots:
         QFETCH(bool, byKey);
         QFETCH(QByteArray, window);
         answerSaveAs(QStringLiteral("placed.jpg"));
-        const QRect available = outer()->screen()->availableGeometry();
         QList<QRect> places;
         WindowUser user(window, [&](QWidget *shown) {
             places << shown->geometry();
@@ -385,22 +415,9 @@ private slots:
         }
         QCOMPARE(places.size(), 2);
         for (const QRect &place : places) {
-            const QString where = QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
-                                      .arg(place.x())
-                                      .arg(place.y())
-                                      .arg(place.width())
-                                      .arg(place.height())
-                                      .arg(available.x())
-                                      .arg(available.y())
-                                      .arg(available.width())
-                                      .arg(available.height());
-            QVERIFY2(available.contains(place), qPrintable(where));
-            // Centred, or held at the edge of the screen it would pass.
-            const QPoint offCentre = centreOf(place) - centreOf(outer()->geometry());
-            QVERIFY2(qAbs(offCentre.x()) <= 1 || place.left() == available.left() || place.right() == available.right(),
-                     qPrintable(where));
-            QVERIFY2(qAbs(offCentre.y()) <= 1 || place.top() == available.top() || place.bottom() == available.bottom(),
-                     qPrintable(where));
+            verifyOverTheMainWindow(place);
+            if (QTest::currentTestFailed())
+                return;
         }
         QCOMPARE(places[1], places[0]);
         KelvMessageSink::getInstance()->setQueryHandler({});
@@ -488,6 +505,73 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(chooser.used, 1, 10000);
         QTRY_COMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), m_picture);
         verifyKeyboardBack();
+    }
+
+    // In batch mode, the logo editor's error box (Ok with no logo chosen) opens centred
+    // over the main window where the X server shows it, each time, and goes on Return.
+    // The editor's buttons are pressed in the toolkit: under a window manager the
+    // toolkit's idea of where the just placed editor stands may lag behind the screen.
+    void batchErrorBoxOpensOverTheMainWindow()
+    {
+        KelvMessageSink::getInstance()->setMessageHandler({}); // the box shows as to a user
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFiles;
+            if (answer.accepted)
+                answer.files << m_picture;
+            return answer;
+        });
+        QList<QRect> places;
+        WindowUser boxes("QMessageBox", [&](QWidget *shown) {
+            QVERIFY(qobject_cast<KelvBatchActionLogoWidget *>(shown->parentWidget()));
+            const std::optional<QPoint> onScreen = kelvServerPosition(quint32(shown->winId()));
+            QVERIFY(onScreen);
+            places << QRect(*onScreen, shown->size());
+            shootScreen(QStringLiteral("batch-error-box-%1").arg(places.size()));
+            QVERIFY(kelvServerKeys(QStringLiteral("Return")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        const auto button = [](QWidget *holder, const char *name) {
+            return holder->findChild<QPushButton *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        };
+        QVERIFY(open(kBatch, true));
+        KelvBatchDialog *batch = mainWindow()->batchPanel()->getBatchDialog();
+        QTRY_VERIFY(batch->isVisible());
+        QPushButton *add = batch->getInputWidget()->findChild<QPushButton *>(QStringLiteral("addFileBtn"));
+        QVERIFY(add && kelvServerClick(add, add->rect().center()));
+        QTRY_VERIFY(KelvContextManager::getInstance()->getCurrentContext()->getBatchActionRecord());
+        QVERIFY(kelvServerClick(button(batch, "nextBtn"), button(batch, "nextBtn")->rect().center()));
+        KelvBatchActionWidget *actions = batch->getActionWidget();
+        QTRY_VERIFY(actions->isVisible());
+        auto *tree = actions->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+        QTreeWidgetItem *logo = nullptr;
+        for (int row = 0; row < tree->topLevelItemCount() && !logo; ++row) {
+            auto *item = dynamic_cast<KelvBatchActionTreeItem *>(tree->topLevelItem(row));
+            if (item && item->getKind() == KelvBatchActionTreeItem::Logo)
+                logo = item;
+        }
+        QVERIFY(logo);
+        KelvBatchActionLogoWidget *editor = actions->getLogoWidget();
+        for (int time = 1; time <= 2; ++time) {
+            QVERIFY(kelvServerClick(tree->viewport(), tree->visualItemRect(logo).center(), 2));
+            QTRY_VERIFY(editor->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+            QTest::mouseClick(button(editor, "okBtn"), Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.used, time, 10000);
+            QTest::mouseClick(button(editor, "cancelBtn"), Qt::LeftButton);
+            QTRY_VERIFY(!editor->window()->isVisible());
+        }
+        QVERIFY(kelvServerClick(button(batch, "cancelBtn"), button(batch, "cancelBtn")->rect().center()));
+        QTRY_VERIFY(!batch->isVisible());
+        verifyKeyboardBack();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        kelvWarnOfUnexpectedMessages();
+        QCOMPARE(places.size(), 2);
+        for (const QRect &place : places) {
+            verifyOverTheMainWindow(place);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <optional>
 #include <xcb/xcb.h>
 
 // Input as the X server delivers it to a user's windows, with the server's own time
@@ -19,13 +20,15 @@ inline bool kelvServerKeys(const QString &keys)
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
 }
 
-// Moves the pointer to the point of the widget and clicks the left button there.
-inline bool kelvServerClick(const QWidget *widget, QPoint at)
+// Moves the pointer to the point of the widget and clicks the left button there, twice
+// for a double click.
+inline bool kelvServerClick(const QWidget *widget, QPoint at, int times = 1)
 {
     const QPoint global = widget->mapToGlobal(at);
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
-                              QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")})
+                              QString::number(global.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                              QString::number(times), QStringLiteral("1")})
            == 0;
 }
 
@@ -44,6 +47,24 @@ inline quint32 kelvServerInputFocus()
     }
     xcb_disconnect(connection);
     return focus;
+}
+
+// Where the X server shows the window's top-left corner on the screen, asked over a
+// connection of its own: the toolkit's idea of it may be stale. None when it cannot be asked.
+inline std::optional<QPoint> kelvServerPosition(quint32 window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    std::optional<QPoint> position;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        if (xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+                connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr)) {
+            position = QPoint(reply->dst_x, reply->dst_y);
+            std::free(reply);
+        }
+    }
+    xcb_disconnect(connection);
+    return position;
 }
 
 // Whether a window manager runs on the X server: one names its check window on the root.

@@ -5,6 +5,7 @@
 #include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
 #include "KelvPlainText.h"
+#include "KelvWindowGeometry.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -35,6 +38,26 @@ void fitTitle(QInputDialog *dialog)
     if (auto *label = dialog->findChild<QLabel *>())
         label->setMinimumWidth(qMax(label->minimumWidth(), needed));
 }
+
+// A message box that opens centred over the window it belongs to, its parent's, else the
+// main window's, as the frameless dialogs do. The toolkit would centre it over where the
+// window system last said that window stood, which for a frameless dialog just placed
+// under a window manager may still be the screen's top-left corner, and would leave room
+// above for a frame besides.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // sized for its text
+        // Placed before the window system maps it.
+        if (!event->spontaneous())
+            KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget()));
+    }
+};
 
 } // namespace
 
@@ -55,10 +78,17 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical,
                                               QMessageBox::Question};
-    QMessageBox box(icons[message.kind], message.title, message.text, message.buttons, parent);
+    CentredBox box(icons[message.kind], message.title, message.text, message.buttons, parent);
     box.setTextFormat(message.textFormat);
-    if (message.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(message.defaultButton);
+    // The default asked for, else the first button that accepts, as in the toolkit's own boxes.
+    QAbstractButton *preset = box.button(message.defaultButton);
+    const QList<QAbstractButton *> buttons = box.buttons();
+    for (auto button = buttons.cbegin(); !preset && button != buttons.cend(); ++button) {
+        if (box.buttonRole(*button) == QMessageBox::AcceptRole)
+            preset = *button;
+    }
+    if (auto *push = qobject_cast<QPushButton *>(preset))
+        box.setDefaultButton(push);
     for (auto text = message.buttonTexts.cbegin(); text != message.buttonTexts.cend(); ++text) {
         if (QAbstractButton *button = box.button(text.key())) {
             button->setText(text.value());
@@ -97,23 +127,7 @@ QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &me
     // screen's top-left while the program starts): it is centred on the screen instead.
     if (parent && !parent->window()->isVisible())
         parent = nullptr;
-    if (message.textFormat != Qt::AutoText || !message.buttonTexts.isEmpty())
-        return showBox(message, parent);
-    switch (message.kind) {
-    case Information:
-        return QMessageBox::information(parent, message.title, message.text, message.buttons,
-                                        message.defaultButton);
-    case Warning:
-        return QMessageBox::warning(parent, message.title, message.text, message.buttons,
-                                    message.defaultButton);
-    case Critical:
-        return QMessageBox::critical(parent, message.title, message.text, message.buttons,
-                                     message.defaultButton);
-    case Question:
-        break;
-    }
-    return QMessageBox::question(parent, message.title, message.text, message.buttons,
-                                 message.defaultButton);
+    return showBox(message, parent);
 }
 
 static QMessageBox::StandardButton showKind(KelvMessageSink::Kind kind, const QString &title,

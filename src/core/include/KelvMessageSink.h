@@ -133,7 +133,7 @@ public:
 private:
     KelvMessageSink() = default;
     QMessageBox::StandardButton showInteractively(const Message &message) const;
-    // A box of the message's own text format.
+    // The box every message is shown in, placed over the window it belongs to.
     static QMessageBox::StandardButton showBox(const Message &message, QWidget *parent);
     static Answer askInteractively(const Query &query);
 

@@ -31,6 +31,16 @@ QPoint centredOver(const QRect &owner, const QSize &size, const QRect &available
                   fitAxis(y, size.height(), available.y(), available.height()));
 }
 
+bool placeOver(QWidget *window, const QWidget *owner)
+{
+    if (!owner || !owner->isVisible() || owner == window)
+        return false;
+    const QScreen *screen = owner->screen();
+    const QRect available = screen ? screen->availableGeometry() : availableArea();
+    window->move(centredOver(owner->frameGeometry(), window->size(), available));
+    return true;
+}
+
 void moveToDesktopCentre(QWidget *window)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
