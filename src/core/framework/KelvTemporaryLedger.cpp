@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +26,9 @@ const char kLedgerSuffix[] = ".ledger";
 // A ledger that a start sweeping at that moment takes away between its making and its
 // locking is made again; more than a few such races in a row mean something else is wrong.
 constexpr int kLedgerAttempts = 3;
+// How far down a listed folder is emptied. The program puts its files right in it: what
+// lies deeper than this was not made by it, and stays with its ledger.
+constexpr int kFolderDepth = 8;
 
 // The names of what the program makes in its temporary places, by kind.
 const QRegularExpression &madeFileName()
@@ -61,40 +67,56 @@ private:
     KelvTemporaryLedger *m_ledger;
 };
 
-// Removes the ledger at path while its lock is still held, so that no other start reads
-// it meanwhile.
-void removeLocked(const QString &path)
+// What became of a listed entry.
+enum class Removal { NotOurs, Removed, Failed };
+
+bool lockExclusively(int fd)
 {
-    unlink(QFile::encodeName(path).constData());
+    return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
-bool lockExclusively(const QFile &file)
+// A fresh name for this process's ledger, "<pid>-XXXXXX.ledger".
+QByteArray freshLedgerName()
 {
-    return flock(file.handle(), LOCK_EX | LOCK_NB) == 0;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = QByteArray::number(QCoreApplication::applicationPid()) + '-';
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof(letters)) - 1)];
+    return name + kLedgerSuffix;
 }
 
-// The open file is still the one the path names: nobody removed it before it was locked.
-bool stillNamed(const QFile &file)
+// The open file is still the one the folder names: nobody removed it before it was locked.
+bool stillNamed(int folder, const QByteArray &name, int fd)
 {
     struct stat opened {};
     struct stat named {};
-    return fstat(file.handle(), &opened) == 0 && stat(QFile::encodeName(file.fileName()).constData(), &named) == 0
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
            && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Opens the ledger at path for reading when it is a plain file of the user's own that
-// nobody else may change: another user's ledger is not obeyed.
-bool openUsersLedger(const QString &path, QFile &ledger)
+// Opens the folder `name`, relative to the folder open as `at`, when it is a folder of the
+// user's own and no link; what the opened folder is goes to *status. Closed otherwise.
+KelvFileHandle openUsersFolder(int at, const QByteArray &name, struct stat *status)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    KelvFileHandle folder(::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen() || ::fstat(folder.get(), status) != 0 || !S_ISDIR(status->st_mode)
+        || status->st_uid != ::getuid())
+        return {};
+    return folder;
+}
+
+// Opens the ledger `name` in the ledgers' folder open as `folder` for reading when it is a
+// plain file of the user's own that nobody else may change: another user's ledger is not
+// obeyed.
+bool openUsersLedger(int folder, const QByteArray &name, QFile &ledger)
+{
+    KelvFileHandle file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_uid != ::getuid() || (status.st_mode & 022) != 0
+        || !ledger.open(file.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return false;
-    struct stat file {};
-    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode) || file.st_uid != ::getuid() || (file.st_mode & 022) != 0
-        || !ledger.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
+    file.release();
     return true;
 }
 
@@ -115,6 +137,76 @@ QStringList listedPaths(QFile &ledger)
             paths.removeAll(path);
     }
     return paths;
+}
+
+// The names in the folder open as `folder`, read through a handle of their own (a copy of
+// the folder's would share its reading position).
+QList<QByteArray> namesIn(int folder)
+{
+    QList<QByteArray> names;
+    KelvFileHandle listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *entries = listing.isOpen() ? ::fdopendir(listing.get()) : nullptr;
+    if (!entries)
+        return names;
+    listing.release(); // closed with the listing
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << name;
+    }
+    ::closedir(entries);
+    return names;
+}
+
+// Empties the folder open as `folder` through handles alone, so that nothing is reached
+// through a link: a link inside goes as a link, and a folder inside is opened without
+// following one and emptied the same way, `depth` levels down at most. Whether all of it
+// went.
+bool removeContents(int folder, int depth)
+{
+    bool emptied = true;
+    for (const QByteArray &name : namesIn(folder)) {
+        struct stat entry {};
+        if (::fstatat(folder, name.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone meanwhile; whatever else lies there keeps the folder, which goes only empty
+        if (!S_ISDIR(entry.st_mode)) {
+            // A folder that took the name since is refused here, not emptied.
+            emptied = ::unlinkat(folder, name.constData(), 0) == 0 && emptied;
+            continue;
+        }
+        const KelvFileHandle inner(
+            depth > 0 ? ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1);
+        emptied = inner.isOpen() && removeContents(inner.get(), depth - 1)
+                  && ::unlinkat(folder, name.constData(), AT_REMOVEDIR) == 0 && emptied;
+    }
+    return emptied;
+}
+
+// Removes `name` from the temporary place open as `place` when it is what the program
+// makes there, as it lies on the disk now: a file or folder of the user's own, no link,
+// with one of the program's names for its kind. Whatever takes the name meanwhile is not
+// reached through, since only handles are used: a file's name goes as whatever holds it
+// then (a link goes as a link); a folder is checked and emptied through a handle opened
+// without following a link, and its name then goes only as an empty folder, so that
+// neither a link nor a full folder swapped in for it goes.
+Removal removeMade(int place, const QString &name)
+{
+    const QByteArray local = QFile::encodeName(name);
+    struct stat entry {};
+    if (::fstatat(place, local.constData(), &entry, AT_SYMLINK_NOFOLLOW) != 0 || entry.st_uid != ::getuid())
+        return Removal::NotOurs;
+    if (S_ISREG(entry.st_mode)) {
+        if (!madeFileName().match(name).hasMatch())
+            return Removal::NotOurs;
+        return ::unlinkat(place, local.constData(), 0) == 0 ? Removal::Removed : Removal::Failed;
+    }
+    if (!S_ISDIR(entry.st_mode) || !madeFolderName().match(name).hasMatch())
+        return Removal::NotOurs;
+    struct stat opened {};
+    const KelvFileHandle folder = openUsersFolder(place, local, &opened);
+    if (!folder.isOpen() || !removeContents(folder.get(), kFolderDepth))
+        return Removal::Failed;
+    return ::unlinkat(place, local.constData(), AT_REMOVEDIR) == 0 ? Removal::Removed : Removal::Failed;
 }
 
 } // namespace
@@ -140,36 +232,35 @@ QStringList KelvTemporaryLedger::places() const
     return {QDir::tempPath(), KelvConfig::getInstance()->getTempPath()};
 }
 
-// The ledgers' folder, when it may be used: a folder of the user's own that is no link and
-// that nobody else may read or change (one open to others is closed first, since it was
-// the user's to close). Made so when missing and asked to.
-bool KelvTemporaryLedger::useFolder(bool create) const
+// The ledgers' folder, open as a handle, when it may be used: a folder of the user's own
+// that is no link and that nobody else may read or change (one open to others is closed
+// first, since it was the user's to close). Made so when missing and asked to. What lies
+// in it is reached through the handle alone, so that a link put in its place later is
+// not followed.
+KelvFileHandle KelvTemporaryLedger::openFolder(bool create) const
 {
     const QByteArray path = QFile::encodeName(m_folder);
-    const QFileInfo entry(m_folder);
-    if (!entry.exists() && !entry.isSymLink()) {
-        if (!create)
-            return false;
-        QDir().mkpath(entry.absolutePath());
-        // Something else that takes the name meanwhile is looked at below.
+    if (create) {
+        QDir().mkpath(QFileInfo(m_folder).absolutePath());
+        // Something else that has the name already is looked at below.
         ::mkdir(path.constData(), 0700);
     }
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat folder {};
-    const bool usable = fd >= 0 && ::fstat(fd, &folder) == 0 && S_ISDIR(folder.st_mode) && folder.st_uid == ::getuid()
-                        && ((folder.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
-    if (fd >= 0)
-        ::close(fd);
-    if (!usable)
+    struct stat status {};
+    KelvFileHandle folder = openUsersFolder(AT_FDCWD, path, &status);
+    if (folder.isOpen() && ((status.st_mode & 077) == 0 || ::fchmod(folder.get(), 0700) == 0))
+        return folder;
+    // None yet is nothing to report.
+    if (create || ::lstat(path.constData(), &status) == 0)
         KelvLog::Instance()->Log("The folder %s is a link or not the user's alone: temporary files are not listed there\n",
                                  qPrintable(m_folder));
-    return usable;
+    return {};
 }
 
 KelvTemporaryLedger::~KelvTemporaryLedger()
 {
+    // Removed while its lock is still held, so that no other start reads it meanwhile.
     if (m_ledger && m_listed.isEmpty())
-        removeLocked(m_ledger->fileName());
+        ::unlinkat(m_ledgerFolder.get(), m_ledgerName.constData(), 0);
 }
 
 std::unique_ptr<QTemporaryFile> KelvTemporaryLedger::createFile(const QString &nameTemplate)
@@ -215,21 +306,27 @@ void KelvTemporaryLedger::forget(const QString &path)
 
 bool KelvTemporaryLedger::openOwnLedger()
 {
-    if (!useFolder(true))
+    KelvFileHandle folder = openFolder(true);
+    if (!folder.isOpen())
         return false;
-    const QString nameTemplate = QDir(m_folder).filePath(QString::number(QCoreApplication::applicationPid())
-                                                         + QStringLiteral("-XXXXXX") + QLatin1String(kLedgerSuffix));
     for (int attempt = 0; attempt < kLedgerAttempts; ++attempt) {
-        auto ledger = std::make_unique<QTemporaryFile>(nameTemplate);
-        ledger->setAutoRemove(false);
-        if (!ledger->open())
+        const QByteArray name = freshLedgerName();
+        KelvFileHandle file(
+            ::openat(folder.get(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!file.isOpen() && errno != EEXIST)
             return false;
         // A start that sweeps at this moment sees an empty ledger of nobody's and may
         // remove it: it is ours only once locked under its name.
-        if (lockExclusively(*ledger) && stillNamed(*ledger)) {
-            m_ledger = std::move(ledger);
-            return true;
-        }
+        if (!file.isOpen() || !lockExclusively(file.get()) || !stillNamed(folder.get(), name, file.get()))
+            continue;
+        auto ledger = std::make_unique<QFile>();
+        if (!ledger->open(file.get(), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+            return false;
+        file.release();
+        m_ledger = std::move(ledger);
+        m_ledgerFolder = std::move(folder);
+        m_ledgerName = name;
+        return true;
     }
     return false;
 }
@@ -243,21 +340,20 @@ bool KelvTemporaryLedger::append(char mark, const QString &path)
 int KelvTemporaryLedger::removeLeftovers()
 {
     QMutexLocker lock(&m_mutex);
-    if (!useFolder(false))
+    const KelvFileHandle folder = openFolder(false);
+    if (!folder.isOpen())
         return 0;
-    const QFileInfoList ledgers = QDir(m_folder).entryInfoList(
-        {QLatin1Char('*') + QLatin1String(kLedgerSuffix)}, QDir::Files | QDir::NoSymLinks);
     int removed = 0;
-    for (const QFileInfo &entry : ledgers) {
-        if (m_ledger && entry.absoluteFilePath() == QFileInfo(m_ledger->fileName()).absoluteFilePath())
+    for (const QByteArray &name : namesIn(folder.get())) {
+        if (!name.endsWith(kLedgerSuffix) || (m_ledger && name == m_ledgerName))
             continue;
-        const QString path = entry.absoluteFilePath();
         QFile ledger;
         // Locked: its process still runs, and what it lists is in use.
-        if (!openUsersLedger(path, ledger) || !lockExclusively(ledger))
+        if (!openUsersLedger(folder.get(), name, ledger) || !lockExclusively(ledger.handle()))
             continue;
+        // Removed while its lock is still held, so that no other start reads it meanwhile.
         if (removeListed(ledger, &removed))
-            removeLocked(path);
+            ::unlinkat(folder.get(), name.constData(), 0);
     }
     if (removed > 0)
         KelvLog::Instance()->Log("Removed %d temporary files left by earlier runs.\n", removed);
@@ -272,44 +368,32 @@ bool KelvTemporaryLedger::removeListed(QFile &ledger, int *removed) const
     bool settled = true;
     for (const QString &path : listedPaths(ledger)) {
         // Anything else is not ours to remove, whatever a ledger says.
-        if (!isMadeHere(path))
+        const QString place = placeOf(path);
+        if (place.isEmpty())
             continue;
-        if (removeEntry(path))
+        const KelvFileHandle folder(::open(QFile::encodeName(place).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Removal removal =
+            folder.isOpen() ? removeMade(folder.get(), QFileInfo(path).fileName()) : Removal::NotOurs;
+        if (removal == Removal::Removed)
             ++*removed;
-        else
+        else if (removal == Removal::Failed)
             settled = false;
     }
     return settled;
 }
 
-// Whether path is what this program makes, as it lies on the disk now: a file or folder
-// of the user's own (no link), with one of the program's names for its kind, right in one
-// of its temporary places (not below one), named without "." or "..".
-bool KelvTemporaryLedger::isMadeHere(const QString &path) const
+// The temporary place that path lies right in (not below it), as the program names the
+// place, when path is absolute and has no "." or ".." in it; empty otherwise. Only names
+// are compared here: what lies there is looked at through a handle of the place.
+QString KelvTemporaryLedger::placeOf(const QString &path) const
 {
-    const QFileInfo entry(path);
-    if (!entry.isAbsolute() || !isUsersOwn(entry))
-        return false;
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
-        return false;
-    const QString folder = QDir::cleanPath(entry.path());
+    if (!QDir::isAbsolutePath(path) || parts.contains(QStringLiteral(".")) || parts.contains(QStringLiteral("..")))
+        return QString();
+    const QString folder = QDir::cleanPath(QFileInfo(path).path());
     const QStringList where = places();
-    if (std::none_of(where.cbegin(), where.cend(), [&folder](const QString &place) {
-            return !place.isEmpty() && QDir::cleanPath(QDir(place).absolutePath()) == folder;
-        }))
-        return false;
-    return (entry.isDir() ? madeFolderName() : madeFileName()).match(entry.fileName()).hasMatch();
-}
-
-// Whether the entry is a file or folder of the user's own, not a link in its place.
-bool KelvTemporaryLedger::isUsersOwn(const QFileInfo &entry)
-{
-    return !entry.isSymLink() && (entry.isFile() || entry.isDir()) && entry.ownerId() == getuid();
-}
-
-// A folder goes with what it holds; a link inside it goes, not what it points to.
-bool KelvTemporaryLedger::removeEntry(const QString &path)
-{
-    return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
+    const auto place = std::find_if(where.cbegin(), where.cend(), [&folder](const QString &candidate) {
+        return !candidate.isEmpty() && QDir::cleanPath(QDir(candidate).absolutePath()) == folder;
+    });
+    return place == where.cend() ? QString() : *place;
 }

@@ -2,6 +2,7 @@
 #define KELVTEMPORARYLEDGER_H
 
 #include "KelvCoreGlobal.h"
+#include "KelvFileHandle.h"
 
 #include <QMutex>
 #include <QSet>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class QFile;
-class QFileInfo;
 class QTemporaryFile;
 
 // The list of the temporary files and folders this process made (undo swap files, private
@@ -33,7 +33,9 @@ class QTemporaryFile;
 //   kelvari_temp_XXXXXX.<suffix>   a private copy of a picture (raw develop, reading)
 //   kelvari-swap-<pid>-XXXXXX      an undo step's swap file
 //   kelvari_raw-XXXXXX/            the picture wall's folder for a raw file's copy
-// (XXXXXX as QTemporaryFile and QTemporaryDir fill it in).
+// (XXXXXX as QTemporaryFile and QTemporaryDir fill it in). What goes is looked at and
+// removed through handles that never follow a link, so that a link put in its place after
+// the look is not followed either.
 class KELVCORE_EXPORT KelvTemporaryLedger
 {
 public:
@@ -71,17 +73,17 @@ public:
     QStringList places() const;
 
 private:
-    bool useFolder(bool create) const;
+    KelvFileHandle openFolder(bool create) const;
     bool openOwnLedger();
     bool append(char mark, const QString &path);
     bool removeListed(QFile &ledger, int *removed) const;
-    bool isMadeHere(const QString &path) const;
-    static bool removeEntry(const QString &path);
-    static bool isUsersOwn(const QFileInfo &entry);
+    QString placeOf(const QString &path) const;
 
     QString m_folder;
     QStringList m_places;
     QMutex m_mutex; // files are made on the GUI thread and on reader threads alike
+    KelvFileHandle m_ledgerFolder; // where m_ledger lies, to remove it from there
+    QByteArray m_ledgerName;
     std::unique_ptr<QFile> m_ledger;
     QSet<QString> m_listed;
 };
