@@ -9,10 +9,14 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +73,72 @@ QByteArray ledgerLine(const QString &path)
 {
     return '+' + path.toUtf8().toPercentEncoding("/") + '\n';
 }
+
+// A folder of the user's photos, each file holding its own name.
+bool writePhotos(const QDir &folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("photo-%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        if (!writeFile(folder.filePath(name), name.toUtf8()))
+            return false;
+    }
+    return true;
+}
+
+// The photos of writePhotos() that are still there, whole.
+int photosKept(const QDir &folder, int count)
+{
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString("photo-%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+        kept += contents(folder.filePath(name)) == name.toUtf8() ? 1 : 0;
+    }
+    return kept;
+}
+
+// Keeps exchanging two names in one step, as someone racing a start's sweep would, until
+// stopped.
+class NameSwapper
+{
+public:
+    NameSwapper(const QString &one, const QString &other)
+        : m_one(QFile::encodeName(one))
+        , m_other(QFile::encodeName(other))
+        , m_thread([this] { run(); })
+    {
+    }
+
+    ~NameSwapper() { stop(); }
+
+    // How many exchanges there were.
+    long stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_swaps;
+    }
+
+    bool exchange() const
+    {
+        return ::renameat2(AT_FDCWD, m_one.constData(), AT_FDCWD, m_other.constData(), RENAME_EXCHANGE) == 0;
+    }
+
+private:
+    void run()
+    {
+        while (!m_stop) {
+            if (exchange())
+                ++m_swaps;
+        }
+    }
+
+    const QByteArray m_one;
+    const QByteArray m_other;
+    std::atomic<bool> m_stop{false};
+    long m_swaps = 0;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -187,6 +257,77 @@ private slots:
         QCOMPARE(contents(QDir(usersFolder).filePath("one.jpg")), QByteArray("the user's"));
         QVERIFY(QFileInfo(paths[0]).isSymLink());
         QVERIFY(QFileInfo(paths[1]).isSymLink());
+    }
+
+    // A listed folder of ours that keeps changing places with a link to the user's photos
+    // while starts sweep: the sweep either takes the folder or leaves the name, and never
+    // reaches through the link, however the two interleave. Not raced, the folder goes.
+    void aLinkSwappedInForAListedFolderIsNotFollowed()
+    {
+        constexpr int kPhotos = 200;
+        constexpr int kRounds = 400;
+        const QDir photos(m_root.filePath("Documents"));
+        QVERIFY(writePhotos(photos, kPhotos));
+        const QString listed = temporary("kelvari_raw-aB3dE9");
+        const QString link = temporary("holiday");
+        QVERIFY(QFile::link(photos.path(), link));
+        const QString ledger = QDir(ledgerFolder()).filePath("1-aB3dE9.ledger");
+        QVERIFY(QDir().mkpath(ledgerFolder()));
+        QCOMPARE(::chmod(QFile::encodeName(ledgerFolder()).constData(), 0700), 0);
+        // A run's leftover folder again where the sweep took it. Only the listed name loses
+        // its entry, and until it is back nothing is exchanged.
+        const auto leaveFolder = [&] {
+            if (!QFileInfo::exists(listed) && !QFileInfo(listed).isSymLink())
+                QVERIFY(QDir().mkdir(listed));
+            QVERIFY(writeFile(ledger, ledgerLine(listed)));
+        };
+
+        int swept = 0;
+        NameSwapper swapper(listed, link);
+        for (int round = 0; round < kRounds; ++round) {
+            leaveFolder();
+            KelvTemporaryLedger start(ledgerFolder(), {temporary()});
+            swept += start.removeLeftovers();
+        }
+        QVERIFY(swapper.stop() > kRounds);
+        QCOMPARE(photosKept(photos, kPhotos), kPhotos);
+        QCOMPARE(photos.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), kPhotos);
+        qInfo("%d of %d raced sweeps took the folder", swept, kRounds);
+
+        // Not raced, the folder goes with what the run left in it.
+        QVERIFY(!QFileInfo(listed).isSymLink() || swapper.exchange());
+        leaveFolder();
+        QVERIFY(writeFile(QDir(listed).filePath("kelvari_temp_1_2.CR2"), "the run's"));
+        KelvTemporaryLedger start(ledgerFolder(), {temporary()});
+        QCOMPARE(start.removeLeftovers(), 1);
+        QVERIFY(!QFileInfo::exists(listed));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(ledgers().isEmpty());
+        QCOMPARE(photosKept(photos, kPhotos), kPhotos);
+    }
+
+    // What lies in a listed folder goes as it is: a link goes as a link, to a folder or to a
+    // file, also below a folder inside; what the links point to stays.
+    void linksInsideAListedFolderGoAsLinks()
+    {
+        const QDir photos(m_root.filePath("Documents"));
+        QVERIFY(writePhotos(photos, 3));
+        const QDir listed(temporary("kelvari_raw-aB3dE9"));
+        QVERIFY(writeFile(listed.filePath("kelvari_temp_1_2.CR2"), "the run's"));
+        QVERIFY(writeFile(listed.filePath("sub/deeper/kelvari_temp_1_3.CR2"), "the run's"));
+        QVERIFY(QFile::link(photos.path(), listed.filePath("photos")));
+        QVERIFY(QFile::link(photos.filePath("photo-000.jpg"), listed.filePath("photo.jpg")));
+        QVERIFY(QFile::link(photos.path(), listed.filePath("sub/photos")));
+        QVERIFY(QFile::link(photos.filePath("photo-001.jpg"), listed.filePath("sub/deeper/photo.jpg")));
+        QVERIFY(QDir().mkpath(ledgerFolder()));
+        QCOMPARE(::chmod(QFile::encodeName(ledgerFolder()).constData(), 0700), 0);
+        QVERIFY(writeFile(QDir(ledgerFolder()).filePath("1-aB3dE9.ledger"), ledgerLine(listed.path())));
+
+        KelvTemporaryLedger start(ledgerFolder(), {temporary()});
+        QCOMPARE(start.removeLeftovers(), 1);
+        QVERIFY(!QFileInfo::exists(listed.path()));
+        QCOMPARE(photosKept(photos, 3), 3);
+        QVERIFY(ledgers().isEmpty());
     }
 
     // Files that a process removes itself leave it: once nothing is listed the ledger is
