@@ -4,12 +4,12 @@
 
 #include "KelvBoundedReply.h"
 #include "KelvConfig.h"
+#include "KelvDeadlineWorker.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
 #include "KelvPlainText.h"
 #include "KelvShellSettings.h"
-#include "KelvUpdateAnswer.h"
 #include "KelvUpdateDownloader.h"
 #include "KelvVerifiedDownload.h"
 #include "KelvVersion.h"
@@ -31,6 +31,9 @@ bool updateCheckSaidNewest = false;
 // The per-user settings key that holds the verified number of the version last announced.
 // (Older versions kept one key per announced name; those are no longer read.)
 const char kAnnouncedKey[] = "Announced Version";
+
+// A genuine answer is read in a few milliseconds; one that takes seconds is not one.
+int answerReadTimeLimit = 5000;
 
 // A version's name or date as the window shows it: one line of a few dozen characters.
 constexpr int kLongestShownName = 40;
@@ -79,10 +82,21 @@ KelvUpdateChecker *KelvUpdateChecker::getInstance()
     return instance;
 }
 
+struct KelvUpdateChecker::Reading {
+    KelvUpdateAnswer answer;
+    std::optional<KelvUpdateAnswer::Verdict> refused;
+};
+
 KelvUpdateChecker::KelvUpdateChecker()
     : m_ui(new Ui::KelvUpdateCheckerClass)
     , m_network(new QNetworkAccessManager(this))
+    , m_reader(new KelvDeadlineWorker(this))
 {
+    connect(m_reader, &KelvDeadlineWorker::finished, this, &KelvUpdateChecker::onAnswerRead);
+    connect(m_reader, &KelvDeadlineWorker::timedOut, this, [this] {
+        m_reading.reset();
+        showAnswer(KelvUpdateAnswer(), KelvUpdateAnswer::Overdue);
+    });
     m_ui->setupUi(this);
     m_foundTitle = windowTitle();
     m_ui->labelCurrentVersion->setText(tr("current version:") + version());
@@ -103,6 +117,16 @@ KelvFilterContainer *KelvUpdateChecker::container() const
 bool KelvUpdateChecker::isNewest()
 {
     return updateCheckSaidNewest;
+}
+
+int KelvUpdateChecker::readTimeLimit()
+{
+    return answerReadTimeLimit;
+}
+
+void KelvUpdateChecker::setReadTimeLimit(int milliseconds)
+{
+    answerReadTimeLimit = milliseconds;
 }
 
 void KelvUpdateChecker::check(int flag)
@@ -127,6 +151,8 @@ void KelvUpdateChecker::check(int flag)
     url.setQuery(query);
 
     // Only the latest request's reply counts.
+    m_reader->abandon();
+    m_reading.reset();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -198,10 +224,28 @@ void KelvUpdateChecker::tellOutcome(const QString &title, const QString &line)
     m_ui->labelNewVersion->setText(line);
 }
 
+// The answer is read on a thread of its own: however it is made, the window's thread
+// never waits for it.
 void KelvUpdateChecker::readReply(const QByteArray &body)
 {
-    KelvUpdateAnswer answer;
-    const KelvUpdateAnswer::Verdict verdict = answer.read(body, revision());
+    auto reading = std::make_shared<Reading>();
+    m_reading = reading;
+    const QDeadlineTimer deadline(answerReadTimeLimit);
+    m_reader->start([reading, body, deadline] { reading->refused = reading->answer.parse(body, deadline); },
+                    answerReadTimeLimit);
+}
+
+void KelvUpdateChecker::onAnswerRead()
+{
+    const std::shared_ptr<Reading> reading = std::move(m_reading);
+    if (!reading)
+        return;
+    KelvUpdateAnswer &answer = reading->answer;
+    showAnswer(answer, reading->refused ? *reading->refused : answer.judge(revision()));
+}
+
+void KelvUpdateChecker::showAnswer(const KelvUpdateAnswer &answer, KelvUpdateAnswer::Verdict verdict)
+{
     if (verdict == KelvUpdateAnswer::Unreadable) {
         showNetworkMessage();
         return;
@@ -212,6 +256,15 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
     }
     if (verdict == KelvUpdateAnswer::OversizedEntry) {
         showRefusal(tr("The update information has an entry larger than its format allows and was refused."));
+        return;
+    }
+    if (verdict == KelvUpdateAnswer::ForeignForm) {
+        showRefusal(tr("The update information has an encoding or markup that its format does not allow and was "
+                       "refused."));
+        return;
+    }
+    if (verdict == KelvUpdateAnswer::Overdue) {
+        showRefusal(tr("The update information could not be read in time and was refused."));
         return;
     }
     // An announcement the publisher did not sign is not shown: the user learns why.
