@@ -1108,6 +1108,41 @@ private slots:
         dropChecker();
     }
 
+    // The highest version announced is kept: answers of 5236, 5237, 5236 and 5237 at four
+    // starts in turn open the window at the first two only; a check the user asks for
+    // still shows the older one.
+    void onlyAHigherVersionIsAnnouncedAtStart()
+    {
+        QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
+        settings.remove(QStringLiteral("Announced Version"));
+        const auto serve = [this](const QByteArray &id) {
+            const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), id, newInstaller()}});
+            m_server->routes[kCheckPath] = {
+                200, answer(id, m_server->url() + QLatin1String(kInstallerPath), kelvTestManifestElement(manifest)), false};
+        };
+        QList<bool> shown;
+        for (const QByteArray id : {"5236", "5237", "5236", "5237"}) {
+            serve(id);
+            // Each start builds the window anew.
+            dropChecker();
+            KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+            auto *label = control<QLabel>(checker, "labelNewVersion");
+            checker->check(0);
+            QTRY_VERIFY(label->text().startsWith(QLatin1String("The newest version:")));
+            shown << (checker->container() && checker->container()->isVisible());
+        }
+        QCOMPARE(shown, QList<bool>({true, true, false, false}));
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5237"));
+        serve("5236");
+        KelvUpdateChecker *checker = checkNow();
+        QVERIFY(checker->container()->isVisible());
+        QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5237"));
+        dropChecker();
+    }
+
     // The window says what came of the check and nothing else: no "New version found" over
     // a failure, no "getting the newest version" under an answer; English and German.
     void windowSaysWhatHappened_data()

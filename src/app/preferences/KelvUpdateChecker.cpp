@@ -28,8 +28,8 @@ namespace {
 // The last reply's verdict, read by the main window's Update action.
 bool updateCheckSaidNewest = false;
 
-// The per-user settings key that holds the verified number of the version last announced.
-// (Older versions kept one key per announced name; those are no longer read.)
+// The per-user settings key that holds the verified number of the highest version
+// announced. (Older versions kept one key per announced name; those are no longer read.)
 const char kAnnouncedKey[] = "Announced Version";
 
 // A genuine answer is read in a few milliseconds; one that takes seconds is not one.
@@ -302,20 +302,26 @@ void KelvUpdateChecker::showAnswer(const KelvUpdateAnswer &answer, KelvUpdateAns
     announce();
 }
 
-// Each version is announced once by the check at start-up; a check the user asked
-// for shows it again.
+// The check at start-up announces only a version higher than any it announced before;
+// a check the user asked for shows whatever is newest.
 void KelvUpdateChecker::announce()
 {
     // Remembered by the number the signed manifest confirmed, under one key: the name is
     // the server's alone, and a new one at every check would grow the settings without end.
     // The number is compared as a number and kept in its one short spelling: "05236" or
     // "5236.0.0" is the version 5236 already announced (an older build kept the spelling).
+    // The highest stays: an answer that goes back to an older version (a server behind
+    // the others) neither announces it again nor lowers what is kept.
     QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
     const QString number = KelvVersion::normalised(m_newestId);
     const QString kept = settings.value(QLatin1String(kAnnouncedKey)).toString();
-    if (kept != number)
-        settings.setValue(QLatin1String(kAnnouncedKey), number);
-    if (KelvVersion::compare(kept, number) == 0 && m_flag != 1)
+    const QString keptNumber = KelvVersion::normalised(kept);
+    // Nothing kept, or what is kept is no version.
+    const bool higher = KelvVersion::compare(number, keptNumber).value_or(1) > 0;
+    const QString highest = higher ? number : keptNumber;
+    if (kept != highest)
+        settings.setValue(QLatin1String(kAnnouncedKey), highest);
+    if (!higher && m_flag != 1)
         return;
     m_ui->textEditVersionInfo->setPlainText(m_changeLog);
     m_ui->pushButtonUpdate->show();

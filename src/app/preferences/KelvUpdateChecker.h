@@ -20,10 +20,10 @@ class KelvUpdateCheckerClass;
 }
 
 // Asks the update server whether a newer version exists: once at every start and
-// whenever the user asks. A newer version that was not announced before (or a check the
-// user asked for) opens a small window with the change log, from which the installer is
-// downloaded or the download page opened. The check never blocks: the answer is read off
-// the window's thread, and one not read by a deadline is refused.
+// whenever the user asks. A newer version higher than any announced before (or a check
+// the user asked for) opens a small window with the change log, from which the installer
+// is downloaded or the download page opened. The check never blocks: the answer is read
+// off the window's thread, and one not read by a deadline is refused.
 class KelvUpdateChecker : public QWidget
 {
     Q_OBJECT
