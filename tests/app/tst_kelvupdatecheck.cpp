@@ -901,7 +901,9 @@ private slots:
         } else {
             QVERIFY(update->isVisible());
             QVERIFY2(info->toPlainText().startsWith(QLatin1String("Version:1.9.6")), qPrintable(info->toPlainText().left(100)));
-            QVERIFY(info->toPlainText().size() <= 64 * 1024);
+            // The log under its heading, and the blank line after it.
+            const QString log = info->toPlainText().section(QStringLiteral("Change log:\n"), 1).chopped(2);
+            QVERIFY2(log.size() <= 64 * 1024, qPrintable(QString::number(log.size())));
         }
         QVERIFY(!KelvUpdateChecker::isNewest());
         dropChecker();
@@ -1140,6 +1142,38 @@ private slots:
         QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5237"));
+        dropChecker();
+    }
+
+    // A change log of exactly its bound, 64 KiB, is shown whole; one character more is cut
+    // with an ellipsis.
+    void changeLogIsShownUpToItsBound_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("64 KiB") << 0;
+        QTest::newRow("64 KiB and a character") << 1;
+    }
+
+    void changeLogIsShownUpToItsBound()
+    {
+        QFETCH(int, extra);
+        constexpr int bound = 64 * 1024;
+        // Lines of 64 characters, none cut on its own.
+        const QString line = QStringLiteral("Fixed how a thing works.").leftJustified(63, QLatin1Char('.'));
+        QString log = (line + QLatin1Char('\n')).repeated(bound / 64 - 1);
+        log += QStringLiteral("The last line.").leftJustified(64, QLatin1Char('.'));
+        log += QString(extra, QLatin1Char('!'));
+        QCOMPARE(log.size(), bound + extra);
+        m_server->routes[kCheckPath] = {200, genuineAnswer(QStringLiteral("1.9.6"), QStringLiteral("2026-05-01"), log), false};
+        KelvUpdateChecker *checker = checkNow();
+        const QString shown = control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText();
+        QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        if (extra == 0) {
+            QVERIFY2(shown.contains(log), qPrintable(shown.right(100)));
+            QVERIFY(!shown.contains(QChar(0x2026)));
+        } else {
+            QVERIFY2(shown.contains(log.left(bound - 1) + QChar(0x2026)), qPrintable(shown.right(100)));
+        }
         dropChecker();
     }
 

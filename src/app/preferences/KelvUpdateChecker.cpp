@@ -41,6 +41,7 @@ constexpr int kLongestShownName = 40;
 // text view takes time that grows with the number of lines and with the square of a
 // line's length to lay them out on the window's thread.
 constexpr int kLongestShownLine = 1000;
+// Of each version's log; later versions are left out once the logs shown pass it.
 constexpr int kLongestShownLog = 64 * 1024;
 
 // A missing language still sends its key with an empty value ("lang=").
@@ -275,16 +276,19 @@ void KelvUpdateChecker::showAnswer(const KelvUpdateAnswer &answer, KelvUpdateAns
     const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
     // Names, dates and logs are the server's, unsigned: shown as plain text (the form says
     // so), without what would reorder or break their lines, names and dates on one short
-    // line, and no more of the logs than the window can lay out at once.
+    // line, and no more of the logs than the window can lay out at once: each log up to
+    // its bound, and no further version once they passed it.
     for (const KelvUpdateAnswer::Revision &entry : revisions) {
-        if (m_changeLog.size() > kLongestShownLog)
+        if (m_changeLog.size() > kLongestShownLog) {
+            m_changeLog += QChar(0x2026);
             break;
+        }
         m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
                            .arg(KelvPlainText::oneLine(entry.name, kLongestShownName),
                                 KelvPlainText::oneLine(entry.date, kLongestShownName),
-                                KelvPlainText::lines(entry.log.left(kLongestShownLog), kLongestShownLine));
+                                KelvPlainText::lines(KelvPlainText::elided(entry.log, kLongestShownLog),
+                                                     kLongestShownLine));
     }
-    m_changeLog = KelvPlainText::elided(m_changeLog, kLongestShownLog);
     if (!revisions.isEmpty()) {
         // The newest version is listed first: it names the announcement.
         m_newestName = revisions.first().name;
