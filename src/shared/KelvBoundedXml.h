@@ -2,6 +2,7 @@
 #define KELVBOUNDEDXML_H
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -17,18 +18,41 @@
 // these senses: the attributes and lengths are looked over in one pass before the reader
 // starts, and a stream stops at the first element past the nesting and count bounds,
 // having done work in proportion to what it read.
+// The look-over reads the bytes as UTF-8 markup. What would make the reader see other
+// markup than it does is refused too, as none of our formats has it: another encoding
+// (a byte order mark of UTF-16 or UTF-32, a NUL byte, a declaration naming one) and a
+// processing instruction other than the XML declaration at the very start (its text is
+// free, so a quote in it hides what follows from the look-over). The reader itself
+// refuses both as it meets them, before it reads an element past them. A look before the
+// reader may still be fooled by what nobody thought of: work past the deadline is refused
+// between tokens, and a caller that must not stall runs the reading off its thread.
 class KelvBoundedXml
 {
 public:
     struct Bounds {
         int depth = 8;
         int elements = std::numeric_limits<int>::max();
-        // Of one element (or processing instruction).
+        // Of one element (or the XML declaration).
         int attributes = 32;
         // Of an element's or an attribute's name, in bytes.
         int nameLength = 256;
         // Of an attribute's value as written, in bytes.
         int valueLength = 8192;
+        // After it, the next token is refused.
+        QDeadlineTimer deadline = QDeadlineTimer(QDeadlineTimer::Forever);
+    };
+
+    enum Refusal {
+        NotRefused,
+        // Nested deeper or with more elements than the bounds, or a document type.
+        Structure,
+        // An element with too many attributes, or a name or value too long: refused
+        // before it is read.
+        OversizedEntry,
+        // Another encoding than UTF-8, or a processing instruction.
+        ForeignForm,
+        // Not read to its end by the deadline.
+        Overdue
     };
 
     KelvBoundedXml(const QByteArray &bytes, const Bounds &bounds);
@@ -41,11 +65,9 @@ public:
     const QXmlStreamReader &reader() const { return m_reader; }
     // 1 inside the document element, 0 outside it.
     int depth() const { return m_depth; }
-    // Whether the document went past the bounds (or declared a document type).
+    // Whether the document went past the bounds or had a form none of ours has.
     bool refused() const { return m_refusal != NotRefused; }
-    // Whether it was refused before it was read for an element with too many attributes
-    // or a name or value too long.
-    bool refusedAnEntry() const { return m_refusal == OversizedEntry; }
+    Refusal refusal() const { return m_refusal; }
     // Not well-formed, or refused.
     bool hasError() const { return m_reader.hasError(); }
     bool atEnd() const { return m_reader.atEnd(); }
@@ -53,9 +75,10 @@ public:
     bool readToEnd();
 
 private:
-    enum Refusal { NotRefused, Structure, OversizedEntry };
-
     static Refusal lookOver(const QByteArray &bytes, const Bounds &bounds);
+    static Refusal lookOverTag(const QByteArray &bytes, qsizetype *at, const Bounds &bounds);
+    static bool foreignEncoding(const QByteArray &bytes);
+    Refusal refusalOf(QXmlStreamReader::TokenType token);
     void refuse(Refusal refusal);
 
     QXmlStreamReader m_reader;

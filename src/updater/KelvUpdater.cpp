@@ -109,6 +109,9 @@ void KelvUpdater::onGetXmlDone(bool error)
     }
     disconnect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onGetXmlDone);
     connect(m_downloader, &KelvDownloader::done, this, &KelvUpdater::onCurrentDone);
+    // Read here on the window's thread: the remote list got this far only with the
+    // publisher's signature, and the local one is part of the installation. Both are held
+    // to the bounds and refusals of the update check's answer all the same.
     if (!m_local->parse(m_localListName)) {
         fail(tr("Error"), tr("Local XML format incorrect, click OK to exit"));
         return;

@@ -1,13 +1,16 @@
 #include "KelvAppTestSupport.h"
 #include "KelvBoundedReply.h"
+#include "KelvDeadlineWorker.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
+#include "KelvHostileXml.h"
 #include "KelvMessageSink.h"
 #include "KelvPeakMemory.h"
 #include "KelvShellSettings.h"
 #include "KelvTitleWidget.h"
 #include "KelvTestDir.h"
 #include "KelvTestSigning.h"
+#include "KelvUpdateAnswer.h"
 #include "KelvUpdateChecker.h"
 #include "KelvUpdateDownloader.h"
 #include "KelvUpdateManifest.h"
@@ -21,11 +24,14 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QPushButton>
 #include <QSettings>
+#include <QStringEncoder>
 #include <QTcpServer>
 #include <QTextEdit>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cerrno>
@@ -120,6 +126,39 @@ int runSecondCopyStart(int argc, char **argv)
     return 0;
 }
 
+// The argument that makes the test program a child that quits while a worker still reads.
+const char kQuitWhileReading[] = "--quit-while-reading";
+
+// The child: a worker reads 100,000 attributes with no look before the reader, some
+// 20 s in one token, and the program quits while it does; 0 when it was still reading.
+int runQuitWhileReading(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    auto started = std::make_shared<QAtomicInt>();
+    auto ended = std::make_shared<QAtomicInt>();
+    // Kept to the end, as the update window is.
+    auto *worker = new KelvDeadlineWorker;
+    worker->start(
+        [started, ended] {
+            started->ref();
+            QXmlStreamReader reader("<r" + kelvNumberedAttributes(100000) + "/>");
+            while (!reader.atEnd())
+                reader.readNext();
+            ended->ref();
+        },
+        60000);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (started->loadRelaxed() == 0)
+            return;
+        poll.stop();
+        QTimer::singleShot(200, &application, &QCoreApplication::quit);
+    });
+    poll.start(10);
+    application.exec();
+    return ended->loadRelaxed() == 0 ? 0 : 2;
+}
+
 // A gzip stream of `size` zero bytes: a few hundred KiB that expand a thousandfold.
 QByteArray gzipOfZeros(qint64 size)
 {
@@ -144,6 +183,12 @@ QByteArray gzipOfZeros(qint64 size)
     }
     deflateEnd(&stream);
     return out;
+}
+
+// What the window says of an answer in a form no genuine one has.
+QString foreignFormText()
+{
+    return QStringLiteral("The update information has an encoding or markup that its format does not allow and was refused.");
 }
 
 } // namespace
@@ -345,11 +390,13 @@ private slots:
         // What the program runs with, before any test shortens them.
         QCOMPARE(KelvBoundedReply::requestTimeLimit(), 20000);
         QCOMPARE(KelvBoundedReply::idleTimeLimit(), 30000);
+        QCOMPARE(KelvUpdateChecker::readTimeLimit(), 5000);
     }
 
     void cleanup()
     {
         KelvBoundedReply::setTimeLimits(20000, 30000);
+        KelvUpdateChecker::setReadTimeLimit(5000);
         KelvMessageSink::getInstance()->setQueryHandler({});
         KelvMessageSink::getInstance()->setMessageHandler({});
         m_server.reset();
@@ -591,29 +638,40 @@ private slots:
     void refusalInTheUsersLanguage_data()
     {
         QTest::addColumn<QString>("language");
+        // Whether the answer comes behind a processing instruction, not with a bad signature.
+        QTest::addColumn<bool>("instruction");
         QTest::addColumn<QString>("told");
-        QTest::newRow("English") << "en" << "The update information failed verification: The list of files is not "
-                                            "signed by the publisher.";
-        QTest::newRow("German") << "de_DE"
+        QTest::newRow("English") << "en" << false
+                                 << "The update information failed verification: The list of files is not "
+                                    "signed by the publisher.";
+        QTest::newRow("German") << "de_DE" << false
                                 << QString::fromUtf8("Die Update-Informationen haben die Prüfung nicht bestanden: Die "
                                                      "Dateiliste ist nicht vom Herausgeber signiert.");
+        QTest::newRow("instruction, English") << "en" << true << foreignFormText();
+        QTest::newRow("instruction, German")
+            << "de_DE" << true
+            << QString::fromUtf8("Die Update-Informationen haben eine Kodierung oder ein Markup, das ihr Format nicht "
+                                 "erlaubt, und wurden abgelehnt.");
     }
 
     void refusalInTheUsersLanguage()
     {
         QFETCH(QString, language);
+        QFETCH(bool, instruction);
         QFETCH(QString, told);
         QTranslator translator;
         QVERIFY(useLanguage(translator, language));
         const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}});
         m_server->routes[kCheckPath] = {
             200,
-            answer("5236", m_server->url() + QLatin1String(kInstallerPath),
-                   kelvTestManifestElement(manifest, kelvTestSign(manifest + " "))),
+            instruction ? "<?x \"?>" + genuineAnswer()
+                        : answer("5236", m_server->url() + QLatin1String(kInstallerPath),
+                                 kelvTestManifestElement(manifest, kelvTestSign(manifest + " "))),
             false};
         KelvUpdateChecker *checker = checkNow();
         QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(), told);
-        saveShot(checker->container()->grab().toImage(), QStringLiteral("update-refused-%1.png").arg(language));
+        saveShot(checker->container()->grab().toImage(),
+                 QStringLiteral("update-refused-%1%2.png").arg(language, instruction ? QStringLiteral("-form") : QString()));
         // Refresh in the window asks again.
         QTest::mouseClick(control<QPushButton>(checker, "pushButtonRefresh"), Qt::LeftButton);
         QTRY_COMPARE(m_server->requests.size(), 2);
@@ -764,24 +822,36 @@ private slots:
     // An entry with more attributes, or a longer name or value, than any answer has is
     // refused before it is read: the reader checks each attribute against all before it,
     // so an answer of 100,000 (989 KB) froze the window for many seconds at every start.
-    // The window's thread never stalls, also not over a change log of a size no real one
-    // has; an entry of 32 attributes is still read.
+    // Nor does an answer in a form no genuine one has get that far: a processing
+    // instruction whose quote hid the attributes from the look before the reader, UTF-16
+    // whose U+013E ends a tag there, or a comment opened as if closed. The window's thread
+    // never stalls, also not over a change log of a size no real one has; an entry of 32
+    // attributes is still read.
     void answerWithAnOversizedEntryIsRefusedUnread_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("flag");
-        QTest::addColumn<bool>("refused");
+        // What the window says when the answer is refused; empty when it is read.
+        QTest::addColumn<QString>("told");
+        const QString oversized = QStringLiteral("The update information has an entry larger than its format allows and was refused.");
+        const QString foreign = foreignFormText();
         // "revision" has four attributes of its own.
-        QTest::newRow("100,000 attributes, at start") << "attributes" << 100000 - 4 << 0 << true;
-        QTest::newRow("33 attributes, asked") << "attributes" << 29 << 1 << true;
-        QTest::newRow("32 attributes, asked") << "attributes" << 28 << 1 << false;
-        QTest::newRow("a name of 200,000 characters, at start") << "value" << 200000 << 0 << true;
-        QTest::newRow("an attribute's name of 1,000 characters") << "attribute name" << 1000 << 1 << true;
-        QTest::newRow("an element's name of 1,000 characters") << "element name" << 1000 << 1 << true;
+        QTest::newRow("100,000 attributes, at start") << "attributes" << 100000 - 4 << 0 << oversized;
+        QTest::newRow("33 attributes, asked") << "attributes" << 29 << 1 << oversized;
+        QTest::newRow("32 attributes, asked") << "attributes" << 28 << 1 << QString();
+        QTest::newRow("a name of 200,000 characters, at start") << "value" << 200000 << 0 << oversized;
+        QTest::newRow("an attribute's name of 1,000 characters") << "attribute name" << 1000 << 1 << oversized;
+        QTest::newRow("an element's name of 1,000 characters") << "element name" << 1000 << 1 << oversized;
+        QTest::newRow("a processing instruction's quote before 100,000 attributes, at start")
+            << "instruction" << 100000 - 4 << 0 << foreign;
+        QTest::newRow("UTF-16 with U+013E before 62,000 attributes, at start") << "UTF-16" << 62000 << 0 << foreign;
+        // "<!-->" opens a comment without closing it: the look took what follows as markup.
+        QTest::newRow("a comment opened as if closed before 100,000 attributes, at start")
+            << "comment" << 100000 - 4 << 0 << oversized;
         // Read, and shown no longer than the window lays out at once.
-        QTest::newRow("a change log of one line of 1,000,000 characters") << "log" << 1000000 << 1 << false;
-        QTest::newRow("a change log of 400,000 lines") << "log lines" << 400000 << 1 << false;
+        QTest::newRow("a change log of one line of 1,000,000 characters") << "log" << 1000000 << 1 << QString();
+        QTest::newRow("a change log of 400,000 lines") << "log lines" << 400000 << 1 << QString();
     }
 
     void answerWithAnOversizedEntryIsRefusedUnread()
@@ -789,13 +859,17 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, count);
         QFETCH(int, flag);
-        QFETCH(bool, refused);
+        QFETCH(QString, told);
         QByteArray body = genuineAnswer();
         if (kind == QLatin1String("attributes")) {
-            QByteArray attributes;
-            for (int i = 0; i < count; ++i)
-                attributes += " a" + QByteArray::number(i) + "=\"\"";
-            body.replace("<revision ", "<revision" + attributes + " ");
+            body.replace("<revision ", "<revision" + kelvNumberedAttributes(count) + " ");
+        } else if (kind == QLatin1String("instruction")) {
+            body = "<?x \"?>" + body.replace("<revision ", "<revision" + kelvNumberedAttributes(count) + " ");
+        } else if (kind == QLatin1String("comment")) {
+            body = "<!--> <a b=\"-->" + body.replace("<revision ", "<revision" + kelvNumberedAttributes(count) + " ");
+        } else if (kind == QLatin1String("UTF-16")) {
+            body.replace("<revision ", "<revision \xc4\xbe=\"\"" + kelvLetteredAttributes(count) + " ");
+            body = kelvUtf16(body, true);
         } else if (kind == QLatin1String("value")) {
             body = genuineAnswer(QString(count, QLatin1Char('a')));
         } else if (kind == QLatin1String("log")) {
@@ -807,7 +881,7 @@ private slots:
         } else {
             body.replace("</revisions>", "<" + QByteArray(count, 'r') + "/></revisions>");
         }
-        QVERIFY(body.size() < KelvBoundedReply::kAnswerLimit);
+        QVERIFY2(body.size() < KelvBoundedReply::kAnswerLimit, qPrintable(QString::number(body.size())));
         m_server->routes[kCheckPath] = {200, body, false};
         QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).remove(QStringLiteral("Announced Version"));
         KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
@@ -817,20 +891,170 @@ private slots:
         checker->check(flag);
         QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests.isEmpty() && label->text() != QLatin1String("getting the newest version...."),
                                  60000);
+        qInfo("longest stall %lld ms", watch.longest());
         QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
         auto *update = control<QPushButton>(checker, "pushButtonUpdate");
-        if (refused) {
-            QCOMPARE(info->toPlainText(),
-                     QStringLiteral("The update information has an entry larger than its format allows and was refused."));
+        if (!told.isEmpty()) {
+            QCOMPARE(info->toPlainText(), told);
             QVERIFY(!update->isVisible());
             QCOMPARE(checker->container() && checker->container()->isVisible(), flag == 1);
         } else {
             QVERIFY(update->isVisible());
             QVERIFY2(info->toPlainText().startsWith(QLatin1String("Version:1.9.6")), qPrintable(info->toPlainText().left(100)));
-            QVERIFY(info->toPlainText().size() <= 64 * 1024);
+            // The log under its heading, and the blank line after it.
+            const QString log = info->toPlainText().section(QStringLiteral("Change log:\n"), 1).chopped(2);
+            QVERIFY2(log.size() <= 64 * 1024, qPrintable(QString::number(log.size())));
         }
         QVERIFY(!KelvUpdateChecker::isNewest());
         dropChecker();
+    }
+
+    // An answer not read by its deadline is refused and told as a failed check; the next
+    // check, given the time, reads it.
+    void answerNotReadInTimeIsRefused()
+    {
+        KelvUpdateChecker::setReadTimeLimit(0);
+        m_server->routes[kCheckPath] = {200, genuineAnswer(), false};
+        KelvUpdateChecker *checker = checkNow();
+        auto *update = control<QPushButton>(checker, "pushButtonUpdate");
+        QCOMPARE(control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText(),
+                 QStringLiteral("The update information could not be read in time and was refused."));
+        QCOMPARE(checker->windowTitle(), QStringLiteral("Update check failed"));
+        QVERIFY(!update->isVisible());
+        QVERIFY(!KelvUpdateChecker::isNewest());
+        KelvUpdateChecker::setReadTimeLimit(5000);
+        checkNow();
+        QVERIFY(update->isVisible());
+        dropChecker();
+    }
+
+    // Work past its deadline is given up while the window's thread turns, a later start is
+    // answered, and the given-up work delivers nothing when it ends; nor does work whose
+    // worker went.
+    void workGivenUpDeliversNothing()
+    {
+        auto gate = std::make_shared<QSemaphore>();
+        auto ended = std::make_shared<QAtomicInt>();
+        const auto blocked = [gate, ended] {
+            gate->acquire();
+            ended->ref();
+        };
+        auto worker = std::make_unique<KelvDeadlineWorker>();
+        int finished = 0;
+        int timedOut = 0;
+        connect(worker.get(), &KelvDeadlineWorker::finished, this, [&finished] { ++finished; });
+        connect(worker.get(), &KelvDeadlineWorker::timedOut, this, [&timedOut] { ++timedOut; });
+        KelvStallWatch watch;
+        worker->start(blocked, 300);
+        QTRY_COMPARE(timedOut, 1);
+        QVERIFY2(watch.longest() < 1000, qPrintable(QString::number(watch.longest())));
+        worker->start([] {}, 5000);
+        QTRY_COMPARE(finished, 1);
+        gate->release();
+        QTRY_COMPARE(ended->loadRelaxed(), 1);
+        // A delivery would come at once after its end.
+        QTest::qWait(200);
+        QCOMPARE(finished, 1);
+        QCOMPARE(timedOut, 1);
+        worker->start(blocked, 5000);
+        worker.reset();
+        gate->release();
+        QTRY_COMPARE(ended->loadRelaxed(), 2);
+        QTest::qWait(200);
+        QCOMPARE(finished, 1);
+    }
+
+    // Quitting while an answer is still being read waits for nothing and does not crash.
+    void quitWhileReadingEndsAtOnce()
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kQuitWhileReading)});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        // The reading alone takes some 20 s.
+        QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Each way tried past the look before the reader, in front of (or around) 100,000
+    // attributes, and each form no genuine answer has: refused at once as what it is,
+    // while what a genuine answer may hold is still read.
+    void answerFormsAreRefusedOrRead_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("verdict");
+        // As genuineAnswer() gives it: read here, before the server is up.
+        const QByteArray genuine = answer(
+            "5236", QStringLiteral("http://127.0.0.1:9") + QLatin1String(kInstallerPath),
+            kelvTestManifestElement(kelvTestManifest({{QString::fromLatin1(kInstallerName), "5236", newInstaller()}})));
+        // With 100,000 attributes in its "revision"; what is put inside the document
+        // element, or before the first of those attributes.
+        const QByteArray many =
+            QByteArray(genuine).replace("<revision ", "<revision" + kelvNumberedAttributes(100000 - 4) + " ");
+        const auto inside = [&many](const QByteArray &what) {
+            return QByteArray(many).replace("<revisions>", "<revisions>" + what);
+        };
+        const auto before = [&many](const QByteArray &what) {
+            return QByteArray(many).replace("<revision a0=", "<revision " + what + " a0=");
+        };
+        // For UTF-16: U+013E, whose low byte is ">", then 62,000 attributes.
+        const QByteArray utf16Many =
+            QByteArray(genuine).replace("<revision ", "<revision \xc4\xbe=\"\"" + kelvLetteredAttributes(62000) + " ");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        const int foreign = KelvUpdateAnswer::ForeignForm;
+        const int oversized = KelvUpdateAnswer::OversizedEntry;
+        const int newer = KelvUpdateAnswer::Newer;
+        // A processing instruction's text is free: refused wherever it stands.
+        QTest::newRow("an instruction's quote") << "<?x \"?>" + many << foreign;
+        QTest::newRow("an instruction's apostrophe") << "<?x '?>" + many << foreign;
+        QTest::newRow("an instruction in the document") << inside("<?x \"?>") << foreign;
+        QTest::newRow("an instruction after the declaration") << declaration + "<?x \"?>" + many << foreign;
+        QTest::newRow("a style sheet") << "<?xml-stylesheet href=\"a\"?>" + genuine << foreign;
+        QTest::newRow("a declaration not at the start") << " " + declaration + genuine << foreign;
+        QTest::newRow("a declaration in capitals") << "<?XML version=\"1.0\"?>" + genuine << foreign;
+        // The look reads UTF-8.
+        QTest::newRow("UTF-16, U+013E, a mark") << kelvUtf16(utf16Many, true) << foreign;
+        QTest::newRow("UTF-16, U+013E, no mark") << kelvUtf16(utf16Many, false) << foreign;
+        QTest::newRow("UTF-16 big-endian, no mark") << kelvUtf16(genuine, false, true) << foreign;
+        QStringEncoder utf32(QStringConverter::Utf32LE, QStringConverter::Flag::WriteBom);
+        QTest::newRow("UTF-32, a mark") << QByteArray(utf32(QString::fromUtf8(genuine))) << foreign;
+        QTest::newRow("a NUL byte") << QByteArray(genuine).replace("Fixes.", QByteArray("Fi\0xes.", 7)) << foreign;
+        QTest::newRow("ISO-8859-1 declared") << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + genuine << foreign;
+        QTest::newRow("UTF-16 declared in UTF-8") << "<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + genuine << foreign;
+        QTest::newRow("UTF-7 declared, its tags encoded")
+            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?>" + QByteArray(many).replace("<", "+ADw-") << foreign;
+        // What a genuine answer may have.
+        QTest::newRow("UTF-8 declared") << declaration + genuine << newer;
+        QTest::newRow("a UTF-8 mark, utf-8 declared in apostrophes")
+            << "\xef\xbb\xbf<?xml version='1.0' encoding='utf-8'?>" + genuine << newer;
+        QTest::newRow("a UTF-8 mark before 100,000 attributes") << "\xef\xbb\xbf" + many << oversized;
+        QTest::newRow("the declaration before 100,000 attributes") << declaration + many << oversized;
+        // Comments, character data and quotes where a look might lose its place.
+        QTest::newRow("a comment opened as if closed") << "<!--> <a b=\"-->" + many << oversized;
+        QTest::newRow("a comment opened as if closed, one dash more") << "<!---> <a b=\"-->" + many << oversized;
+        QTest::newRow("a quote in a comment") << "<!-- \" -->" + many << oversized;
+        QTest::newRow("a tag in a comment") << inside("<!-- <a b=\" -->") << oversized;
+        QTest::newRow("a quote and a tag in character data")
+            << inside("<revision id=\"1\"><![CDATA[ \" ' <a b=\" ]]></revision>") << oversized;
+        QTest::newRow("a tag's end and quotes in values") << before("x=\">\" y='\"' z=\"'\"") << oversized;
+        QTest::newRow("quotes and a tag's end in text") << inside("\" ' >") << oversized;
+        QTest::newRow("references to quotes") << before("x=\"&quot;&#34;&#x22;&apos;\"") << oversized;
+        QTest::newRow("an entity declared in a document type") << "<!DOCTYPE revisions [<!ENTITY q '\"'>]>" + many
+                                                               << int(KelvUpdateAnswer::TooComplex);
+        // The reader stops where the look may lose its place.
+        QTest::newRow("a quote where a name goes") << QByteArray(many).replace("<revisions>", "<revisions x\"=\"\">")
+                                                   << int(KelvUpdateAnswer::Unreadable);
+    }
+
+    void answerFormsAreRefusedOrRead()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, verdict);
+        KelvUpdateAnswer answer;
+        QCOMPARE(int(answer.read(body, KelvUpdateChecker::revision())), verdict);
     }
 
     // A version is remembered by its number: however the server spells the one announced
@@ -883,6 +1107,73 @@ private slots:
         QCOMPARE(control<QPushButton>(checker, "pushButtonUpdate")->isVisible(), announced);
         QCOMPARE(QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).value(QStringLiteral("Announced Version")).toString(),
                  kept);
+        dropChecker();
+    }
+
+    // The highest version announced is kept: answers of 5236, 5237, 5236 and 5237 at four
+    // starts in turn open the window at the first two only; a check the user asks for
+    // still shows the older one.
+    void onlyAHigherVersionIsAnnouncedAtStart()
+    {
+        QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
+        settings.remove(QStringLiteral("Announced Version"));
+        const auto serve = [this](const QByteArray &id) {
+            const QByteArray manifest = kelvTestManifest({{QString::fromLatin1(kInstallerName), id, newInstaller()}});
+            m_server->routes[kCheckPath] = {
+                200, answer(id, m_server->url() + QLatin1String(kInstallerPath), kelvTestManifestElement(manifest)), false};
+        };
+        QList<bool> shown;
+        for (const QByteArray id : {"5236", "5237", "5236", "5237"}) {
+            serve(id);
+            // Each start builds the window anew.
+            dropChecker();
+            KelvUpdateChecker *checker = KelvUpdateChecker::getInstance();
+            auto *label = control<QLabel>(checker, "labelNewVersion");
+            checker->check(0);
+            QTRY_VERIFY(label->text().startsWith(QLatin1String("The newest version:")));
+            shown << (checker->container() && checker->container()->isVisible());
+        }
+        QCOMPARE(shown, QList<bool>({true, true, false, false}));
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5237"));
+        serve("5236");
+        KelvUpdateChecker *checker = checkNow();
+        QVERIFY(checker->container()->isVisible());
+        QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("Announced Version")).toString(), QStringLiteral("5237"));
+        dropChecker();
+    }
+
+    // A change log of exactly its bound, 64 KiB, is shown whole; one character more is cut
+    // with an ellipsis.
+    void changeLogIsShownUpToItsBound_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("64 KiB") << 0;
+        QTest::newRow("64 KiB and a character") << 1;
+    }
+
+    void changeLogIsShownUpToItsBound()
+    {
+        QFETCH(int, extra);
+        constexpr int bound = 64 * 1024;
+        // Lines of 64 characters, none cut on its own.
+        const QString line = QStringLiteral("Fixed how a thing works.").leftJustified(63, QLatin1Char('.'));
+        QString log = (line + QLatin1Char('\n')).repeated(bound / 64 - 1);
+        log += QStringLiteral("The last line.").leftJustified(64, QLatin1Char('.'));
+        log += QString(extra, QLatin1Char('!'));
+        QCOMPARE(log.size(), bound + extra);
+        m_server->routes[kCheckPath] = {200, genuineAnswer(QStringLiteral("1.9.6"), QStringLiteral("2026-05-01"), log), false};
+        KelvUpdateChecker *checker = checkNow();
+        const QString shown = control<QTextEdit>(checker, "textEditVersionInfo")->toPlainText();
+        QVERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
+        if (extra == 0) {
+            QVERIFY2(shown.contains(log), qPrintable(shown.right(100)));
+            QVERIFY(!shown.contains(QChar(0x2026)));
+        } else {
+            QVERIFY2(shown.contains(log.left(bound - 1) + QChar(0x2026)), qPrintable(shown.right(100)));
+        }
         dropChecker();
     }
 
@@ -1253,13 +1544,16 @@ private slots:
 
 // Run with kHangingDownload the program is the child of
 // killedDownloadsLeftoverGoesAtTheNextDownload, with kSecondCopyStart the second copy of
-// secondCopyLeavesARunningDownloadAlone; otherwise the test.
+// secondCopyLeavesARunningDownloadAlone, with kQuitWhileReading the child of
+// quitWhileReadingEndsAtOnce; otherwise the test.
 int main(int argc, char *argv[])
 {
     if (argc == 4 && std::strcmp(argv[1], kHangingDownload) == 0)
         return runHangingDownload(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], kSecondCopyStart) == 0)
         return runSecondCopyStart(argc, argv);
+    if (argc == 2 && std::strcmp(argv[1], kQuitWhileReading) == 0)
+        return runQuitWhileReading(argc, argv);
     QApplication application(argc, argv);
     application.setAttribute(Qt::AA_Use96Dpi, true);
     TestKelvUpdateCheck test;

@@ -1,6 +1,7 @@
 #include "KelvAppTestSupport.h"
 #include "KelvBoundedReply.h"
 #include "KelvDownloader.h"
+#include "KelvHostileXml.h"
 #include "KelvMessageSeam.h"
 #include "KelvPeakMemory.h"
 #include "KelvTestSigning.h"
@@ -683,6 +684,12 @@ private slots:
         QTest::newRow("nested, local") << "nested" << false << local;
         QTest::newRow("100,000 attributes, remote") << "attributes" << true << remote;
         QTest::newRow("100,000 attributes, local") << "attributes" << false << local;
+        // A processing instruction's quote, UTF-16's U+013E or a comment opened as if
+        // closed hid the attributes from the look before the reader.
+        QTest::newRow("a processing instruction's quote, remote") << "instruction" << true << remote;
+        QTest::newRow("a processing instruction's quote, local") << "instruction" << false << local;
+        QTest::newRow("UTF-16 with U+013E, remote") << "UTF-16" << true << remote;
+        QTest::newRow("a comment opened as if closed, remote") << "comment" << true << remote;
         QTest::newRow("over 1 MiB, local") << "long" << false << local;
     }
 
@@ -697,10 +704,13 @@ private slots:
             refused = "<files><Item path=\"a\">" + QByteArray("<Item>").repeated(depth) + QByteArray("</Item>").repeated(depth)
                       + "</Item></files>";
         } else if (kind == QLatin1String("attributes")) {
-            QByteArray attributes;
-            for (int i = 0; i < 100000; ++i)
-                attributes += " a" + QByteArray::number(i) + "=\"\"";
-            refused = "<files><Item path=\"a\"" + attributes + "/></files>";
+            refused = "<files><Item path=\"a\"" + kelvNumberedAttributes(100000) + "/></files>";
+        } else if (kind == QLatin1String("instruction")) {
+            refused = "<?x \"?><files><Item path=\"a\"" + kelvNumberedAttributes(100000) + "/></files>";
+        } else if (kind == QLatin1String("UTF-16")) {
+            refused = kelvUtf16("<files><Item path=\"a\" \xc4\xbe=\"\"" + kelvLetteredAttributes(62000) + "/></files>", true);
+        } else if (kind == QLatin1String("comment")) {
+            refused = "<!--> <a b=\"--><files><Item path=\"a\"" + kelvNumberedAttributes(100000) + "/></files>";
         } else {
             QList<ListEntry> entries;
             for (int i = 0; i < 6000; ++i)

@@ -26,6 +26,20 @@ KelvBoundedXml::Bounds answerBounds()
     return bounds;
 }
 
+KelvUpdateAnswer::Verdict refusalVerdict(KelvBoundedXml::Refusal refusal)
+{
+    switch (refusal) {
+    case KelvBoundedXml::OversizedEntry:
+        return KelvUpdateAnswer::OversizedEntry;
+    case KelvBoundedXml::ForeignForm:
+        return KelvUpdateAnswer::ForeignForm;
+    case KelvBoundedXml::Overdue:
+        return KelvUpdateAnswer::Overdue;
+    default:
+        return KelvUpdateAnswer::TooComplex;
+    }
+}
+
 // Base64 with line breaks and spaces allowed between the characters, nothing else.
 QByteArray answerBase64(const QString &text)
 {
@@ -40,16 +54,24 @@ QByteArray answerBase64(const QString &text)
 
 KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const QString &runningRevision)
 {
+    const std::optional<Verdict> refused = parse(body);
+    return refused ? *refused : judge(runningRevision);
+}
+
+std::optional<KelvUpdateAnswer::Verdict> KelvUpdateAnswer::parse(const QByteArray &body, const QDeadlineTimer &deadline)
+{
     m_revisions.clear();
     m_installer = KelvUpdateManifest::File();
     m_problem.clear();
+    m_manifest = ManifestText();
     // A body starting with "0" is the server's refusal.
     if (body.startsWith('0'))
         return Unreadable;
-    ManifestText manifest;
-    const Verdict readable = readRevisions(body, &manifest);
-    if (readable != Newer)
-        return readable;
+    return readRevisions(body, deadline);
+}
+
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::judge(const QString &runningRevision)
+{
     // The newest version is listed first; a list of none announces nothing.
     if (m_revisions.isEmpty())
         return Newest;
@@ -58,15 +80,18 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::read(const QByteArray &body, const Q
         return unverified(tr("The newest version's number is not a version number."));
     if (*order <= 0)
         return Newest;
-    return checkInstaller(manifest);
+    return checkInstaller();
 }
 
 // The "revision" children of a "revisions" document and its first "manifest" child, read
 // as a stream within the format's few levels and a few hundred entries of a few short
-// attributes each; Newer stands for "read". The whole answer must be well-formed.
-KelvUpdateAnswer::Verdict KelvUpdateAnswer::readRevisions(const QByteArray &body, ManifestText *manifest)
+// attributes each. The whole answer must be well-formed.
+std::optional<KelvUpdateAnswer::Verdict> KelvUpdateAnswer::readRevisions(const QByteArray &body,
+                                                                        const QDeadlineTimer &deadline)
 {
-    KelvBoundedXml xml(body, answerBounds());
+    KelvBoundedXml::Bounds bounds = answerBounds();
+    bounds.deadline = deadline;
+    KelvBoundedXml xml(body, bounds);
     while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
         if (xml.reader().tokenType() != QXmlStreamReader::StartElement)
             continue;
@@ -83,32 +108,32 @@ KelvUpdateAnswer::Verdict KelvUpdateAnswer::readRevisions(const QByteArray &body
                            attributes.value(QLatin1String("download")).toString(), QString()};
             entry.log = xml.elementText();
             m_revisions << entry;
-        } else if (name == QLatin1String("manifest") && !manifest->found) {
-            manifest->found = true;
-            manifest->signature = attributes.value(QLatin1String("signature")).toString();
-            manifest->text = xml.elementText();
+        } else if (name == QLatin1String("manifest") && !m_manifest.found) {
+            m_manifest.found = true;
+            m_manifest.signature = attributes.value(QLatin1String("signature")).toString();
+            m_manifest.text = xml.elementText();
         }
     }
     if (xml.refused()) {
         m_revisions.clear();
-        return xml.refusedAnEntry() ? OversizedEntry : TooComplex;
+        return refusalVerdict(xml.refusal());
     }
     if (xml.hasError() || !xml.atEnd()) {
         m_revisions.clear();
         return Unreadable;
     }
-    return Newer;
+    return std::nullopt;
 }
 
 // What the answer announces counts only as far as the signed manifest backs it: the
 // installer at the newest version's address must be there under its plain name, with
 // that version.
-KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller(const ManifestText &element)
+KelvUpdateAnswer::Verdict KelvUpdateAnswer::checkInstaller()
 {
-    if (!element.found)
+    if (!m_manifest.found)
         return unverified(tr("The answer carries no signed list of files."));
-    const QString &text = element.text;
-    const QString &signature = element.signature;
+    const QString &text = m_manifest.text;
+    const QString &signature = m_manifest.signature;
     if (text.size() > kLongestManifestText || signature.size() > kLongestSignatureText)
         return unverified(tr("The signed list of files or its signature is too long."));
     KelvUpdateManifest manifest;

@@ -4,8 +4,11 @@
 #include "KelvUpdateManifest.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The update server's answer to the update check: a "revisions" document listing the
 // versions, newest first, each with its change log and the first with its installer's
@@ -43,10 +46,25 @@ public:
         TooComplex,
         // An element with more attributes, or a name or value longer, than the format
         // has: refused before it is read.
-        OversizedEntry
+        OversizedEntry,
+        // Another encoding than UTF-8, or a processing instruction: refused before
+        // anything past it is read.
+        ForeignForm,
+        // Not read by its deadline.
+        Overdue
     };
 
+    // parse() and judge() in one.
     Verdict read(const QByteArray &body, const QString &runningRevision);
+    // Reads the answer as it came, its revisions and its manifest's text, giving up at
+    // the deadline: all the work whose length the answer decides. It touches nothing but
+    // this object, so it may run off the window's thread. The verdict on an answer that
+    // is refused or cannot be read; none when it was read.
+    std::optional<Verdict> parse(const QByteArray &body,
+                                 const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+    // What parse() read, against the running revision and the signed manifest: Newest,
+    // Newer or Unverified.
+    Verdict judge(const QString &runningRevision);
 
     const QList<Revision> &revisions() const { return m_revisions; }
     // For Newer: the newest version's installer as the signed manifest gives it.
@@ -62,11 +80,12 @@ private:
         QString text;
     };
 
-    Verdict readRevisions(const QByteArray &body, ManifestText *manifest);
-    Verdict checkInstaller(const ManifestText &manifest);
+    std::optional<Verdict> readRevisions(const QByteArray &body, const QDeadlineTimer &deadline);
+    Verdict checkInstaller();
     Verdict unverified(const QString &problem);
 
     QList<Revision> m_revisions;
+    ManifestText m_manifest;
     KelvUpdateManifest::File m_installer;
     QString m_problem;
 };

@@ -4,12 +4,12 @@
 
 #include "KelvBoundedReply.h"
 #include "KelvConfig.h"
+#include "KelvDeadlineWorker.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
 #include "KelvMessageSink.h"
 #include "KelvPlainText.h"
 #include "KelvShellSettings.h"
-#include "KelvUpdateAnswer.h"
 #include "KelvUpdateDownloader.h"
 #include "KelvVerifiedDownload.h"
 #include "KelvVersion.h"
@@ -28,9 +28,12 @@ namespace {
 // The last reply's verdict, read by the main window's Update action.
 bool updateCheckSaidNewest = false;
 
-// The per-user settings key that holds the verified number of the version last announced.
-// (Older versions kept one key per announced name; those are no longer read.)
+// The per-user settings key that holds the verified number of the highest version
+// announced. (Older versions kept one key per announced name; those are no longer read.)
 const char kAnnouncedKey[] = "Announced Version";
+
+// A genuine answer is read in a few milliseconds; one that takes seconds is not one.
+int answerReadTimeLimit = 5000;
 
 // A version's name or date as the window shows it: one line of a few dozen characters.
 constexpr int kLongestShownName = 40;
@@ -38,6 +41,7 @@ constexpr int kLongestShownName = 40;
 // text view takes time that grows with the number of lines and with the square of a
 // line's length to lay them out on the window's thread.
 constexpr int kLongestShownLine = 1000;
+// Of each version's log; later versions are left out once the logs shown pass it.
 constexpr int kLongestShownLog = 64 * 1024;
 
 // A missing language still sends its key with an empty value ("lang=").
@@ -79,10 +83,21 @@ KelvUpdateChecker *KelvUpdateChecker::getInstance()
     return instance;
 }
 
+struct KelvUpdateChecker::Reading {
+    KelvUpdateAnswer answer;
+    std::optional<KelvUpdateAnswer::Verdict> refused;
+};
+
 KelvUpdateChecker::KelvUpdateChecker()
     : m_ui(new Ui::KelvUpdateCheckerClass)
     , m_network(new QNetworkAccessManager(this))
+    , m_reader(new KelvDeadlineWorker(this))
 {
+    connect(m_reader, &KelvDeadlineWorker::finished, this, &KelvUpdateChecker::onAnswerRead);
+    connect(m_reader, &KelvDeadlineWorker::timedOut, this, [this] {
+        m_reading.reset();
+        showAnswer(KelvUpdateAnswer(), KelvUpdateAnswer::Overdue);
+    });
     m_ui->setupUi(this);
     m_foundTitle = windowTitle();
     m_ui->labelCurrentVersion->setText(tr("current version:") + version());
@@ -103,6 +118,16 @@ KelvFilterContainer *KelvUpdateChecker::container() const
 bool KelvUpdateChecker::isNewest()
 {
     return updateCheckSaidNewest;
+}
+
+int KelvUpdateChecker::readTimeLimit()
+{
+    return answerReadTimeLimit;
+}
+
+void KelvUpdateChecker::setReadTimeLimit(int milliseconds)
+{
+    answerReadTimeLimit = milliseconds;
 }
 
 void KelvUpdateChecker::check(int flag)
@@ -127,6 +152,8 @@ void KelvUpdateChecker::check(int flag)
     url.setQuery(query);
 
     // Only the latest request's reply counts.
+    m_reader->abandon();
+    m_reading.reset();
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
@@ -198,10 +225,28 @@ void KelvUpdateChecker::tellOutcome(const QString &title, const QString &line)
     m_ui->labelNewVersion->setText(line);
 }
 
+// The answer is read on a thread of its own: however it is made, the window's thread
+// never waits for it.
 void KelvUpdateChecker::readReply(const QByteArray &body)
 {
-    KelvUpdateAnswer answer;
-    const KelvUpdateAnswer::Verdict verdict = answer.read(body, revision());
+    auto reading = std::make_shared<Reading>();
+    m_reading = reading;
+    const QDeadlineTimer deadline(answerReadTimeLimit);
+    m_reader->start([reading, body, deadline] { reading->refused = reading->answer.parse(body, deadline); },
+                    answerReadTimeLimit);
+}
+
+void KelvUpdateChecker::onAnswerRead()
+{
+    const std::shared_ptr<Reading> reading = std::move(m_reading);
+    if (!reading)
+        return;
+    KelvUpdateAnswer &answer = reading->answer;
+    showAnswer(answer, reading->refused ? *reading->refused : answer.judge(revision()));
+}
+
+void KelvUpdateChecker::showAnswer(const KelvUpdateAnswer &answer, KelvUpdateAnswer::Verdict verdict)
+{
     if (verdict == KelvUpdateAnswer::Unreadable) {
         showNetworkMessage();
         return;
@@ -214,6 +259,15 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
         showRefusal(tr("The update information has an entry larger than its format allows and was refused."));
         return;
     }
+    if (verdict == KelvUpdateAnswer::ForeignForm) {
+        showRefusal(tr("The update information has an encoding or markup that its format does not allow and was "
+                       "refused."));
+        return;
+    }
+    if (verdict == KelvUpdateAnswer::Overdue) {
+        showRefusal(tr("The update information could not be read in time and was refused."));
+        return;
+    }
     // An announcement the publisher did not sign is not shown: the user learns why.
     if (verdict == KelvUpdateAnswer::Unverified) {
         showRefusal(tr("The update information failed verification: %1").arg(answer.problem()));
@@ -222,16 +276,19 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
     const QList<KelvUpdateAnswer::Revision> &revisions = answer.revisions();
     // Names, dates and logs are the server's, unsigned: shown as plain text (the form says
     // so), without what would reorder or break their lines, names and dates on one short
-    // line, and no more of the logs than the window can lay out at once.
+    // line, and no more of the logs than the window can lay out at once: each log up to
+    // its bound, and no further version once they passed it.
     for (const KelvUpdateAnswer::Revision &entry : revisions) {
-        if (m_changeLog.size() > kLongestShownLog)
+        if (m_changeLog.size() > kLongestShownLog) {
+            m_changeLog += QChar(0x2026);
             break;
+        }
         m_changeLog += tr("Version:%1\t Released at:%2\r\nChange log:\r\n%3\r\n\r\n")
                            .arg(KelvPlainText::oneLine(entry.name, kLongestShownName),
                                 KelvPlainText::oneLine(entry.date, kLongestShownName),
-                                KelvPlainText::lines(entry.log.left(kLongestShownLog), kLongestShownLine));
+                                KelvPlainText::lines(KelvPlainText::elided(entry.log, kLongestShownLog),
+                                                     kLongestShownLine));
     }
-    m_changeLog = KelvPlainText::elided(m_changeLog, kLongestShownLog);
     if (!revisions.isEmpty()) {
         // The newest version is listed first: it names the announcement.
         m_newestName = revisions.first().name;
@@ -249,20 +306,26 @@ void KelvUpdateChecker::readReply(const QByteArray &body)
     announce();
 }
 
-// Each version is announced once by the check at start-up; a check the user asked
-// for shows it again.
+// The check at start-up announces only a version higher than any it announced before;
+// a check the user asked for shows whatever is newest.
 void KelvUpdateChecker::announce()
 {
     // Remembered by the number the signed manifest confirmed, under one key: the name is
     // the server's alone, and a new one at every check would grow the settings without end.
     // The number is compared as a number and kept in its one short spelling: "05236" or
     // "5236.0.0" is the version 5236 already announced (an older build kept the spelling).
+    // The highest stays: an answer that goes back to an older version (a server behind
+    // the others) neither announces it again nor lowers what is kept.
     QSettings settings(QStringLiteral("Norvast"), QStringLiteral("Kelvari"));
     const QString number = KelvVersion::normalised(m_newestId);
     const QString kept = settings.value(QLatin1String(kAnnouncedKey)).toString();
-    if (kept != number)
-        settings.setValue(QLatin1String(kAnnouncedKey), number);
-    if (KelvVersion::compare(kept, number) == 0 && m_flag != 1)
+    const QString keptNumber = KelvVersion::normalised(kept);
+    // Nothing kept, or what is kept is no version.
+    const bool higher = KelvVersion::compare(number, keptNumber).value_or(1) > 0;
+    const QString highest = higher ? number : keptNumber;
+    if (kept != highest)
+        settings.setValue(QLatin1String(kAnnouncedKey), highest);
+    if (!higher && m_flag != 1)
         return;
     m_ui->textEditVersionInfo->setPlainText(m_changeLog);
     m_ui->pushButtonUpdate->show();

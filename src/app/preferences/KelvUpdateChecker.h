@@ -1,13 +1,16 @@
 #ifndef KELVUPDATECHECKER_H
 #define KELVUPDATECHECKER_H
 
-#include "KelvUpdateManifest.h"
+#include "KelvUpdateAnswer.h"
 
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class KelvBoundedReply;
+class KelvDeadlineWorker;
 class KelvFilterContainer;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -17,9 +20,10 @@ class KelvUpdateCheckerClass;
 }
 
 // Asks the update server whether a newer version exists: once at every start and
-// whenever the user asks. A newer version that was not announced before (or a check the
-// user asked for) opens a small window with the change log, from which the installer is
-// downloaded or the download page opened. The check never blocks.
+// whenever the user asks. A newer version higher than any announced before (or a check
+// the user asked for) opens a small window with the change log, from which the installer
+// is downloaded or the download page opened. The check never blocks: the answer is read
+// off the window's thread, and one not read by a deadline is refused.
 class KelvUpdateChecker : public QWidget
 {
     Q_OBJECT
@@ -51,6 +55,9 @@ public:
     static QString lookingText();
     // Where the window is shown; null until it first is.
     KelvFilterContainer *container() const;
+    // How long an answer may take to be read (ms); tests shorten it.
+    static int readTimeLimit();
+    static void setReadTimeLimit(int milliseconds);
 
 public slots:
     void onHttpDone();
@@ -59,8 +66,13 @@ public slots:
     void on_downloadPageBtn_clicked(bool checked = false);
 
 private:
+    // An answer being read, shared with the thread that reads it.
+    struct Reading;
+
     KelvUpdateChecker();
     void readReply(const QByteArray &body);
+    void onAnswerRead();
+    void showAnswer(const KelvUpdateAnswer &answer, KelvUpdateAnswer::Verdict verdict);
     void announce();
     void showWindow();
     void showNetworkMessage();
@@ -83,6 +95,8 @@ private:
     // Reads m_reply; its child.
     QPointer<KelvBoundedReply> m_answer;
     QPointer<KelvFilterContainer> m_container;
+    KelvDeadlineWorker *m_reader = nullptr;
+    std::shared_ptr<Reading> m_reading;
 };
 
 #endif // KELVUPDATECHECKER_H

@@ -270,6 +270,14 @@ Change log:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>Die Update-Informationen haben einen Eintrag, der größer ist, als ihr Format erlaubt, und wurden abgelehnt.</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>Die Update-Informationen haben eine Kodierung oder ein Markup, das ihr Format nicht erlaubt, und wurden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>Die Update-Informationen konnten nicht rechtzeitig gelesen werden und wurden abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

@@ -270,6 +270,14 @@ Cambios:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>La información de actualización tiene una entrada más grande de lo que permite su formato y se ha rechazado.</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>La información de actualización tiene una codificación o un marcado que su formato no permite y se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>La información de actualización no se pudo leer a tiempo y se ha rechazado.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

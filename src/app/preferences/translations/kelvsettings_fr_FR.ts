@@ -270,6 +270,14 @@ Modifications :<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>Les informations de mise à jour comportent une entrée plus grande que leur format ne le permet et ont été refusées.</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>Les informations de mise à jour comportent un encodage ou un balisage que leur format ne permet pas et ont été refusées.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>Les informations de mise à jour n&apos;ont pas pu être lues à temps et ont été refusées.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

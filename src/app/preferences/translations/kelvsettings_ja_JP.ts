@@ -270,6 +270,14 @@ Change log:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>アップデート情報に形式の上限を超える大きさの項目があるため、拒否されました。</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>アップデート情報に形式で許可されていないエンコーディングまたはマークアップがあるため、拒否されました。</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>アップデート情報を時間内に読み取れなかったため、拒否されました。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

@@ -270,6 +270,14 @@ Change log:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>업데이트 정보에 형식이 허용하는 것보다 큰 항목이 있어 거부되었습니다.</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>업데이트 정보에 형식이 허용하지 않는 인코딩 또는 마크업이 있어 거부되었습니다.</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>업데이트 정보를 제시간에 읽을 수 없어 거부되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

@@ -270,6 +270,14 @@ Change log:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>更新信息中有条目超出其格式允许的大小，已被拒绝。</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>更新信息使用了其格式不允许的编码或标记，已被拒绝。</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>无法及时读取更新信息，已被拒绝。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>

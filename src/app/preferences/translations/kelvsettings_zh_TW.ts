@@ -270,6 +270,14 @@ Change log:<byte value="xd"/>
         <source>The update information has an entry larger than its format allows and was refused.</source>
         <translation>更新資訊中有項目超出其格式允許的大小，已被拒絕。</translation>
     </message>
+    <message>
+        <source>The update information has an encoding or markup that its format does not allow and was refused.</source>
+        <translation>更新資訊使用了其格式不允許的編碼或標記，已被拒絕。</translation>
+    </message>
+    <message>
+        <source>The update information could not be read in time and was refused.</source>
+        <translation>無法及時讀取更新資訊，已被拒絕。</translation>
+    </message>
 </context>
 <context>
     <name>KelvUpdateCheckerClass</name>
