@@ -262,8 +262,8 @@ private slots:
                 QCOMPARE(label->width(), widths[field]);
         }
         QVERIFY(!ui->statusBar()->isSizeGripEnabled());
-        // The view's zoom, set as it was laid out, is already written in the first field.
-        QVERIFY(text(KelvUI::CanvasInfoField).startsWith(QStringLiteral("Canvas: 1 x 1, Scale: ")));
+        // The empty document has no canvas to describe, however the view was laid out.
+        QCOMPARE(text(KelvUI::CanvasInfoField), QStringLiteral("Canvas Information"));
         QCOMPARE(text(KelvUI::MousePositionField), QStringLiteral("Mouse Position"));
         // Clip waits for a picture.
         QVERIFY(!KelvActionManager::getInstance()->getActionByName(QStringLiteral("Clip"))->isEnabled());

@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -590,9 +591,30 @@ void KelvBatchActionWidget::loadPreset(const QString &path)
 {
     m_selectedActionList->clear();
     rememberState();
-    m_record->load(path);
-    pushUndoStep();
-    m_deleteActionBtn->setEnabled(!m_record->getActionList()->isEmpty());
+    const bool damaged = !m_record->load(path) && m_record->isDamaged();
+    // A damaged preset gives what it held before the damage; one that gives nothing
+    // would only have emptied the list: the list stays as it was, with no step to undo.
+    const bool nothingRead = damaged && m_record->getActionList()->isEmpty();
+    if (nothingRead)
+        KelvBatchUndoCommand::restore(m_record, m_beforeState);
+    else
+        pushUndoStep();
+    refreshActionList();
+    if (damaged)
+        tellDamagedPreset(path, nothingRead);
+}
+
+void KelvBatchActionWidget::tellDamagedPreset(const QString &path, bool nothingRead)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString text =
+        nothingRead
+            ? tr("The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
+                 "The selected actions stay as they were.")
+                  .arg(name)
+            : tr("The action preset \"%1\" is damaged. Only the actions before the damage could be loaded.")
+                  .arg(name);
+    KelvMessageSink::showAsText(KelvMessageSink::Warning, tr("Warning"), text, this);
 }
 
 void KelvBatchActionWidget::on_loadBtn_clicked()

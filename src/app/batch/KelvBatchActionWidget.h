@@ -88,8 +88,9 @@ private:
     void refreshActionList();
     void rememberState();
     void pushUndoStep();
-    // Loads a preset file as one undoable change.
+    // Loads a preset file as one undoable change; a damaged one is told.
     void loadPreset(const QString &path);
+    void tellDamagedPreset(const QString &path, bool nothingRead);
     void savePresetTo(QString path);
     // The record to add to, the message given when there is none.
     bool hasRecord(const QString &missingText) const;

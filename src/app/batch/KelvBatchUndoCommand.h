@@ -17,12 +17,11 @@ public:
     void undo() override;
     void redo() override;
 
-    // The record in its file form.
+    // The record in its file form, and the record put back to such a state.
     static QByteArray serialize(KelvBatchActionRecord *record);
-
-private:
     static void restore(KelvBatchActionRecord *record, const QByteArray &state);
 
+private:
     KelvBatchActionRecord *m_record; // not owned
     QByteArray m_before;
     QByteArray m_after;

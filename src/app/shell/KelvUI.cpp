@@ -103,14 +103,15 @@ void KelvUI::init()
     settings->setKvdVersion(kKvdVersion);
     m_lastFilterCaller = new KelvLastFilterCaller(this);
 
-    KelvContext *document = createDocument();
-
     m_toolBar = new QToolBar(tr("ToolBar"), this);
     m_toolBar->setObjectName(QStringLiteral("m_toolBar"));
 
     initPictureWallDock();
     initStatusBar();
-    makeCurrentDocument(document);
+    // The first document is the empty one a close leaves, made the same way. The window
+    // follows documents only from the end of its construction: the title stays the
+    // program's name until a document is opened or closed.
+    newDocument();
 
     initMenuBar();
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
@@ -124,9 +125,7 @@ void KelvUI::init()
 
     m_canvas->startCanvasTimer(kCanvasTimerMs);
     m_canvas->moveToCenter(true);
-    m_canvas->Render(document);
     m_canvas->show();
-    resetStatusTexts();
     m_toolBar->installEventFilter(m_dragFilter);
 
     initTools();

@@ -371,6 +371,7 @@ private:
     QString m_language;
     QString m_lastOpenedPath;
     QPointer<KelvContext> m_metadataDocument; // the document whose metadata they hold
+    QPointer<KelvContext> m_emptyDocument;    // the last one newDocument() made
     QIcon m_tickIcon;
     KelvCanvas *m_canvas = nullptr;
     KelvToolManager *m_toolManager = nullptr;

@@ -50,6 +50,7 @@ void KelvUI::newDocument()
     delete old;
 
     KelvContext *document = createDocument();
+    m_emptyDocument = document;
     makeCurrentDocument(document);
     m_canvas->Render(document);
     m_canvas->update();

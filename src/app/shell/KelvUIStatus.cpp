@@ -123,6 +123,12 @@ void KelvUI::resetStatusTexts()
 
 QString KelvUI::canvasInformation() const
 {
+    // The empty document of a start or a close has no canvas to describe, whatever the
+    // view's size and scale. A document being installed has no layers yet either, but
+    // its size is already the canvas's.
+    const KelvContext *document = currentDocument();
+    if (document && document == m_emptyDocument && document->getLayerManager()->getLayerCount() == 0)
+        return tr("Canvas Information");
     return tr("Canvas: ") + QString::number(m_canvas->getCanvasWidth()) + QStringLiteral(" x ")
            + QString::number(m_canvas->getCanvasHeight()) + tr(", Scale: ")
            + QString::number(m_canvas->getCanvasScaleText(), 'g', 6) + QLatin1Char('%');

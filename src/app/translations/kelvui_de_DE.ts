@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>Löschen fehlgeschlagen: </translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>Die Aktionsvorgabe „%1“ ist beschädigt oder leer: Sie enthält keine lesbare Aktion. Die gewählten Aktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>Die Aktionsvorgabe „%1“ ist beschädigt. Nur die Aktionen vor der beschädigten Stelle konnten geladen werden.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>No se pudo eliminar: </translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>El preajuste de acciones «%1» está dañado o vacío: no contiene ninguna acción legible. Las acciones seleccionadas se quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>El preajuste de acciones «%1» está dañado. Solo se han podido cargar las acciones anteriores al daño.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

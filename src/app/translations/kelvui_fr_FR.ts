@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>Échec de la suppression : </translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>Le préréglage d&apos;actions « %1 » est endommagé ou vide : il ne contient aucune action lisible. Les actions choisies restent telles qu&apos;elles étaient.</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>Le préréglage d&apos;actions « %1 » est endommagé. Seules les actions situées avant le dommage ont pu être chargées.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

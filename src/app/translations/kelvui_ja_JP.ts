@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>削除できませんでした: </translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>アクション プリセット「%1」は破損しているか空です。読み取れるアクションがありません。選択したアクションは変更されません。</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>アクション プリセット「%1」は破損しています。破損箇所より前のアクションだけを読み込みました。</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>삭제 실패: </translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>동작 사전 설정 &quot;%1&quot;이(가) 손상되었거나 비어 있습니다. 읽을 수 있는 동작이 없습니다. 선택한 동작은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>동작 사전 설정 &quot;%1&quot;이(가) 손상되었습니다. 손상된 부분 앞의 동작만 불러왔습니다.</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

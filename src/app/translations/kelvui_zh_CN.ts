@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>删除失败：</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>动作预设“%1”已损坏或为空：其中没有可读取的动作。已选动作保持不变。</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>动作预设“%1”已损坏。只载入了损坏处之前的动作。</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -573,6 +573,14 @@
         <source>Failed to delete: </source>
         <translation>刪除失敗：</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged or empty: it holds no action that could be read. The selected actions stay as they were.</source>
+        <translation>動作預設集「%1」已損壞或為空：其中沒有可讀取的動作。已選動作保持不變。</translation>
+    </message>
+    <message>
+        <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
+        <translation>動作預設集「%1」已損壞。只載入了損壞處之前的動作。</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

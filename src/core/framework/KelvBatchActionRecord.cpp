@@ -147,14 +147,16 @@ bool KelvBatchActionRecord::save(QString path)
 
 bool KelvBatchActionRecord::failLoad(const char *reason)
 {
-    clear();
-    KelvLog::Instance()->Log("Batch action file not loaded: %s\n", reason);
+    // What was read before the damage stays: a preset cut short keeps its first actions.
+    m_damaged = true;
+    KelvLog::Instance()->Log("Batch action file damaged after %d actions: %s\n", int(m_actions.size()), reason);
     return false;
 }
 
 bool KelvBatchActionRecord::load(QDataStream &stream)
 {
     clear();
+    m_damaged = false;
     KelvSafeStream::prepare(stream);
     qint32 version = 0;
     stream >> version;
@@ -173,12 +175,8 @@ bool KelvBatchActionRecord::load(QDataStream &stream)
     stream >> count;
     if (stream.status() != QDataStream::Ok)
         return failLoad("no action count");
-    if (count < 1)
-        return true;
-    // Every action takes at least its type.
-    if (!KelvSafeStream::countFits(stream, count, sizeof(qint32)))
-        return failLoad("more actions than the file can hold");
-
+    // A count the file cannot hold ends where the file does: every round reads at least
+    // a type or stops.
     for (qint32 i = 0; i < count; ++i) {
         qint32 type = -1;
         stream >> type;
@@ -198,8 +196,12 @@ bool KelvBatchActionRecord::load(QDataStream &stream)
 bool KelvBatchActionRecord::load(QString path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failLoad("cannot open the file");
+    if (!file.open(QIODevice::ReadOnly)) {
+        clear();
+        m_damaged = false;
+        KelvLog::Instance()->Log("Batch action file not loaded: cannot open the file\n");
+        return false;
+    }
     QDataStream stream(&file);
     return load(stream);
 }

@@ -996,7 +996,9 @@ void KelvCanvas::Render(KelvContext *context)
     glEnable(GL_TEXTURE_2D);
     glClearColor(kGrey, kGrey, kGrey, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawBackground();
+    // An empty document has no canvas, not even a transparent one: the view stays grey.
+    if (document->getLayerManager()->getLayerCount() > 0)
+        drawBackground();
 
     for (KelvLayerBase *layer : document->getLayerManager()->getLayers()) {
         const auto preview =

@@ -44,10 +44,13 @@ public:
     bool save(QDataStream &stream);
     // Writes the file whole or not at all: an existing file is kept on failure.
     bool save(QString path);
-    // Replaces the list with the file's. A newer file is refused with a message; a
-    // missing, truncated or malformed one gives false. Any failure leaves the list empty.
+    // Replaces the list with the file's. A newer file is refused with a message and a
+    // missing one gives false, both with the list empty. A truncated or malformed one
+    // gives false too, keeping the actions read before the damage, and isDamaged().
     bool load(QDataStream &stream);
     bool load(QString path);
+    // True when the last load met a file that ended early or held a malformed action.
+    bool isDamaged() const { return m_damaged; }
 
 signals:
     void actionListChanged();
@@ -61,6 +64,7 @@ private:
     QList<KelvBatchAction *> m_actions;
     int m_mode = 0;
     int m_version = 0;
+    bool m_damaged = false;
 };
 
 #endif // KELVBATCHACTIONRECORD_H

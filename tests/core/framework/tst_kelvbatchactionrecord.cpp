@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -163,6 +164,14 @@ bool loadBytes(KelvBatchActionRecord &record, const QByteArray &bytes)
     return record.load(stream);
 }
 
+QStringList actionNames(KelvBatchActionRecord &record)
+{
+    QStringList names;
+    for (const KelvBatchAction *action : std::as_const(*record.getActionList()))
+        names << action->getName();
+    return names;
+}
+
 template <typename Kind>
 Kind *actionAt(KelvBatchActionRecord &record, int index)
 {
@@ -304,6 +313,7 @@ private slots:
         KelvBatchActionRecord record;
         QVERIFY(loadBytes(record, everyKindFile()));
         QVERIFY(!loadBytes(record, KbaBuilder(kVersion + 1, 1).rotation("x", 1).bytes()));
+        QVERIFY(!record.isDamaged());
         QVERIFY(record.getActionList()->isEmpty());
         QCOMPARE(KelvGlobalSettings::getInstance()->getKbaDocVersion(), kVersion + 1);
         QCOMPARE(m_recorder->messages.size(), 1);
@@ -353,14 +363,35 @@ private slots:
         QCOMPARE(saved(record), expected);
     }
 
-    void truncatedFilesAreRefused()
+    // A file cut anywhere is refused as damaged and keeps every action that ends before
+    // the cut, in order, with no message of its own: the batch dialog tells the user.
+    void truncatedFilesKeepTheActionsBeforeTheCut()
     {
         const QByteArray file = everyKindFile();
+        KelvBatchActionRecord whole;
+        QVERIFY(loadBytes(whole, file));
+        QVERIFY(!whole.isDamaged());
+        const QStringList names = actionNames(whole);
+        // Where each action ends: the file of the actions before it and itself, whose
+        // bytes are the whole file's up to there.
+        QList<qsizetype> ends;
+        for (qsizetype kept = 1; kept <= names.size(); ++kept) {
+            KelvBatchActionRecord first;
+            QVERIFY(loadBytes(first, file));
+            while (first.getActionList()->size() > kept)
+                delete first.getActionList()->takeLast();
+            const QByteArray prefix = saved(first).mid(8);
+            QCOMPARE(prefix, file.mid(8, prefix.size()));
+            ends << 8 + prefix.size();
+        }
         KelvBatchActionRecord record;
         for (int size = 0; size < file.size(); ++size) {
             QVERIFY(loadBytes(record, everyKindFile()));
             QVERIFY2(!loadBytes(record, file.left(size)), qPrintable(QString::number(size)));
-            QVERIFY(record.getActionList()->isEmpty());
+            QVERIFY(record.isDamaged());
+            const qsizetype complete =
+                std::count_if(ends.begin(), ends.end(), [size](qsizetype end) { return end <= size; });
+            QCOMPARE(actionNames(record), names.mid(0, complete));
         }
         QVERIFY(m_recorder->messages.isEmpty());
     }
@@ -368,53 +399,60 @@ private slots:
     void craftedFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("kept"); // actions read before the damage
         // Past version, count and leading type: a resize body, long enough for a rotation.
         const QByteArray resizeBody = KbaBuilder(kVersion, 1).resize("x", 5, 1, 2).bytes().mid(12);
-        QTest::newRow("count beyond the file") << KbaBuilder(kVersion, 0x7FFFFFFF).rotation("x", 1).bytes();
-        QTest::newRow("count one too many") << KbaBuilder(kVersion, 2).rotation("x", 1).bytes();
+        QTest::newRow("count beyond the file") << KbaBuilder(kVersion, 0x7FFFFFFF).rotation("x", 1).bytes() << 1;
+        QTest::newRow("count one too many") << KbaBuilder(kVersion, 2).rotation("x", 1).bytes() << 1;
         QTest::newRow("parameter bytes beyond the file")
             << KbaBuilder(kVersion, 1).int32(0).raw(QByteArray(4, '\0')).int32(0).raw(QByteArray(4, '\0'))
-                   .int32(0x7FFFFFF0).raw("abc").bytes();
+                   .int32(0x7FFFFFF0).raw("abc").bytes() << 0;
         QTest::newRow("name beyond the file")
-            << KbaBuilder(kVersion, 1).int32(2).int32(0x7FFFFFF0).raw("abcd").bytes();
+            << KbaBuilder(kVersion, 1).int32(2).int32(0x7FFFFFF0).raw("abcd").bytes() << 0;
         QTest::newRow("name of odd length")
-            << KbaBuilder(kVersion, 1).int32(2).int32(3).raw(QByteArray(3, 'a')).int32(2).int32(0).bytes();
+            << KbaBuilder(kVersion, 1).int32(2).int32(3).raw(QByteArray(3, 'a')).int32(2).int32(0).bytes() << 0;
         QTest::newRow("body of another kind")
-            << KbaBuilder(kVersion, 1).int32(2).raw(resizeBody).bytes();
+            << KbaBuilder(kVersion, 1).int32(2).raw(resizeBody).bytes() << 0;
         QTest::newRow("huge logo")
             << KbaBuilder(kVersion, 1)
                    .logo("Logo", QPoint(), true, true, 1.0, hugeImageField(100000, 100000), {1, 32})
-                   .bytes();
+                   .bytes() << 0;
         QTest::newRow("logo of zero width")
             << KbaBuilder(kVersion, 1)
                    .logo("Logo", QPoint(), true, true, 1.0, hugeImageField(0, 10), {1, 32})
-                   .bytes();
+                   .bytes() << 0;
         QTest::newRow("logo that is no PNG")
             << KbaBuilder(kVersion, 1)
                    .logo("Logo", QPoint(), true, true, 1.0, QByteArray("\0\0\0\1GIF89a........", 18), {1, 32})
-                   .bytes();
+                   .bytes() << 0;
     }
     void craftedFilesAreRefused()
     {
         QFETCH(QByteArray, file);
+        QFETCH(int, kept);
         // Sizes are checked before the decoder would get to refuse them.
         QTest::failOnWarning(QRegularExpression("allocation limit"));
         KelvBatchActionRecord record;
         QVERIFY(loadBytes(record, everyKindFile()));
         QVERIFY(!loadBytes(record, file));
-        QVERIFY(record.getActionList()->isEmpty());
+        QVERIFY(record.isDamaged());
+        QCOMPARE(record.getActionList()->size(), kept);
         QVERIFY(m_recorder->messages.isEmpty());
 
         QVERIFY(m_dir->write("crafted.kba", file));
         QVERIFY(!record.load(m_dir->filePath("crafted.kba")));
-        QVERIFY(record.getActionList()->isEmpty());
+        QVERIFY(record.isDamaged());
+        QCOMPARE(record.getActionList()->size(), kept);
     }
 
     void missingFileIsRefused()
     {
         KelvBatchActionRecord record;
         QVERIFY(loadBytes(record, everyKindFile()));
+        QVERIFY(!loadBytes(record, everyKindFile().left(20)));
+        QVERIFY(record.isDamaged());
         QVERIFY(!record.load(m_dir->filePath("missing.kba")));
+        QVERIFY(!record.isDamaged());
         QVERIFY(record.getActionList()->isEmpty());
         QVERIFY(m_recorder->messages.isEmpty());
     }

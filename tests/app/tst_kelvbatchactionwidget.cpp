@@ -1,0 +1,297 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvBatchAction.h"
+#include "KelvBatchActionRecord.h"
+#include "KelvBatchActionRotation.h"
+#include "KelvBatchActionWidget.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInputWidget.h"
+#include "KelvConfig.h"
+#include "KelvGLTestContext.h"
+#include "KelvInputDialog.h"
+#include "KelvMessageSink.h"
+#include "KelvStartedProgram.h"
+#include "KelvUI.h"
+#include "KelvWindowUsers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDataStream>
+#include <QListWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+namespace {
+
+QString batchText(const char *text)
+{
+    return QCoreApplication::translate("KelvBatchActionWidget", text);
+}
+
+QStringList rows(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QStringList actionNames(KelvBatchActionRecord *record)
+{
+    QStringList names;
+    for (const KelvBatchAction *action : std::as_const(*record->getActionList()))
+        names << action->getName();
+    return names;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The size of a preset holding only the first `kept` actions of `preset`: where the
+// next action starts in it.
+qsizetype firstActionsSize(const QByteArray &preset, int kept)
+{
+    QDataStream in(preset);
+    KelvBatchActionRecord record;
+    if (!record.load(in))
+        return -1;
+    while (record.getActionList()->size() > kept)
+        delete record.getActionList()->takeLast();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    return record.save(out) ? bytes.size() : -1;
+}
+
+// As the window system delivers a double click: press, release, double click, release.
+void doubleClick(QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &twice);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+} // namespace
+
+// Presets of the batch dialog's step 2 loaded as a user loads them, in the program started
+// in-process in the language of KELV_TEST_LANGUAGE (English when unset): Load with the
+// preset picked in the box, Load From File through the real file chooser with the name
+// typed and Return. A preset saved by the program and later cut in the middle of an action
+// gives the actions before the cut, one that lost all its bytes leaves the list as it was;
+// both are told in a warning.
+class TestKelvBatchActionWidget : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_language;
+    QTemporaryDir m_pictures;
+    KelvStartedProgram m_program;
+    MessageBoxUser m_boxes;
+    KelvBatchActionWidget *m_actions = nullptr;
+    QStringList m_saved; // the names of the actions the sound preset holds
+
+    QString shotName(const QString &what) const { return QStringLiteral("preset-%1-%2.png").arg(m_language, what); }
+    QString presetPath(const QString &name) const
+    {
+        return KelvConfig::getInstance()->getBatchActionsPath() + name + QStringLiteral(".kba");
+    }
+    QListWidget *selectedList() const
+    {
+        return m_actions->findChild<QListWidget *>(QStringLiteral("selectedActionList"));
+    }
+
+    void click(QWidget *parent, const char *button)
+    {
+        auto *target = parent->findChild<QAbstractButton *>(QLatin1String(button));
+        QVERIFY2(target && target->isVisible() && target->isEnabled(), button);
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    // Double-clicks the rotation of the action tree named `text`.
+    void addRotation(const char *text)
+    {
+        auto *tree = m_actions->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+        QTreeWidgetItem *item = nullptr;
+        for (QTreeWidgetItem *top : tree->findItems(batchText("Rotation"), Qt::MatchExactly)) {
+            for (int i = 0; i < top->childCount(); ++i) {
+                if (top->child(i)->text(0) == batchText(text))
+                    item = top->child(i);
+            }
+        }
+        QVERIFY2(item, text);
+        tree->expandItem(item->parent());
+        tree->scrollToItem(item);
+        doubleClick(tree->viewport(), tree->visualItemRect(item).center());
+    }
+
+    // Save, the preset's name typed in the name dialog and Return.
+    void savePreset(const QString &name)
+    {
+        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
+                          [&](QWidget *window) {
+                              auto *edit = window->findChild<QLineEdit *>();
+                              QVERIFY(edit);
+                              QTest::keyClicks(edit, name);
+                              QTest::keyClick(edit, Qt::Key_Return);
+                          });
+        click(m_actions, "saveBtn");
+        QTRY_COMPARE(naming.used, 1);
+        QTRY_VERIFY(QFileInfo::exists(presetPath(name)));
+    }
+
+    // Load with the preset picked in the box from the keyboard.
+    void loadFromBox(const QString &name)
+    {
+        auto *box = m_actions->findChild<QComboBox *>(QStringLiteral("presetSelect"));
+        box->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not the last one's tail
+        QTest::keyClicks(box, name);
+        QCOMPARE(box->currentText(), name);
+        click(m_actions, "loadBtn");
+    }
+
+    // Load From File, the preset's path typed in the real file chooser and Return.
+    void loadThroughChooser(const QString &name)
+    {
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, presetPath(name));
+            kelvShootScreen(shotName(QStringLiteral("chooser")), 100);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        click(m_actions, "loadFromBtn");
+        QTRY_COMPARE(chooser.used, 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        const QString demo = m_pictures.filePath(QStringLiteral("demo.jpg"));
+        QVERIFY(writeQuadrantJpeg(demo));
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), QString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+
+        // Batch from the menu's action, the demo picture added in step 1, then step 2.
+        QAction *batch = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Batch"));
+        QVERIFY(batch && batch->isEnabled());
+        batch->trigger();
+        KelvBatchDialog *dialog = KelvUI::getInstance()->batchPanel()->getBatchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        KelvMessageSink::getInstance()->setQueryHandler([demo](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFiles;
+            if (answer.accepted)
+                answer.files << demo;
+            return answer;
+        });
+        click(dialog->getInputWidget(), "addFileBtn");
+        KelvMessageSink::getInstance()->setQueryHandler({}); // the presets' chooser is the real one
+        click(dialog, "nextBtn");
+        m_actions = dialog->getActionWidget();
+        QTRY_VERIFY(m_actions->isVisible());
+        QVERIFY(m_actions->getRecord());
+
+        // Three actions saved as presets by the program; two of them are damaged later.
+        // Presets of an earlier run would be asked about.
+        QDir presets(KelvConfig::getInstance()->getBatchActionsPath());
+        for (const QString &name : presets.entryList(QDir::Files))
+            QVERIFY(presets.remove(name));
+        for (const char *rotation : {"CW 90 Degrees", "180 Degrees", "Horizontal Flip"})
+            addRotation(rotation);
+        m_saved = actionNames(m_actions->getRecord());
+        QCOMPARE(m_saved.size(), 3);
+        for (const QString &name : {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied")})
+            savePreset(name);
+        const QByteArray sound = contents(presetPath(QStringLiteral("sound")));
+        const qsizetype second = firstActionsSize(sound, 2);
+        QVERIFY(second > 0 && second < sound.size());
+        QVERIFY(writeFile(presetPath(QStringLiteral("cut")), sound.left((second + sound.size()) / 2)));
+        QVERIFY(writeFile(presetPath(QStringLiteral("emptied")), QByteArray()));
+        QVERIFY(m_boxes.seen.isEmpty());
+    }
+
+    void cleanupTestCase() { KelvMessageSink::getInstance()->setQueryHandler({}); }
+
+    void damagedPresetIsTold_data()
+    {
+        QTest::addColumn<bool>("chooser");
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<bool>("cut"); // else it holds nothing
+        QTest::newRow("Load, cut") << false << QStringLiteral("cut") << true;
+        QTest::newRow("Load, emptied") << false << QStringLiteral("emptied") << false;
+        QTest::newRow("Load From File, cut") << true << QStringLiteral("cut") << true;
+        QTest::newRow("Load From File, emptied") << true << QStringLiteral("emptied") << false;
+    }
+    void damagedPresetIsTold()
+    {
+        QFETCH(bool, chooser);
+        QFETCH(QString, preset);
+        QFETCH(bool, cut);
+        // The list before: one action of the user's, not in the preset.
+        KelvBatchActionRecord *record = m_actions->getRecord();
+        record->clear();
+        auto *flip = new KelvBatchActionRotation;
+        flip->setRotationType(4);
+        flip->setName(QStringLiteral("the user's own"));
+        record->addAction(flip);
+        const QStringList before = actionNames(record);
+        QCOMPARE(rows(selectedList()), before);
+        const int steps = m_actions->getUndoStack()->index();
+        const QString shot = QStringLiteral("%1-%2").arg(chooser ? QStringLiteral("chooser") : QStringLiteral("box"), preset);
+        m_boxes.answers = {MessageBoxUser::key(Qt::Key_Return, shotName(shot))};
+        const int boxes = m_boxes.seen.size();
+
+        if (chooser)
+            loadThroughChooser(preset);
+        else
+            loadFromBox(preset);
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+
+        const MessageBoxUser::Seen &told = m_boxes.seen.last();
+        QCOMPARE(told.title, batchText("Warning"));
+        const QString file = preset + QStringLiteral(".kba");
+        QCOMPARE(told.text,
+                 cut ? batchText("The action preset \"%1\" is damaged. Only the actions before the damage could be "
+                                 "loaded.")
+                           .arg(file)
+                     : batchText("The action preset \"%1\" is damaged or empty: it holds no action that could be "
+                                 "read. The selected actions stay as they were.")
+                           .arg(file));
+        const QStringList shown = cut ? m_saved.mid(0, 2) : before;
+        QCOMPARE(actionNames(record), shown);
+        QCOMPARE(rows(selectedList()), shown);
+        // What the preset gave is one step, which Undo takes back; nothing is no step.
+        QCOMPARE(m_actions->getUndoStack()->index(), steps + (cut ? 1 : 0));
+        if (cut) {
+            click(m_actions, "undoBtn");
+            QCOMPARE(rows(selectedList()), before);
+        }
+    }
+
+    // The sound preset still loads whole, without a word.
+    void soundPresetLoadsWhole()
+    {
+        const int boxes = m_boxes.seen.size();
+        loadFromBox(QStringLiteral("sound"));
+        QCOMPARE(rows(selectedList()), m_saved);
+        QTest::qWait(200);
+        QCOMPARE(m_boxes.seen.size(), boxes);
+    }
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvBatchActionWidget)
+#include "tst_kelvbatchactionwidget.moc"

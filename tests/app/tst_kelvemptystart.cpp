@@ -1,0 +1,137 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvGLTestContext.h"
+#include "KelvLayerManager.h"
+#include "KelvMessageSink.h"
+#include "KelvStartedProgram.h"
+#include "KelvUI.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+QString uiText(const char *text)
+{
+    return QCoreApplication::translate("KelvUI", text);
+}
+
+KelvContext *document()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+QString canvasInformation()
+{
+    return KelvUI::getInstance()->statusField(KelvUI::CanvasInfoField)->text();
+}
+
+// The canvas view as it paints itself, read back from its framebuffer.
+QImage canvasPixels()
+{
+    return KelvUI::getInstance()->getCanvas()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of the canvas view that are not its background, the colour of its corner.
+int drawnPixels()
+{
+    const QImage shown = canvasPixels();
+    const QRgb background = shown.pixel(0, 0);
+    int drawn = 0;
+    for (int row = 0; row < shown.height(); ++row) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shown.constScanLine(row));
+        drawn += int(std::count_if(line, line + shown.width(), [background](QRgb pixel) { return pixel != background; }));
+    }
+    return drawn;
+}
+
+} // namespace
+
+// A start with no picture, in the program started in-process from a copy of the built
+// application folder: the empty document it shows is the one a close leaves, with no
+// canvas drawn and the status bar's "Canvas Information", also after the window is
+// resized; a picture opened then shows with its size.
+class TestKelvEmptyStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_pictures;
+    QString m_picture;
+    KelvStartedProgram m_program;
+
+    void trigger(const char *name)
+    {
+        QAction *action = KelvActionManager::getInstance()->getActionByName(QLatin1String(name));
+        QVERIFY2(action && action->isEnabled(), name);
+        action->trigger();
+    }
+
+    // What an empty document shows: nothing on the canvas and the status bar's first texts.
+    void verifyEmpty(const char *shot)
+    {
+        QVERIFY(document());
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QCOMPARE(canvasInformation(), uiText("Canvas Information"));
+        QCOMPARE(KelvUI::getInstance()->statusField(KelvUI::MousePositionField)->text(), uiText("Mouse Position"));
+        QTest::qWait(200); // the canvas timer's paint
+        QCOMPARE(drawnPixels(), 0);
+        saveShot(m_program.outerWindow()->grab().toImage(), QLatin1String(shot));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
+            KelvMessageSink::Answer answer;
+            answer.accepted = query.kind == KelvMessageSink::OpenFile;
+            if (answer.accepted)
+                answer.files << m_picture;
+            return answer;
+        });
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), QStringLiteral("en"), QStringLiteral("Metro"),
+                                QString()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+    }
+
+    void cleanupTestCase() { KelvMessageSink::getInstance()->setQueryHandler({}); }
+
+    void startShowsAnEmptyDocument() { verifyEmpty("empty-start.png"); }
+
+    // Open shows the picture and its size; Close Current Document goes back to what the
+    // start showed.
+    void openThenClose()
+    {
+        m_program.outerWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program.outerWindow()));
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(document()->getFileName(), m_picture);
+        QVERIFY2(canvasInformation().startsWith(uiText("Canvas: ") + QStringLiteral("240 x 176") + uiText(", Scale: ")),
+                 qPrintable(canvasInformation()));
+        QTRY_VERIFY(findColour(canvasPixels(), quadrantColours()[0]).count > 1000);
+        QVERIFY(findColour(canvasPixels(), quadrantColours()[3]).count > 1000);
+
+        trigger("Close Current Document");
+        verifyEmpty("empty-after-close.png");
+    }
+
+    // A resized window still shows the empty document as empty.
+    void resizedStaysEmpty()
+    {
+        QWidget *outer = m_program.outerWindow();
+        outer->showNormal();
+        outer->resize(900, 640);
+        QTRY_COMPARE(KelvUI::getInstance()->getCanvas()->size().width() < 900, true);
+        verifyEmpty("empty-resized.png");
+    }
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvEmptyStart)
+#include "tst_kelvemptystart.moc"
