@@ -1,5 +1,7 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvChooserAnswer.h"
+#include "KelvBatchTestSupport.h"
 #include "KelvBatchAction.h"
 #include "KelvBatchActionRecord.h"
 #include "KelvBatchActionRotation.h"
@@ -29,22 +31,6 @@ namespace {
 QString batchText(const char *text)
 {
     return QCoreApplication::translate("KelvBatchActionWidget", text);
-}
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QStringList actionNames(KelvBatchActionRecord *record)
-{
-    QStringList names;
-    for (const KelvBatchAction *action : std::as_const(*record->getActionList()))
-        names << action->getName();
-    return names;
 }
 
 QByteArray contents(const QString &path)
@@ -190,13 +176,7 @@ private slots:
         batch->trigger();
         KelvBatchDialog *dialog = KelvUI::getInstance()->batchPanel()->getBatchDialog();
         QTRY_VERIFY(dialog->isVisible());
-        KelvMessageSink::getInstance()->setQueryHandler([demo](const KelvMessageSink::Query &query) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFiles;
-            if (answer.accepted)
-                answer.files << demo;
-            return answer;
-        });
+        answerChoosersWith(KelvMessageSink::OpenFiles, {demo});
         click(dialog->getInputWidget(), "addFileBtn");
         KelvMessageSink::getInstance()->setQueryHandler({}); // the presets' chooser is the real one
         click(dialog, "nextBtn");

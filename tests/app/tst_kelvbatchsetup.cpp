@@ -1,5 +1,6 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvBatchTestSupport.h"
 #include "KelvBatchAction.h"
 #include "KelvBatchActionLogoWidget.h"
 #include "KelvBatchActionRecord.h"
@@ -89,22 +90,6 @@ QSize layerSize()
 QImage layerImage()
 {
     return activeLayer()->getEntireTexture()->toQImage();
-}
-
-QStringList rows(const QListWidget *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
-}
-
-QStringList actionNames(KelvBatchActionRecord *record)
-{
-    QStringList names;
-    for (const KelvBatchAction *action : std::as_const(*record->getActionList()))
-        names << action->getName();
-    return names;
 }
 
 QTreeWidgetItem *treeItem(QTreeWidget *tree, const QString &parent, const QString &text)

@@ -1,4 +1,5 @@
 #include "KelvAppTestSupport.h"
+#include "KelvChooserAnswer.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
@@ -152,13 +153,7 @@ private slots:
         m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
         // The Open dialog picks the picture.
-        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFile;
-            if (answer.accepted)
-                answer.files << m_picture;
-            return answer;
-        });
+        answerChoosersWith(KelvMessageSink::OpenFile, {m_picture});
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture,
                                 {}, {{QStringLiteral("settings/hotkey.xml"), QByteArray(kOlderHotkeys)}}));
         QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));

@@ -1,5 +1,6 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvChooserAnswer.h"
 #include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -89,13 +90,7 @@ private slots:
         KELV_REQUIRE_GL();
         m_picture = m_pictures.filePath(QStringLiteral("four.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
-        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFile;
-            if (answer.accepted)
-                answer.files << m_picture;
-            return answer;
-        });
+        answerChoosersWith(KelvMessageSink::OpenFile, {m_picture});
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), QStringLiteral("en"), QStringLiteral("Metro"),
                                 QString()));
         QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));

@@ -1,5 +1,6 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvChooserAnswer.h"
 #include "KelvBatchActionLogoWidget.h"
 #include "KelvBatchActionTreeItem.h"
 #include "KelvBatchActionWidget.h"
@@ -514,13 +515,7 @@ private slots:
     void batchErrorBoxOpensOverTheMainWindow()
     {
         KelvMessageSink::getInstance()->setMessageHandler({}); // the box shows as to a user
-        KelvMessageSink::getInstance()->setQueryHandler([this](const KelvMessageSink::Query &query) {
-            KelvMessageSink::Answer answer;
-            answer.accepted = query.kind == KelvMessageSink::OpenFiles;
-            if (answer.accepted)
-                answer.files << m_picture;
-            return answer;
-        });
+        answerChoosersWith(KelvMessageSink::OpenFiles, {m_picture});
         QList<QRect> places;
         WindowUser boxes("QMessageBox", [&](QWidget *shown) {
             QVERIFY(qobject_cast<KelvBatchActionLogoWidget *>(shown->parentWidget()));
