@@ -16,6 +16,7 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -41,6 +42,19 @@ bool peerIsTheUser(const QLocalSocket &socket)
     socklen_t size = sizeof(peer);
     return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
            && peer.uid == ::geteuid();
+}
+
+// The toolkit asks the X server for the keyboard with the time of the last event it saw,
+// which the server ignores when another program took the keyboard since; with no window
+// manager nobody else hands it over. The server's own current time is given instead.
+void takeKeyboard(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -205,13 +219,14 @@ void KelvSingleInstance::activateWindow()
         return;
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->raise();
-    m_window->activateWindow();
     // A modal window open over it (a question the user has not answered yet) refuses all
-    // input elsewhere: it goes on top again and takes the keyboard. With no window manager
-    // nobody else gives it the input focus.
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        if (QWindow *handle = modal->windowHandle())
-            handle->requestActivate();
-    }
+    // input elsewhere: it goes on top again and takes the keyboard.
+    QWidget *active = QApplication::activeModalWidget();
+    if (active)
+        active->raise();
+    else
+        active = m_window;
+    if (QWindow *handle = active->windowHandle())
+        handle->requestActivate();
+    takeKeyboard(active);
 }
