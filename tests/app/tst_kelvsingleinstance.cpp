@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,6 +194,47 @@ private slots:
         KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
         QVERIFY(!second.isRunning());
         QVERIFY(!second.sendMessage(QStringLiteral("Raise Kelvari!"), 100));
+    }
+
+    // A socket in the user's folder whose listener runs as another user gets no message,
+    // even beside a lock of the user's own.
+    void othersSocketGetsNoMessage()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's listener needs root to be started");
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path());
+        // Open a moment for the other user to listen in it.
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+        const QString squatterPath = folder.filePath(QStringLiteral("squatter"));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_LOCK_SQUATTER), squatterPath));
+        QCOMPARE(::chmod(QFile::encodeName(squatterPath).constData(), 0755), 0);
+        QProcess squatter;
+        squatter.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                   QStringLiteral("--clear-groups"), squatterPath,
+                                                   folder.filePath(QStringLiteral("kelvtest"))});
+        const auto stop = qScopeGuard([&] {
+            squatter.kill();
+            squatter.waitForFinished(10000);
+        });
+        QByteArray heard;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                squatter.waitForReadyRead(100);
+                heard += squatter.readAllStandardOutput();
+                return heard.contains("ready\n") || squatter.state() == QProcess::NotRunning;
+            },
+            20000));
+        QCOMPARE(heard, QByteArray("ready\n"));
+        QCOMPARE(::chmod(path.constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder.filePath(QStringLiteral("kelvtest.lock"))).constData(), 0, 0), 0);
+
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(second.isRunning());
+        QVERIFY(!second.sendMessage(QStringLiteral("Raise Kelvari!"), 2000));
+        squatter.waitForReadyRead(500);
+        heard += squatter.readAllStandardOutput();
+        QVERIFY2(!heard.contains("received"), heard.constData());
     }
 
     // A lock and socket in a folder that is not the user's alone are neither obeyed nor
