@@ -1,19 +1,22 @@
 #include "KelvSingleInstance.h"
 
-#include <QCoreApplication>
+#include "KelvPrivateFolder.h"
+
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
 #include <QWidget>
+#include <QWindow>
 
+#include <sys/socket.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -27,10 +30,31 @@ QString defaultIdentity()
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-QString defaultFolder()
+KelvPrivateFolder openFolder(const QString &folder)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    return folder.isEmpty() ? KelvPrivateFolder::runtime() : KelvPrivateFolder(folder);
+}
+
+// Whether the process at the other end of the connection runs as this user.
+bool peerIsTheUser(const QLocalSocket &socket)
+{
+    ucred peer {};
+    socklen_t size = sizeof(peer);
+    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
+           && peer.uid == ::geteuid();
+}
+
+// The toolkit asks the X server for the keyboard with the time of the last event it saw,
+// which the server ignores when another program took the keyboard since; with no window
+// manager nobody else hands it over. The server's own current time is given instead.
+void takeKeyboard(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -38,7 +62,7 @@ QString defaultFolder()
 KelvSingleInstance::KelvSingleInstance(const QString &identity, const QString &folder, QObject *parent)
     : QObject(parent)
     , m_identity(identity.isEmpty() ? defaultIdentity() : identity)
-    , m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    , m_folder(std::make_unique<KelvPrivateFolder>(openFolder(folder)))
 {
 }
 
@@ -46,7 +70,7 @@ KelvSingleInstance::~KelvSingleInstance() = default;
 
 QString KelvSingleInstance::filePath(const char *suffix) const
 {
-    return QDir(m_folder).filePath(m_identity + QLatin1String(suffix));
+    return m_folder->filePath(m_identity + QLatin1String(suffix));
 }
 
 QString KelvSingleInstance::socketPath() const
@@ -59,6 +83,10 @@ bool KelvSingleInstance::isRunning()
     if (m_decided)
         return m_running;
     m_decided = true;
+    // Without a folder of the user's alone this start runs on its own: a lock or socket
+    // that another user can place or reach would let them stop it or read its messages.
+    if (!m_folder->isValid())
+        return false;
     m_lock = std::make_unique<QLockFile>(filePath(".lock"));
     // Only a dead holder makes a lock stale, however old it is.
     m_lock->setStaleLockTime(0);
@@ -67,7 +95,8 @@ bool KelvSingleInstance::isRunning()
         return false;
     }
     // A folder we cannot write in gives no way to tell: run rather than refuse to start.
-    m_running = m_lock->error() == QLockFile::LockFailedError;
+    // Only a lock of the user's own is another instance of theirs.
+    m_running = m_lock->error() == QLockFile::LockFailedError && m_folder->ownsFile(m_identity + QLatin1String(".lock"));
     return m_running;
 }
 
@@ -155,8 +184,11 @@ bool KelvSingleInstance::sendMessage(const QString &text, int timeout)
     // The running instance may hold the lock a moment before it listens.
     for (;;) {
         socket.connectToServer(socketPath());
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime()))))
+        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())))) {
+            if (!peerIsTheUser(socket))
+                return false;
             break;
+        }
         if (deadline.hasExpired())
             return false;
         QThread::msleep(50);
@@ -187,5 +219,14 @@ void KelvSingleInstance::activateWindow()
         return;
     m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->raise();
-    m_window->activateWindow();
+    // A modal window open over it (a question the user has not answered yet) refuses all
+    // input elsewhere: it goes on top again and takes the keyboard.
+    QWidget *active = QApplication::activeModalWidget();
+    if (active)
+        active->raise();
+    else
+        active = m_window;
+    if (QWindow *handle = active->windowHandle())
+        handle->requestActivate();
+    takeKeyboard(active);
 }

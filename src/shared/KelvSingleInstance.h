@@ -11,11 +11,13 @@
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
+class KelvPrivateFolder;
 
 // Keeps one running program per user and identity. The first instance holds a lock
 // file and listens on a local socket that only the user can reach; a later start finds
 // the lock taken and hands its message to the first through the socket. Both live in
-// the user's runtime folder. A lock left by a process that died is taken over.
+// a folder of the user's alone (their runtime folder); a lock or socket of another user
+// is never obeyed. A lock left by a process that died is taken over.
 class KelvSingleInstance : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ class KelvSingleInstance : public QObject
 public:
     // An empty identity is derived from the program's file path, as one program per
     // installation is meant; folder is where the lock and socket live (the user's
-    // runtime folder when empty).
+    // runtime folder when empty). A folder that is not the user's alone (owned by them,
+    // mode 0700, no link) leaves every start running on its own.
     explicit KelvSingleInstance(const QString &identity = QString(), const QString &folder = QString(),
                                 QObject *parent = nullptr);
     ~KelvSingleInstance() override;
@@ -69,7 +72,7 @@ private:
     QString filePath(const char *suffix) const;
 
     QString m_identity;
-    QString m_folder;
+    std::unique_ptr<KelvPrivateFolder> m_folder;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
     QPointer<QWidget> m_window;

@@ -2,9 +2,9 @@
 #include "KelvCrashReport.h"
 #include "KelvIdeaBox.h"
 #include "KelvMessageSink.h"
+#include "KelvServerWindows.h"
 #include "KelvTemporaryLedger.h"
 #include "KelvTestDngWriter.h"
-#include "KelvX11Input.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -48,83 +48,6 @@ private:
         return process;
     }
 
-    // The ids of the process's windows the X server shows, by the process id the toolkit
-    // sets on each; those whose names start with prefix when one is given.
-    static QStringList visibleWindows(qint64 pid, const QString &prefix = QString())
-    {
-        // Both conditions: xdotool takes either by default.
-        QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--pid"), QString::number(pid)};
-        if (!prefix.isEmpty())
-            arguments << QStringLiteral("--name") << QLatin1Char('^') + QRegularExpression::escape(prefix);
-        QProcess search;
-        search.start(QStringLiteral("xdotool"), arguments);
-        search.waitForFinished(5000);
-        return QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-
-    // What xdotool prints for `arguments`, trimmed.
-    static QString xdotool(const QStringList &arguments)
-    {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), arguments);
-        tool.waitForFinished(10000);
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
-
-    // What the X server holds of the process's windows, for a failure's message: each
-    // window's name, map state and place, and the window with the keyboard.
-    static QString describeWindows(qint64 pid)
-    {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), QString::number(pid)});
-        search.waitForFinished(5000);
-        QStringList lines;
-        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-        for (const QString &window : QString::fromUtf8(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const xcb_window_t id = window.toUInt();
-            xcb_get_window_attributes_reply_t *attributes =
-                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
-            xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
-            lines << QStringLiteral("%1 \"%2\" map %3 %4x%5+%6+%7")
-                         .arg(window, windowName(window))
-                         .arg(attributes ? int(attributes->map_state) : -1)
-                         .arg(geometry ? geometry->width : 0)
-                         .arg(geometry ? geometry->height : 0)
-                         .arg(geometry ? geometry->x : 0)
-                         .arg(geometry ? geometry->y : 0);
-            std::free(attributes);
-            std::free(geometry);
-        }
-        xcb_disconnect(connection);
-        lines << QStringLiteral("focus %1").arg(kelvServerInputFocus());
-        return lines.join(QLatin1String("; "));
-    }
-
-    static QString windowName(const QString &window)
-    {
-        QProcess name;
-        name.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), window});
-        name.waitForFinished(5000);
-        return QString::fromUtf8(name.readAllStandardOutput()).trimmed();
-    }
-
-    // The name of the process's first shown window whose name starts so, within the
-    // time-out; empty when none.
-    static QString waitForWindow(const QProcess &process, const QString &prefix, int timeout = 30000)
-    {
-        QString name;
-        (void)QTest::qWaitFor(
-            [&] {
-                const QStringList windows = visibleWindows(process.processId(), prefix);
-                name = windows.isEmpty() ? QString() : windowName(windows.first());
-                return !name.isEmpty() || process.state() != QProcess::Running;
-            },
-            timeout);
-        return name;
-    }
-
     // Whether the screen shows the test picture's four quadrants in their places at 100 %
     // on the canvas, left of the right dock and above the picture wall (the dock's
     // swatches and the wall's thumbnail hold colours close to the quadrants'); waits for
@@ -147,21 +70,6 @@ private:
                    && spots[3].centre.x() > spots[2].centre.x() + 100 && spots[3].centre.y() > spots[1].centre.y() + 80;
         };
         return QTest::qWaitFor(shown, timeout);
-    }
-
-    // Gives the X server's keyboard to the process's window and waits until it has it.
-    static bool focusWindow(const QString &window)
-    {
-        const quint32 id = window.toUInt();
-        return QTest::qWaitFor(
-            [&] {
-                if (kelvServerInputFocus() == id)
-                    return true;
-                QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window});
-                QTest::qWait(100);
-                return kelvServerInputFocus() == id;
-            },
-            20000);
     }
 
     // Ctrl+Q to the process's main window until the program has ended, within a deadline:

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,9 @@
 
 #include <memory>
 #include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // One running instance per identity: a later one finds it, delivers its text through the
 // user's own socket and raises the window of the first.
@@ -120,6 +126,128 @@ private slots:
         received.clear();
         QVERIFY(sendFromElsewhere(QStringLiteral("kelvtest"), folder.path(), QStringLiteral("x"), received));
         QVERIFY(window.windowState() & Qt::WindowMinimized);
+    }
+
+    // The runtime folder holds the lock and socket only when it is the user's alone: a
+    // directory of theirs, mode 0700, not a link. Else a folder of theirs in the temporary
+    // folder does.
+    void runtimeFolderIsTheUsersAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private") << "private" << true;
+        QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("a link to a private folder") << "link" << false;
+        QTest::newRow("another user's") << "other" << false;
+    }
+
+    void runtimeFolderIsTheUsersAlone()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, used);
+        if (kind == QLatin1String("other") && geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
+        QTemporaryDir base;
+        QTemporaryDir temporary;
+        const QString real = base.filePath(QStringLiteral("real"));
+        QCOMPARE(::mkdir(QFile::encodeName(real).constData(), 0700), 0);
+        QString runtime = real;
+        if (kind == QLatin1String("open"))
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0755), 0);
+        else if (kind == QLatin1String("other"))
+            QCOMPARE(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(real, runtime = base.filePath(QStringLiteral("link"))));
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray temporaryBefore = qgetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            qputenv("TMPDIR", temporaryBefore);
+        });
+        KelvSingleInstance instance(QStringLiteral("kelvtest"));
+        QVERIFY(!instance.isRunning());
+        const QFileInfo folder(QFileInfo(QFileInfo(instance.socketPath()).path()).canonicalFilePath());
+        QVERIFY(QFileInfo::exists(instance.socketPath()));
+        if (used) {
+            QCOMPARE(folder.filePath(), QFileInfo(real).canonicalFilePath());
+            return;
+        }
+        QCOMPARE(folder.path(), QFileInfo(temporary.path()).canonicalFilePath());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(folder.filePath()).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0700);
+        QCOMPARE(status.st_uid, ::geteuid());
+    }
+
+    // A lock in the user's folder that another user owns says nothing about the user's own
+    // programs: the start runs on its own and sends nothing.
+    void othersLockIsNotObeyed()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's lock needs root to be made");
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QCOMPARE(::chown(QFile::encodeName(folder.filePath(QStringLiteral("kelvtest.lock"))).constData(), 65534, 65534), 0);
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!second.isRunning());
+        QVERIFY(!second.sendMessage(QStringLiteral("Raise Kelvari!"), 100));
+    }
+
+    // A socket in the user's folder whose listener runs as another user gets no message,
+    // even beside a lock of the user's own.
+    void othersSocketGetsNoMessage()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's listener needs root to be started");
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path());
+        // Open a moment for the other user to listen in it.
+        QCOMPARE(::chmod(path.constData(), 0777), 0);
+        const QString squatterPath = folder.filePath(QStringLiteral("squatter"));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_LOCK_SQUATTER), squatterPath));
+        QCOMPARE(::chmod(QFile::encodeName(squatterPath).constData(), 0755), 0);
+        QProcess squatter;
+        squatter.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                   QStringLiteral("--clear-groups"), squatterPath,
+                                                   folder.filePath(QStringLiteral("kelvtest"))});
+        const auto stop = qScopeGuard([&] {
+            squatter.kill();
+            squatter.waitForFinished(10000);
+        });
+        QByteArray heard;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                squatter.waitForReadyRead(100);
+                heard += squatter.readAllStandardOutput();
+                return heard.contains("ready\n") || squatter.state() == QProcess::NotRunning;
+            },
+            20000));
+        QCOMPARE(heard, QByteArray("ready\n"));
+        QCOMPARE(::chmod(path.constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(folder.filePath(QStringLiteral("kelvtest.lock"))).constData(), 0, 0), 0);
+
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(second.isRunning());
+        QVERIFY(!second.sendMessage(QStringLiteral("Raise Kelvari!"), 2000));
+        squatter.waitForReadyRead(500);
+        heard += squatter.readAllStandardOutput();
+        QVERIFY2(!heard.contains("received"), heard.constData());
+    }
+
+    // A lock and socket in a folder that is not the user's alone are neither obeyed nor
+    // made: every start runs on its own.
+    void folderOpenToOthersIsNotUsed()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!second.isRunning());
+        QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
     }
 
     // A later start says that the file is not opened there, raises the first, ends with 0.

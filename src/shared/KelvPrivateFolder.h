@@ -1,0 +1,42 @@
+#ifndef KELVPRIVATEFOLDER_H
+#define KELVPRIVATEFOLDER_H
+
+#include <QString>
+
+// A folder that only the user can reach: a directory (not a link) that the user owns,
+// with mode 0700, checked through the handle that stays open. Its paths go through that
+// handle, so a folder renamed or replaced after the check is never used in its place.
+class KelvPrivateFolder
+{
+public:
+    // Opens path when it is such a folder; with create, a missing one is made 0700 first.
+    explicit KelvPrivateFolder(const QString &path, bool create = false);
+    KelvPrivateFolder(KelvPrivateFolder &&other) noexcept;
+    KelvPrivateFolder &operator=(KelvPrivateFolder &&other) noexcept;
+    KelvPrivateFolder(const KelvPrivateFolder &) = delete;
+    KelvPrivateFolder &operator=(const KelvPrivateFolder &) = delete;
+    ~KelvPrivateFolder();
+
+    // The user's runtime folder when XDG_RUNTIME_DIR names one of theirs alone; else
+    // "runtime-<user>" in the temporary folder, made when missing; else, when another
+    // user holds that name, a folder of the user's under a name nobody can foresee.
+    static KelvPrivateFolder runtime();
+    // The name of the runtime folder in the temporary folder when XDG_RUNTIME_DIR is unset.
+    static QString fallbackName();
+
+    bool isValid() const { return m_fd >= 0; }
+    // Reaches the checked folder itself; empty when not valid.
+    QString path() const;
+    QString filePath(const QString &name) const;
+    // Whether the entry name is a file (not a link) that the user owns.
+    bool ownsFile(const QString &name) const;
+
+private:
+    KelvPrivateFolder() = default;
+    static KelvPrivateFolder openAt(int parent, const QByteArray &name, bool create);
+    static KelvPrivateFolder unforeseenIn(int parent);
+
+    int m_fd = -1;
+};
+
+#endif // KELVPRIVATEFOLDER_H

@@ -1,0 +1,339 @@
+#include "KelvAppTestSupport.h"
+#include "KelvPrivateFolder.h"
+#include "KelvServerWindows.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+// A second start of the built program, as a user makes it while the first runs: it
+// brings the first forward without burying the question the first is asking, and it
+// neither obeys nor talks to another user's program that got to its lock file and
+// socket names first.
+class TestKelvSecondStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString appPath(const QString &name) const { return m_app.filePath(name); }
+
+    // Started as a user starts it; given a temporary folder, with no runtime folder set,
+    // as on a system that sets none.
+    std::unique_ptr<QProcess> start(const QStringList &arguments, const QString &temporary = QString())
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+        environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+        if (temporary.isEmpty())
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        else
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.isEmpty() ? m_temporary.path() : temporary);
+        process->setProcessEnvironment(environment);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(appPath(QStringLiteral("Kelvari")), arguments);
+        return process;
+    }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.kill();
+        process.waitForFinished(10000);
+    }
+
+    // The id of the main window once it shows the picture.
+    static QString waitForMainWindow(const QProcess &process, const QString &picture)
+    {
+        if (waitForWindow(process, QStringLiteral("Kelvari - ")) != QStringLiteral("Kelvari - ") + picture)
+            return QString();
+        return visibleWindows(process.processId(), QStringLiteral("Kelvari - ")).value(0);
+    }
+
+    // The first window of the process named so, within the time-out; empty when none.
+    static QString waitForNamed(const QProcess &process, const QString &name, int timeout)
+    {
+        QString window;
+        (void)QTest::qWaitFor(
+            [&] {
+                window = visibleWindows(process.processId(), name).value(0);
+                return !window.isEmpty() || process.state() != QProcess::Running;
+            },
+            timeout);
+        return window;
+    }
+
+    // The save question of the program, brought up as a user does: an edit (Ctrl+I inverts
+    // the picture) and Ctrl+Q, again until it shows, within a deadline.
+    static QString askToQuit(QProcess &process, const QString &mainWindow)
+    {
+        QString question;
+        (void)QTest::qWaitFor(
+            [&] {
+                if (focusWindow(mainWindow)) {
+                    kelvServerKeys(QStringLiteral("ctrl+i"));
+                    kelvServerKeys(QStringLiteral("ctrl+q"));
+                }
+                question = waitForNamed(process, QStringLiteral("Alert"), 3000);
+                return !question.isEmpty() || process.state() != QProcess::Running;
+            },
+            60000);
+        return question;
+    }
+
+    // Whether the question stands over the main window and has the X server's keyboard,
+    // and keeps both for a while: the first program raises its windows a moment after it
+    // has answered the second start.
+    static bool keepsTopAndKeyboard(const QString &question, const QString &mainWindow)
+    {
+        const auto onTop = [&] {
+            return stackedAbove(question, mainWindow) && kelvServerInputFocus() == question.toUInt();
+        };
+        if (!QTest::qWaitFor(onTop, 20000))
+            return false;
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 1500) {
+            if (!onTop())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+    // The name under which a start of the program looks for a running one (its path and
+    // the user's id), as another user can work it out.
+    QString identity() const
+    {
+        const QByteArray key = QFileInfo(appPath(QStringLiteral("Kelvari"))).canonicalFilePath().toUtf8() + '/'
+                               + QByteArray::number(getuid());
+        return QStringLiteral("kelvari-")
+               + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+        if (!manager.isEmpty()) {
+            m_windowManager.start(manager, {});
+            QVERIFY(m_windowManager.waitForStarted());
+            QVERIFY(QTest::qWaitFor(kelvServerHasWindowManager, 20000));
+        }
+        QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
+        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
+        QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
+        QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
+        const QString configPath = appPath(QStringLiteral("settings/config.ini"));
+        QFile::remove(configPath);
+        QVERIFY(QFile::copy(QStringLiteral(KELV_SHIPPED_CONFIG), configPath));
+        QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+        QSettings config(configPath, QSettings::IniFormat);
+        for (const char *key : {"Server/Crash_Report_Host", "Server/Help_Host", "Server/Update_Server"})
+            config.setValue(QString::fromLatin1(key), QStringLiteral("http://127.0.0.1:9"));
+        config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
+        config.sync();
+        m_picture = appPath(QStringLiteral("pictures/four quadrants.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+    }
+
+    // The user asked to quit an edited picture and, before answering, starts the program
+    // again from another window: the question stays over the main window with the
+    // keyboard, and a click on its Discard button answers it.
+    void questionStaysOnTop_data()
+    {
+        QTest::addColumn<bool>("fileGiven");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a file") << true;
+    }
+
+    void questionStaysOnTop()
+    {
+        QFETCH(bool, fileGiven);
+        auto first = start({m_picture});
+        const auto cleanup = qScopeGuard([&] { stop(*first); });
+        QVERIFY(first->waitForStarted());
+        const QString mainWindow = waitForMainWindow(*first, m_picture);
+        QVERIFY2(!mainWindow.isEmpty(), qPrintable(describeWindows(first->processId())));
+        const QString question = askToQuit(*first, mainWindow);
+        QVERIFY2(!question.isEmpty(), qPrintable(describeWindows(first->processId())));
+
+        // Where the user starts it from: a window of another program, which has the keyboard.
+        QWidget elsewhere;
+        elsewhere.setWindowTitle(QStringLiteral("terminal"));
+        elsewhere.setGeometry(40, 40, 300, 200);
+        elsewhere.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&elsewhere));
+        QVERIFY(focusWindow(QString::number(elsewhere.winId())));
+
+        auto second = start(fileGiven ? QStringList{m_picture} : QStringList{});
+        QVERIFY(second->waitForStarted());
+        if (fileGiven) {
+            // It says first that the file is not opened there; Return answers it.
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    const QString alert = visibleWindows(second->processId(), QStringLiteral("Alert")).value(0);
+                    if (!alert.isEmpty() && focusWindow(alert))
+                        kelvServerKeys(QStringLiteral("Return"));
+                    return second->state() == QProcess::NotRunning || second->waitForFinished(1000);
+                },
+                60000));
+        }
+        QVERIFY(second->state() == QProcess::NotRunning || second->waitForFinished(30000));
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY2(visibleWindows(first->processId(), QStringLiteral("Alert")).contains(question),
+                 qPrintable(describeWindows(first->processId())));
+        const bool kept = keepsTopAndKeyboard(question, mainWindow);
+        if (!kept)
+            saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                     QStringLiteral("second-start-question-%1.png").arg(fileGiven));
+        QVERIFY2(kept, qPrintable(describeWindows(first->processId())));
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                 QStringLiteral("second-start-question-kept-%1.png").arg(fileGiven));
+
+        // Discard, the middle button of the three at the foot of the question (Save,
+        // Discard, Cancel): the program ends without saving.
+        const QRect box = serverGeometry(question);
+        const QList<QPoint> buttons = buttonsAtFoot(QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(box));
+        QCOMPARE(buttons.size(), 3);
+        const QPoint discard = box.topLeft() + buttons[1];
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QProcess::execute(QStringLiteral("xdotool"),
+                                  {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(discard.x()),
+                                   QString::number(discard.y()), QStringLiteral("click"), QStringLiteral("1")});
+                return first->waitForFinished(2000);
+            },
+            30000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+    }
+
+    // With no runtime folder set, another user made the runtime folder's usual name in the
+    // temporary folder first, and holds the lock file (and listens on the socket) that a
+    // start would use there and in the temporary folder itself. The start runs and shows
+    // its window, that user's program hears nothing, and a later start still finds the first.
+    void othersLockAndSocketAreNotObeyed_data()
+    {
+        QTest::addColumn<bool>("socket");
+        QTest::addColumn<bool>("fileGiven");
+        QTest::newRow("lock and socket, a file") << true << true;
+        QTest::newRow("lock only, no file") << false << false;
+    }
+
+    void othersLockAndSocketAreNotObeyed()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's files need root to be made");
+        QFETCH(bool, socket);
+        QFETCH(bool, fileGiven);
+        constexpr uid_t nobody = 65534;
+        // Shared by all users, as /tmp is.
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+        const QString taken = temporary.filePath(KelvPrivateFolder::fallbackName());
+        QCOMPARE(::mkdir(QFile::encodeName(taken).constData(), 0700), 0);
+        QCOMPARE(::chown(QFile::encodeName(taken).constData(), nobody, nobody), 0);
+        // The other user's program, from where that user can run it.
+        const QString squatterPath = temporary.filePath(QStringLiteral("squatter"));
+        QVERIFY(QFile::copy(QStringLiteral(KELV_LOCK_SQUATTER), squatterPath));
+        QCOMPARE(::chmod(QFile::encodeName(squatterPath).constData(), 0755), 0);
+        QStringList arguments{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), squatterPath};
+        if (!socket)
+            arguments << QStringLiteral("--no-socket");
+        arguments << temporary.filePath(identity()) << QDir(taken).filePath(identity());
+        QProcess squatter;
+        squatter.start(QStringLiteral("setpriv"), arguments);
+        const auto stopSquatter = qScopeGuard([&] { stop(squatter); });
+        QByteArray heard;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                squatter.waitForReadyRead(100);
+                heard += squatter.readAllStandardOutput();
+                return heard.contains("ready\n") || squatter.state() == QProcess::NotRunning;
+            },
+            20000));
+        QVERIFY2(heard == "ready\n", heard.constData());
+
+        auto started = start(fileGiven ? QStringList{m_picture} : QStringList{}, temporary.path());
+        const auto cleanup = qScopeGuard([&] { stop(*started); });
+        QVERIFY(started->waitForStarted());
+        const QString title = fileGiven ? QStringLiteral("Kelvari - ") + m_picture : QStringLiteral("Kelvari");
+        QCOMPARE(waitForWindow(*started, title), title);
+        // Its lock is in a folder of the user's alone, under a name nobody could foresee.
+        const QStringList own = QDir(temporary.path()).entryList({QStringLiteral("kelvari-runtime-*")}, QDir::Dirs);
+        QCOMPARE(own.size(), 1);
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(temporary.filePath(own.first())).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 0777), 0700);
+        QCOMPARE(status.st_uid, ::geteuid());
+        QVERIFY(QFileInfo::exists(QDir(temporary.filePath(own.first())).filePath(identity() + QStringLiteral(".lock"))));
+
+        auto later = start({}, temporary.path());
+        QVERIFY(later->waitForFinished(30000));
+        QCOMPARE(later->exitCode(), 0);
+        QCOMPARE(started->state(), QProcess::Running);
+        heard += squatter.readAllStandardOutput();
+        QCOMPARE(heard, QByteArray("ready\n"));
+        QCOMPARE(squatter.state(), QProcess::Running);
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_windowManager.state() == QProcess::Running) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished(5000);
+        }
+    }
+
+private:
+    // The middles of the buttons in a row at the foot of a window's image, left to right:
+    // from the bottom up, the first row of pixels that crosses runs of at least 40 pixels
+    // unlike the window's edge, and narrower than half of it (the buttons' lower borders),
+    // at a few pixels above it.
+    static QList<QPoint> buttonsAtFoot(const QImage &window)
+    {
+        for (int y = window.height() - 2; y > window.height() / 2; --y) {
+            const QRgb background = window.pixel(1, y);
+            QList<QPoint> middles;
+            int start = -1;
+            for (int x = 1; x < window.width() - 1; ++x) {
+                const bool unlike = !closeTo(window.pixel(x, y), QColor(background), 12);
+                if (unlike && start < 0)
+                    start = x;
+                if ((!unlike || x == window.width() - 2) && start >= 0) {
+                    if (x - start >= 40 && x - start < window.width() / 2)
+                        middles << QPoint((start + x) / 2, y - 6);
+                    start = -1;
+                }
+            }
+            if (!middles.isEmpty())
+                return middles;
+        }
+        return {};
+    }
+
+    QTemporaryDir m_app;
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_temporary; // the program's TMPDIR
+    QString m_picture;
+    QProcess m_windowManager;
+};
+
+QTEST_MAIN(TestKelvSecondStart)
+#include "tst_kelvsecondstart.moc"
