@@ -1,12 +1,12 @@
 #include "KelvExivManager.h"
 
 #include "KelvToolPlugin.h"
+#include "KelvWholeFile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 
 #include <exiv2/exiv2.hpp>
 
@@ -128,8 +128,7 @@ bool KelvExivManager::save(const QString &path, const QSize &size, const QImage 
     file.close();
     if (!embed(&bytes, m_data->held, size, thumbnail))
         return false;
-    QSaveFile target(path);
-    return target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size() && target.commit();
+    return KelvWholeFile::write(path, bytes);
 }
 
 bool KelvExivManager::embed(QByteArray *jpeg, const KelvExifData &data, const QSize &size, const QImage &thumbnail)

@@ -271,6 +271,62 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(m_boxes.seen.size(), boxes);
     }
+
+    // Save As over a preset with its bare name typed in the real chooser: the chooser's
+    // question, once. Yes replaces the preset; No keeps it and opens the chooser again with
+    // the name typed, where Escape ends.
+    void saveAsOverAPreset_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void saveAsOverAPreset()
+    {
+        QFETCH(bool, yes);
+        const QByteArray before = contents(presetPath(QStringLiteral("sound"))).left(12);
+        QVERIFY(writeFile(presetPath(QStringLiteral("spare")), before));
+        const int boxes = m_boxes.seen.size();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        m_boxes.answers = {MessageBoxUser::serverClick(yes ? QMessageBox::Yes : QMessageBox::No,
+                                                       shotName(QStringLiteral("save-as-question-") + tag))};
+        QString shownAgain;
+        int opened = 0;
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            if (opened++ > 0) {
+                shownAgain = edit->text();
+                kelvShootScreen(shotName(QStringLiteral("save-as-again-") + tag), 100);
+                QTest::keyClick(window, Qt::Key_Escape);
+                return;
+            }
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("spare"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        click(m_actions, "saveAsBtn");
+        QTRY_COMPARE(chooser.used, yes ? 1 : 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(200); // anything still posted
+        QCOMPARE(chooser.used, yes ? 1 : 2);
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
+        QCOMPARE(m_boxes.seen.last().title, batchText("Save as .kba file"));
+        QCOMPARE(m_boxes.seen.last().text, QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                                 .arg(QStringLiteral("spare.kba")));
+        const QByteArray after = contents(presetPath(QStringLiteral("spare")));
+        if (yes) {
+            QVERIFY(after != before);
+            KelvBatchActionRecord read;
+            QDataStream in(after);
+            QVERIFY(read.load(in));
+            QCOMPARE(actionNames(&read), actionNames(m_actions->getRecord()));
+            return;
+        }
+        QCOMPARE(shownAgain, QStringLiteral("spare"));
+        QCOMPARE(after, before);
+    }
 };
 
 KELV_SHARED_GL_TEST_MAIN(TestKelvBatchActionWidget)

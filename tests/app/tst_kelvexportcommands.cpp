@@ -1,5 +1,6 @@
 #include "KelvCanvasFixture.h"
 #include "KelvEpsWriter.h"
+#include "KelvFullDisk.h"
 #include "KelvGLTestContext.h"
 #include "KelvInsideToolPrint.h"
 #include "KelvInsideToolSaveAsPdf.h"
@@ -13,7 +14,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
+#include <set>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +95,45 @@ void expectPictureOnPage(const QImage &page, const QImage &picture, const QRect 
     }
 }
 
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Looks at a file's size from another thread as fast as it can while it runs, as another
+// program (or a crash) could see the file at any moment: -1 stands for no file.
+class SizeWatch
+{
+public:
+    explicit SizeWatch(const QString &path)
+        : m_path(QFile::encodeName(path))
+        , m_thread([this] {
+            while (!m_stop) {
+                struct stat info {};
+                m_sizes.insert(::stat(m_path.constData(), &info) == 0 ? qint64(info.st_size) : -1);
+                ++m_looks;
+            }
+        })
+    {
+    }
+    // The sizes seen, once it has stopped.
+    std::set<qint64> stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        return m_sizes;
+    }
+    int looks() const { return m_looks; }
+
+private:
+    const QByteArray m_path;
+    std::atomic<bool> m_stop {false};
+    std::atomic<int> m_looks {0};
+    std::set<qint64> m_sizes;
+    std::thread m_thread;
+};
+
 QByteArray boundingBoxLine(const QString &eps)
 {
     QFile file(eps);
@@ -116,6 +161,8 @@ private:
     QList<KelvMessageSink::Message> m_messages;
     QList<KelvMessageSink::Query> m_queries;
     QString m_answer;
+    // Answers given before m_answer, one a chooser.
+    QStringList m_queued;
     // The answer to every message.
     QMessageBox::StandardButton m_reply = QMessageBox::Ok;
 
@@ -141,10 +188,11 @@ private slots:
         });
         sink->setQueryHandler([this](const KelvMessageSink::Query &query) {
             m_queries << query;
+            const QString file = m_queued.isEmpty() ? m_answer : m_queued.takeFirst();
             KelvMessageSink::Answer answer;
-            answer.accepted = !m_answer.isEmpty();
+            answer.accepted = !file.isEmpty();
             if (answer.accepted)
-                answer.files << m_answer;
+                answer.files << file;
             return answer;
         });
     }
@@ -161,6 +209,7 @@ private slots:
         m_messages.clear();
         m_queries.clear();
         m_answer.clear();
+        m_queued.clear();
         m_reply = QMessageBox::Ok;
     }
 
@@ -323,7 +372,8 @@ private slots:
     }
 
     // A name completed with the suffix to a file that exists is asked about as the
-    // chooser asks about the name it returned: No leaves the file as it was, Yes replaces it.
+    // chooser asks about the name it returned: Yes replaces it; No leaves the file as it
+    // was and opens the chooser again with the name given, where Cancel ends.
     void bareNameOverAnExistingFile_data()
     {
         QTest::addColumn<int>("reply");
@@ -338,9 +388,12 @@ private slots:
         QVERIFY(victim.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QVERIFY(victim.write("kept") == 4);
         victim.close();
-        m_answer = path(QStringLiteral("victim"));
+        m_queued << path(QStringLiteral("victim"));
         m_reply = QMessageBox::StandardButton(reply);
         KelvInsideToolSaveAsPdf(nullptr, false).active(m_fixture.document(), nullptr);
+        QCOMPARE(m_queries.size(), reply == QMessageBox::Yes ? 1 : 2);
+        QCOMPARE(m_queries.last().directory, reply == QMessageBox::Yes ? path(QStringLiteral("Beach.pdf"))
+                                                                          : path(QStringLiteral("victim")));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].title, QStringLiteral("Save as a PDF Document"));
         QCOMPARE(m_messages[0].text, QStringLiteral("victim.pdf already exists.\nDo you want to replace it?"));
@@ -349,6 +402,65 @@ private slots:
         QVERIFY(victim.open(QIODevice::ReadOnly));
         const QByteArray now = victim.readAll();
         QVERIFY2(reply == QMessageBox::Yes ? now.startsWith("%PDF") : now == "kept", now.left(16).constData());
+    }
+
+    // Save As PDF over a PDF, of a picture large enough that writing takes a while: the
+    // file is never missing nor empty, nor anything but the old file or the new one, and
+    // nothing is left beside it.
+    void pdfOverAPdfIsNeverEmptied()
+    {
+        openQuadrants(QSize(4000, 3000));
+        const QString old = path(QStringLiteral("old.pdf"));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray before = "%PDF-1.4 the old document\n";
+        QVERIFY(file.write(before) == before.size());
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
+        m_answer = old;
+        SizeWatch watch(old);
+        QTRY_VERIFY(watch.looks() > 0);
+        KelvInsideToolSaveAsPdf(nullptr, false).active(m_fixture.document(), nullptr);
+        const std::set<qint64> seen = watch.stop();
+        QVERIFY(m_messages.isEmpty());
+        const QByteArray after = contents(old);
+        QVERIFY(after.startsWith("%PDF") && after.size() > before.size());
+        QVERIFY(seen.count(before.size()));
+        for (const qint64 size : seen)
+            QVERIFY2(size == before.size() || size == after.size(), qPrintable(QString::number(size)));
+        QCOMPARE(QFile::permissions(old), file.permissions());
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+    }
+
+    // An export that cannot be written whole, as on a full disk, is told as a failure and
+    // leaves the file it would have replaced as it was, with nothing beside it.
+    void failedExportKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("eps");
+        QTest::newRow("pdf") << false;
+        QTest::newRow("eps") << true;
+    }
+    void failedExportKeepsTheOldFile()
+    {
+        QFETCH(bool, eps);
+        openQuadrants(QSize(300, 200));
+        const QString old = path(eps ? QStringLiteral("kept.eps") : QStringLiteral("kept.pdf"));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray before = "the old document";
+        QVERIFY(file.write(before) == before.size());
+        file.close();
+        const QStringList files = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
+        m_answer = old;
+        {
+            const KelvFullDisk full(256);
+            KelvInsideToolSaveAsPdf(nullptr, eps).active(m_fixture.document(), nullptr);
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].kind, KelvMessageSink::Critical);
+        QCOMPARE(contents(old), before);
+        QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), files);
     }
 
     void cancelWritesNothing()

@@ -132,6 +132,8 @@ private:
     QList<KelvMessageSink::Query> m_saveQueries;
     // The save dialog's answer: a file (none cancels) and the filter chosen with it.
     QString m_chosenFile;
+    // How many times the chooser answers with m_chosenFile before it is cancelled; -1: always.
+    int m_choices = -1;
     QString m_chosenFilter;
     // What happens in the JPEG options while they are shown; OK when unset.
     std::function<void(KelvDialog *)> m_jpegDrive;
@@ -190,7 +192,9 @@ private slots:
                 return answer;
             }
             m_saveQueries << query;
-            answer.accepted = query.kind == KelvMessageSink::SaveFile && !m_chosenFile.isEmpty();
+            answer.accepted = query.kind == KelvMessageSink::SaveFile && !m_chosenFile.isEmpty() && m_choices != 0;
+            if (m_choices > 0)
+                --m_choices;
             if (answer.accepted) {
                 answer.files << m_chosenFile;
                 answer.selectedFilter = m_chosenFilter;
@@ -222,6 +226,7 @@ private slots:
         m_saveQueries.clear();
         m_chosenFile.clear();
         m_chosenFilter.clear();
+        m_choices = -1;
         m_jpegDrive = nullptr;
         m_answer = QMessageBox::Yes;
         m_chosenColour = QColor();
@@ -337,8 +342,9 @@ private slots:
 
     // A name completed with the chosen filter's suffix to a file that exists is asked about
     // as the chooser asks about the name it returned, with its words under its title: No
-    // writes nothing and leaves the document as it was; Yes replaces the file. A name the
-    // chooser returned whole was asked about there.
+    // opens the chooser again on the name given, where Cancel writes nothing and leaves the
+    // document as it was; Yes replaces the file. A name the chooser returned whole was
+    // asked about there.
     void completedNameOverAnExistingFile_data()
     {
         QTest::addColumn<QString>("typed");
@@ -367,9 +373,12 @@ private slots:
         m_chosenFile = path(typed);
         m_chosenFilter = kPngFilter;
         m_answer = QMessageBox::StandardButton(answer);
+        m_choices = 1;
         trigger(saveAs ? "Save As" : "Save");
         QCOMPARE(m_messages.size(), asked ? 1 : 0);
         const bool replaced = !asked || answer == QMessageBox::Yes;
+        QCOMPARE(m_saveQueries.size(), replaced ? 1 : 2);
+        QCOMPARE(m_saveQueries.last().directory, replaced ? m_saveQueries.first().directory : m_chosenFile);
         if (asked) {
             const KelvMessageSink::Message &question = m_messages.first();
             QCOMPARE(question.kind, KelvMessageSink::Warning);

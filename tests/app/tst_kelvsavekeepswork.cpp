@@ -15,6 +15,8 @@
 #include "KelvWindowUsers.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -167,8 +169,9 @@ private slots:
     // Save As in the real chooser over a victim.jpg that exists: the bare name "victim"
     // with the JPEG type completes to victim.jpg, and the chooser's question comes before
     // it is replaced. No, Return (No is the default) and Escape leave the file as it was
-    // and the picture unsaved; Yes replaces it. Typed with its type, the chooser asks
-    // itself, and only once.
+    // and open the chooser again with the name typed, in the same folder and type, where
+    // Escape ends Save As with the picture unsaved; Yes replaces it. Typed with its type,
+    // the chooser asks itself, and only once.
     void bareNameOverAnExistingFile_data()
     {
         QTest::addColumn<QString>("typed");
@@ -196,16 +199,34 @@ private slots:
         const int boxes = m_boxes.seen.size();
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
 
+        QString shownAgain, folderAgain, typeAgain;
+        int opened = 0;
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
-            kelvTypeJpegName(window, typed, shotName(QStringLiteral("chooser-") + tag));
+            if (opened++ == 0) {
+                kelvTypeJpegName(window, typed, shotName(QStringLiteral("chooser-") + tag));
+                return;
+            }
+            auto *dialog = qobject_cast<QFileDialog *>(window);
+            shownAgain = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            folderAgain = dialog->directory().absolutePath();
+            typeAgain = dialog->selectedNameFilter();
+            kelvShootScreen(shotName(QStringLiteral("chooser-again-") + tag), 100);
+            QTest::keyClick(window, Qt::Key_Escape);
         });
         WindowUser options(kelvIsJpegOptions, [](QWidget *window) { kelvClickButton(window, "okBtn"); });
         m_boxes.answers = {answerNamed(answer, shotName(QStringLiteral("question-") + tag))};
         activateWindow();
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
-        QTRY_COMPARE(chooser.used, 1);
+        const int choosers = replaced || typed.endsWith(QLatin1String(".jpg")) ? 1 : 2;
+        QTRY_COMPARE(chooser.used, choosers);
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
         waitForQuiet();
+        QCOMPARE(chooser.used, choosers);
+        if (choosers == 2) {
+            QCOMPARE(shownAgain, typed);
+            QCOMPARE(folderAgain, QDir(m_pictures.path()).absolutePath());
+            QCOMPARE(typeAgain, QStringLiteral("JPEG"));
+        }
 
         const MessageBoxUser::Seen &question = m_boxes.seen.last();
         QCOMPARE(question.title, saveText("Save image"));

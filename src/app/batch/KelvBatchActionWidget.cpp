@@ -16,6 +16,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
+#include "KelvFileDialog.h"
 #include "KelvGlobalSettings.h"
 #include "KelvInputDialog.h"
 #include "KelvLayer.h"
@@ -663,11 +664,14 @@ void KelvBatchActionWidget::on_saveAsBtn_clicked()
         KelvMessageSink::information(tr("Error"), tr("No any action."));
         return;
     }
-    QString path = KelvMessageSink::getSaveFileName(this, tr("Save as .kba file"), presetFolder(), kPresetSuffix);
-    // Without its extension the file would not be listed among the presets.
-    if (!path.isEmpty() && !path.endsWith(kPresetSuffix, Qt::CaseInsensitive))
-        path += kPresetSuffix;
-    savePresetTo(path);
+    // Without its extension the file would not be listed among the presets. The chooser
+    // asked before a file is replaced, so nothing asks again.
+    const QString path = KelvFileDialog::chooseSaveName(
+        this, tr("Save as .kba file"), presetFolder(), kPresetSuffix, [](const QString &chosen, const QString &) {
+            return chosen.endsWith(kPresetSuffix, Qt::CaseInsensitive) ? chosen : chosen + kPresetSuffix;
+        });
+    if (!path.isEmpty())
+        writePreset(path);
 }
 
 void KelvBatchActionWidget::savePresetTo(QString path)
@@ -684,6 +688,11 @@ void KelvBatchActionWidget::savePresetTo(QString path)
         if (KelvMessageSink::getInstance()->show(question) != QMessageBox::Ok)
             return;
     }
+    writePreset(path);
+}
+
+void KelvBatchActionWidget::writePreset(const QString &path)
+{
     if (!m_record->save(path))
         KelvMessageSink::critical(tr("Error"), tr("Failed to save: ") + path);
     refreshPresetList();

@@ -92,6 +92,8 @@ private:
     void loadPreset(const QString &path);
     void tellDamagedPreset(const QString &path, bool nothingRead);
     void savePresetTo(QString path);
+    // Writes the actions to the file, replacing one that is there, and lists it.
+    void writePreset(const QString &path);
     // The record to add to, the message given when there is none.
     bool hasRecord(const QString &missingText) const;
     static bool hasRasterLayer();

@@ -1,10 +1,10 @@
 #include "KelvEpsWriter.h"
 
 #include "KelvInsideToolPrint.h"
+#include "KelvWholeFile.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 namespace {
 
@@ -35,7 +35,7 @@ QImage onWhite(const QImage &image)
     return flat;
 }
 
-bool writeSamples(QSaveFile &file, const QImage &flat)
+bool writeSamples(QIODevice *file, const QImage &flat)
 {
     QByteArray line;
     for (int y = 0; y < flat.height(); ++y) {
@@ -45,7 +45,7 @@ bool writeSamples(QSaveFile &file, const QImage &flat)
         for (int at = 0; at < row.size(); at += kHexPerLine) {
             line = row.mid(at, kHexPerLine);
             line += '\n';
-            if (file.write(line) != line.size())
+            if (file->write(line) != line.size())
                 return false;
         }
     }
@@ -78,9 +78,6 @@ bool KelvEpsWriter::write(const QString &path, const QImage &image) const
     const QRect box = boundingBox(image.size());
     if (box.isEmpty())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray width = QByteArray::number(image.width()), height = QByteArray::number(image.height());
     QByteArray program = header(box, path.section(QLatin1Char('/'), -1));
     program += "gsave\n" + QByteArray::number(box.left()) + ' ' + QByteArray::number(box.top()) + " translate\n";
@@ -88,8 +85,9 @@ bool KelvEpsWriter::write(const QString &path, const QImage &image) const
     program += "/rowdata " + width + " 3 mul string def\n";
     program += width + ' ' + height + " 8 [" + width + " 0 0 -" + height + " 0 " + height + "]\n";
     program += "{currentfile rowdata readhexstring pop} false 3 colorimage\n";
-    if (file.write(program) != program.size() || !writeSamples(file, onWhite(image)))
-        return false;
     const QByteArray trailer = "grestore\nshowpage\n%%Trailer\n%%EOF\n";
-    return file.write(trailer) == trailer.size() && file.commit();
+    return KelvWholeFile::write(path, [&](QIODevice *file) {
+        return file->write(program) == program.size() && writeSamples(file, onWhite(image))
+               && file->write(trailer) == trailer.size();
+    });
 }

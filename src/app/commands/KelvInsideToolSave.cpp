@@ -183,23 +183,17 @@ QString KelvInsideToolSave::chooseFileName(bool &cancelled)
     QString selectedFilter = preselected < 0 ? QString() : filters.at(preselected);
 
     const QString title = tr("Save image");
-    const QString chosen = KelvMessageSink::getSaveFileName(nullptr, title, start, filters.join(QStringLiteral(";; ")),
-                                                            &selectedFilter);
-    if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
-        cancelled = true;
-        return QString();
-    }
-    QString name = chosen;
-    if (!suffixes.contains(suffixOf(name))) {
-        const int filter = filterIndex(selectedFilter);
-        if (filter >= 0)
-            name += QLatin1Char('.') + suffixes.at(filter);
-    }
-    // A No leaves the file alone, as in the chooser.
-    if (!KelvFileDialog::mayReplaceFile(title, chosen, name)) {
-        cancelled = true;
-        return QString();
-    }
+    const auto complete = [&suffixes](const QString &chosen, const QString &filter) {
+        if (QFileInfo(chosen).isDir())
+            return QString();
+        const int index = filterIndex(filter);
+        if (suffixes.contains(suffixOf(chosen)) || index < 0)
+            return chosen;
+        return chosen + QLatin1Char('.') + suffixes.at(index);
+    };
+    const QString name = KelvFileDialog::chooseSaveName(nullptr, title, start, filters.join(QStringLiteral(";; ")),
+                                                        complete, &selectedFilter);
+    cancelled = name.isEmpty();
     return name;
 }
 

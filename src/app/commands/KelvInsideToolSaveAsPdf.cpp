@@ -7,10 +7,11 @@
 #include "KelvInsideToolPrint.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvWholeFile.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <memory>
@@ -44,13 +45,12 @@ void KelvInsideToolSaveAsPdf::active(KelvContext *context, IKelvUIManager *)
     if (!context || !context->getCanvas() || context->getLayerManager()->getLayerCount() == 0)
         return;
     const QString title = m_eps ? tr("Save as a PostScript Document") : tr("Save as a PDF Document");
-    const QString fileName = KelvMessageSink::getSaveFileName(nullptr, title, suggestedName(context->getFileName()),
-                                                              suffix());
-    if (fileName.isEmpty())
-        return;
     // The chooser asked about the name without the suffix that printToFile gives it.
-    const QString target = fileName.endsWith(suffix(), Qt::CaseInsensitive) ? fileName : fileName + suffix();
-    if (!KelvFileDialog::mayReplaceFile(title, fileName, target))
+    const QString fileName = KelvFileDialog::chooseSaveName(
+        nullptr, title, suggestedName(context->getFileName()), suffix(), [this](const QString &chosen, const QString &) {
+            return chosen.endsWith(suffix(), Qt::CaseInsensitive) ? chosen : chosen + suffix();
+        });
+    if (fileName.isEmpty())
         return;
     const std::unique_ptr<QImage> image(context->getCanvas()->renderToImage(context));
     if (!image || !printToFile(context, *image, fileName))
@@ -76,10 +76,15 @@ bool KelvInsideToolSaveAsPdf::printToFile(KelvContext *, const QImage &image, co
         path += suffix();
     if (m_eps)
         return KelvEpsWriter(pageLayout()).write(path, image);
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    return KelvInsideToolPrint::drawFitted(&printer, image) && QFileInfo(path).size() > 0;
+    // Written beside the file and put in its place once whole: a file printer would empty
+    // a PDF it replaces before it writes.
+    const QPageLayout layout = pageLayout();
+    const int resolution = QPrinter(QPrinter::ScreenResolution).resolution();
+    return KelvWholeFile::write(path, [&](QIODevice *device) {
+        QPdfWriter writer(device);
+        writer.setResolution(resolution);
+        return writer.setPageLayout(layout) && KelvInsideToolPrint::drawFitted(&writer, image);
+    });
 }
 
 QPageLayout KelvInsideToolSaveAsPdf::pageLayout()

@@ -7,10 +7,10 @@
 #include "KelvLayerManager.h"
 #include "KelvSafeStream.h"
 #include "KelvSelection.h"
+#include "KelvWholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,16 +56,15 @@ bool KelvKvdFile::write(const QString &fileName, KelvContext *document, const QI
     if (!document || !document->getCanvas())
         return false;
     // Written aside and put in place at the end, so a failed save keeps the earlier file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    KelvSafeStream::prepare(stream);
-    const KelvCanvas *canvas = document->getCanvas();
-    stream << kMagic << qint32(version) << preview(composite);
-    stream << document;
-    stream << qint32(canvas->getCanvasWidth()) << qint32(canvas->getCanvasHeight());
-    return stream.status() == QDataStream::Ok && file.commit();
+    return KelvWholeFile::write(fileName, [&](QIODevice *file) {
+        QDataStream stream(file);
+        KelvSafeStream::prepare(stream);
+        const KelvCanvas *canvas = document->getCanvas();
+        stream << kMagic << qint32(version) << preview(composite);
+        stream << document;
+        stream << qint32(canvas->getCanvasWidth()) << qint32(canvas->getCanvasHeight());
+        return stream.status() == QDataStream::Ok;
+    });
 }
 
 KelvKvdFile::ReadResult KelvKvdFile::read(const QString &fileName, std::unique_ptr<KelvContext> *document,

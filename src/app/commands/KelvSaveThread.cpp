@@ -4,10 +4,10 @@
 #include "KelvKvdFile.h"
 #include "KelvLog.h"
 #include "KelvProgressIndicator.h"
+#include "KelvWholeFile.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -141,9 +141,9 @@ bool KelvSaveThread::encodeToMemory(const QImage &picture, int quality, KelvJpeg
 bool KelvSaveThread::writeWithToolkit(const QImage &picture, const QString &fileName, const QByteArray &format,
                                       int quality, int compression)
 {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && writeImage(&file, picture, format, quality, compression)
-           && file.commit();
+    return KelvWholeFile::write(fileName, [&](QIODevice *file) {
+        return writeImage(file, picture, format, quality, compression);
+    });
 }
 
 bool KelvSaveThread::encodeWithToolkit(const QImage &picture, const QByteArray &format, int quality, int compression,
@@ -166,6 +166,5 @@ bool KelvSaveThread::writeImage(QIODevice *device, const QImage &picture, const 
 
 bool KelvSaveThread::writeBytes(const QString &fileName, const QByteArray &bytes)
 {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return KelvWholeFile::write(fileName, bytes);
 }

@@ -7,13 +7,13 @@
 #include "KelvContextManager.h"
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
+#include "KelvWholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace {
 
@@ -104,19 +104,18 @@ bool KelvSwatchWidget::loadSwatches(const QString &path)
 
 bool KelvSwatchWidget::saveSwatches(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_7);
-    stream << quint32(m_palette.size());
-    for (const QColor &color : m_palette) {
-        // The file knows the four classic models only; a wide-gamut colour goes as RGB. Only
-        // an RGB colour, wide or not, equals its extended copy: HSV, CMYK and HSL stay.
-        const bool rgb = color.toExtendedRgb() == color;
-        stream << (rgb ? color.toRgb() : color);
-    }
-    return stream.status() == QDataStream::Ok && file.commit();
+    return KelvWholeFile::write(path, [this](QIODevice *file) {
+        QDataStream stream(file);
+        stream.setVersion(QDataStream::Qt_4_7);
+        stream << quint32(m_palette.size());
+        for (const QColor &color : m_palette) {
+            // The file knows the four classic models only; a wide-gamut colour goes as RGB. Only
+            // an RGB colour, wide or not, equals its extended copy: HSV, CMYK and HSL stay.
+            const bool rgb = color.toExtendedRgb() == color;
+            stream << (rgb ? color.toRgb() : color);
+        }
+        return stream.status() == QDataStream::Ok;
+    });
 }
 
 int KelvSwatchWidget::columns() const

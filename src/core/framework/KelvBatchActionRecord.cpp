@@ -9,10 +9,10 @@
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
 #include "KelvSafeStream.h"
+#include "KelvWholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -134,15 +134,10 @@ bool KelvBatchActionRecord::save(QDataStream &stream)
 
 bool KelvBatchActionRecord::save(QString path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    if (!save(stream)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return KelvWholeFile::write(path, [this](QIODevice *file) {
+        QDataStream stream(file);
+        return save(stream);
+    });
 }
 
 bool KelvBatchActionRecord::failLoad(const char *reason)

@@ -192,3 +192,16 @@ bool KelvFileDialog::mayReplaceFile(const QString &title, const QString &chosen,
     question.textFormat = Qt::PlainText;
     return KelvMessageSink::getInstance()->show(question) == QMessageBox::Yes;
 }
+
+QString KelvFileDialog::chooseSaveName(QWidget *parent, const QString &title, const QString &start,
+                                       const QString &filter, const Completion &complete, QString *selectedFilter)
+{
+    QString shown = start;
+    for (;;) {
+        const QString chosen = KelvMessageSink::getSaveFileName(parent, title, shown, filter, selectedFilter);
+        const QString name = chosen.isEmpty() ? QString() : complete(chosen, selectedFilter ? *selectedFilter : QString());
+        if (name.isEmpty() || mayReplaceFile(title, chosen, name))
+            return name;
+        shown = chosen;
+    }
+}

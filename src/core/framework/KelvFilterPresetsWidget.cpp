@@ -8,6 +8,7 @@
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
 #include "KelvToolBase.h"
+#include "KelvWholeFile.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -300,12 +301,9 @@ void KelvFilterPresetsWidget::renamePreset(QTableWidgetItem *item)
     QFile::rename(folder + presetName + QStringLiteral(".name"), names);
     QFile file(names);
     QString text;
-    if (file.open(QIODevice::ReadWrite))
+    if (file.open(QIODevice::ReadOnly))
         text = QString::fromUtf8(file.read(KelvToolBase::kMaxPresetBytes)).trimmed();
     file.close();
     text.replace(oldDisplay, newName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        QTextStream out(&file);
-        out << text;
-    }
+    KelvWholeFile::write(names, text.toUtf8());
 }

@@ -1,6 +1,7 @@
 #include "KelvThumbnailCache.h"
 
 #include "KelvConfig.h"
+#include "KelvWholeFile.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -76,6 +77,6 @@ bool KelvThumbnailCache::store(const QString &picturePath, const QImage &picture
         || bytes.size() < kMarkOffset + kMark.size())
         return false;
     bytes.replace(kMarkOffset, kMark.size(), kMark);
-    QFile file(KelvConfig::getInstance()->getCacheFileName(picturePath));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    // Whole or not at all: a thumbnail cut short would still carry its mark.
+    return KelvWholeFile::write(KelvConfig::getInstance()->getCacheFileName(picturePath), bytes);
 }

@@ -29,6 +29,7 @@
 #include "KelvSelection.h"
 #include "KelvToolUtil.h"
 #include "KelvUIController.h"
+#include "KelvWholeFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -936,21 +937,14 @@ void KelvToolBase::saveCurrentPreset()
 
 bool KelvToolBase::writePresetFiles(const QString &path, const QString &displayName)
 {
-    QFile params(path);
-    if (!params.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Each file is replaced whole or not at all: a preset saved over another never reads
+    // half written, and a failed save leaves the one there as it was.
+    if (!KelvWholeFile::write(path, paramBytes()))
         return false;
-    const QByteArray bytes = paramBytes();
-    if (params.write(bytes) != bytes.size())
-        return false;
-    params.close();
     QStringList lines;
     for (const char *code : {"en", "zh_CN", "zh_TW", "de_DE", "es_ES", "fr_FR", "ja_JP", "ko_KR"})
         lines << QLatin1String(code) + QLatin1Char(':') + displayName;
-    QFile names(path + QStringLiteral(".name"));
-    if (!names.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray text = lines.join(QStringLiteral("\r\n")).toUtf8();
-    return names.write(text) == text.size();
+    return KelvWholeFile::write(path + QStringLiteral(".name"), lines.join(QStringLiteral("\r\n")).toUtf8());
 }
 
 void KelvToolBase::initAllPresets()

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QSize>
 
+#include <functional>
+
 class QHeaderView;
 
 // The program's file and folder chooser: the toolkit's dialog, opened at a size where
@@ -26,6 +28,17 @@ public:
     // the chooser's question under its title `title`. True when nothing is there or the
     // user answers Yes.
     static bool mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName);
+
+    // Turns the name the chooser returned into the file's name under the type filter the
+    // user picked (a suffix appended, say); empty for a name that cannot be saved to.
+    using Completion = std::function<QString(const QString &chosen, const QString &selectedFilter)>;
+
+    // The name to save under, asked through the message sink's chooser opened on `start`:
+    // the chosen name completed by `complete`, asked about by mayReplaceFile. No there
+    // opens the chooser again with the name as the user gave it, as the chooser's own
+    // question leaves it open. Empty when the user cancels the chooser.
+    static QString chooseSaveName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+                                  const Completion &complete, QString *selectedFilter = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;

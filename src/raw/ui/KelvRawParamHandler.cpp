@@ -2,9 +2,9 @@
 
 #include "KelvMessageSink.h"
 #include "KelvSafeStream.h"
+#include "KelvWholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -158,12 +158,11 @@ bool KelvRawParamHandler::deserializeParams(QDataStream &stream)
 
 bool KelvRawParamHandler::saveParams(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    serializeParams(stream);
-    return stream.status() == QDataStream::Ok && file.commit();
+    return KelvWholeFile::write(path, [this](QIODevice *file) {
+        QDataStream stream(file);
+        serializeParams(stream);
+        return stream.status() == QDataStream::Ok;
+    });
 }
 
 bool KelvRawParamHandler::loadParams(const QString &path)

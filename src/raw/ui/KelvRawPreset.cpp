@@ -6,13 +6,13 @@
 #include "KelvRawParamHandler.h"
 #include "KelvRawRenderControl.h"
 #include "KelvRawTool.h"
+#include "KelvWholeFile.h"
 
 #include <QColor>
 #include <QDataStream>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QtGlobal>
 
 KelvRawPreset::KelvRawPreset(QObject *parent)
@@ -94,15 +94,15 @@ bool KelvRawPreset::save(const QString &path)
 {
     if (m_name.isEmpty())
         m_name = tr("Unknow Name");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_4_7);
-    m_params->serializeParams(stream);
-    stream << m_name;
-    stream.writeRawData(reinterpret_cast<const char *>(m_samples.data()), kSampleBytes);
-    if (stream.status() != QDataStream::Ok || !file.commit())
+    const bool written = KelvWholeFile::write(path, [this](QIODevice *file) {
+        QDataStream stream(file);
+        stream.setVersion(QDataStream::Qt_4_7);
+        m_params->serializeParams(stream);
+        stream << m_name;
+        stream.writeRawData(reinterpret_cast<const char *>(m_samples.data()), kSampleBytes);
+        return stream.status() == QDataStream::Ok;
+    });
+    if (!written)
         return false;
     m_path = path;
     return true;

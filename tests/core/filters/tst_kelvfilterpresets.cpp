@@ -1,5 +1,6 @@
 #include "KelvFilterFixture.h"
 #include "KelvFilterPresetsWidget.h"
+#include "KelvFullDisk.h"
 #include "KelvInputDialog.h"
 #include "KelvTestDir.h"
 
@@ -142,6 +143,28 @@ private slots:
         tool()->saveCurrentPreset();
         tool()->initAllPresets();
         QCOMPARE(tool()->getPresetCount(), 3);
+    }
+
+    // A preset saved over another on a full disk: the failure is told, and the preset and
+    // its names stay as they were, with nothing left beside them.
+    void failedSaveOverAPresetKeepsIt()
+    {
+        savePreset("Mine", 0.25);
+        const QByteArray params = m_dir->read(folder() + "Mine"), names = m_dir->read(folder() + "Mine.name");
+        const QStringList files = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+        m_reply = QMessageBox::Yes;
+        {
+            const KelvFullDisk full(4);
+            savePreset("Mine", 0.75);
+        }
+        QCOMPARE(m_questions, QStringList({"\"Mine\" already exists, overwrite it?"}));
+        QCOMPARE(m_fixture->messages().last(), QStringLiteral("Failed: Failed to save preset: Mine"));
+        QCOMPARE(m_dir->read(folder() + "Mine"), params);
+        QCOMPARE(m_dir->read(folder() + "Mine.name"), names);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden), files);
+        setAmount(0.9);
+        tool()->loadPreset("Mine");
+        QCOMPARE(amountOf(), 0.25);
     }
 
     void saveRefusesNamesThatAreNoPlainFileName()

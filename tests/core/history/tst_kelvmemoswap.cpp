@@ -1,6 +1,7 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvExitHook.h"
+#include "KelvFullDisk.h"
 #include "KelvGLTestContext.h"
 #include "KelvGLTexture2D.h"
 #include "KelvGpuManager.h"
@@ -79,26 +80,6 @@ int fileMode(const QString &path)
     struct stat info {};
     return stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
-
-// Makes every file write of the process fail past a few bytes, as on a full disk.
-class FullDisk
-{
-public:
-    FullDisk()
-    {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit small = m_saved;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-private:
-    rlimit m_saved {};
-};
 
 // Puts a plain file where the temporary folder was, so nothing can be created in it.
 class UnwritableFolder
@@ -357,7 +338,7 @@ private slots:
         KelvHistoryMemo *memo = history()->getMemos().last();
         const qint64 used = memory()->getUsed();
         {
-            std::unique_ptr<FullDisk> fullDisk(full ? new FullDisk : nullptr);
+            std::unique_ptr<KelvFullDisk> fullDisk(full ? new KelvFullDisk : nullptr);
             std::unique_ptr<UnwritableFolder> noFolder(full ? nullptr : new UnwritableFolder(m_swapFolder.path()));
             QVERIFY(!memo->swapToDisk());
             QVERIFY(!memo->isInDisk());
