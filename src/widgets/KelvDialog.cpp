@@ -192,12 +192,19 @@ void KelvDialog::moveEvent(QMoveEvent *event)
             m_ownerPlaced = true;
         return;
     }
-    // Under a window manager the user moves a shown window through the window system:
-    // a move the program did not ask for, once the window is on the screen (the window
-    // manager's placement as it maps the window comes before that).
     const QWindow *window = windowHandle();
-    if (isVisible() && window && window->isExposed() && pos() != m_askedAt)
+    if (!isVisible() || !window || pos() == m_askedAt)
+        return;
+    // Under a window manager the user moves a shown window through the window system:
+    // a move the program did not ask for, once the window is on the screen. What the
+    // window manager reports as it maps the window comes before that, and is no place
+    // of the user's: the screen's corner, at times, where the window still stands where
+    // it was put. That place is asked for again, so that the window is there and the
+    // toolkit knows it (a drag by the title bar starts from it).
+    if (window->isExposed())
         m_userPlace = pos();
+    else if (m_askedAt)
+        move(*m_askedAt);
 }
 
 void KelvDialog::placeOverOwner()

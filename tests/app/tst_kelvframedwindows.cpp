@@ -250,10 +250,16 @@ private:
                                   .arg(available.width())
                                   .arg(available.height());
         QVERIFY2(available.contains(place), qPrintable(where));
+        // Held at an edge only where the centred place would pass it.
+        const QRect centred(centreOf(outer()->geometry()) - QPoint(place.width() / 2, place.height() / 2), place.size());
         const QPoint offCentre = centreOf(place) - centreOf(outer()->geometry());
-        QVERIFY2(qAbs(offCentre.x()) <= 1 || place.left() == available.left() || place.right() == available.right(),
+        QVERIFY2(qAbs(offCentre.x()) <= 1
+                     || (centred.left() < available.left() && place.left() == available.left())
+                     || (centred.right() > available.right() && place.right() == available.right()),
                  qPrintable(where));
-        QVERIFY2(qAbs(offCentre.y()) <= 1 || place.top() == available.top() || place.bottom() == available.bottom(),
+        QVERIFY2(qAbs(offCentre.y()) <= 1
+                     || (centred.top() < available.top() && place.top() == available.top())
+                     || (centred.bottom() > available.bottom() && place.bottom() == available.bottom()),
                  qPrintable(where));
     }
 
@@ -310,10 +316,10 @@ private:
             // The window manager may still be placing the window just mapped: the X
             // server is asked until it agrees with the toolkit, or for two seconds.
             std::optional<QPoint> onScreen;
-            QTest::qWaitFor([&] {
+            static_cast<void>(QTest::qWaitFor([&] {
                 onScreen = kelvServerPosition(quint32(shown->winId()));
                 return onScreen == shown->pos();
-            }, 2000);
+            }, 2000));
             QVERIFY(onScreen);
             use(shown, QRect(*onScreen, shown->size()));
             if (QTest::currentTestFailed())
@@ -326,7 +332,8 @@ private:
                 saveAsJpeg(QStringLiteral("%1-%2-%3.jpg").arg(QLatin1String(QTest::currentTestFunction())).arg(round).arg(save));
             for (int time = 1; time <= 3 && !QTest::currentTestFailed(); ++time) {
                 QVERIFY(open(kSettings, true));
-                QTRY_COMPARE_WITH_TIMEOUT(settings.used, ++opened, 10000);
+                ++opened;
+                QTRY_COMPARE_WITH_TIMEOUT(settings.used, opened, 10000);
                 verifyKeyboardBack();
             }
         }
@@ -545,7 +552,7 @@ private slots:
             const QPoint grip = place.topLeft() + dialog->getTitleWidget()->mapTo(dialog, QPoint(30, 6));
             const QPoint by(-120, 70);
             QVERIFY(kelvServerDrag(grip, by));
-            QTRY_COMPARE(kelvServerPosition(quint32(shown->winId())), std::optional<QPoint>(place.topLeft() + by));
+            QTRY_COMPARE(kelvServerPosition(quint32(shown->winId())).value_or(QPoint(INT_MIN, INT_MIN)), place.topLeft() + by);
             dropped = place.topLeft() + by;
             QTRY_VERIFY(hasKeyboard(shown));
         });

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QRect>
 
-#include <climits>
 #include <optional>
 
 class QMainWindow;
@@ -78,8 +77,8 @@ private:
     bool m_closingContent = false;
     // Where the user last moved it; none yet.
     std::optional<QPoint> m_userPlace;
-    // Where the program last moved it.
-    QPoint m_askedAt{INT_MIN, INT_MIN};
+    // Where the program last moved it; nowhere yet.
+    std::optional<QPoint> m_askedAt;
     // Moved by its owner while hidden, for the next showing.
     bool m_ownerPlaced = false;
 };
