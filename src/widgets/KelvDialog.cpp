@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMainWindow>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -60,6 +61,8 @@ KelvDialog::KelvDialog(QWidget *content, KelvTitleWidget::TitleButtonFlag button
 
     setModal(modal);
     connect(m_titleWidget, &KelvTitleWidget::MaxSize, this, &KelvDialog::showMax);
+    // The user dragged it by its title bar: that place is kept for the rest of the run.
+    connect(m_titleWidget, &KelvTitleWidget::movedOffset, this, [this] { m_userPlace = pos(); });
 }
 
 void KelvDialog::show(bool atCursor)
@@ -163,23 +166,53 @@ void KelvDialog::showEvent(QShowEvent *event)
             setAttribute(Qt::WA_Resized, false);
         }
     }
-    // Moved since it was last placed here: by the user dragging its title bar, or by its
-    // owner (beside the pointer, say). Otherwise it opens over the window it belongs to,
-    // every time: a hidden frameless window keeps no place of its own.
-    const bool moved = testAttribute(Qt::WA_Moved) && pos() != m_placedAt;
+    // It opens where the user last put it, where its owner put it while it was hidden
+    // (beside the pointer, say), or else over the window it belongs to, every time. A
+    // window manager may shift a hidden frameless window (to the screen's corner, even),
+    // and that never counts: a hidden window keeps no place of its own.
+    const bool ownerPlaced = m_ownerPlaced;
+    m_ownerPlaced = false;
     QDialog::showEvent(event);
-    if (!event->spontaneous() && !moved && !m_maxed)
+    if (event->spontaneous() || m_maxed || ownerPlaced)
+        return;
+    if (m_userPlace)
+        move(*m_userPlace);
+    else
         placeOverOwner();
+}
+
+void KelvDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    if (!event->spontaneous()) {
+        // The program's own move; one made while hidden is sent as the dialog shows, and
+        // comes from its owner, as the dialog places itself only once shown.
+        m_askedAt = pos();
+        if (!isVisible() && testAttribute(Qt::WA_Moved))
+            m_ownerPlaced = true;
+        return;
+    }
+    const QWindow *window = windowHandle();
+    if (!isVisible() || !window || pos() == m_askedAt)
+        return;
+    // Under a window manager the user moves a shown window through the window system:
+    // a move the program did not ask for, once the window is on the screen. What the
+    // window manager reports as it maps the window comes before that, and is no place
+    // of the user's: the screen's corner, at times, where the window still stands where
+    // it was put. That place is asked for again, so that the window is there and the
+    // toolkit knows it (a drag by the title bar starts from it).
+    if (window->isExposed())
+        m_userPlace = pos();
+    else if (m_askedAt)
+        move(*m_askedAt);
 }
 
 void KelvDialog::placeOverOwner()
 {
     // An explicit place, which the window system is told of even when the window was
-    // shown before; the next showing places it again unless it has moved since. The
-    // dialog is frameless, so its size is all of it (a window manager may report a frame
-    // for it while it is hidden).
-    if (KelvWindowGeometry::placeOver(this, keyboardOwner()))
-        m_placedAt = pos();
+    // shown before. The dialog is frameless, so its size is all of it (a window manager
+    // may report a frame for it while it is hidden).
+    KelvWindowGeometry::placeOver(this, keyboardOwner());
 }
 
 void KelvDialog::setVisible(bool visible)

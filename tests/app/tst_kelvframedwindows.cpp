@@ -251,10 +251,16 @@ private:
                                   .arg(available.width())
                                   .arg(available.height());
         QVERIFY2(available.contains(place), qPrintable(where));
+        // Held at an edge only where the centred place would pass it.
+        const QRect centred(centreOf(outer()->geometry()) - QPoint(place.width() / 2, place.height() / 2), place.size());
         const QPoint offCentre = centreOf(place) - centreOf(outer()->geometry());
-        QVERIFY2(qAbs(offCentre.x()) <= 1 || place.left() == available.left() || place.right() == available.right(),
+        QVERIFY2(qAbs(offCentre.x()) <= 1
+                     || (centred.left() < available.left() && place.left() == available.left())
+                     || (centred.right() > available.right() && place.right() == available.right()),
                  qPrintable(where));
-        QVERIFY2(qAbs(offCentre.y()) <= 1 || place.top() == available.top() || place.bottom() == available.bottom(),
+        QVERIFY2(qAbs(offCentre.y()) <= 1
+                     || (centred.top() < available.top() && place.top() == available.top())
+                     || (centred.bottom() > available.bottom() && place.bottom() == available.bottom()),
                  qPrintable(where));
     }
 
@@ -275,6 +281,63 @@ private:
                 answer.files << path;
             return answer;
         });
+    }
+
+    // Save As answered as a user answers it: the name typed in the real file chooser and
+    // Return there, then Return in the JPEG options; the picture is saved.
+    void saveAsJpeg(const QString &name)
+    {
+        const QString path = m_pictures.filePath(name);
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        WindowUser chooser("KelvFileDialog", [&](QWidget *shown) {
+            auto *edit = shown->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setFocus();
+            QTest::keyClicks(edit, path);
+            QVERIFY(kelvServerKeys(QStringLiteral("Return")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        WindowUser options("KelvImageOptionJPEG", [&](QWidget *shown) {
+            QVERIFY(kelvServerKeys(QStringLiteral("Return")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        QVERIFY(open(kSaveAs, true));
+        QTRY_COMPARE_WITH_TIMEOUT(options.used, 1, 10000);
+        QCOMPARE(chooser.used, 1);
+        QTRY_VERIFY(QFileInfo::exists(path));
+        verifyKeyboardBack();
+    }
+
+    // Rounds of two JPEG saves, then Settings opened and closed three times; `use` gets
+    // each Settings window shown, where the X server shows it, and closes it.
+    void saveThenOpenSettings(int rounds, const std::function<void(QWidget *, const QRect &)> &use)
+    {
+        int opened = 0;
+        WindowUser settings("KelvSettingsDialog", [&](QWidget *shown) {
+            // The window manager may still be placing the window just mapped: the X
+            // server is asked until it agrees with the toolkit, or for two seconds.
+            std::optional<QPoint> onScreen;
+            static_cast<void>(QTest::qWaitFor([&] {
+                onScreen = kelvServerPosition(quint32(shown->winId()));
+                return onScreen == shown->pos();
+            }, 2000));
+            QVERIFY(onScreen);
+            use(shown, QRect(*onScreen, shown->size()));
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        for (int round = 1; round <= rounds && !QTest::currentTestFailed(); ++round) {
+            for (int save = 1; save <= 2 && !QTest::currentTestFailed(); ++save)
+                saveAsJpeg(QStringLiteral("%1-%2-%3.jpg").arg(QLatin1String(QTest::currentTestFunction())).arg(round).arg(save));
+            for (int time = 1; time <= 3 && !QTest::currentTestFailed(); ++time) {
+                QVERIFY(open(kSettings, true));
+                ++opened;
+                QTRY_COMPARE_WITH_TIMEOUT(settings.used, opened, 10000);
+                verifyKeyboardBack();
+            }
+        }
     }
 
     QString m_picture;
@@ -424,6 +487,21 @@ private slots:
         KelvMessageSink::getInstance()->setQueryHandler({});
     }
 
+    // Settings opens centred over the main window every time, however often the file
+    // chooser and the JPEG options came and went before it: under a window manager a
+    // hidden window may be shifted (to the screen's corner, even), and that is no place
+    // the user chose. Several rounds, as that happens in about one run of three.
+    void settingsOpensOverTheMainWindowAfterSaves()
+    {
+        int shots = 0;
+        saveThenOpenSettings(4, [&](QWidget *, const QRect &place) {
+            if (!shots++)
+                shootScreen(QStringLiteral("settings-after-saves"));
+            verifyOverTheMainWindow(place);
+        });
+        KelvMessageSink::getInstance()->setQueryHandler({});
+    }
+
     // A dialog the user dragged by its title bar opens again where it was left.
     void movedDialogStaysWhereMoved()
     {
@@ -458,6 +536,29 @@ private slots:
         }
         QCOMPARE(places.size(), 2);
         QCOMPARE(places[1].topLeft(), places[0].topLeft() + QPoint(-150, 60));
+    }
+
+    // Settings dragged by its title bar with the pointer through the X server opens
+    // again where the user left it, after JPEG saves too.
+    void draggedSettingsStayWhereDropped()
+    {
+        std::optional<QPoint> dropped;
+        saveThenOpenSettings(2, [&](QWidget *shown, const QRect &place) {
+            if (dropped) {
+                QCOMPARE(place.topLeft(), *dropped);
+                return;
+            }
+            auto *dialog = qobject_cast<KelvDialog *>(shown);
+            QVERIFY(dialog);
+            const QPoint grip = place.topLeft() + dialog->getTitleWidget()->mapTo(dialog, QPoint(30, 6));
+            const QPoint by(-120, 70);
+            QVERIFY(kelvServerDrag(grip, by));
+            QTRY_COMPARE(kelvServerPosition(quint32(shown->winId())).value_or(QPoint(INT_MIN, INT_MIN)), place.topLeft() + by);
+            dropped = place.topLeft() + by;
+            QTRY_VERIFY(hasKeyboard(shown));
+        });
+        QVERIFY(dropped);
+        KelvMessageSink::getInstance()->setQueryHandler({});
     }
 
     // Return typed through the X server in the JPEG options, with the keyboard still on

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdlib>
@@ -29,6 +30,20 @@ inline bool kelvServerClick(const QWidget *widget, QPoint at, int times = 1)
                              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
                               QString::number(global.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
                               QString::number(times), QStringLiteral("1")})
+           == 0;
+}
+
+// Drags with the left button held from the point of the screen by the offset, as a user
+// drags a window by its title bar.
+inline bool kelvServerDrag(QPoint from, QPoint by)
+{
+    const QPoint to = from + by;
+    const QPoint halfWay = from + by / 2;
+    const auto at = [](QPoint point) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                          QString::number(point.x()), QString::number(point.y())}; };
+    return QProcess::execute(QStringLiteral("xdotool"), at(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}
+                                                            + at(halfWay) + at(to)
+                                                            + QStringList{QStringLiteral("mouseup"), QStringLiteral("1")})
            == 0;
 }
 

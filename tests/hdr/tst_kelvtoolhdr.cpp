@@ -24,9 +24,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
@@ -153,6 +156,14 @@ private:
     bool m_saveWorks = true;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
+    // Messages are recorded and answered with m_answer, not shown.
+    void recordMessages()
+    {
+        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
+            m_messages << message;
+            return m_answer;
+        });
+    }
     KelvToolHDRWidget *form() const { return m_tool->getForm(); }
     QPushButton *okButton() const { return hdrChild<QPushButton>(form(), "okBtn"); }
     // Browse... in the form, the file chosen in the open dialog.
@@ -206,10 +217,7 @@ private slots:
                         document()->setSaveAble(false);
                 });
         KelvGlobalSettings::getInstance()->setImageLimitSize(QSize(7200, 7200));
-        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
-            m_messages << message;
-            return m_answer;
-        });
+        recordMessages();
         KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(false));
         replaceDocument();
         m_tool = std::make_unique<KelvToolHDR>(nullptr);
@@ -512,6 +520,64 @@ private slots:
         KelvComputeEnvironment::rebuild(KelvHDRFakeOpenCL(false));
         m_tool->active(document(), &m_ui);
         QVERIFY(!m_tool->isCuda());
+    }
+
+    // The box that tells the merge's time is titled as the form; its frame under a window
+    // manager shows that title whole, in bold beside its icon and buttons, in English and
+    // in German, the longest translation.
+    void timeBoxShowsItsTitleWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en" << "Merge to HDR";
+        QTest::newRow("German") << "de_DE" << "Zu HDR zusammenfügen";
+    }
+
+    void timeBoxShowsItsTitleWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=" + language.toUtf8() + "\n"));
+        const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
+        auto tool = std::make_unique<KelvToolHDR>(nullptr);
+        QVERIFY(m_dir->write(QStringLiteral("settings/config.ini"), "language=en\n"));
+        tool->active(document(), &m_ui);
+        for (int i = 1; i <= 2; ++i)
+            QVERIFY(tool->addFile(exposure(QStringLiteral("t%1.png").arg(i), QSize(40, 30), i / 2.0)));
+        KelvMessageSink::getInstance()->setMessageHandler({}); // the real box
+        QString shownTitle;
+        int width = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            user.stop();
+            shownTitle = box->windowTitle();
+            width = box->frameGeometry().width();
+            const QString shots = qEnvironmentVariable("KELV_SHOT_DIR");
+            if (!shots.isEmpty()) {
+                QTest::qWait(300); // painted, framed
+                box->screen()->grabWindow(0).save(QDir(shots).filePath("hdr-time-" + language + ".png"));
+            }
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        user.start(50);
+        QTest::mouseClick(hdrChild<QPushButton>(tool->getForm(), "okBtn"), Qt::LeftButton);
+        user.stop();
+        recordMessages();
+        tool->getContainer()->hide();
+        tool.reset();
+        for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+            if (!before.contains(translator))
+                delete translator;
+        }
+        QCOMPARE(shownTitle, title);
+        // A title bar's font is bold; its icon and three buttons take about 100 pixels.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("\"%1\": %2 px of %3 px").arg(title).arg(width).arg(needed)));
     }
 
     // Three exposures merge (on the CPU) into a new untitled document of their size, named

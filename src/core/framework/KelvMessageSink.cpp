@@ -24,19 +24,26 @@
 namespace {
 
 // The window system writes a dialog's title into its frame, in a bold face beside the
-// frame's icon and buttons; a narrow question would show its title cut.
+// frame's icon and buttons; a narrow question or message would show its title cut.
 constexpr int kTitleBarButtons = 100;
 
-void fitTitle(QInputDialog *dialog)
+// Widens the dialog's label, which sets its least width through its layout, so the
+// frame has room for the whole title.
+void fitTitle(QDialog *dialog, QLabel *label)
 {
+    if (!label)
+        return;
     QFont bold = dialog->font();
     bold.setBold(true);
     int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + kTitleBarButtons;
-    // The dialog's layout sets its least size: the label widens it.
     if (const QLayout *layout = dialog->layout())
         needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
-    if (auto *label = dialog->findChild<QLabel *>())
-        label->setMinimumWidth(qMax(label->minimumWidth(), needed));
+    label->setMinimumWidth(qMax(label->minimumWidth(), needed));
+}
+
+void fitTitle(QInputDialog *dialog)
+{
+    fitTitle(dialog, dialog->findChild<QLabel *>());
 }
 
 // A message box that opens centred over the window it belongs to, its parent's, else the
@@ -80,6 +87,8 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
                                               QMessageBox::Question};
     CentredBox box(icons[message.kind], message.title, message.text, message.buttons, parent);
     box.setTextFormat(message.textFormat);
+    // The toolkit leaves room for the title in a plain face without the frame's buttons.
+    fitTitle(&box, box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
     // The default asked for, else the first button that accepts, as in the toolkit's own boxes.
     QAbstractButton *preset = box.button(message.defaultButton);
     const QList<QAbstractButton *> buttons = box.buttons();

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QRect>
 
-#include <climits>
+#include <optional>
 
 class QMainWindow;
 class QVBoxLayout;
@@ -26,8 +26,9 @@ public:
     using QDialog::show;
     // Shows the dialog; with atCursor it is activated and placed beside the pointer.
     // Otherwise it opens centred over the window it belongs to (its parent's, else the
-    // main window's), held on the screen, each time it is shown, unless it was moved
-    // since it was last placed there (by the user dragging its title bar, say).
+    // main window's), held on the screen, each time it is shown, unless its owner moved
+    // it while hidden, or the user moved it once (by dragging its title bar, say): it
+    // opens where the user left it from then on.
     void show(bool atCursor);
     void setWindowTitle(const QString &title);
     // A dialog that goes while it has the keyboard hands it back to the window it
@@ -54,6 +55,7 @@ protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QVBoxLayout *mainLayout() const { return m_layout; }
@@ -73,8 +75,12 @@ private:
     bool m_maximisable = false;
     // Set while the dialog closes its content itself.
     bool m_closingContent = false;
-    // Where it was last placed over its owner; none yet.
-    QPoint m_placedAt{INT_MIN, INT_MIN};
+    // Where the user last moved it; none yet.
+    std::optional<QPoint> m_userPlace;
+    // Where the program last moved it; nowhere yet.
+    std::optional<QPoint> m_askedAt;
+    // Moved by its owner while hidden, for the next showing.
+    bool m_ownerPlaced = false;
 };
 
 #endif // KELVDIALOG_H
