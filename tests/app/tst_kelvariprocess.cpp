@@ -2,6 +2,7 @@
 #include "KelvCrashReport.h"
 #include "KelvIdeaBox.h"
 #include "KelvMessageSink.h"
+#include "KelvScratchProgram.h"
 #include "KelvServerWindows.h"
 #include "KelvTemporaryLedger.h"
 #include "KelvTestDngWriter.h"
@@ -123,32 +124,11 @@ private slots:
     void initTestCase()
     {
         // The variant under a window manager starts the one it names on its X server.
-        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
-        if (!manager.isEmpty()) {
-            m_windowManager.start(manager, {});
-            QVERIFY(m_windowManager.waitForStarted());
-            QVERIFY(QTest::qWaitFor(kelvServerHasWindowManager, 20000));
-        }
+        QVERIFY(startNamedWindowManager(m_windowManager));
         QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // The scratch copy: program, libraries, settings and data, no logs or plug-ins of
-        // earlier runs.
-        const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
-        QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
-        QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
-        {
-            // The shipped settings, with the servers of the test.
-            const QString configPath = appPath(QStringLiteral("settings/config.ini"));
-            QFile::remove(configPath);
-            QVERIFY(QFile::copy(QStringLiteral(KELV_SHIPPED_CONFIG), configPath));
-            QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
-            QSettings config(configPath, QSettings::IniFormat);
-            config.setValue(QStringLiteral("Server/Crash_Report_Host"), m_server.url());
-            config.setValue(QStringLiteral("Server/Help_Host"), QStringLiteral("http://127.0.0.1:9"));
-            config.setValue(QStringLiteral("Server/Update_Server"), QStringLiteral("http://127.0.0.1:9"));
-            // Only the first start below is about the welcome screen.
-            config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
-        }
+        // Only the first start below is about the welcome screen, which it turns on again.
+        QVERIFY(layOutScratchProgram(m_app.path(), m_server.url()));
         m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
     }

@@ -1,6 +1,8 @@
 #include "KelvAppTestSupport.h"
 #include "KelvPrivateFolder.h"
+#include "KelvScratchProgram.h"
 #include "KelvServerWindows.h"
+#include "KelvSquatterReady.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -126,26 +128,10 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
-        if (!manager.isEmpty()) {
-            m_windowManager.start(manager, {});
-            QVERIFY(m_windowManager.waitForStarted());
-            QVERIFY(QTest::qWaitFor(kelvServerHasWindowManager, 20000));
-        }
+        QVERIFY(startNamedWindowManager(m_windowManager));
         QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
         QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
-        QVERIFY(QFile::exists(source.filePath(QStringLiteral("Kelvari"))));
-        QVERIFY(layOutApplicationFolder(source.path(), m_app.path()));
-        const QString configPath = appPath(QStringLiteral("settings/config.ini"));
-        QFile::remove(configPath);
-        QVERIFY(QFile::copy(QStringLiteral(KELV_SHIPPED_CONFIG), configPath));
-        QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
-        QSettings config(configPath, QSettings::IniFormat);
-        for (const char *key : {"Server/Crash_Report_Host", "Server/Help_Host", "Server/Update_Server"})
-            config.setValue(QString::fromLatin1(key), QStringLiteral("http://127.0.0.1:9"));
-        config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
-        config.sync();
+        QVERIFY(layOutScratchProgram(m_app.path(), QStringLiteral("http://127.0.0.1:9")));
         m_picture = appPath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
     }
@@ -260,14 +246,7 @@ private slots:
         QProcess squatter;
         squatter.start(QStringLiteral("setpriv"), arguments);
         const auto stopSquatter = qScopeGuard([&] { stop(squatter); });
-        QByteArray heard;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                squatter.waitForReadyRead(100);
-                heard += squatter.readAllStandardOutput();
-                return heard.contains("ready\n") || squatter.state() == QProcess::NotRunning;
-            },
-            20000));
+        QByteArray heard = waitForSquatterReady(squatter);
         QVERIFY2(heard == "ready\n", heard.constData());
 
         auto started = start(fileGiven ? QStringList{m_picture} : QStringList{}, temporary.path());

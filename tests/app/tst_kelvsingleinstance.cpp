@@ -1,5 +1,6 @@
 #include "KelvMessageRecorder.h"
 #include "KelvSingleInstance.h"
+#include "KelvSquatterReady.h"
 #include "KelvStartup.h"
 
 #include <QApplication>
@@ -217,14 +218,7 @@ private slots:
             squatter.kill();
             squatter.waitForFinished(10000);
         });
-        QByteArray heard;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                squatter.waitForReadyRead(100);
-                heard += squatter.readAllStandardOutput();
-                return heard.contains("ready\n") || squatter.state() == QProcess::NotRunning;
-            },
-            20000));
+        QByteArray heard = waitForSquatterReady(squatter);
         QCOMPARE(heard, QByteArray("ready\n"));
         QCOMPARE(::chmod(path.constData(), 0700), 0);
         QCOMPARE(::chown(QFile::encodeName(folder.filePath(QStringLiteral("kelvtest.lock"))).constData(), 0, 0), 0);

@@ -1,0 +1,49 @@
+#ifndef KELVSCRATCHPROGRAM_H
+#define KELVSCRATCHPROGRAM_H
+
+// The built program laid out in a scratch folder for tests that start it as a process,
+// beside the window manager the test variant names.
+
+#include "KelvAppTestSupport.h"
+#include "KelvServerWindows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTest>
+
+// Starts the window manager KELV_TEST_WINDOW_MANAGER names, if any, and waits until the
+// X server has it; true as well when none is named.
+inline bool startNamedWindowManager(QProcess &manager)
+{
+    const QString name = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+    if (name.isEmpty())
+        return true;
+    manager.start(name, {});
+    return manager.waitForStarted() && QTest::qWaitFor(kelvServerHasWindowManager, 20000);
+}
+
+// Program, libraries, settings and data in `folder`, no logs or plug-ins of earlier runs;
+// the shipped settings with the crash reports going to `crashReportHost`, the other
+// servers unreachable and no welcome screen.
+inline bool layOutScratchProgram(const QString &folder, const QString &crashReportHost)
+{
+    const QDir source(qEnvironmentVariable("KELV_APP_DIR"));
+    if (!QFile::exists(source.filePath(QStringLiteral("Kelvari"))) || !layOutApplicationFolder(source.path(), folder))
+        return false;
+    const QString configPath = QDir(folder).filePath(QStringLiteral("settings/config.ini"));
+    QFile::remove(configPath);
+    if (!QFile::copy(QStringLiteral(KELV_SHIPPED_CONFIG), configPath))
+        return false;
+    QFile::setPermissions(configPath, QFile::ReadOwner | QFile::WriteOwner);
+    QSettings config(configPath, QSettings::IniFormat);
+    config.setValue(QStringLiteral("Server/Crash_Report_Host"), crashReportHost);
+    config.setValue(QStringLiteral("Server/Help_Host"), QStringLiteral("http://127.0.0.1:9"));
+    config.setValue(QStringLiteral("Server/Update_Server"), QStringLiteral("http://127.0.0.1:9"));
+    config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
+    config.sync();
+    return config.status() == QSettings::NoError;
+}
+
+#endif // KELVSCRATCHPROGRAM_H
