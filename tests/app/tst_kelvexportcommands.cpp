@@ -5,6 +5,7 @@
 #include "KelvInsideToolPrint.h"
 #include "KelvInsideToolSaveAsPdf.h"
 #include "KelvMessageSink.h"
+#include "KelvSizeWatch.h"
 #include "KelvTestActions.h"
 
 #include <QPainter>
@@ -14,12 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <memory>
 #include <set>
-#include <thread>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -100,39 +97,6 @@ QByteArray contents(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Looks at a file's size from another thread as fast as it can while it runs, as another
-// program (or a crash) could see the file at any moment: -1 stands for no file.
-class SizeWatch
-{
-public:
-    explicit SizeWatch(const QString &path)
-        : m_path(QFile::encodeName(path))
-        , m_thread([this] {
-            while (!m_stop) {
-                struct stat info {};
-                m_sizes.insert(::stat(m_path.constData(), &info) == 0 ? qint64(info.st_size) : -1);
-                ++m_looks;
-            }
-        })
-    {
-    }
-    // The sizes seen, once it has stopped.
-    std::set<qint64> stop()
-    {
-        m_stop = true;
-        m_thread.join();
-        return m_sizes;
-    }
-    int looks() const { return m_looks; }
-
-private:
-    const QByteArray m_path;
-    std::atomic<bool> m_stop {false};
-    std::atomic<int> m_looks {0};
-    std::set<qint64> m_sizes;
-    std::thread m_thread;
-};
 
 QByteArray boundingBoxLine(const QString &eps)
 {
@@ -419,7 +383,7 @@ private slots:
         QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         const QStringList files = QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden);
         m_answer = old;
-        SizeWatch watch(old);
+        KelvSizeWatch watch(old);
         QTRY_VERIFY(watch.looks() > 0);
         KelvInsideToolSaveAsPdf(nullptr, false).active(m_fixture.document(), nullptr);
         const std::set<qint64> seen = watch.stop();

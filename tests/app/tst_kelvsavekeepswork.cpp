@@ -1,3 +1,4 @@
+#include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
@@ -9,6 +10,7 @@
 #include "KelvPictureItem.h"
 #include "KelvPictureWall.h"
 #include "KelvPictureWallScene.h"
+#include "KelvSizeWatch.h"
 #include "KelvStartedProgram.h"
 #include "KelvToolHDRWidget.h"
 #include "KelvUI.h"
@@ -18,6 +20,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -74,6 +77,26 @@ MessageBoxUser::Answer answerNamed(const QString &name, const QString &shot)
     if (name == QLatin1String("Return") || name == QLatin1String("Escape"))
         return MessageBoxUser::serverKeys(name, shot);
     return MessageBoxUser::serverClick(name == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No, shot);
+}
+
+// The key a button's text underlines, as xdotool names it; empty when none is.
+QString underlinedKey(const QString &text)
+{
+    const int mark = text.indexOf(QLatin1Char('&'));
+    return mark >= 0 && mark + 1 < text.size() ? text.mid(mark + 1, 1).toLower() : QString();
+}
+
+// Yes by the key its button underlines: Return would take No, the question's default.
+MessageBoxUser::Answer yesByItsKey(const QString &shot)
+{
+    return [shot](QMessageBox *box) {
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        const QString key = yes ? underlinedKey(yes->text()) : QString();
+        if (key.isEmpty())
+            box->reject();
+        else
+            MessageBoxUser::serverKeys(key, shot)(box);
+    };
 }
 
 } // namespace
@@ -143,6 +166,32 @@ private:
             QTRY_VERIFY(cell->isSelected());
         }
         QCOMPARE(wall->getSelectedPictureNameList().size(), 3);
+    }
+
+    // Opens the menu that holds the action with the key its title underlines, as the window
+    // system delivers it, again until it shows, and clicks the action there.
+    void chooseFromMenu(QAction *action)
+    {
+        QMenu *menu = nullptr;
+        for (QObject *holder : action->associatedObjects()) {
+            if (auto *found = qobject_cast<QMenu *>(holder))
+                menu = found;
+        }
+        QVERIFY(menu);
+        const QString key = underlinedKey(menu->title());
+        QVERIFY(!key.isEmpty());
+        activateWindow();
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (!kelvServerKeys(QStringLiteral("alt+") + key))
+                    return false;
+                return QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000);
+            },
+            30000);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        kelvShootScreen(shotName(QStringLiteral("menu")), 100);
+        QVERIFY(kelvServerClick(menu, menu->actionGeometry(action).center()));
     }
 
     QString m_language;
@@ -335,6 +384,68 @@ private slots:
         QVERIFY(document()->getHistory()->isUndoAble());
     }
 
+    // Save As PDF from the File menu over an old.pdf, of a picture large enough that the
+    // export takes a while, the name typed whole (the chooser asks) or bare (the command
+    // asks), Yes given with its key: the file is never missing nor empty nor anything but
+    // the old file or the new one, and ends a whole PDF with nothing left beside it.
+    void pdfReplacedFromTheMenuIsNeverEmptied_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("typed whole") << "old.pdf";
+        QTest::newRow("bare name") << "old";
+    }
+    void pdfReplacedFromTheMenuIsNeverEmptied()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir folder;
+        const QString picture = folder.filePath(QStringLiteral("large.jpg"));
+        QVERIFY(writeQuadrantJpeg(picture, QSize(4000, 3000)));
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Discard)};
+        KelvUI::getInstance()->loadFile(picture);
+        QTRY_COMPARE(document()->getFileName(), picture);
+        waitForQuiet();
+        const QString old = folder.filePath(QStringLiteral("old.pdf"));
+        const QByteArray before = "%PDF-1.4 the old document\n";
+        QVERIFY(writeFile(old, before));
+        const QStringList files = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        const int boxes = m_boxes.seen.size();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, typed);
+            kelvShootScreen(shotName(QStringLiteral("pdf-chooser-") + tag), 100);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        m_boxes.answers = {yesByItsKey(shotName(QStringLiteral("pdf-question-") + tag))};
+        KelvSizeWatch watch(old);
+        QTRY_VERIFY(watch.looks() > 0);
+        QAction *pdf = KelvActionManager::getInstance()->getAction(QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857C"));
+        QVERIFY(pdf);
+        chooseFromMenu(pdf);
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(contents(old) != before, 60000);
+        waitForQuiet();
+        const std::set<qint64> seen = watch.stop();
+
+        QCOMPARE(chooser.used, 1);
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
+        QCOMPARE(m_boxes.seen.last().text, replaceQuestion(QStringLiteral("old.pdf")));
+        QCOMPARE(m_boxes.seen.last().defaultButton, QMessageBox::No);
+        const QByteArray after = contents(old);
+        QVERIFY(after.startsWith("%PDF"));
+        QVERIFY(after.endsWith("%%EOF") || after.endsWith("%%EOF\n"));
+        QVERIFY(seen.count(before.size()));
+        for (const qint64 size : seen)
+            QVERIFY2(size == before.size() || size == after.size(), qPrintable(QString::number(size)));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
+        QCOMPARE(document()->getFileName(), picture);
+    }
 };
 
 KELV_SHARED_GL_TEST_MAIN(TestKelvSaveKeepsWork)
