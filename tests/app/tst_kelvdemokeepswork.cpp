@@ -84,9 +84,7 @@ private:
 
     void activateWindow()
     {
-        QWidget *outer = m_program.outerWindow();
-        outer->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(outer));
+        QVERIFY(kelvActivate(m_program.outerWindow()));
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers)

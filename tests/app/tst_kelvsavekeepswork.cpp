@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QListView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -115,9 +116,7 @@ private:
 
     void activateWindow()
     {
-        QWidget *outer = m_program.outerWindow();
-        outer->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(outer));
+        QVERIFY(kelvActivate(m_program.outerWindow()));
     }
 
     // Inverts the picture with Ctrl+I typed as the window system delivers it.
@@ -413,6 +412,19 @@ private slots:
         const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
 
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            // The old PDF is there to pick: the chooser's type lists PDFs.
+            auto *list = window->findChild<QListView *>(QStringLiteral("listView"));
+            QVERIFY(list);
+            const auto oldListed = [list] {
+                const QAbstractItemModel *model = list->model();
+                for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+                    const QModelIndex item = model->index(row, 0, list->rootIndex());
+                    if (item.data().toString() == QLatin1String("old.pdf") && (item.flags() & Qt::ItemIsEnabled))
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY(oldListed());
             auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(name);
             name->setFocus();

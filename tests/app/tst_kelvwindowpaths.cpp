@@ -119,8 +119,7 @@ private:
 
     void activateWindow()
     {
-        m_outer->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_outer));
+        QVERIFY(kelvActivate(m_outer));
     }
 
     // A double click on the canvas as the window system delivers it: the second press

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <cstdlib>
@@ -62,6 +63,28 @@ inline quint32 kelvServerInputFocus()
     }
     xcb_disconnect(connection);
     return focus;
+}
+
+// Gives the widget's window the keyboard as a click on it would, until a deadline: the
+// toolkit asks with the time of the last event it saw, which the X server ignores when
+// the focus changed later (a dialog of the program that closed, under load), so the
+// focus is also set at the server's current time. True once the toolkit sees it active.
+inline bool kelvActivate(QWidget *window)
+{
+    for (int round = 0; round < 10; ++round) {
+        window->activateWindow();
+        if (QTest::qWaitForWindowActive(window, 500))
+            return true;
+        xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+        if (!xcb_connection_has_error(connection)) {
+            xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+            xcb_flush(connection);
+        }
+        xcb_disconnect(connection);
+        if (QTest::qWaitForWindowActive(window, 500))
+            return true;
+    }
+    return false;
 }
 
 // Where the X server shows the window's top-left corner on the screen, asked over a

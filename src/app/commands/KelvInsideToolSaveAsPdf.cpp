@@ -46,8 +46,10 @@ void KelvInsideToolSaveAsPdf::active(KelvContext *context, IKelvUIManager *)
         return;
     const QString title = m_eps ? tr("Save as a PostScript Document") : tr("Save as a PDF Document");
     // The chooser asked about the name without the suffix that printToFile gives it.
+    // The type is a pattern ("*.pdf"), so that the chooser lists the PDFs already there; the
+    // bare suffix matched none of them.
     const QString fileName = KelvFileDialog::chooseSaveName(
-        nullptr, title, suggestedName(context->getFileName()), suffix(), [this](const QString &chosen, const QString &) {
+        nullptr, title, suggestedName(context->getFileName()), QLatin1Char('*') + suffix(), [this](const QString &chosen, const QString &) {
             return chosen.endsWith(suffix(), Qt::CaseInsensitive) ? chosen : chosen + suffix();
         });
     if (fileName.isEmpty())
