@@ -11,6 +11,7 @@
 #include "KelvFullDisk.h"
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
+#include "KelvProgressIndicator.h"
 #include "KelvStartedProgram.h"
 #include "KelvTextInk.h"
 #include "KelvToolBase.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <optional>
@@ -69,13 +71,18 @@ QImage shownOnScreen(QWidget *widget, const QRect &part)
 // A filter with presets.
 const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632004");
 
+const QStringList kLanguages = {QStringLiteral("en"),    QStringLiteral("de_DE"), QStringLiteral("es_ES"),
+                                QStringLiteral("fr_FR"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),
+                                QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+
 } // namespace
 
 // Texts as the screen shows them, in the program started as a user starts it, in the
 // language of KELV_TEST_LANGUAGE (English when unset), under the window manager that
 // KELV_TEST_WINDOW_MANAGER names (none when unset): the message boxes a user meets show
-// their whole texts inside the screen. Each is read from the drawn pixels: its ink
-// against that of its text drawn whole.
+// their whole texts inside the screen, the busy indicator its whole text in every
+// language, the filter presets' buttons their whole signs. Each is read from the drawn
+// pixels: its ink against that of its text drawn whole.
 class TestKelvDrawnTexts : public QObject
 {
     Q_OBJECT
@@ -330,6 +337,81 @@ private slots:
             m_windowManager.terminate();
             m_windowManager.waitForFinished();
         }
+    }
+
+    // The busy indicator of the benchmark with its first text in each language the program
+    // offers, and with a text wider than the screen: the whole text shows below the spokes,
+    // and the indicator stays within the screen.
+    void busyTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const QString &language : kLanguages) {
+            QTranslator translator;
+            const QString file = QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm");
+            QVERIFY(language == QLatin1String("en") || translator.load(file));
+            const char *source = "Initializing Benchmark...";
+            const QString text = translator.translate("KelvBenchmarkLite", source);
+            QTest::newRow(qPrintable(language)) << (text.isEmpty() ? QString::fromLatin1(source) : text);
+        }
+        QStringList words;
+        for (int i = 0; i < 30; ++i)
+            words << QStringLiteral("Apply:Gaussian Blur");
+        QTest::newRow("wider than the screen") << words.join(QLatin1Char(' '));
+    }
+
+    void busyTextShowsWhole()
+    {
+        QFETCH(QString, text);
+        KelvProgressIndicator indicator;
+        indicator.startAnimation();
+        indicator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+        const QPoint centre = indicator.geometry().center();
+        indicator.setInfo(text);
+        // The spokes reach 69 pixels down; the text is drawn 20 pixels tall below them.
+        const QImage drawn = indicator.grab().toImage();
+        const QImage below = drawn.copy(0, 70, drawn.width(), drawn.height() - 70);
+        QFont font = indicator.font();
+        font.setPixelSize(20);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        saveShot(drawn, shotName(QStringLiteral("busy-") + tag));
+        const double shown = kelvShownShareOfText(below, text, font, &indicator);
+        QVERIFY2(shown >= kKelvWholeTextInk, qPrintable(QStringLiteral("%1 of \"%2\" shown in %3 by %4 px")
+                                              .arg(shown)
+                                              .arg(text)
+                                              .arg(indicator.width())
+                                              .arg(indicator.height())));
+        // Within the screen; centred where it was unless as wide as the screen.
+        const QRect screen = indicator.screen()->availableGeometry();
+        QVERIFY(screen.contains(indicator.geometry()));
+        if (indicator.width() < screen.width())
+            QVERIFY2((indicator.geometry().center() - centre).manhattanLength() <= 2, "moved off its place");
+        indicator.stopAnimation();
+    }
+
+    // The "+" and "-" buttons of a filter's presets, once the presets are open, show their
+    // whole signs in the skin.
+    void presetButtonsShowTheirSigns()
+    {
+        KelvToolBase *tool = openPresets();
+        QVERIFY(tool);
+        for (QPushButton *sign : {presetButton(tool, "+"), presetButton(tool, "-")}) {
+            // Inside the button's one-pixel border.
+            const QImage shown = shownOnScreen(sign, sign->rect().adjusted(1, 1, -1, -1));
+            const bool plus = sign->text() == QLatin1String("+");
+            saveShot(shown.scaled(shown.size() * 8), shotName(plus ? QStringLiteral("plus") : QStringLiteral("minus")));
+            const double share = kelvShownShareOfText(shown, sign->text(), sign->font(), sign);
+            QVERIFY2(share >= kKelvWholeTextInk, qPrintable(QStringLiteral("\"%1\": %2 of its ink in %3 by %4 px")
+                                                                .arg(sign->text())
+                                                                .arg(share)
+                                                                .arg(sign->width())
+                                                                .arg(sign->height())));
+        }
+        QWidget *presets = tool->getPresetsWidget();
+        const QRect panel(presets->mapToGlobal(QPoint(0, 0)), presets->size());
+        saveShot(screenArea(panel.adjusted(-20, -20, 20, 20)), shotName(QStringLiteral("presets")));
+        kelvClickButton(tool->getWidget(), "cancelBtn");
+        QTRY_VERIFY(!presets->isVisible());
     }
 
     // The boxes a user meets, each as the user comes to it, show their whole texts inside
