@@ -2,10 +2,12 @@
 
 #include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
+#include "KelvWindowGeometry.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QThread>
 #include <limits>
 
@@ -17,6 +19,10 @@ constexpr int kSpokes = 12;
 constexpr int kSpokeAngle = 360 / kSpokes;
 constexpr int kTextPixelSize = 20;
 constexpr int kTextPadding = 40;
+// The text's room: from 80 pixels down to 10 above the foot, 20 in from each side.
+constexpr int kTextTop = 80;
+constexpr int kTextBottom = 10;
+constexpr int kTextSide = 20;
 constexpr int kMinTextPanel = 200;
 constexpr int kSpokeCentreWithText = 40;
 // How long a run that ended on the worker's close waits for the thread to return.
@@ -77,7 +83,34 @@ void KelvProgressIndicator::setColor(const QColor &color)
 void KelvProgressIndicator::setInfo(const QString &info)
 {
     m_info = info;
+    fitText();
     update();
+}
+
+QFont KelvProgressIndicator::textFont() const
+{
+    QFont text = font();
+    text.setPixelSize(kTextPixelSize);
+    return text;
+}
+
+// 300 by 110 unless the text needs more: as wide as its line, within the screen, and taller
+// by the lines that a text wider than that wraps into. A shown indicator keeps its centre.
+void KelvProgressIndicator::fitText()
+{
+    const QFontMetrics metrics(textFont());
+    const int screenWidth = screen() ? screen()->availableGeometry().width() : kWidth;
+    const int line = metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, kHeight), Qt::AlignLeft, m_info).width();
+    const int width = qMax(kWidth, qMin(line + 2 * kTextSide, screenWidth));
+    const QRect lines = metrics.boundingRect(QRect(0, 0, width - 2 * kTextSide, QWIDGETSIZE_MAX),
+                                             Qt::AlignHCenter | Qt::TextWordWrap, m_info);
+    const QSize size(width, kHeight + qMax(0, lines.height() - metrics.height()));
+    if (size == this->size())
+        return;
+    const QRect before = geometry();
+    setFixedSize(size);
+    if (isVisible())
+        move(KelvWindowGeometry::centredOver(before, size, screen() ? screen()->availableGeometry() : QRect()));
 }
 
 QSize KelvProgressIndicator::sizeHint() const
@@ -150,9 +183,7 @@ void KelvProgressIndicator::paintEvent(QPaintEvent *)
 
     int panelWidth = h;
     if (!m_info.isEmpty()) {
-        QFont font = painter.font();
-        font.setPixelSize(kTextPixelSize);
-        painter.setFont(font);
+        painter.setFont(textFont());
         panelWidth = qBound(kMinTextPanel,
                             painter.fontMetrics().horizontalAdvance(m_info) + kTextPadding, w);
     }
@@ -173,7 +204,7 @@ void KelvProgressIndicator::paintEvent(QPaintEvent *)
 
     if (!m_info.isEmpty()) {
         painter.setPen(Qt::white);
-        painter.drawText(QRect(20, 80, w - 40, h - 90),
+        painter.drawText(QRect(kTextSide, kTextTop, w - 2 * kTextSide, h - kTextTop - kTextBottom),
                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap, m_info);
     }
 }

@@ -24,6 +24,8 @@ QPushButton *smallButton(const QString &text, const QString &toolTip)
 {
     auto *button = new QPushButton(text);
     button->setFixedSize(23, 23);
+    // A skin's paddings for push buttons would leave a sign no room but a pixel's column.
+    button->setStyleSheet(QStringLiteral("padding: 0px;"));
     button->setToolTip(toolTip);
     button->hide();
     return button;

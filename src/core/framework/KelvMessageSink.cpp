@@ -19,6 +19,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 namespace {
@@ -27,23 +28,26 @@ namespace {
 // frame's icon and buttons; a narrow question or message would show its title cut.
 constexpr int kTitleBarButtons = 100;
 
-// Widens the dialog's label, which sets its least width through its layout, so the
-// frame has room for the whole title.
-void fitTitle(QDialog *dialog, QLabel *label)
+// The least width at which the window's frame shows its whole title, within the screen.
+int titleBarWidth(const QWidget *window)
 {
-    if (!label)
-        return;
-    QFont bold = dialog->font();
+    QFont bold = window->font();
     bold.setBold(true);
-    int needed = QFontMetrics(bold).horizontalAdvance(dialog->windowTitle()) + kTitleBarButtons;
-    if (const QLayout *layout = dialog->layout())
-        needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
-    label->setMinimumWidth(qMax(label->minimumWidth(), needed));
+    const int needed = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarButtons;
+    return window->screen() ? qMin(needed, window->screen()->availableGeometry().width()) : needed;
 }
 
+// An input dialog's layout holds it at its contents' least size: its label's least width
+// covers the label's own text and, within the layout's margins, the title.
 void fitTitle(QInputDialog *dialog)
 {
-    fitTitle(dialog, dialog->findChild<QLabel *>());
+    auto *label = dialog->findChild<QLabel *>();
+    if (!label)
+        return;
+    int needed = titleBarWidth(dialog);
+    if (const QLayout *layout = dialog->layout())
+        needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
+    label->setMinimumWidth(qMax(label->minimumSizeHint().width(), needed));
 }
 
 // A message box that opens centred over the window it belongs to, its parent's, else the
@@ -60,9 +64,39 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event); // sized for its text
+        widenForTitle();
         // Placed before the window system maps it.
         if (!event->spontaneous())
             KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget()));
+    }
+
+    // The toolkit sizes the box again, to its text, whenever the text or the layout changes.
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QMessageBox::resizeEvent(event);
+        widenForTitle();
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
+            widenForTitle();
+    }
+
+private:
+    // The toolkit sizes the box for its text (wrapped past a width of its own) and leaves
+    // room for the title only in a plain face without the frame's buttons: a box narrower
+    // than its title needs widens, with the height its text takes at that width.
+    void widenForTitle()
+    {
+        const int width = titleBarWidth(this);
+        QLayout *grid = layout();
+        if (!isVisible() || !grid || this->width() >= width)
+            return;
+        grid->activate();
+        setFixedSize(width, grid->hasHeightForWidth() ? grid->totalHeightForWidth(width)
+                                                      : grid->totalMinimumSize().height());
     }
 };
 
@@ -87,8 +121,6 @@ QMessageBox::StandardButton KelvMessageSink::showBox(const Message &message, QWi
                                               QMessageBox::Question};
     CentredBox box(icons[message.kind], message.title, message.text, message.buttons, parent);
     box.setTextFormat(message.textFormat);
-    // The toolkit leaves room for the title in a plain face without the frame's buttons.
-    fitTitle(&box, box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
     // The default asked for, else the first button that accepts, as in the toolkit's own boxes.
     QAbstractButton *preset = box.button(message.defaultButton);
     const QList<QAbstractButton *> buttons = box.buttons();

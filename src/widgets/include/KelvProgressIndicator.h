@@ -10,8 +10,9 @@
 class QThread;
 
 // The modal busy indicator of long operations: twelve turning spokes on a dark panel,
-// with an optional line of text. Escape does not dismiss it; it ends when its worker
-// closes it, or by itself after a minute of animation.
+// with an optional line of text, which it widens for (and, past the screen's width,
+// grows taller for the lines it wraps into). Escape does not dismiss it; it ends when
+// its worker closes it, or by itself after a minute of animation.
 //
 // Workers run through runWorker(), which returns only once the worker thread has
 // finished, so its caller may then read the result and delete the thread.
@@ -66,6 +67,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QFont textFont() const;
+    void fitText();
+
     int m_angle = 0;
     int m_timerId = -1;
     int m_delay = 60;

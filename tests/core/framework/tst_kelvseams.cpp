@@ -1,11 +1,13 @@
 #include "KelvExitHook.h"
 #include "KelvMessageSink.h"
 #include "KelvSystemMemory.h"
+#include "KelvTextInk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +66,63 @@ private slots:
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY2((box.center() - centre).manhattanLength() <= 64,
                  qPrintable(QStringLiteral("at %1, %2").arg(box.center().x()).arg(box.center().y())));
+    }
+
+    // A box is as wide as its title needs in the window manager's frame, a bold face beside
+    // the frame's icon and buttons, and shows its whole text, wrapped where the toolkit wraps
+    // it; so too after its text, font or title changed while it shows.
+    void boxShowsItsTitleAndWholeText()
+    {
+        struct Look {
+            QString step;
+            int width = 0;
+            int titleNeeds = 0;
+            bool labelInside = false;
+            double textShown = 0;
+        };
+        QList<Look> looks;
+        const auto look = [&looks](QMessageBox *box, const char *step) {
+            QCoreApplication::sendPostedEvents();
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QFont bold = box->font();
+            bold.setBold(true);
+            const QImage drawn = box->grab(label->geometry()).toImage();
+            looks << Look{QLatin1String(step), box->width(),
+                          QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 100,
+                          box->rect().contains(label->geometry()),
+                          kelvShownShareOfText(drawn, box->text(), label->font(), label)};
+        };
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitForWindowExposed(box))
+                return;
+            user.stop();
+            look(box, "shown");
+            box->setText("The picture could not be written to the folder you chose, because its disk is full: "
+                         "free some room there and save it again.");
+            look(box, "longer text");
+            QFont larger = box->font();
+            larger.setPointSizeF(larger.pointSizeF() * 1.5);
+            box->setFont(larger);
+            look(box, "larger font");
+            box->setWindowTitle("Saving the Holiday Pictures of the Summer by the Sea Once Again");
+            look(box, "longer title");
+            box->accept();
+        });
+        user.start(20);
+        KelvMessageSink::question("Saving the Holiday Pictures", "Save it?");
+        QCOMPARE(looks.size(), 4);
+        for (const Look &seen : std::as_const(looks)) {
+            const QString what = QStringLiteral("%1: %2 px for a title of %3 px, %4 of the text shown")
+                                     .arg(seen.step)
+                                     .arg(seen.width)
+                                     .arg(seen.titleNeeds)
+                                     .arg(seen.textShown);
+            QVERIFY2(seen.width >= seen.titleNeeds, qPrintable(what));
+            QVERIFY2(seen.labelInside, qPrintable(what));
+            QVERIFY2(seen.textShown >= kKelvWholeTextInk, qPrintable(what));
+        }
     }
 
     void dialogsReachTheHandler()

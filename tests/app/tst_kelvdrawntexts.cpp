@@ -1,0 +1,452 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvBatchActionWidget.h"
+#include "KelvBatchDialog.h"
+#include "KelvBatchDock.h"
+#include "KelvBatchInputWidget.h"
+#include "KelvChooserAnswer.h"
+#include "KelvConfig.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
+#include "KelvFullDisk.h"
+#include "KelvGLTestContext.h"
+#include "KelvInputDialog.h"
+#include "KelvProgressIndicator.h"
+#include "KelvStartedProgram.h"
+#include "KelvTextInk.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+#include "KelvUI.h"
+#include "KelvWindowUsers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTranslator>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+KelvContext *document()
+{
+    return KelvContextManager::getInstance()->getCurrentContext();
+}
+
+QString translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// What the screen shows of an area, in the colours of a widget's own picture.
+QImage screenArea(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What the screen shows of a part of a shown widget, once it shows what the widget draws
+// there (a part off the screen never does).
+QImage shownOnScreen(QWidget *widget, const QRect &part)
+{
+    const QImage drawn = widget->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area(widget->mapToGlobal(part.topLeft()), part.size());
+    QImage shown;
+    const auto painted = [&] { return (shown = screenArea(area)) == drawn; };
+    if (!QTest::qWaitFor(painted, 5000))
+        qWarning("The screen does not show what the widget draws.");
+    return shown;
+}
+
+// A filter with presets.
+const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632004");
+
+const QStringList kLanguages = {QStringLiteral("en"),    QStringLiteral("de_DE"), QStringLiteral("es_ES"),
+                                QStringLiteral("fr_FR"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),
+                                QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+
+} // namespace
+
+// Texts as the screen shows them, in the program started as a user starts it, in the
+// language of KELV_TEST_LANGUAGE (English when unset), under the window manager that
+// KELV_TEST_WINDOW_MANAGER names (none when unset): the message boxes a user meets show
+// their whole texts inside the screen, the busy indicator its whole text in every
+// language, the filter presets' buttons their whole signs. Each is read from the drawn
+// pixels: its ink against that of its text drawn whole.
+class TestKelvDrawnTexts : public QObject
+{
+    Q_OBJECT
+
+private:
+    enum Box { QuitQuestion, ReplaceQuestion, PresetNameTaken, FailedSave, DamagedPreset };
+
+    // What a message box showed.
+    struct Look {
+        QString text;
+        double shown = -1; // the share of its text's ink on the screen
+        bool labelInBox = false;
+        bool boxOnScreen = false;
+    };
+
+    QString shotName(const QString &what) const
+    {
+        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER", QStringLiteral("bare"));
+        return QStringLiteral("drawn-%1-%2-%3.png").arg(m_language, manager, what);
+    }
+
+    void activateWindow() { QVERIFY(kelvActivate(m_program.outerWindow())); }
+
+    // Inverts the picture with Ctrl+I typed as the window system delivers it.
+    void changePicture()
+    {
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+i")));
+        QTRY_VERIFY(document()->isSaveAble());
+    }
+
+    // Once the command has run to its end: no modal window is left.
+    static void waitForQuiet()
+    {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(200); // anything the command still posted
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // An answer that looks at the box as the screen shows it, then answers with `then`.
+    MessageBoxUser::Answer lookThen(Look *look, const MessageBoxUser::Answer &then, const QString &shot)
+    {
+        return [this, look, then, shot](QMessageBox *box) {
+            m_fullDisk.reset(); // the screenshot needs room
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                look->text = box->text();
+                const QImage shown = shownOnScreen(box, label->geometry());
+                look->shown = kelvShownShareOfText(shown, box->text(), label->font(), label);
+                look->labelInBox = box->rect().contains(label->geometry());
+                look->boxOnScreen = box->screen()->geometry().contains(box->frameGeometry());
+                saveShot(screenArea(box->frameGeometry().adjusted(-40, -40, 40, 40)), shotName(shot));
+            }
+            then(box);
+        };
+    }
+
+    // Ctrl+Q on a changed picture: the save question, answered Cancel.
+    void quitQuestion(Look *look, QString *expected, const QString &shot)
+    {
+        changePicture();
+        m_boxes.answers = {lookThen(look, MessageBoxUser::click(QMessageBox::Cancel), shot)};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+q")));
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        QVERIFY(document()->isSaveAble());
+        *expected = translated("KelvUI", "This document has been modified. Save it? ");
+    }
+
+    // Save As with a name of a file that exists typed whole in the chooser: the chooser's
+    // question, answered No.
+    void replaceQuestion(Look *look, QString *expected, const QString &shot)
+    {
+        QVERIFY(writeQuadrantJpeg(QDir(m_folder).filePath(QStringLiteral("victim.jpg"))));
+        const QString victim = QStringLiteral("victim.jpg");
+        WindowUser chooser(kelvIsFileChooser, [&victim](QWidget *window) { kelvTypeJpegName(window, victim); });
+        m_boxes.answers = {lookThen(look, MessageBoxUser::click(QMessageBox::No), shot)};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        *expected = translated("QFileDialog", "%1 already exists.\nDo you want to replace it?").arg(victim);
+    }
+
+    // Ctrl+S of the changed picture, deep in folders of long names, on a full disk.
+    void failedSave(Look *look, QString *expected, const QString &shot)
+    {
+        if (!document()->isSaveAble())
+            changePicture();
+        WindowUser options(kelvIsJpegOptions, [this](QWidget *window) {
+            m_fullDisk.emplace(256);
+            kelvClickButton(window, "okBtn");
+        });
+        m_boxes.answers = {lookThen(look, MessageBoxUser::click(QMessageBox::Ok), shot)};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+s")));
+        QTRY_COMPARE(options.used, 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        m_fullDisk.reset();
+        *expected = translated("KelvInsideToolSave",
+                               "Failed to save %1, please check the folder and the free disk space.")
+                        .arg(QDir::toNativeSeparators(m_picture));
+    }
+
+    // Batch (a changed picture given up), the picture added in step 1, then in step 2 Load
+    // From File of an empty preset beside the picture, its path typed in the real chooser;
+    // the batch is cancelled afterwards.
+    void damagedPreset(Look *look, QString *expected, const QString &shot)
+    {
+        const QString preset = QDir(m_folder).filePath(QStringLiteral("holiday pictures by the sea.kba"));
+        QVERIFY(writeFile(preset, {}));
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        QAction *batch = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Batch"));
+        QVERIFY(batch && batch->isEnabled());
+        batch->trigger();
+        KelvBatchDialog *dialog = KelvUI::getInstance()->batchPanel()->getBatchDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        answerChoosersWith(KelvMessageSink::OpenFiles, {m_picture});
+        kelvClickButton(dialog->getInputWidget(), "addFileBtn");
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        kelvClickButton(dialog, "nextBtn");
+        KelvBatchActionWidget *actions = dialog->getActionWidget();
+        QTRY_VERIFY(actions->isVisible());
+
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, preset);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        m_boxes.answers = {lookThen(look, MessageBoxUser::key(Qt::Key_Return), shot)};
+        kelvClickButton(actions, "loadFromBtn");
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        kelvClickButton(dialog, "cancelBtn");
+        QTRY_VERIFY(!dialog->isVisible());
+        *expected = translated("KelvBatchActionWidget",
+                               "The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
+                               "The selected actions stay as they were.")
+                        .arg(QFileInfo(preset).fileName());
+    }
+
+    // The brightness and contrast filter started from its action, with its presets open.
+    KelvToolBase *openPresets()
+    {
+        auto *tool = qobject_cast<KelvToolBase *>(KelvToolManager::getInstance()->getTool(kBrightContrast));
+        QAction *action = KelvActionManager::getInstance()->getAction(kBrightContrast);
+        if (!tool || !action || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        QWidget *presets = tool->getPresetsWidget();
+        if (!presets || !QTest::qWaitFor([presets] { return presets->isVisible(); }))
+            return nullptr;
+        QPushButton *save = presetButton(tool, "+");
+        if (!save->isVisible()) {
+            const QList<QPushButton *> buttons = presets->findChildren<QPushButton *>();
+            const auto open = std::find_if(buttons.cbegin(), buttons.cend(), [](QPushButton *button) {
+                return button->isVisible(); // "Presets>>>", alone while they are closed
+            });
+            if (open == buttons.cend())
+                return nullptr;
+            QTest::mouseClick(*open, Qt::LeftButton);
+        }
+        if (!QTest::qWaitFor([save] { return save->isVisible(); }) || !QTest::qWaitForWindowExposed(save->window()))
+            return nullptr;
+        return tool;
+    }
+
+    static QPushButton *presetButton(KelvToolBase *tool, const char *sign)
+    {
+        for (QPushButton *button : tool->getPresetsWidget()->findChildren<QPushButton *>()) {
+            if (button->text() == QLatin1String(sign))
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The filter presets' "+" clicked, then in the name dialog the name of a preset saved
+    // before typed with Return: the question, answered No; the name dialog that comes again
+    // is cancelled.
+    void presetNameTaken(Look *look, QString *expected, const QString &shot)
+    {
+        KelvToolBase *tool = openPresets();
+        QVERIFY(tool);
+        const QString name = QStringLiteral("alpha");
+        int named = 0;
+        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
+                          [&](QWidget *window) {
+                              if (named++ == 2) {
+                                  qobject_cast<QDialog *>(window)->reject();
+                                  return;
+                              }
+                              auto *edit = window->findChild<QLineEdit *>();
+                              QVERIFY(edit);
+                              edit->selectAll();
+                              QTest::keyClicks(edit, name);
+                              QTest::keyClick(edit, Qt::Key_Return);
+                          });
+        QTest::mouseClick(presetButton(tool, "+"), Qt::LeftButton);
+        QTRY_COMPARE(naming.used, 1);
+        waitForQuiet();
+        m_boxes.answers = {lookThen(look, MessageBoxUser::click(QMessageBox::No), shot)};
+        QTest::mouseClick(presetButton(tool, "+"), Qt::LeftButton);
+        QTRY_COMPARE(naming.used, 3);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        kelvClickButton(tool->getWidget(), "cancelBtn");
+        *expected = translated("KelvToolBase", "\"%1\" already exists, overwrite it?").arg(name);
+    }
+
+    QString m_language;
+    QTemporaryDir m_pictures;
+    QString m_folder; // the picture's folder, deep and of long names
+    QString m_picture;
+    QProcess m_windowManager;
+    KelvStartedProgram m_program;
+    MessageBoxUser m_boxes;
+    std::optional<KelvFullDisk> m_fullDisk;
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        const QString manager = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+        if (!manager.isEmpty()) {
+            m_windowManager.start(manager, {});
+            QVERIFY2(m_windowManager.waitForStarted(), qPrintable(manager));
+            QTRY_VERIFY_WITH_TIMEOUT(kelvServerHasWindowManager(), 10000);
+        }
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        m_folder = m_pictures.filePath(QStringLiteral("Pictures of the summer holidays/At the seaside with the whole "
+                                                      "family/Sunsets over the harbour"));
+        m_picture = QDir(m_folder).filePath(QStringLiteral("four.jpg"));
+        QVERIFY(writeQuadrantJpeg(m_picture));
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+        QCOMPARE(document()->getFileName(), m_picture);
+    }
+
+    void cleanupTestCase()
+    {
+        m_fullDisk.reset();
+        KelvMessageSink::getInstance()->setQueryHandler({});
+        if (m_windowManager.state() != QProcess::NotRunning) {
+            m_windowManager.terminate();
+            m_windowManager.waitForFinished();
+        }
+    }
+
+    // The busy indicator of the benchmark with its first text in each language the program
+    // offers, and with a text wider than the screen: the whole text shows below the spokes,
+    // and the indicator stays within the screen.
+    void busyTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const QString &language : kLanguages) {
+            QTranslator translator;
+            const QString file = QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm");
+            QVERIFY(language == QLatin1String("en") || translator.load(file));
+            const char *source = "Initializing Benchmark...";
+            const QString text = translator.translate("KelvBenchmarkLite", source);
+            QTest::newRow(qPrintable(language)) << (text.isEmpty() ? QString::fromLatin1(source) : text);
+        }
+        QStringList words;
+        for (int i = 0; i < 30; ++i)
+            words << QStringLiteral("Apply:Gaussian Blur");
+        QTest::newRow("wider than the screen") << words.join(QLatin1Char(' '));
+    }
+
+    void busyTextShowsWhole()
+    {
+        QFETCH(QString, text);
+        KelvProgressIndicator indicator;
+        indicator.startAnimation();
+        indicator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&indicator));
+        const QPoint centre = indicator.geometry().center();
+        indicator.setInfo(text);
+        // The spokes reach 69 pixels down; the text is drawn 20 pixels tall below them.
+        const QImage drawn = indicator.grab().toImage();
+        const QImage below = drawn.copy(0, 70, drawn.width(), drawn.height() - 70);
+        QFont font = indicator.font();
+        font.setPixelSize(20);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        saveShot(drawn, shotName(QStringLiteral("busy-") + tag));
+        const double shown = kelvShownShareOfText(below, text, font, &indicator);
+        QVERIFY2(shown >= kKelvWholeTextInk, qPrintable(QStringLiteral("%1 of \"%2\" shown in %3 by %4 px")
+                                              .arg(shown)
+                                              .arg(text)
+                                              .arg(indicator.width())
+                                              .arg(indicator.height())));
+        // Within the screen; centred where it was unless as wide as the screen.
+        const QRect screen = indicator.screen()->availableGeometry();
+        QVERIFY(screen.contains(indicator.geometry()));
+        if (indicator.width() < screen.width())
+            QVERIFY2((indicator.geometry().center() - centre).manhattanLength() <= 2, "moved off its place");
+        indicator.stopAnimation();
+    }
+
+    // The "+" and "-" buttons of a filter's presets, once the presets are open, show their
+    // whole signs in the skin.
+    void presetButtonsShowTheirSigns()
+    {
+        KelvToolBase *tool = openPresets();
+        QVERIFY(tool);
+        for (QPushButton *sign : {presetButton(tool, "+"), presetButton(tool, "-")}) {
+            // Inside the button's one-pixel border.
+            const QImage shown = shownOnScreen(sign, sign->rect().adjusted(1, 1, -1, -1));
+            const bool plus = sign->text() == QLatin1String("+");
+            saveShot(shown.scaled(shown.size() * 8), shotName(plus ? QStringLiteral("plus") : QStringLiteral("minus")));
+            const double share = kelvShownShareOfText(shown, sign->text(), sign->font(), sign);
+            QVERIFY2(share >= kKelvWholeTextInk, qPrintable(QStringLiteral("\"%1\": %2 of its ink in %3 by %4 px")
+                                                                .arg(sign->text())
+                                                                .arg(share)
+                                                                .arg(sign->width())
+                                                                .arg(sign->height())));
+        }
+        QWidget *presets = tool->getPresetsWidget();
+        const QRect panel(presets->mapToGlobal(QPoint(0, 0)), presets->size());
+        saveShot(screenArea(panel.adjusted(-20, -20, 20, 20)), shotName(QStringLiteral("presets")));
+        kelvClickButton(tool->getWidget(), "cancelBtn");
+        QTRY_VERIFY(!presets->isVisible());
+    }
+
+    // The boxes a user meets, each as the user comes to it, show their whole texts inside
+    // the box, and the box within the screen. The batch comes last: it gives up the picture.
+    void boxShowsItsWholeText_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("quit question") << int(QuitQuestion);
+        QTest::newRow("replace question") << int(ReplaceQuestion);
+        QTest::newRow("preset name taken") << int(PresetNameTaken);
+        QTest::newRow("failed save, long path") << int(FailedSave);
+        QTest::newRow("damaged preset") << int(DamagedPreset);
+    }
+
+    void boxShowsItsWholeText()
+    {
+        QFETCH(int, box);
+        QString shot = QStringLiteral("box-") + QString::fromLatin1(QTest::currentDataTag());
+        shot.replace(QRegularExpression(QStringLiteral("[^a-z]+")), QStringLiteral("-"));
+        using Reach = void (TestKelvDrawnTexts::*)(Look *, QString *, const QString &);
+        static const Reach reach[] = {&TestKelvDrawnTexts::quitQuestion, &TestKelvDrawnTexts::replaceQuestion,
+                                      &TestKelvDrawnTexts::presetNameTaken, &TestKelvDrawnTexts::failedSave,
+                                      &TestKelvDrawnTexts::damagedPreset};
+        Look look;
+        QString expected;
+        (this->*reach[box])(&look, &expected, shot);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(look.text, expected);
+        const QString what = QStringLiteral("%1 of the ink of \"%2\"").arg(look.shown).arg(look.text);
+        QVERIFY2(look.labelInBox, qPrintable(what));
+        QVERIFY2(look.boxOnScreen, qPrintable(what));
+        QVERIFY2(look.shown >= kKelvWholeTextInk, qPrintable(what));
+    }
+};
+
+KELV_SHARED_GL_TEST_MAIN(TestKelvDrawnTexts)
+#include "tst_kelvdrawntexts.moc"
