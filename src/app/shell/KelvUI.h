@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class IKelvTool;
@@ -91,6 +92,8 @@ public:
     // current folder): the Chinese or English manual when it is there, else the
     // quick-start page; for any other language the English manual, present or not.
     static QString helpTarget(const QString &language);
+    // That manual for the configured language, as the address Help hands to the browser.
+    QUrl helpUrl() const;
 
     // Parts of the window.
     QLabel *statusField(StatusField field) const { return m_statusFields[field]; }
