@@ -11,7 +11,12 @@
 #include "KelvUI.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -55,7 +60,8 @@ int drawnPixels()
 // A start with no picture, in the program started in-process from a copy of the built
 // application folder: the empty document it shows is the one a close leaves, with no
 // canvas drawn and the status bar's "Canvas Information", also after the window is
-// resized; a picture opened then shows with its size.
+// resized; a picture opened then shows with its size. Paste waits for a picture to paste
+// into.
 class TestKelvEmptyStart : public QObject
 {
     Q_OBJECT
@@ -64,6 +70,12 @@ private:
     QTemporaryDir m_pictures;
     QString m_picture;
     KelvStartedProgram m_program;
+
+    void activateWindow()
+    {
+        m_program.outerWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_program.outerWindow()));
+    }
 
     void trigger(const char *name)
     {
@@ -100,12 +112,50 @@ private slots:
 
     void startShowsAnEmptyDocument() { verifyEmpty("empty-start.png"); }
 
+    // Paste needs a picture on the clipboard and one open to paste it into: at an empty
+    // start it stays off whatever the clipboard holds; with a picture open it follows the
+    // clipboard, a copy turns it on and Ctrl+V adds the copy as a layer; closing the
+    // picture turns it off again.
+    void pasteWaitsForAPicture()
+    {
+        QAction *paste = KelvActionManager::getInstance()->getActionByName(QStringLiteral("Paste"));
+        QVERIFY(paste);
+        QClipboard *clipboard = QApplication::clipboard();
+        QSignalSpy changes(clipboard, &QClipboard::dataChanged);
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        clipboard->setImage(red);
+        QTRY_VERIFY(!changes.isEmpty());
+        QVERIFY(clipboard->mimeData()->hasImage());
+        QVERIFY(!paste->isEnabled());
+
+        activateWindow();
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_COMPARE(document()->getFileName(), m_picture);
+        QVERIFY(paste->isEnabled());
+        clipboard->setText(QStringLiteral("words"));
+        QTRY_VERIFY(!paste->isEnabled());
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_C, Qt::ControlModifier);
+        QTRY_VERIFY(paste->isEnabled());
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(document()->getLayerManager()->getLayerCount(), 2);
+
+        KelvMessageSink::getInstance()->setMessageHandler([](const KelvMessageSink::Message &) {
+            return QMessageBox::Discard; // the pasted layer is not kept
+        });
+        const auto answered = qScopeGuard([] { KelvMessageSink::getInstance()->setMessageHandler({}); });
+        trigger("Close Current Document");
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        QVERIFY(clipboard->mimeData()->hasImage());
+        QVERIFY(!paste->isEnabled());
+    }
+
     // Open shows the picture and its size; Close Current Document goes back to what the
     // start showed.
     void openThenClose()
     {
-        m_program.outerWindow()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_program.outerWindow()));
+        activateWindow();
         QTest::keyClick(m_program.outerWindow(), Qt::Key_O, Qt::ControlModifier);
         QTRY_COMPARE(document()->getFileName(), m_picture);
         QVERIFY2(canvasInformation().startsWith(uiText("Canvas: ") + QStringLiteral("240 x 176") + uiText(", Scale: ")),

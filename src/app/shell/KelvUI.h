@@ -181,7 +181,11 @@ public slots:
     void onControllerLockUnlockUI();
     void onControllerNotified(QString name, QList<QVariant> arguments);
 
+    // Paste is enabled while the clipboard holds a picture and the current document a
+    // layer: updatePaste follows the document, onClipBoardChanged reads the clipboard
+    // (which another program may own: asked only when it changes).
     void onClipBoardChanged();
+    void updatePaste();
     void hideFrontWidgets();
     void moveLayer() {}
     void showLayerManager() {}
@@ -388,6 +392,7 @@ private:
     KelvPictureWall *m_pictureWall = nullptr;
     KelvTipsWidget *m_tipsWidget = nullptr;
     bool m_tipsShown = false;
+    bool m_clipboardHasImage = false;
     // While Escape goes on to another window.
     bool m_passingEscape = false;
     bool m_wallShown = false;
