@@ -7,14 +7,18 @@
 #include "KelvGLTestContext.h"
 #include "KelvLayerManager.h"
 #include "KelvMessageSink.h"
+#include "KelvSettingsDialog.h"
 #include "KelvStartedProgram.h"
 #include "KelvUI.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,7 +65,7 @@ int drawnPixels()
 // application folder: the empty document it shows is the one a close leaves, with no
 // canvas drawn and the status bar's "Canvas Information", also after the window is
 // resized; a picture opened then shows with its size. Paste waits for a picture to paste
-// into.
+// into, and what Settings changed is on disk as it closes.
 class TestKelvEmptyStart : public QObject
 {
     Q_OBJECT
@@ -149,6 +153,52 @@ private slots:
         QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
         QVERIFY(clipboard->mimeData()->hasImage());
         QVERIFY(!paste->isEnabled());
+    }
+
+    void settingsOnDiskAsSettingsCloses_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Close") << false;
+        QTest::newRow("Escape") << true;
+    }
+    // A setting changed in Settings is in config.ini as soon as Settings closes, by its
+    // Close button or by Escape: a crash later keeps it.
+    void settingsOnDiskAsSettingsCloses()
+    {
+        QFETCH(bool, escape);
+        activateWindow();
+        QTest::keyClick(m_program.outerWindow(), Qt::Key_K, Qt::ControlModifier);
+        auto *dialog = KelvUI::getInstance()->findChild<KelvSettingsDialog *>();
+        QVERIFY(dialog);
+        QWidget *frame = dialog->window();
+        QTRY_VERIFY(frame->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QListWidget *list = dialog->pageList();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(4)).center());
+        auto *tips = dialog->findChild<QCheckBox *>(QStringLiteral("showTipsCheck"));
+        QVERIFY(tips && tips->isVisible());
+        QTest::mouseClick(tips, Qt::LeftButton);
+        const QByteArray line = "Show_Tips_When_Start=" + QByteArray(tips->isChecked() ? "true" : "false");
+        if (escape) {
+            QTest::keyClick(frame, Qt::Key_Escape);
+        } else {
+            const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+            const auto close = std::find_if(buttons.begin(), buttons.end(), [](const QPushButton *button) {
+                return button->text() == QLatin1String("Close");
+            });
+            QVERIFY(close != buttons.end());
+            QTest::mouseClick(*close, Qt::LeftButton);
+        }
+        QTRY_VERIFY(!frame->isVisible());
+        // Written as the program goes on from the close.
+        QByteArray written;
+        const auto onDisk = [&] {
+            QFile config(m_program.path(QStringLiteral("settings/config.ini")));
+            written = config.open(QIODevice::ReadOnly) ? config.readAll() : QByteArray();
+            const qsizetype group = written.indexOf("[UI]");
+            return group >= 0 && written.indexOf(line, group) > group;
+        };
+        QTRY_VERIFY2(onDisk(), written.constData());
     }
 
     // Open shows the picture and its size; Close Current Document goes back to what the

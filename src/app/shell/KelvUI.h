@@ -356,6 +356,8 @@ private:
     bool mayClose(KelvContext *document);
     // What an accepted close releases and writes.
     void shutDown(KelvContext *document);
+    // Writes the global settings; says so when they cannot be written.
+    void saveSettings();
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
