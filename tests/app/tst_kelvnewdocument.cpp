@@ -18,6 +18,7 @@
 #include "KelvUI.h"
 #include "KelvWelcomeScreen.h"
 #include "KelvWizard.h"
+#include "KelvX11Input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -623,8 +624,8 @@ private slots:
         }
     }
     // With no browser to show the manual or the tutorials, a box over the screen says so
-    // in the user's language and gives the address to open by hand; after OK the screen
-    // is still there to choose again.
+    // in the user's language and gives the address to open by hand; after OK the screen,
+    // modal as at start-up, is still there to choose again and has the keyboard back.
     void welcomeWithoutBrowser()
     {
         QFETCH(QString, button);
@@ -651,9 +652,10 @@ private slots:
         });
         auto *screen = new KelvWelcomeScreen;
         screen->setMainWindow(KelvUI::getInstance());
-        KelvDialog frame(screen, KelvTitleWidget::TitleButtonFlag(4), false);
+        KelvDialog frame(screen, KelvTitleWidget::TitleButtonFlag(4), true);
         frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
 
         // The box, answered as the user does once it has shown.
         QString title, text;
@@ -679,6 +681,8 @@ private slots:
         QVERIFY2(text.endsWith(QLatin1Char('\n') + handed[0].toDisplayString()), qPrintable(text));
         QVERIFY(overScreen);
         QVERIFY(frame.isVisible() && screen->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &frame);
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(frame.winId()));
     }
 
     // The form as the user sees it, for a look by hand.
