@@ -1,13 +1,10 @@
 #include "KelvWidget.h"
 
-#include "KelvActionManager.h"
 #include "KelvGlobalSettings.h"
 #include "KelvWindowGeometry.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -84,8 +81,6 @@ KelvWidget::KelvWidget(QWidget *content, QMenuBar *menuBar,
     connect(this, &KelvWidget::maxed, m_titleWidget, &KelvTitleWidget::maxed);
     connect(m_titleWidget, &KelvTitleWidget::startToMove, this, &KelvWidget::startToMove);
     connect(m_titleWidget, &KelvTitleWidget::movedOffset, this, &KelvWidget::movedOffset);
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, &KelvWidget::onClipboardChanged);
     qApp->installEventFilter(this);
 
     setWindowTitle(tr("Kelvari"));
@@ -235,13 +230,6 @@ void KelvWidget::endManualResize()
 {
     m_resizing = false;
     releaseMouse();
-}
-
-void KelvWidget::onClipboardChanged()
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    KelvActionManager::getInstance(QString())->setEnabled(QStringLiteral("Paste"),
-                                                          data && data->hasImage());
 }
 
 void KelvWidget::closeEvent(QCloseEvent *event)

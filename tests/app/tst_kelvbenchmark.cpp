@@ -6,6 +6,7 @@
 #include "KelvDialog.h"
 #include "KelvFilterFixture.h"
 #include "KelvGlobalSettings.h"
+#include "KelvMessageRecorder.h"
 #include "KelvMessageSink.h"
 #include "KelvRealProcDemo.h"
 #include "KelvWebViewPolicy.h"
@@ -420,7 +421,8 @@ private slots:
     }
 
     // As root the panel makes no web view: the ranking address goes to the desktop's
-    // browser, and the panel says where the page is (or that it could not be opened).
+    // browser, and the panel says where the page is (or that it could not be opened,
+    // after a box that gives the address to open by hand).
     void rankingInBrowserForRoot_data()
     {
         QTest::addColumn<bool>("opened");
@@ -448,11 +450,17 @@ private slots:
         RankingServer server;
         writeServer(server.address());
         KelvBenchmarkLite::setResources(writeSteps({kBrightnessGuid}), writePicture(QSize(8, 8)));
+        KelvMessageRecorder recorder;
         const ResultSeen seen = runBenchmark();
         QCOMPARE(seen.panels, 1);
         QVERIFY(!seen.webView);
         QCOMPARE(seen.load, load);
         QCOMPARE(handed.size(), 1);
+        QCOMPARE(recorder.messages.size(), opened ? 0 : 1);
+        if (!opened) {
+            QCOMPARE(recorder.messages[0].kind, KelvMessageSink::Warning);
+            QVERIFY(recorder.messages[0].text.endsWith(QLatin1Char('\n') + handed[0].toDisplayString()));
+        }
         QCOMPARE(handed[0].path(), QStringLiteral("/benchmark/submitResult.php"));
         QCOMPARE(QUrlQuery(handed[0]).queryItemValue(QStringLiteral("score")), seen.score.mid(6));
         QVERIFY(server.requests.isEmpty()); // the browser, not the program, asks for the page

@@ -18,6 +18,7 @@
 #include "KelvUI.h"
 #include "KelvWelcomeScreen.h"
 #include "KelvWizard.h"
+#include "KelvX11Input.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,8 +27,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -565,7 +568,8 @@ private slots:
             QTest::addRow("%s without a window", name) << name << false << QString();
     }
     // Each button hides the screen, then reaches the main window: the Open dialog, the
-    // first-run wizard, the local manual. Without a main window they only hide it.
+    // first-run wizard; the local manual hides it once a browser took it. Without a main
+    // window they only hide it.
     void welcomeButtons()
     {
         QFETCH(QString, button);
@@ -576,9 +580,12 @@ private slots:
         bool hiddenFirst = true;
         auto screen = std::make_unique<KelvWelcomeScreen>();
         KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
-            hiddenFirst = hiddenFirst && !screen->isVisible();
-            effects << (query.kind == KelvMessageSink::Url ? query.url.toString() : QStringLiteral("open dialog"));
-            return KelvMessageSink::Answer();
+            const bool url = query.kind == KelvMessageSink::Url;
+            hiddenFirst = hiddenFirst && (url || !screen->isVisible());
+            effects << (url ? query.url.toString() : QStringLiteral("open dialog"));
+            KelvMessageSink::Answer answer;
+            answer.accepted = url; // a browser shows the page; the Open dialog is cancelled
+            return answer;
         });
         QAction *create = KelvActionManager::getInstance()->getActionByName(QStringLiteral("New"));
         const QMetaObject::Connection link =
@@ -605,6 +612,77 @@ private slots:
         QVERIFY(!screen->isVisible());
         QVERIFY(hiddenFirst);
         QCOMPARE(effects, effect.isEmpty() ? QStringList() : QStringList{effect});
+    }
+
+    void welcomeWithoutBrowser_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de_DE"}) {
+            QTest::addRow("manual, %s", language) << "documentBtn" << language;
+            QTest::addRow("tutorials, %s", language) << "tutorialBtn" << language;
+        }
+    }
+    // With no browser to show the manual or the tutorials, a box over the screen says so
+    // in the user's language and gives the address to open by hand; after OK the screen,
+    // modal as at start-up, is still there to choose again and has the keyboard back.
+    void welcomeWithoutBrowser()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/KelvUI/Resources/kelvui_") + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QList<QUrl> handed;
+        KelvMessageSink *sink = KelvMessageSink::getInstance();
+        sink->setQueryHandler([&handed](const KelvMessageSink::Query &query) {
+            handed << query.url;
+            return KelvMessageSink::Answer(); // no browser opened
+        });
+        sink->setMessageHandler({});
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::removeTranslator(&translator);
+            sink->setQueryHandler({});
+            sink->setMessageHandler([this](const KelvMessageSink::Message &message) {
+                m_messages << message;
+                return m_answer;
+            });
+        });
+        auto *screen = new KelvWelcomeScreen;
+        screen->setMainWindow(KelvUI::getInstance());
+        KelvDialog frame(screen, KelvTitleWidget::TitleButtonFlag(4), true);
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+
+        // The box, answered as the user does once it has shown.
+        QString title, text;
+        bool overScreen = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !QTest::qWaitForWindowExposed(box))
+                return;
+            answer.stop();
+            title = box->windowTitle();
+            text = box->text();
+            overScreen = box->parentWidget() && box->parentWidget()->window() == &frame;
+            saveShot(box->grab().toImage(), QStringLiteral("no-browser-%1-%2.png").arg(button, language));
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        answer.start(20);
+        QTest::mouseClick(child<QPushButton>(screen, qPrintable(button)), Qt::LeftButton);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(title, QCoreApplication::translate("KelvWebPage", "Cannot Open Page"));
+        if (language != QLatin1String("en"))
+            QVERIFY(title != QLatin1String("Cannot Open Page"));
+        QVERIFY2(text.endsWith(QLatin1Char('\n') + handed[0].toDisplayString()), qPrintable(text));
+        QVERIFY(overScreen);
+        QVERIFY(frame.isVisible() && screen->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &frame);
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(frame.winId()));
     }
 
     // The form as the user sees it, for a look by hand.

@@ -208,6 +208,43 @@ private slots:
         QVERIFY(!QFile::exists(kFile));
     }
 
+    // The right button only picks: a click or double click on a swatch reports its
+    // colour without asking to delete it, and on the empty space adds nothing.
+    void rightButtonOnlyPicks_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("doubled");
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("click on the empty space") << QPoint(3, 70) << false << false;
+        QTest::newRow("double click on the empty space") << QPoint(3, 70) << true << false;
+        QTest::newRow("click on a swatch") << QPoint(30, 5) << false << true;
+        QTest::newRow("double click on a swatch") << QPoint(30, 5) << true << true;
+    }
+
+    void rightButtonOnlyPicks()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, doubled);
+        QFETCH(bool, picks);
+        KelvSwatch panel;
+        panel.resize(200, 100);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        KelvSwatchWidget *grid = panel.swatchWidget();
+        QSignalSpy picked(grid, &KelvSwatchWidget::colorPicked);
+        QTest::mouseClick(grid, Qt::RightButton, {}, point);
+        if (doubled) { // the second press comes as the double click
+            QTest::mouseDClick(grid, Qt::RightButton, {}, point);
+            QTest::mouseRelease(grid, Qt::RightButton, {}, point);
+        }
+        QCOMPARE(picked.isEmpty(), !picks);
+        for (const QList<QVariant> &pick : std::as_const(picked))
+            QCOMPARE(pick.first().value<QColor>(), QColor(Qt::green));
+        QCOMPARE(grid->palette().size(), 75);
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!QFile::exists(kFile));
+    }
+
     // The empty space adds the foreground colour and writes the whole palette: 76
     // records of model 1, alpha 65535, the components times 257 and a zero.
     void addingWritesTheFile()

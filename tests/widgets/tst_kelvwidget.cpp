@@ -1,13 +1,8 @@
-#include "KelvActionManager.h"
 #include "KelvGlobalSettings.h"
 #include "KelvMouse.h"
-#include "KelvTestDir.h"
 #include "KelvWidget.h"
 
-#include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QImage>
 #include <QMainWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -74,14 +69,6 @@ class TestKelvWidget : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The main window loads the action list before the frame exists.
-        QVERIFY(m_dir.write("actions.xml", "<Actions><Action name=\"Paste\" guid=\"{P}\"/></Actions>"));
-        m_paste = KelvActionManager::getInstance(m_dir.filePath("actions.xml"))->getActionByName("Paste");
-        QVERIFY(m_paste);
-    }
-
     void init()
     {
         m_content = new Content;
@@ -324,21 +311,8 @@ private slots:
         QVERIFY(!m_frame->isVisible());
     }
 
-    void clipboardImageEnablesPaste()
-    {
-        m_paste->setEnabled(false);
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QGuiApplication::clipboard()->setImage(image);
-        QTRY_VERIFY(m_paste->isEnabled());
-        QGuiApplication::clipboard()->setText("words");
-        QTRY_VERIFY(!m_paste->isEnabled());
-    }
-
 private:
     static inline const QRect kGeometry = QRect(100, 80, 900, 600);
-    KelvTestDir m_dir;
-    QAction *m_paste = nullptr;
     Content *m_content = nullptr;
     KelvWidget *m_frame = nullptr;
     bool m_systemResize = false;

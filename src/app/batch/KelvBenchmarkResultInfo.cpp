@@ -1,8 +1,8 @@
 #include "KelvBenchmarkResultInfo.h"
 
 #include "KelvGpuVerifier.h"
-#include "KelvMessageSink.h"
 #include "KelvShellSettings.h"
+#include "KelvWebPage.h"
 #include "KelvWebViewPolicy.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ KelvBenchmarkResultInfo::KelvBenchmarkResultInfo(qint64 usedMs, QWidget *parent,
         rankingUrl(KelvShellSettings::benchmarkServer(), usedMs, gpu, cpuBrandString(), KelvShellSettings::language());
     if (!m_webView) {
         // No web view for root: the desktop's browser shows the page.
-        m_loadLabel->setText(KelvMessageSink::openUrl(ranking)
+        m_loadLabel->setText(KelvWebPage::open(ranking, this)
                                  ? tr("The ranking page has been opened in your web browser.")
                                  : tr("The ranking page could not be opened in a web browser."));
         return;

@@ -9,6 +9,7 @@
 #include "KelvStartupSettings.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -103,4 +104,12 @@ void KelvSettingsDialog::showEvent(QShowEvent *event)
     m_interaction->refresh();
     m_performance->refresh();
     QDialog::showEvent(event);
+}
+
+void KelvSettingsDialog::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    // Hidden with its frame; a minimised window is not closed.
+    if (!event->spontaneous())
+        emit closed();
 }

@@ -15,7 +15,8 @@ class KelvSkinSettings;
 
 // The preferences: a page list beside a stack of six pages, and Close. The main window
 // keeps one for the life of the process inside a frame; every showing reloads the pages
-// whose settings may change elsewhere.
+// whose settings may change elsewhere, and every closing is told, so that the main
+// window writes the settings at once.
 class KelvSettingsDialog : public QDialog
 {
     Q_OBJECT
@@ -26,12 +27,17 @@ public:
     QListWidget *pageList() const { return m_list; }
     QStackedWidget *pageStack() const { return m_stack; }
 
+signals:
+    // The dialog was closed (Close, or Escape on its frame): its changes are all made.
+    void closed();
+
 public slots:
     void changePage(QListWidgetItem *current, QListWidgetItem *previous);
     void onCloseBtnClicked();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void installTranslator();

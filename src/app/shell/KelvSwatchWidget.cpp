@@ -173,12 +173,17 @@ void KelvSwatchWidget::mouseReleaseEvent(QMouseEvent *event)
     const int index = swatchAt(event->position().toPoint());
     if (index >= 0)
         emit colorPicked(m_palette[index]);
-    else
+    else if (event->button() == Qt::LeftButton) // any button picks; only a click adds
         addForegroundColor();
 }
 
 void KelvSwatchWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Another button's second click picks as its first did: only clicks change the palette.
+    if (event->button() != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
     m_doubleClicked = true;
     const int index = swatchAt(event->position().toPoint());
     if (index >= 0)

@@ -96,6 +96,9 @@ void KelvUI::init()
 
     m_settingsDialog = new KelvSettingsDialog(this);
     m_settingsFrame = new KelvDialog(m_settingsDialog, KelvTitleWidget::TitleButtonFlag(0), true, this);
+    // On disk as the dialog closes, not only at a quit that a crash may never reach; once
+    // it has gone, so that the write does not hold up the keyboard's way back here.
+    connect(m_settingsDialog, &KelvSettingsDialog::closed, this, &KelvUI::saveSettings, Qt::QueuedConnection);
 
     setDockNestingEnabled(true);
     KelvGlobalSettings *settings = KelvGlobalSettings::getInstance();

@@ -17,6 +17,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class IKelvTool;
@@ -91,6 +92,8 @@ public:
     // current folder): the Chinese or English manual when it is there, else the
     // quick-start page; for any other language the English manual, present or not.
     static QString helpTarget(const QString &language);
+    // That manual for the configured language, as the address Help hands to the browser.
+    QUrl helpUrl() const;
 
     // Parts of the window.
     QLabel *statusField(StatusField field) const { return m_statusFields[field]; }
@@ -178,7 +181,11 @@ public slots:
     void onControllerLockUnlockUI();
     void onControllerNotified(QString name, QList<QVariant> arguments);
 
+    // Paste is enabled while the clipboard holds a picture and the current document a
+    // layer: updatePaste follows the document, onClipBoardChanged reads the clipboard
+    // (which another program may own: asked only when it changes).
     void onClipBoardChanged();
+    void updatePaste();
     void hideFrontWidgets();
     void moveLayer() {}
     void showLayerManager() {}
@@ -349,6 +356,8 @@ private:
     bool mayClose(KelvContext *document);
     // What an accepted close releases and writes.
     void shutDown(KelvContext *document);
+    // Writes the global settings; says so when they cannot be written.
+    void saveSettings();
     // Clears the way for a picture; false when nothing may be opened now.
     bool prepareToOpen();
     // Reads a picture or raw file after prepareToOpen and installs it.
@@ -385,6 +394,7 @@ private:
     KelvPictureWall *m_pictureWall = nullptr;
     KelvTipsWidget *m_tipsWidget = nullptr;
     bool m_tipsShown = false;
+    bool m_clipboardHasImage = false;
     // While Escape goes on to another window.
     bool m_passingEscape = false;
     bool m_wallShown = false;

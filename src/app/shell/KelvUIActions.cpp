@@ -12,6 +12,7 @@
 #include "KelvToolWidget.h"
 #include "KelvUpdateChecker.h"
 #include "KelvDialog.h"
+#include "KelvWebPage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,16 +53,21 @@ QString KelvUI::helpTarget(const QString &language)
     return kEnglishManual;
 }
 
-void KelvUI::help()
+QUrl KelvUI::helpUrl() const
 {
     // The program folder is the current folder.
-    KelvMessageSink::openUrl(QUrl::fromLocalFile(QDir::currentPath() + helpTarget(m_language)));
+    return QUrl::fromLocalFile(QDir::currentPath() + helpTarget(m_language));
+}
+
+void KelvUI::help()
+{
+    KelvWebPage::open(helpUrl(), this);
 }
 
 void KelvUI::onCeckedForum()
 {
     const QString page = KelvShellSettings::forumPage();
-    KelvMessageSink::openUrl(QUrl(QCoreApplication::translate("KelvUI", page.toUtf8().constData())));
+    KelvWebPage::open(QUrl(QCoreApplication::translate("KelvUI", page.toUtf8().constData())), this);
 }
 
 void KelvUI::checkUpdate()

@@ -122,6 +122,14 @@ bool KelvUI::mayClose(KelvContext *document)
     return askToSaveChanges(true);
 }
 
+void KelvUI::saveSettings()
+{
+    if (!KelvGlobalSettings::getInstance()->save())
+        KelvMessageSink::critical(tr("Error"), tr("Cannot write the settings to %1 and %2.")
+                                                   .arg(QStringLiteral("settings/config.ini"),
+                                                        QStringLiteral("data/lastrun.ini")));
+}
+
 void KelvUI::shutDown(KelvContext *document)
 {
     // The status bar's GPU figures are read through the view's context.
@@ -135,10 +143,7 @@ void KelvUI::shutDown(KelvContext *document)
     // The view's own context was current last; what follows is the process's GL work.
     KelvGLContext *context = KelvGLContext::getInstance();
     context->makeCurrent();
-    if (!KelvGlobalSettings::getInstance()->save())
-        KelvMessageSink::critical(tr("Error"), tr("Cannot write the settings to %1 and %2.")
-                                                   .arg(QStringLiteral("settings/config.ini"),
-                                                        QStringLiteral("data/lastrun.ini")));
+    saveSettings();
     if (context->makeCurrent()) {
         KelvToolUtil::destroyFbo();
         glFinish();

@@ -13,6 +13,7 @@
 #include "KelvInsideToolRegistry.h"
 #include "KelvInsideToolSave.h"
 #include "KelvLastFilterCaller.h"
+#include "KelvLayerManager.h"
 #include "KelvLayersWidget.h"
 #include "KelvLog.h"
 #include "KelvMessageSink.h"
@@ -324,7 +325,16 @@ void KelvUI::onClipBoardChanged()
     if (!clipboard)
         return;
     const QMimeData *data = clipboard->mimeData();
-    KelvActionManager::getInstance()->setEnabled(QStringLiteral("Paste"), data && data->hasImage());
+    m_clipboardHasImage = data && data->hasImage();
+    updatePaste();
+}
+
+void KelvUI::updatePaste()
+{
+    // Paste adds a layer to a picture: an empty document has none to paste into.
+    const KelvContext *document = currentDocument();
+    const bool picture = document && document->getLayerManager()->getLayerCount() > 0;
+    KelvActionManager::getInstance()->setEnabled(QStringLiteral("Paste"), m_clipboardHasImage && picture);
 }
 
 void KelvUI::hideFrontWidgets()

@@ -137,8 +137,11 @@ QString KelvUI::canvasInformation() const
 void KelvUI::onContextChanged()
 {
     KelvContext *document = currentDocument();
+    updatePaste();
     if (!document)
         return;
+    connect(document->getLayerManager(), &KelvLayerManager::layerListChanged, this, &KelvUI::updatePaste,
+            Qt::UniqueConnection);
     connect(document, &KelvContext::canvasChange, this, &KelvUI::onContextChanged, Qt::UniqueConnection);
     connect(document, &KelvContext::toolTimeInfoChange, this, &KelvUI::onToolTimeInfoChanged, Qt::UniqueConnection);
     connect(document, &KelvContext::filterAppliedEntire, this, &KelvUI::onFilterAppliedEntire, Qt::UniqueConnection);

@@ -2,10 +2,10 @@
 
 #include "KelvActionManager.h"
 #include "KelvDialog.h"
-#include "KelvMessageSink.h"
 #include "KelvNamedWidget.h"
 #include "KelvShellSettings.h"
 #include "KelvUI.h"
+#include "KelvWebPage.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -100,18 +100,26 @@ void KelvWelcomeScreen::on_wizardBtn_clicked()
         m_window->onWizard();
 }
 
+void KelvWelcomeScreen::openPage(const QUrl &url)
+{
+    if (KelvWebPage::open(url, this))
+        closeScreen();
+}
+
 void KelvWelcomeScreen::on_documentBtn_clicked()
 {
-    closeScreen();
     if (m_window)
-        m_window->help();
+        openPage(m_window->helpUrl());
+    else
+        closeScreen();
 }
 
 void KelvWelcomeScreen::on_tutorialBtn_clicked()
 {
-    closeScreen();
     if (m_window)
-        KelvMessageSink::openUrl(tutorialUrl(m_window->language()));
+        openPage(tutorialUrl(m_window->language()));
+    else
+        closeScreen();
 }
 
 void KelvWelcomeScreen::on_startShowCheck_clicked()

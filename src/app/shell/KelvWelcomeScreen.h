@@ -9,7 +9,9 @@ class QCheckBox;
 
 // The screen that start-up shows when the setting asks: shortcuts to open or create a
 // picture, the first-run wizard, the manual and the online tutorials, and a check box
-// that switches the screen off for later starts. Each button closes the screen first.
+// that switches the screen off for later starts. Each button closes the screen first,
+// but for the manual and the tutorials: the screen closes once a browser shows them, and
+// stays when none opens, so that the user, told where the page is, can choose again.
 class KelvWelcomeScreen : public QDialog
 {
     Q_OBJECT
@@ -33,6 +35,8 @@ private:
     void buildForm();
     // Hides the screen and the dialog frame around it.
     void closeScreen();
+    // Closes the screen once a browser shows the page.
+    void openPage(const QUrl &url);
 
     KelvUI *m_window = nullptr;
     QCheckBox *m_startShowCheck = nullptr;

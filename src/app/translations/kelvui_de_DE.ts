@@ -1760,6 +1760,21 @@ Strg+Umschalt+Q beendet die Demo!</translation>
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>Seite kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden, um diese Seite anzuzeigen. Öffnen Sie diese Adresse selbst in einem Webbrowser:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

@@ -1760,6 +1760,21 @@ Tenga en cuenta que esta función solo sirve como demostración.
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>No se puede abrir la página</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web para mostrar esta página. Abra usted mismo esta dirección en un navegador web:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

@@ -1760,6 +1760,21 @@ Ctrl+Maj+Q pour quitter la démo !</translation>
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>Impossible d&apos;ouvrir la page</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher cette page. Ouvrez vous-même cette adresse dans un navigateur web :
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

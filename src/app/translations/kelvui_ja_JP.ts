@@ -1760,6 +1760,21 @@ Ctrl+Shift+Q でデモを終了します!</translation>
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>ページを開けません</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>このページを表示する Web ブラウザーを起動できませんでした。次のアドレスをご自身で Web ブラウザーで開いてください:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

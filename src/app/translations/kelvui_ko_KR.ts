@@ -1760,6 +1760,21 @@ Ctrl+Shift+Q로 데모를 종료합니다!</translation>
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>페이지를 열 수 없음</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>이 페이지를 표시할 웹 브라우저를 시작할 수 없습니다. 다음 주소를 웹 브라우저에서 직접 여십시오:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

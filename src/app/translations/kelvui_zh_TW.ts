@@ -1760,6 +1760,21 @@ Ctrl+Shift+Q to quit demo!</source>
     </message>
 </context>
 <context>
+    <name>KelvWebPage</name>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="10"/>
+        <source>Cannot Open Page</source>
+        <translation>無法開啟頁面</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvWebPage.cpp" line="11"/>
+        <source>No web browser could be started to show this page. Open this address in a web browser yourself:
+%1</source>
+        <translation>無法啟動網頁瀏覽器來顯示此頁面。請自行在網頁瀏覽器中開啟以下網址：
+%1</translation>
+    </message>
+</context>
+<context>
     <name>KelvWelcomeScreen</name>
     <message>
         <location filename="../shell/KelvWelcomeScreen.cpp" line="45"/>

@@ -21,7 +21,10 @@ constexpr int kLateFocusMs = 150;
 
 bool mayTake(const QWidget *window)
 {
-    if (!window->isVisible() || QApplication::activeModalWidget())
+    // A modal window takes it back from a box shown over it; no other window takes it
+    // from a modal one.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!window->isVisible() || (modal && modal != window))
         return false;
     const QWidget *active = QApplication::activeWindow();
     return !active || active == window || !active->isVisible();

@@ -12,9 +12,8 @@ class QMouseEvent;
 class QVBoxLayout;
 
 // The frameless, resizable top-level window that frames the main window. It watches
-// the mouse application-wide so that its 5-pixel border resizes the window, and keeps
-// the "Paste" action enabled exactly while the clipboard holds an image (the main
-// window loads the action list before the frame is built).
+// the mouse application-wide so that its 5-pixel border resizes the window. ("Paste"
+// follows the clipboard and the document in the main window, which knows both.)
 class KELVUILIB_EXPORT KelvWidget : public QWidget
 {
     Q_OBJECT
@@ -72,7 +71,6 @@ protected:
     virtual bool startSystemResize(Qt::Edges edges);
 
 private:
-    void onClipboardChanged();
     bool trackBorder(const QPoint &global);
     bool pressBorder(const QMouseEvent *event);
     void endManualResize();
