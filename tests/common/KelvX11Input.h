@@ -34,6 +34,14 @@ inline bool kelvServerClick(const QWidget *widget, QPoint at, int times = 1)
            == 0;
 }
 
+// Moves the pointer to the point of the screen, as a user moves the mouse out of the way.
+inline bool kelvServerPointTo(QPoint global)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                         QString::number(global.x()), QString::number(global.y())})
+           == 0;
+}
+
 // Drags with the left button held from the point of the screen by the offset, as a user
 // drags a window by its title bar.
 inline bool kelvServerDrag(QPoint from, QPoint by)

@@ -14,6 +14,10 @@ public:
     // The window that owner belongs to (the main window's when owner is null) takes the
     // keyboard, unless another shown window of the program has it or a modal run goes on.
     static void takeBack(QWidget *owner = nullptr);
+    // The shown window takes the keyboard now, though a modal run goes on (its own): asked
+    // of the X server too, at the server's current time, as a window of the program that
+    // had the keyboard may just have gone.
+    static void give(QWidget *window);
     // That window: owner's, else the main window's; null when there is none.
     static QWidget *windowOf(QWidget *owner);
 };
