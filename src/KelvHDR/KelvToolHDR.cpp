@@ -80,7 +80,8 @@ void KelvToolHDR::active(KelvContext *context, IKelvUIManager *manager)
 void KelvToolHDR::showForm()
 {
     m_widget->show();
-    m_container->show(true);
+    // Over the main window, as the program's other dialogs open.
+    m_container->showActivated();
 }
 
 int KelvToolHDR::settleChanges(KelvContext *context)

@@ -1,6 +1,7 @@
 #include "KelvSingleInstance.h"
 
 #include "KelvPrivateFolder.h"
+#include "KelvServerFocus.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -16,7 +17,6 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -42,19 +42,6 @@ bool peerIsTheUser(const QLocalSocket &socket)
     socklen_t size = sizeof(peer);
     return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
            && peer.uid == ::geteuid();
-}
-
-// The toolkit asks the X server for the keyboard with the time of the last event it saw,
-// which the server ignores when another program took the keyboard since; with no window
-// manager nobody else hands it over. The server's own current time is given instead.
-void takeKeyboard(QWidget *window)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
-    xcb_flush(connection);
 }
 
 } // namespace
@@ -228,5 +215,5 @@ void KelvSingleInstance::activateWindow()
         active = m_window;
     if (QWindow *handle = active->windowHandle())
         handle->requestActivate();
-    takeKeyboard(active);
+    KelvServerFocus::give(active);
 }

@@ -78,6 +78,11 @@ void KelvDialog::show(bool atCursor)
         moveToCenter();
     else
         move(place);
+    showActivated();
+}
+
+void KelvDialog::showActivated()
+{
     QDialog::show();
     // The window system is asked for the keyboard, which it gives once the window is
     // mapped, and the toolkit hears of that later; it counts as active from now, so that
@@ -142,6 +147,8 @@ void KelvDialog::closeEvent(QCloseEvent *event)
 
 bool KelvDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        holdPlace();
     // Only a content hidden on its own counts: when the dialog hides, the content is
     // hidden along with it but not marked hidden itself.
     if (watched == m_content && event->type() == QEvent::Hide && m_content->isHidden() && isVisible()
@@ -173,6 +180,8 @@ void KelvDialog::showEvent(QShowEvent *event)
     const bool ownerPlaced = m_ownerPlaced;
     m_ownerPlaced = false;
     QDialog::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this); // once: a filter installed again only moves up
     if (event->spontaneous() || m_maxed || ownerPlaced)
         return;
     if (m_userPlace)
@@ -205,6 +214,18 @@ void KelvDialog::moveEvent(QMoveEvent *event)
         m_userPlace = pos();
     else if (m_askedAt)
         move(*m_askedAt);
+}
+
+void KelvDialog::holdPlace()
+{
+    // A window manager's report of where it mapped the window reaches the toolkit without
+    // a move when it names the place the toolkit last heard of, the screen's corner at a
+    // window's first showing: the window stands where it was put while the toolkit has it
+    // in the corner, and opens its drop-down lists there. Its place is asked again, which
+    // the toolkit then knows.
+    QWindow *window = windowHandle();
+    if (window && window->position() != geometry().topLeft())
+        window->setPosition(geometry().topLeft());
 }
 
 void KelvDialog::placeOverOwner()

@@ -19,8 +19,10 @@
 #include "KelvUI.h"
 #include "KelvX11Input.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -176,6 +178,12 @@ const QString kFeedback = QStringLiteral("1CB9CDE9-B411-468E-8FF7-EF5695D14A3F")
 const QString kUpdate = QStringLiteral("CCA830B4-B10D-41d3-AD85-C05B7A57F5B8");
 const QString kBatch = QStringLiteral("9F57487C-C58D-4c58-851F-63A1D142818E");
 
+// "x,y wxh", for what a failed check says.
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
 QPoint centreOf(const QRect &rect)
 {
     return rect.topLeft() + QPoint(rect.width() / 2, rect.height() / 2);
@@ -188,8 +196,8 @@ QPoint centreOf(const QRect &rect)
 // KELV_TEST_WINDOW_MANAGER=openbox under that window manager. Every window opened as a
 // user opens it goes on Escape typed through the X server, and the keyboard is back with
 // the main window; dialogs, and the batch's error box, open over the main window every
-// time unless the user moved them; Return in the JPEG options saves; the tips panel
-// shows above the main window.
+// time unless the user moved them, and Settings' drop-down lists over their boxes;
+// Return in the JPEG options saves; the tips panel shows above the main window.
 class TestKelvFramedWindows : public QObject
 {
     Q_OBJECT
@@ -241,15 +249,7 @@ private:
     void verifyOverTheMainWindow(const QRect &place)
     {
         const QRect available = outer()->screen()->availableGeometry();
-        const QString where = QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
-                                  .arg(place.x())
-                                  .arg(place.y())
-                                  .arg(place.width())
-                                  .arg(place.height())
-                                  .arg(available.x())
-                                  .arg(available.y())
-                                  .arg(available.width())
-                                  .arg(available.height());
+        const QString where = rectText(place) + QStringLiteral(" in ") + rectText(available);
         QVERIFY2(available.contains(place), qPrintable(where));
         // Held at an edge only where the centred place would pass it.
         const QRect centred(centreOf(outer()->geometry()) - QPoint(place.width() / 2, place.height() / 2), place.size());
@@ -395,6 +395,45 @@ private slots:
         QVERIFY(tips->geometry().right() < mainWindow()->sideBar()->mapToGlobal(QPoint(0, 0)).x());
     }
 
+    // A drop-down list of Settings opens over its box where the X server shows both, from
+    // the first opening of the run on: the box is clicked where the screen shows it, and
+    // the toolkit, which places the list, must know where the window manager left the
+    // dialog. Several openings, as its reports come in one order or another.
+    void settingsDropDownOpensOverItsBox()
+    {
+        int shots = 0;
+        WindowUser settings("KelvSettingsDialog", [&](QWidget *shown) {
+            auto *box = shown->findChild<QComboBox *>(QStringLiteral("languageSelect"));
+            QVERIFY(box && box->isVisible());
+            const std::optional<QPoint> dialogOnScreen = kelvServerPosition(quint32(shown->winId()));
+            QVERIFY(dialogOnScreen);
+            const QRect boxOnScreen(*dialogOnScreen + box->mapTo(shown, QPoint(0, 0)), box->size());
+            QVERIFY(kelvServerClickAt(boxOnScreen.center()));
+            QWidget *list = box->view()->window();
+            QTRY_VERIFY(list->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(list));
+            const std::optional<QPoint> listAt = kelvServerPosition(quint32(list->winId()));
+            QVERIFY(listAt);
+            const QRect listOnScreen(*listAt, list->size());
+            if (!shots++)
+                shootScreen(QStringLiteral("settings-drop-down"));
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!list->isVisible());
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+            const QString where = QStringLiteral("list ") + rectText(listOnScreen) + QStringLiteral(", box ")
+                                  + rectText(boxOnScreen);
+            QVERIFY2(qAbs(listOnScreen.left() - boxOnScreen.left()) <= 2, qPrintable(where));
+            QVERIFY2(listOnScreen.top() <= boxOnScreen.bottom() + 2 && listOnScreen.bottom() >= boxOnScreen.top() - 2,
+                     qPrintable(where));
+        });
+        for (int time = 1; time <= 3 && !QTest::currentTestFailed(); ++time) {
+            QVERIFY(open(kSettings, true));
+            QTRY_COMPARE_WITH_TIMEOUT(settings.used, time, 10000);
+            verifyKeyboardBack();
+        }
+    }
+
     // Every window on Escape typed through the X server: gone, and the keyboard back
     // with the main window. A dialog does not start with its keyboard on a button that
     // Return would press in place of the dialog's own default.
@@ -446,8 +485,9 @@ private slots:
         KelvMessageSink::getInstance()->setQueryHandler({});
     }
 
-    // Each dialog that is not opened beside the pointer opens centred over the main window,
-    // the second time as the first, and wholly on the screen.
+    // Each dialog that is not opened beside the pointer opens centred over the main window
+    // where the X server shows it, the second time as the first, and wholly on the screen:
+    // the merge to HDR and the first-run wizard too.
     void dialogsOpenOverTheMainWindow_data()
     {
         QTest::addColumn<QString>("guid");
@@ -457,6 +497,8 @@ private slots:
         QTest::newRow("jpeg options") << kSaveAs << true << QByteArray("KelvImageOptionJPEG");
         QTest::newRow("feedback") << kFeedback << false << QByteArray("KelvFeedbackwidget");
         QTest::newRow("update") << kUpdate << true << QByteArray("KelvUpdateChecker");
+        QTest::newRow("hdr merge") << "773B3550-5841-4150-9986-60CA3C64F22F" << true << QByteArray("KelvToolHDRWidget");
+        QTest::newRow("wizard") << "31760769-DE2A-49CC-B15E-0F564F72538D" << false << QByteArray("KelvWizard");
     }
 
     void dialogsOpenOverTheMainWindow()
@@ -465,9 +507,15 @@ private slots:
         QFETCH(bool, byKey);
         QFETCH(QByteArray, window);
         answerSaveAs(QStringLiteral("placed.jpg"));
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
         QList<QRect> places;
         WindowUser user(window, [&](QWidget *shown) {
-            places << shown->geometry();
+            // Where the X server shows it: the toolkit's idea of it may be stale.
+            const std::optional<QPoint> onScreen = kelvServerPosition(quint32(shown->winId()));
+            QVERIFY(onScreen);
+            places << QRect(*onScreen, shown->size());
+            if (places.size() == 1)
+                shootScreen(QStringLiteral("over-") + tag);
             QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
             QTRY_VERIFY(!shown->isVisible());
         });

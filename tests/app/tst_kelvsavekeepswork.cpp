@@ -87,12 +87,13 @@ QString underlinedKey(const QString &text)
     return mark >= 0 && mark + 1 < text.size() ? text.mid(mark + 1, 1).toLower() : QString();
 }
 
-// Yes by the key its button underlines: Return would take No, the question's default.
-MessageBoxUser::Answer yesByItsKey(const QString &shot)
+// A button by the key its text underlines (Yes so: Return would take No, the question's
+// default).
+MessageBoxUser::Answer byItsKey(QMessageBox::StandardButton button, const QString &shot)
 {
-    return [shot](QMessageBox *box) {
-        QAbstractButton *yes = box->button(QMessageBox::Yes);
-        const QString key = yes ? underlinedKey(yes->text()) : QString();
+    return [button, shot](QMessageBox *box) {
+        QAbstractButton *target = box->button(button);
+        const QString key = target ? underlinedKey(target->text()) : QString();
         if (key.isEmpty())
             box->reject();
         else
@@ -433,7 +434,7 @@ private slots:
             kelvShootScreen(shotName(QStringLiteral("pdf-chooser-") + tag), 100);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        m_boxes.answers = {yesByItsKey(shotName(QStringLiteral("pdf-question-") + tag))};
+        m_boxes.answers = {byItsKey(QMessageBox::Yes, shotName(QStringLiteral("pdf-question-") + tag))};
         KelvSizeWatch watch(old);
         QTRY_VERIFY(watch.looks() > 0);
         QAction *pdf = KelvActionManager::getInstance()->getAction(QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857C"));
@@ -457,6 +458,51 @@ private slots:
             QVERIFY2(size == before.size() || size == after.size(), qPrintable(QString::number(size)));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), files);
         QCOMPARE(document()->getFileName(), picture);
+    }
+
+    // Save As PDF with an old.pdf typed whole: the chooser asks itself, and No there, given
+    // by its key with the pointer away from the chooser, leaves the chooser with the X
+    // server's keyboard, no click needed: keys typed next reach its name field, and Escape
+    // typed there ends Save As with the old file as it was.
+    void chooserHasTheKeyboardAfterNo()
+    {
+        QTemporaryDir folder;
+        const QString old = folder.filePath(QStringLiteral("old.pdf"));
+        const QByteArray before = "%PDF-1.4 the old document\n";
+        QVERIFY(writeFile(old, before));
+        const int boxes = m_boxes.seen.size();
+        QString typedAfterNo;
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            const QPoint away(0, 0);
+            QVERIFY(!window->frameGeometry().contains(away));
+            QVERIFY(kelvServerPointTo(away));
+            name->setFocus();
+            name->selectAll();
+            QTest::keyClicks(name, old);
+            QTest::keyClick(name, Qt::Key_Return); // the question, answered No, comes and goes
+            QVERIFY(window->isVisible());
+            QTRY_COMPARE(kelvServerInputFocus(), quint32(window->winId()));
+            QCOMPARE(name->text(), old);
+            QVERIFY(kelvServerKeys(QStringLiteral("BackSpace")));
+            QTRY_COMPARE(name->text(), old.chopped(1));
+            typedAfterNo = name->text();
+            kelvShootScreen(shotName(QStringLiteral("chooser-after-no")), 100);
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!window->isVisible());
+        });
+        m_boxes.answers = {byItsKey(QMessageBox::No, shotName(QStringLiteral("chooser-question")))};
+        QAction *pdf = KelvActionManager::getInstance()->getAction(QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857C"));
+        QVERIFY(pdf);
+        chooseFromMenu(pdf);
+        QTRY_COMPARE(chooser.used, 1);
+        waitForQuiet();
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
+        QCOMPARE(m_boxes.seen.last().text, replaceQuestion(QStringLiteral("old.pdf")));
+        QCOMPARE(typedAfterNo, old.chopped(1));
+        QCOMPARE(contents(old), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.pdf")});
     }
 };
 

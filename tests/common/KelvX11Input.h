@@ -22,15 +22,28 @@ inline bool kelvServerKeys(const QString &keys)
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
 }
 
-// Moves the pointer to the point of the widget and clicks the left button there, twice
+// Moves the pointer to the point of the screen and clicks the left button there, twice
 // for a double click.
-inline bool kelvServerClick(const QWidget *widget, QPoint at, int times = 1)
+inline bool kelvServerClickAt(QPoint global, int times = 1)
 {
-    const QPoint global = widget->mapToGlobal(at);
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
                               QString::number(global.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
                               QString::number(times), QStringLiteral("1")})
+           == 0;
+}
+
+// The same at the point of the widget, where the toolkit has it on the screen.
+inline bool kelvServerClick(const QWidget *widget, QPoint at, int times = 1)
+{
+    return kelvServerClickAt(widget->mapToGlobal(at), times);
+}
+
+// Moves the pointer to the point of the screen, as a user moves the mouse out of the way.
+inline bool kelvServerPointTo(QPoint global)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                         QString::number(global.x()), QString::number(global.y())})
            == 0;
 }
 

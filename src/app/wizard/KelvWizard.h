@@ -4,7 +4,8 @@
 #include <QWizard>
 
 // The first-run wizard: four practice pages between an introduction and a summary,
-// each practice page completing when the main window reports its gesture.
+// each practice page completing when the main window reports its gesture. It opens
+// centred over the window it belongs to.
 class KelvWizard : public QWizard
 {
     Q_OBJECT

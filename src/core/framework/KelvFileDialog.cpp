@@ -1,5 +1,6 @@
 #include "KelvFileDialog.h"
 
+#include "KelvKeyboardOwner.h"
 #include "KelvMessageSink.h"
 
 #include <QCoreApplication>
@@ -174,6 +175,16 @@ void KelvFileDialog::done(int result)
     if (header() && size() != m_openedSize)
         fileDialogSettings().setValue(sizeKey(), size());
     QFileDialog::done(result);
+}
+
+void KelvFileDialog::accept()
+{
+    QFileDialog::accept();
+    // Still open: the chooser's own question was answered No (replace the file?), or a
+    // folder was opened. With no window manager the question took the keyboard with it
+    // as it went, and the chooser's keys would stay dead until it was clicked.
+    if (isVisible())
+        KelvKeyboardOwner::give(this);
 }
 
 bool KelvFileDialog::mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName)

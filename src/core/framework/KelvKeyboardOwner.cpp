@@ -1,6 +1,7 @@
 #include "KelvKeyboardOwner.h"
 
 #include "KelvGlobalSettings.h"
+#include "KelvServerFocus.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,4 +43,12 @@ void KelvKeyboardOwner::takeBack(QWidget *owner)
         if (!QApplication::activeWindow() && mayTake(window))
             window->activateWindow();
     });
+}
+
+void KelvKeyboardOwner::give(QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    window->activateWindow();
+    KelvServerFocus::give(window);
 }

@@ -40,6 +40,9 @@ public:
     static QString chooseSaveName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
                                   const Completion &complete, QString *selectedFilter = nullptr);
 
+public slots:
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -15,6 +15,10 @@ public:
     // keyboard, unless another shown window of the program has it or another window's
     // modal run goes on.
     static void takeBack(QWidget *owner = nullptr);
+    // The shown window takes the keyboard now, though a modal run goes on (its own): asked
+    // of the X server too, at the server's current time, as a window of the program that
+    // had the keyboard may just have gone.
+    static void give(QWidget *window);
     // That window: owner's, else the main window's; null when there is none.
     static QWidget *windowOf(QWidget *owner);
 };

@@ -30,6 +30,9 @@ public:
     // it while hidden, or the user moved it once (by dragging its title bar, say): it
     // opens where the user left it from then on.
     void show(bool atCursor);
+    // Shows it where it opens by itself, as show() does, and activated: its keys are its
+    // own at once.
+    void showActivated();
     void setWindowTitle(const QString &title);
     // A dialog that goes while it has the keyboard hands it back to the window it
     // belongs to, so that window's menu keys work at once.
@@ -66,6 +69,9 @@ private:
     QWidget *keyboardOwner() const;
     // Centres the dialog over that window, within the available area of its screen.
     void placeOverOwner();
+    // Once the window is on the screen: the toolkit's window stands where the dialog was
+    // put, else that place is asked of the window system again.
+    void holdPlace();
 
     bool m_maxed = false;
     QRect m_normalGeometry;
