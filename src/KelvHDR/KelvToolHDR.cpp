@@ -80,8 +80,7 @@ void KelvToolHDR::active(KelvContext *context, IKelvUIManager *manager)
 void KelvToolHDR::showForm()
 {
     m_widget->show();
-    // Over the main window, as the program's other dialogs open.
-    m_container->showActivated();
+    m_container->show(true);
 }
 
 int KelvToolHDR::settleChanges(KelvContext *context)

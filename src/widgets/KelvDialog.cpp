@@ -78,11 +78,6 @@ void KelvDialog::show(bool atCursor)
         moveToCenter();
     else
         move(place);
-    showActivated();
-}
-
-void KelvDialog::showActivated()
-{
     QDialog::show();
     // The window system is asked for the keyboard, which it gives once the window is
     // mapped, and the toolkit hears of that later; it counts as active from now, so that

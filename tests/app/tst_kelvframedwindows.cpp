@@ -486,8 +486,7 @@ private slots:
     }
 
     // Each dialog that is not opened beside the pointer opens centred over the main window
-    // where the X server shows it, the second time as the first, and wholly on the screen:
-    // the merge to HDR and the first-run wizard too.
+    // where the X server shows it, the second time as the first, and wholly on the screen.
     void dialogsOpenOverTheMainWindow_data()
     {
         QTest::addColumn<QString>("guid");
@@ -497,8 +496,6 @@ private slots:
         QTest::newRow("jpeg options") << kSaveAs << true << QByteArray("KelvImageOptionJPEG");
         QTest::newRow("feedback") << kFeedback << false << QByteArray("KelvFeedbackwidget");
         QTest::newRow("update") << kUpdate << true << QByteArray("KelvUpdateChecker");
-        QTest::newRow("hdr merge") << "773B3550-5841-4150-9986-60CA3C64F22F" << true << QByteArray("KelvToolHDRWidget");
-        QTest::newRow("wizard") << "31760769-DE2A-49CC-B15E-0F564F72538D" << false << QByteArray("KelvWizard");
     }
 
     void dialogsOpenOverTheMainWindow()

@@ -1,4 +1,4 @@
-// The "Wizard" action of the real main window: it runs the first-run wizard over the
+// The "Wizard" action of the real main window: it runs the first-run wizard beside the
 // window, whose gestures complete the wizard's practice pages.
 
 #include "KelvActionManager.h"
@@ -13,14 +13,12 @@
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWidget.h"
-#include "KelvWindowGeometry.h"
 #include "KelvWizard.h"
 #include "KelvWizardPracticePage.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTest>
@@ -48,7 +46,7 @@ struct WizardRun {
     bool staysOnTop = false;
     bool modal = true;
     bool actionEnabled = true;
-    QRect place;
+    QPoint position;
     QList<int> completeBefore;
     QList<int> completeAfter;
     bool nextOnOpenPage = false;
@@ -80,10 +78,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_outer));
     }
 
-    // The action shows the wizard centred over the main window, above other windows,
-    // without blocking the main window, whose gestures complete the four practice pages,
-    // also before they show. The action is off while the wizard runs and on again
-    // afterwards.
+    // The action shows the wizard at (100, 100) above other windows without blocking the
+    // main window, whose gestures complete the four practice pages, also before they
+    // show. The action is off while the wizard runs and on again afterwards.
     void wizardActionRunsTheWizard()
     {
         QAction *action = KelvActionManager::getInstance()->getAction(kWizardGuid);
@@ -104,7 +101,7 @@ private slots:
             run.staysOnTop = wizard->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
             run.modal = QApplication::activeModalWidget() != nullptr;
             run.actionEnabled = action->isEnabled();
-            run.place = wizard->geometry();
+            run.position = wizard->pos();
             run.completeBefore = completePages(wizard);
             saveShot(wizard->grab().toImage(), QStringLiteral("wizard-from-main-window.png"));
 
@@ -127,8 +124,7 @@ private slots:
         QVERIFY(run.staysOnTop);
         QVERIFY(!run.modal);
         QVERIFY(!run.actionEnabled);
-        QCOMPARE(run.place.topLeft(), KelvWindowGeometry::centredOver(m_outer->frameGeometry(), run.place.size(),
-                                                                      m_outer->screen()->availableGeometry()));
+        QCOMPARE(run.position, QPoint(100, 100));
         QVERIFY(run.completeBefore.isEmpty());
         QCOMPARE(run.completeAfter, (QList<int>{KelvWizard::Open, KelvWizard::Zoom, KelvWizard::RightMouseButton,
                                                 KelvWizard::RightSidebar}));

@@ -49,6 +49,7 @@ void KelvUI::onWizard()
 
     // Shown before its own event loop starts, the wizard leaves the main window usable
     // for the gestures it asks for.
+    wizard.move(100, 100);
     wizard.show();
     wizard.activateWindow();
     wizard.exec();

@@ -3,7 +3,6 @@
 #include "FinishPage.h"
 #include "IntroPage.h"
 #include "KelvResourceTranslator.h"
-#include "KelvWindowGeometry.h"
 #include "OpenPage.h"
 #include "RightMouseButtonPage.h"
 #include "RightSidebarPage.h"
@@ -39,10 +38,6 @@ void KelvWizard::showEvent(QShowEvent *event)
 {
     QWizard::showEvent(event);
     groundHeaderLikeDialog();
-    // Over the window it belongs to, as the program's other dialogs open; placed at its
-    // size, before the window system maps it.
-    if (!event->spontaneous() && parentWidget())
-        KelvWindowGeometry::placeOver(this, parentWidget()->window());
 }
 
 // The modern style fills the header with the text fields' ground (white in the toolkit's

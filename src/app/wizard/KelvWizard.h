@@ -4,8 +4,7 @@
 #include <QWizard>
 
 // The first-run wizard: four practice pages between an introduction and a summary,
-// each practice page completing when the main window reports its gesture. It opens
-// centred over the window it belongs to.
+// each practice page completing when the main window reports its gesture.
 class KelvWizard : public QWizard
 {
     Q_OBJECT

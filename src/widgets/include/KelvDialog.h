@@ -30,9 +30,6 @@ public:
     // it while hidden, or the user moved it once (by dragging its title bar, say): it
     // opens where the user left it from then on.
     void show(bool atCursor);
-    // Shows it where it opens by itself, as show() does, and activated: its keys are its
-    // own at once.
-    void showActivated();
     void setWindowTitle(const QString &title);
     // A dialog that goes while it has the keyboard hands it back to the window it
     // belongs to, so that window's menu keys work at once.
