@@ -13,6 +13,7 @@
 #include "KelvGLTestContext.h"
 #include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
+#include "KelvProgressIndicator.h"
 #include "KelvStartedProgram.h"
 #include "KelvTipsWidget.h"
 #include "KelvToolWidget.h"
@@ -30,12 +31,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -104,6 +107,28 @@ bool hasKeyboard(const QWidget *window)
     const quint32 focus = kelvServerInputFocus();
     return focus == quint32(window->winId())
            || (focus == quint32(main->winId()) && QApplication::activeWindow() == window);
+}
+
+// Tells the toolkit that the window lost the keyboard, as the X server would, while the
+// server keeps giving the window its keys.
+void reportFocusOut(const QWidget *window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (!xcb_connection_has_error(connection)) {
+        const auto id = xcb_window_t(window->winId());
+        union {
+            xcb_focus_out_event_t focusOut;
+            char bytes[32];
+        } event {};
+        event.focusOut.response_type = XCB_FOCUS_OUT;
+        event.focusOut.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+        event.focusOut.event = id;
+        event.focusOut.mode = XCB_NOTIFY_MODE_NORMAL;
+        // Checked: the server has sent it before this connection closes.
+        std::free(xcb_request_check(connection,
+                                    xcb_send_event_checked(connection, 0, id, XCB_EVENT_MASK_NO_EVENT, event.bytes)));
+    }
+    xcb_disconnect(connection);
 }
 
 // Plays the user of the next window that shows a widget of the class, from wherever the
@@ -606,6 +631,38 @@ private slots:
         QVERIFY(open(QStringLiteral("AEF8BDE8-BB8C-49ed-97D8-9F881EAE77EF"), true));
         QTRY_COMPARE_WITH_TIMEOUT(chooser.used, 1, 10000);
         QTRY_COMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), m_picture);
+        verifyKeyboardBack();
+    }
+
+    // A save so quick that its busy indicator went before the window system showed it,
+    // while the X server handed the keyboard back to the main window: the toolkit hands
+    // that FocusIn on to the modal indicator, which never takes it, and counts no window
+    // active while the server sends the keys to the main window, whose keys are dead. The
+    // toolkit's side of that is made here with the FocusOut it saw; the end of the run
+    // gives the main window its keys back.
+    void keysComeBackAfterABusyIndicatorThatNeverShowed()
+    {
+        activateMainWindow();
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
+        reportFocusOut(outer());
+        QTRY_VERIFY(!QApplication::activeWindow());
+        QCOMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
+        {
+            KelvProgressIndicator indicator;
+            const std::unique_ptr<QThread> worker(QThread::create([] {}));
+            KelvProgressIndicator::postClose(&indicator);
+            indicator.runWorker(worker.get());
+        }
+        verifyKeyboardBack();
+        if (QTest::currentTestFailed())
+            return;
+        // Settings' key, typed through the X server, opens it.
+        WindowUser settings("KelvSettingsDialog", [](QWidget *shown) {
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        QVERIFY(kelvServerKeys(serverKeys(KelvActionManager::getInstance()->getAction(kSettings)->shortcut())));
+        QTRY_COMPARE_WITH_TIMEOUT(settings.used, 1, 10000);
         verifyKeyboardBack();
     }
 

@@ -6,6 +6,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+#include <xcb/xcb.h>
+
 QWidget *KelvKeyboardOwner::windowOf(QWidget *owner)
 {
     if (!owner)
@@ -27,6 +30,43 @@ bool mayTake(const QWidget *window)
     return !active || active == window || !active->isVisible();
 }
 
+// The X server sends no FocusIn to a window that has its keyboard already, so asking for
+// the keyboard changes nothing when the toolkit missed the one it had: the toolkit hands a
+// FocusIn of a window under a modal one on to the modal window, and a modal window that
+// went before it was mapped (the busy indicator of a quick save) never takes it. The
+// window then gets the keys while the toolkit counts no window active, and its shortcuts
+// are dead until a click. The toolkit is told what the server would have said.
+void reportKeyboard(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QApplication::activeWindow() == window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held = focus && focus->focus == id;
+    std::free(focus);
+    if (!held)
+        return;
+    // Sent to this client alone, as the server sends its events: 32 bytes.
+    union {
+        xcb_focus_in_event_t focusIn;
+        char bytes[32];
+    } event {};
+    event.focusIn.response_type = XCB_FOCUS_IN;
+    event.focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.focusIn.event = id;
+    event.focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_NO_EVENT, event.bytes);
+    xcb_flush(connection);
+}
+
+void giveKeyboard(QWidget *window)
+{
+    window->activateWindow();
+    reportKeyboard(window);
+}
+
 } // namespace
 
 void KelvKeyboardOwner::takeBack(QWidget *owner)
@@ -34,9 +74,9 @@ void KelvKeyboardOwner::takeBack(QWidget *owner)
     QWidget *window = windowOf(owner);
     if (!window || !mayTake(window))
         return;
-    window->activateWindow();
+    giveKeyboard(window);
     QTimer::singleShot(kLateFocusMs, window, [window] {
         if (!QApplication::activeWindow() && mayTake(window))
-            window->activateWindow();
+            giveKeyboard(window);
     });
 }

@@ -12,7 +12,8 @@ class KELVCORE_EXPORT KelvKeyboardOwner
 {
 public:
     // The window that owner belongs to (the main window's when owner is null) takes the
-    // keyboard, unless another shown window of the program has it or a modal run goes on.
+    // keyboard, unless another shown window of the program has it or a modal run goes on;
+    // the toolkit counts it active also where the X server gave it the keys unnoticed.
     static void takeBack(QWidget *owner = nullptr);
     // That window: owner's, else the main window's; null when there is none.
     static QWidget *windowOf(QWidget *owner);
