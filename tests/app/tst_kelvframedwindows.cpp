@@ -11,6 +11,7 @@
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
 #include "KelvGLTestContext.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
 #include "KelvProgressIndicator.h"
@@ -111,24 +112,13 @@ bool hasKeyboard(const QWidget *window)
 
 // Tells the toolkit that the window lost the keyboard, as the X server would, while the
 // server keeps giving the window its keys.
-void reportFocusOut(const QWidget *window)
+bool reportFocusOut(const QWidget *window)
 {
     xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (!xcb_connection_has_error(connection)) {
-        const auto id = xcb_window_t(window->winId());
-        union {
-            xcb_focus_out_event_t focusOut;
-            char bytes[32];
-        } event {};
-        event.focusOut.response_type = XCB_FOCUS_OUT;
-        event.focusOut.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-        event.focusOut.event = id;
-        event.focusOut.mode = XCB_NOTIFY_MODE_NORMAL;
-        // Checked: the server has sent it before this connection closes.
-        std::free(xcb_request_check(connection,
-                                    xcb_send_event_checked(connection, 0, id, XCB_EVENT_MASK_NO_EVENT, event.bytes)));
-    }
+    const bool sent = !xcb_connection_has_error(connection)
+                      && KelvKeyboardOwner::sendFocusEvent(connection, quint32(window->winId()), false);
     xcb_disconnect(connection);
+    return sent;
 }
 
 // Plays the user of the next window that shows a widget of the class, from wherever the
@@ -644,7 +634,7 @@ private slots:
     {
         activateMainWindow();
         QTRY_COMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
-        reportFocusOut(outer());
+        QVERIFY(reportFocusOut(outer()));
         QTRY_VERIFY(!QApplication::activeWindow());
         QCOMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
         {

@@ -46,19 +46,8 @@ void reportKeyboard(QWidget *window)
     xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool held = focus && focus->focus == id;
     std::free(focus);
-    if (!held)
-        return;
-    // Sent to this client alone, as the server sends its events: 32 bytes.
-    union {
-        xcb_focus_in_event_t focusIn;
-        char bytes[32];
-    } event {};
-    event.focusIn.response_type = XCB_FOCUS_IN;
-    event.focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
-    event.focusIn.event = id;
-    event.focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
-    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_NO_EVENT, event.bytes);
-    xcb_flush(connection);
+    if (held)
+        KelvKeyboardOwner::sendFocusEvent(connection, id, true);
 }
 
 void giveKeyboard(QWidget *window)
@@ -68,6 +57,25 @@ void giveKeyboard(QWidget *window)
 }
 
 } // namespace
+
+bool KelvKeyboardOwner::sendFocusEvent(xcb_connection_t *connection, quint32 window, bool focusIn)
+{
+    // Focus events in and out share their layout; the server sends 32 bytes of any event.
+    union {
+        xcb_focus_in_event_t focus;
+        char bytes[32];
+    } event {};
+    event.focus.response_type = focusIn ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    event.focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.focus.event = window;
+    event.focus.mode = XCB_NOTIFY_MODE_NORMAL;
+    // No event mask: the event goes to the window's maker alone.
+    xcb_generic_error_t *error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, event.bytes));
+    const bool sent = !error;
+    std::free(error);
+    return sent;
+}
 
 void KelvKeyboardOwner::takeBack(QWidget *owner)
 {

@@ -3,7 +3,10 @@
 
 #include "KelvCoreGlobal.h"
 
+#include <QtGlobal>
+
 class QWidget;
+struct xcb_connection_t;
 
 // Where the keyboard goes when a window of the program that had it has gone. A window
 // manager hands it to the window below; without one the window system hands it to no
@@ -17,6 +20,9 @@ public:
     static void takeBack(QWidget *owner = nullptr);
     // That window: owner's, else the main window's; null when there is none.
     static QWidget *windowOf(QWidget *owner);
+    // Sends the X server's FocusIn (else FocusOut) of the window, as the server sends it,
+    // to the client that made the window; false when the server refused it.
+    static bool sendFocusEvent(xcb_connection_t *connection, quint32 window, bool focusIn);
 };
 
 #endif // KELVKEYBOARDOWNER_H
