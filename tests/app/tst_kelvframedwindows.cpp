@@ -99,15 +99,18 @@ bool showsClass(const QWidget *window, const QByteArray &className)
                        [&](const QWidget *content) { return content->inherits(className.constData()); });
 }
 
-// Whether keys typed now reach the window: the X server sends them to it, or to the main
-// window while the toolkit counts the window as the active one (a tool window the window
-// system gives no keyboard of its own).
+// Whether keys typed now reach the window as a user's do: the toolkit counts it active,
+// and the X server sends them to it, or to the main window (a tool window the window
+// system gives no keyboard of its own). The server gives the keyboard before the toolkit
+// has read the FocusIn; what a test types into a widget before then goes to a window the
+// toolkit counts inactive, which a user's keys never do (the file chooser then keeps every
+// folder of the typed path selected, and Return opens "/").
 bool hasKeyboard(const QWidget *window)
 {
     const QWidget *main = KelvUI::getInstance()->window();
     const quint32 focus = kelvServerInputFocus();
-    return focus == quint32(window->winId())
-           || (focus == quint32(main->winId()) && QApplication::activeWindow() == window);
+    return QApplication::activeWindow() == window
+           && (focus == quint32(window->winId()) || focus == quint32(main->winId()));
 }
 
 // Tells the toolkit that the window lost the keyboard, as the X server would, while the
