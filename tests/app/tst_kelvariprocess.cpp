@@ -18,9 +18,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 
+#include <atomic>
 #include <csignal>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The built program, started from a scratch copy of its application folder on an X
@@ -133,6 +136,44 @@ private slots:
         QVERIFY(writeQuadrantJpeg(m_picture));
     }
 
+    // A shown window is found while other windows of the display come and go, as when
+    // the last round's program ends or the splash goes: a search that ended at a window
+    // destroyed on its way would find none, and the keys would go to no window.
+    void windowsAreFoundWhileOthersGo()
+    {
+        QWidget shown;
+        shown.setWindowTitle(QStringLiteral("shown while others go"));
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        std::atomic<bool> stop(false);
+        std::thread others([&stop] {
+            xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+            while (!stop) {
+                QList<xcb_window_t> windows;
+                for (int i = 0; i < 20; ++i) {
+                    windows << xcb_generate_id(connection);
+                    xcb_create_window(connection, XCB_COPY_FROM_PARENT, windows.last(), root, 0, 0, 10, 10, 0,
+                                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+                }
+                xcb_flush(connection);
+                QThread::msleep(1);
+                for (const xcb_window_t window : windows)
+                    xcb_destroy_window(connection, window);
+                xcb_flush(connection);
+                QThread::msleep(1);
+            }
+            xcb_disconnect(connection);
+        });
+        const auto joined = qScopeGuard([&] {
+            stop = true;
+            others.join();
+        });
+        const QStringList expected{QString::number(shown.winId())};
+        for (int search = 0; search < 50; ++search)
+            QCOMPARE(visibleWindows(QCoreApplication::applicationPid(), shown.windowTitle()), expected);
+    }
+
     // A first start greets the user with the welcome screen over the window, which
     // Escape closes; then the canvas shows the picture.
     void opensThePictureItIsGiven()
@@ -146,17 +187,12 @@ private slots:
         QCOMPARE(waitForWindow(*m_first, QStringLiteral("Kelvari - ")), QStringLiteral("Kelvari - ") + m_picture);
         // The welcome screen: a shown window of the program that stands over its main
         // window (the splash, which may still be leaving, stands over none of them).
-        const auto shownWindows = [](const QStringList &search) {
-            return xdotool(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + search)
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        };
+        const qint64 pid = m_first->processId();
         QStringList mainWindow;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(mainWindow = shownWindows({QStringLiteral("--name"), QStringLiteral("^Kelvari - ")})).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(mainWindow = visibleWindows(pid, QStringLiteral("Kelvari - "))).isEmpty(), 20000);
         const QByteArray overMain = "window id # 0x" + QByteArray::number(mainWindow.first().toULongLong(), 16);
-        const QString pid = QString::number(m_first->processId());
         const auto welcomeScreen = [&] {
-            for (const QString &window : shownWindows({QStringLiteral("--pid"), pid})) {
+            for (const QString &window : visibleWindows(pid)) {
                 QProcess transient;
                 transient.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_TRANSIENT_FOR")});
                 transient.waitForFinished(5000);
@@ -171,7 +207,7 @@ private slots:
         saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), QStringLiteral("process-welcome.png"));
         // Escape, as a user closes it; the key goes again until the screen has gone,
         // within a deadline.
-        const auto welcomeShown = [&] { return shownWindows({QStringLiteral("--pid"), pid}).contains(welcome); };
+        const auto welcomeShown = [&] { return visibleWindows(pid).contains(welcome); };
         QElapsedTimer closing;
         closing.start();
         while (welcomeShown() && closing.elapsed() < 30000) {
@@ -308,6 +344,7 @@ private slots:
                 QCOMPARE(ending->exitCode(), 0);
             }
             const QString window = visibleWindows(process->processId(), QStringLiteral("Kelvari - ")).value(0);
+            QVERIFY2(!window.isEmpty(), qPrintable(where + describeWindows(process->processId())));
             const auto gone = [&] { return visibleWindows(process->processId()).isEmpty(); };
             const bool quit = QTest::qWaitFor(
                 [&] {

@@ -11,8 +11,10 @@
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
 #include "KelvGLTestContext.h"
+#include "KelvKeyboardOwner.h"
 #include "KelvMainWindowFrame.h"
 #include "KelvMessageSink.h"
+#include "KelvProgressIndicator.h"
 #include "KelvStartedProgram.h"
 #include "KelvTipsWidget.h"
 #include "KelvToolWidget.h"
@@ -32,12 +34,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -97,15 +101,29 @@ bool showsClass(const QWidget *window, const QByteArray &className)
                        [&](const QWidget *content) { return content->inherits(className.constData()); });
 }
 
-// Whether keys typed now reach the window: the X server sends them to it, or to the main
-// window while the toolkit counts the window as the active one (a tool window the window
-// system gives no keyboard of its own).
+// Whether keys typed now reach the window as a user's do: the toolkit counts it active,
+// and the X server sends them to it, or to the main window (a tool window the window
+// system gives no keyboard of its own). The server gives the keyboard before the toolkit
+// has read the FocusIn; what a test types into a widget before then goes to a window the
+// toolkit counts inactive, which a user's keys never do (the file chooser then keeps every
+// folder of the typed path selected, and Return opens "/").
 bool hasKeyboard(const QWidget *window)
 {
     const QWidget *main = KelvUI::getInstance()->window();
     const quint32 focus = kelvServerInputFocus();
-    return focus == quint32(window->winId())
-           || (focus == quint32(main->winId()) && QApplication::activeWindow() == window);
+    return QApplication::activeWindow() == window
+           && (focus == quint32(window->winId()) || focus == quint32(main->winId()));
+}
+
+// Tells the toolkit that the window lost the keyboard, as the X server would, while the
+// server keeps giving the window its keys.
+bool reportFocusOut(const QWidget *window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool sent = !xcb_connection_has_error(connection)
+                      && KelvKeyboardOwner::sendFocusEvent(connection, quint32(window->winId()), false);
+    xcb_disconnect(connection);
+    return sent;
 }
 
 // Plays the user of the next window that shows a widget of the class, from wherever the
@@ -651,6 +669,38 @@ private slots:
         QVERIFY(open(QStringLiteral("AEF8BDE8-BB8C-49ed-97D8-9F881EAE77EF"), true));
         QTRY_COMPARE_WITH_TIMEOUT(chooser.used, 1, 10000);
         QTRY_COMPARE(KelvContextManager::getInstance()->getCurrentContext()->getFileName(), m_picture);
+        verifyKeyboardBack();
+    }
+
+    // A save so quick that its busy indicator went before the window system showed it,
+    // while the X server handed the keyboard back to the main window: the toolkit hands
+    // that FocusIn on to the modal indicator, which never takes it, and counts no window
+    // active while the server sends the keys to the main window, whose keys are dead. The
+    // toolkit's side of that is made here with the FocusOut it saw; the end of the run
+    // gives the main window its keys back.
+    void keysComeBackAfterABusyIndicatorThatNeverShowed()
+    {
+        activateMainWindow();
+        QTRY_COMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
+        QVERIFY(reportFocusOut(outer()));
+        QTRY_VERIFY(!QApplication::activeWindow());
+        QCOMPARE(kelvServerInputFocus(), quint32(outer()->winId()));
+        {
+            KelvProgressIndicator indicator;
+            const std::unique_ptr<QThread> worker(QThread::create([] {}));
+            KelvProgressIndicator::postClose(&indicator);
+            indicator.runWorker(worker.get());
+        }
+        verifyKeyboardBack();
+        if (QTest::currentTestFailed())
+            return;
+        // Settings' key, typed through the X server, opens it.
+        WindowUser settings("KelvSettingsDialog", [](QWidget *shown) {
+            QVERIFY(kelvServerKeys(QStringLiteral("Escape")));
+            QTRY_VERIFY(!shown->isVisible());
+        });
+        QVERIFY(kelvServerKeys(serverKeys(KelvActionManager::getInstance()->getAction(kSettings)->shortcut())));
+        QTRY_COMPARE_WITH_TIMEOUT(settings.used, 1, 10000);
         verifyKeyboardBack();
     }
 

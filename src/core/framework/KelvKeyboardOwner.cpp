@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
+#include <xcb/xcb.h>
+
 QWidget *KelvKeyboardOwner::windowOf(QWidget *owner)
 {
     if (!owner)
@@ -31,17 +34,62 @@ bool mayTake(const QWidget *window)
     return !active || active == window || !active->isVisible();
 }
 
+// The X server sends no FocusIn to a window that has its keyboard already, so asking for
+// the keyboard changes nothing when the toolkit missed the one it had: the toolkit hands a
+// FocusIn of a window under a modal one on to the modal window, and a modal window that
+// went before it was mapped (the busy indicator of a quick save) never takes it. The
+// window then gets the keys while the toolkit counts no window active, and its shortcuts
+// are dead until a click. The toolkit is told what the server would have said.
+void reportKeyboard(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QApplication::activeWindow() == window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool held = focus && focus->focus == id;
+    std::free(focus);
+    if (held)
+        KelvKeyboardOwner::sendFocusEvent(connection, id, true);
+}
+
+void giveKeyboard(QWidget *window)
+{
+    window->activateWindow();
+    reportKeyboard(window);
+}
+
 } // namespace
+
+bool KelvKeyboardOwner::sendFocusEvent(xcb_connection_t *connection, quint32 window, bool focusIn)
+{
+    // Focus events in and out share their layout; the server sends 32 bytes of any event.
+    union {
+        xcb_focus_in_event_t focus;
+        char bytes[32];
+    } event {};
+    event.focus.response_type = focusIn ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    event.focus.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.focus.event = window;
+    event.focus.mode = XCB_NOTIFY_MODE_NORMAL;
+    // No event mask: the event goes to the window's maker alone.
+    xcb_generic_error_t *error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT, event.bytes));
+    const bool sent = !error;
+    std::free(error);
+    return sent;
+}
 
 void KelvKeyboardOwner::takeBack(QWidget *owner)
 {
     QWidget *window = windowOf(owner);
     if (!window || !mayTake(window))
         return;
-    window->activateWindow();
+    giveKeyboard(window);
     QTimer::singleShot(kLateFocusMs, window, [window] {
         if (!QApplication::activeWindow() && mayTake(window))
-            window->activateWindow();
+            giveKeyboard(window);
     });
 }
 
