@@ -244,7 +244,7 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
     }
 
-    // A later start says that the file is not opened there, raises the first, ends with 0.
+    // A later start raises the first, then says that the file is not opened there, ends with 0.
     void handOver_data()
     {
         QTest::addColumn<bool>("fileGiven");
@@ -261,15 +261,18 @@ private slots:
         QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
         KelvMessageRecorder recorder;
         bool alone = true;
-        // The recorder is only read here once the sender has finished.
-        std::thread second([&] {
+        // The recorder is only read here once the sender has finished; the first answers
+        // meanwhile.
+        std::unique_ptr<QThread> second(QThread::create([&] {
             KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
             alone = KelvStartup::startsAlone(instance, fileGiven);
-        });
-        QVERIFY(received.wait(5000));
-        second.join();
+        }));
+        second->start();
+        QVERIFY(QTest::qWaitFor([&] { return second->isFinished(); }, 20000));
         QVERIFY(!alone);
-        QCOMPARE(received.first().first().toString(), QStringLiteral("Raise Kelvari!"));
+        QVERIFY(!received.isEmpty());
+        for (const QList<QVariant> &message : std::as_const(received))
+            QCOMPARE(message.first().toString(), QStringLiteral("Raise Kelvari!"));
         QCOMPARE(recorder.messages.size(), fileGiven ? 1 : 0);
         if (fileGiven) {
             QCOMPARE(recorder.messages.first().title, QStringLiteral("Alert"));
@@ -288,6 +291,7 @@ private slots:
         QTest::newRow("released at its last window") << "released" << true;
         QTest::newRow("its main window closed") << "closed" << true;
         QTest::newRow("busy ending, then gone") << "busy" << false;
+        QTest::newRow("busy ending, then gone, a file") << "busy" << true;
     }
 
     void startWhileTheFirstEnds()
