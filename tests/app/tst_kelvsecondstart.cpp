@@ -247,6 +247,35 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
+    // With no runtime folder set, the first start ran while another user held the usual
+    // name in the temporary folder, in a folder of the user's under another name; that
+    // name has come free since. A later start finds the first and hands over to it rather
+    // than running as a second copy beside it.
+    void laterStartFindsTheFirstOnceTheNameIsFree()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+        const QByteArray taken = QFile::encodeName(temporary.filePath(KelvPrivateFolder::fallbackName()));
+        QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+        QCOMPARE(::chown(taken.constData(), 65534, 65534), 0);
+        auto first = start({m_picture}, temporary.path());
+        const auto cleanup = qScopeGuard([&] { stop(*first); });
+        QVERIFY(first->waitForStarted());
+        const QString title = QStringLiteral("Kelvari - ") + m_picture;
+        QCOMPARE(waitForWindow(*first, title), title);
+
+        QCOMPARE(::rmdir(taken.constData()), 0);
+        auto later = start({}, temporary.path());
+        const auto cleanupLater = qScopeGuard([&] { stop(*later); });
+        QVERIFY(later->waitForStarted());
+        QVERIFY2(later->waitForFinished(30000), qPrintable(describeWindows(later->processId())));
+        QCOMPARE(later->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
     // With no runtime folder set, another user made the runtime folder's usual name in the
     // temporary folder first, and holds the lock file (and listens on the socket) that a
     // start would use there and in the temporary folder itself. The start runs and shows
