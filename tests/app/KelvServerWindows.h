@@ -15,25 +15,38 @@
 // A started program's windows as the X server holds them, found through xdotool and asked
 // over connections of the test's own: what a user sees, whatever the program believes.
 
-// What xdotool prints for `arguments`, trimmed.
-inline QString xdotool(const QStringList &arguments)
+// What xdotool prints for `arguments`, trimmed; whether it met an X error in `failed`.
+inline QString xdotool(const QStringList &arguments, bool *failed = nullptr)
 {
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     tool.waitForFinished(10000);
+    if (failed)
+        *failed = tool.exitStatus() != QProcess::NormalExit || tool.readAllStandardError().contains("X Error");
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 // The ids of the process's windows the X server shows, by the process id the toolkit
-// sets on each; those whose names start with prefix when one is given.
+// sets on each; those whose names start with prefix when one is given. A process that
+// is not running (id 0) has none.
 inline QStringList visibleWindows(qint64 pid, const QString &prefix = QString())
 {
+    if (pid <= 0)
+        return {};
     // Both conditions: xdotool takes either by default.
     QStringList arguments{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
                           QStringLiteral("--pid"), QString::number(pid)};
     if (!prefix.isEmpty())
         arguments << QStringLiteral("--name") << QLatin1Char('^') + QRegularExpression::escape(prefix);
-    return xdotool(arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // A search that meets a window going away as it walks the tree (a program closing
+    // its windows) ends with an X error and names none, which would pass for no window
+    // left: it is asked again.
+    constexpr int kSearches = 50;
+    QString found;
+    bool failed = true;
+    for (int search = 0; failed && search < kSearches; ++search)
+        found = xdotool(arguments, &failed);
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 inline QString windowName(const QString &window)
