@@ -36,6 +36,30 @@ QByteArray unforeseenName()
     return name;
 }
 
+// The names in the folder of the user's folders under names nobody can foresee, in order.
+QList<QByteArray> unforeseenNames(int parent)
+{
+    QList<QByteArray> names;
+    // A handle of the listing's own: a copy of the folder's would share its place in the
+    // listing, which an earlier listing left at the end.
+    const int handle = ::openat(parent, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = handle < 0 ? nullptr : ::fdopendir(handle);
+    if (!entries) {
+        if (handle >= 0)
+            ::close(handle);
+        return names;
+    }
+    const QByteArray prefix = unforeseenPrefix();
+    while (const dirent *entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith(prefix))
+            names << name;
+    }
+    ::closedir(entries);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool isPrivate(int fd)
 {
     struct stat status {};
@@ -100,18 +124,8 @@ KelvPrivateFolder KelvPrivateFolder::unforeseenIn(int parent)
 {
     // One made by an earlier start is taken again, so that starts still find each other;
     // the first by name, that all starts take the same.
-    QList<QByteArray> names;
-    if (DIR *entries = ::fdopendir(::dup(parent))) {
-        const QByteArray prefix = unforeseenPrefix();
-        while (const dirent *entry = ::readdir(entries)) {
-            const QByteArray name(entry->d_name);
-            if (name.startsWith(prefix))
-                names << name;
-        }
-        ::closedir(entries);
-    }
-    std::sort(names.begin(), names.end());
-    for (const QByteArray &name : std::as_const(names)) {
+    const QList<QByteArray> names = unforeseenNames(parent);
+    for (const QByteArray &name : names) {
         KelvPrivateFolder folder = openAt(parent, name, false);
         if (folder.isValid())
             return folder;
@@ -124,7 +138,19 @@ KelvPrivateFolder KelvPrivateFolder::unforeseenIn(int parent)
     return {};
 }
 
-KelvPrivateFolder KelvPrivateFolder::runtime()
+KelvPrivateFolder KelvPrivateFolder::usedIn(int parent, const InUse &inUse)
+{
+    QList<QByteArray> names{QFile::encodeName(fallbackName())};
+    names += unforeseenNames(parent);
+    for (const QByteArray &name : std::as_const(names)) {
+        KelvPrivateFolder folder = openAt(parent, name, false);
+        if (folder.isValid() && inUse(folder))
+            return folder;
+    }
+    return {};
+}
+
+KelvPrivateFolder KelvPrivateFolder::runtime(const InUse &inUse)
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (QDir::isAbsolutePath(runtime)) {
@@ -135,7 +161,10 @@ KelvPrivateFolder KelvPrivateFolder::runtime()
     const int temporary = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (temporary < 0)
         return {};
-    KelvPrivateFolder folder = openAt(temporary, QFile::encodeName(fallbackName()), true);
+    // The usual name may have come free since an earlier start took another folder.
+    KelvPrivateFolder folder = inUse ? usedIn(temporary, inUse) : KelvPrivateFolder();
+    if (!folder.isValid())
+        folder = openAt(temporary, QFile::encodeName(fallbackName()), true);
     if (!folder.isValid())
         folder = unforeseenIn(temporary);
     ::close(temporary);

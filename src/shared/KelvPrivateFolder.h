@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // A folder that only the user can reach: a directory (not a link) that the user owns,
 // with mode 0700, checked through the handle that stays open. Its paths go through that
 // handle, so a folder renamed or replaced after the check is never used in its place.
@@ -17,10 +19,15 @@ public:
     KelvPrivateFolder &operator=(const KelvPrivateFolder &) = delete;
     ~KelvPrivateFolder();
 
-    // The user's runtime folder when XDG_RUNTIME_DIR names one of theirs alone; else
-    // "runtime-<user>" in the temporary folder, made when missing; else, when another
-    // user holds that name, a folder of the user's under a name nobody can foresee.
-    static KelvPrivateFolder runtime();
+    // Whether a folder is the one the user's programs use now.
+    using InUse = std::function<bool(const KelvPrivateFolder &)>;
+
+    // The user's runtime folder when XDG_RUNTIME_DIR names one of theirs alone. Else, in
+    // the temporary folder: the first folder of the user's alone that inUse accepts
+    // ("runtime-<user>", then those under names nobody can foresee, by name); else
+    // "runtime-<user>", made when missing; else, when another user holds that name, a
+    // folder of the user's under a name nobody can foresee.
+    static KelvPrivateFolder runtime(const InUse &inUse = {});
     // The name of the runtime folder in the temporary folder when XDG_RUNTIME_DIR is unset.
     static QString fallbackName();
 
@@ -35,6 +42,7 @@ private:
     KelvPrivateFolder() = default;
     static KelvPrivateFolder openAt(int parent, const QByteArray &name, bool create);
     static KelvPrivateFolder unforeseenIn(int parent);
+    static KelvPrivateFolder usedIn(int parent, const InUse &inUse);
 
     int m_fd = -1;
 };

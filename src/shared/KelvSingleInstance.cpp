@@ -30,9 +30,41 @@ QString defaultIdentity()
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-KelvPrivateFolder openFolder(const QString &folder)
+QString lockName(const QString &identity)
 {
-    return folder.isEmpty() ? KelvPrivateFolder::runtime() : KelvPrivateFolder(folder);
+    return identity + QLatin1String(".lock");
+}
+
+// Whether the lock that this process could not take is held by another process of the
+// user's. A folder we cannot write in gives no way to tell: run rather than refuse to
+// start. Only a lock of the user's own is another instance of theirs.
+bool heldByTheUser(const QLockFile &lock, const KelvPrivateFolder &folder, const QString &name)
+{
+    return lock.error() == QLockFile::LockFailedError && folder.ownsFile(name);
+}
+
+// Whether an instance of the identity runs with its lock in the folder.
+bool runsIn(const KelvPrivateFolder &folder, const QString &identity)
+{
+    QLockFile lock(folder.filePath(lockName(identity)));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) {
+        lock.unlock();
+        return false;
+    }
+    return heldByTheUser(lock, folder, lockName(identity));
+}
+
+// The runtime folder unless given one. Without a runtime folder set, an instance that
+// took another folder of the user's (when another user held the usual name) is looked
+// for in each, so that a later start still finds it once the name is free.
+KelvPrivateFolder openFolder(const QString &folder, const QString &identity)
+{
+    if (!folder.isEmpty())
+        return KelvPrivateFolder(folder);
+    return KelvPrivateFolder::runtime([&identity](const KelvPrivateFolder &candidate) {
+        return runsIn(candidate, identity);
+    });
 }
 
 // Whether the process at the other end of the connection runs as this user.
@@ -49,7 +81,7 @@ bool peerIsTheUser(const QLocalSocket &socket)
 KelvSingleInstance::KelvSingleInstance(const QString &identity, const QString &folder, QObject *parent)
     : QObject(parent)
     , m_identity(identity.isEmpty() ? defaultIdentity() : identity)
-    , m_folder(std::make_unique<KelvPrivateFolder>(openFolder(folder)))
+    , m_folder(std::make_unique<KelvPrivateFolder>(openFolder(folder, m_identity)))
 {
 }
 
@@ -81,9 +113,7 @@ bool KelvSingleInstance::isRunning()
         listen();
         return false;
     }
-    // A folder we cannot write in gives no way to tell: run rather than refuse to start.
-    // Only a lock of the user's own is another instance of theirs.
-    m_running = m_lock->error() == QLockFile::LockFailedError && m_folder->ownsFile(m_identity + QLatin1String(".lock"));
+    m_running = heldByTheUser(*m_lock, *m_folder, lockName(m_identity));
     return m_running;
 }
 

@@ -131,9 +131,12 @@ inline QList<KelvServerWindow> kelvServerWindows()
 }
 
 // The ids of the process's windows the X server shows, by the process id the toolkit
-// sets on each; those whose names start with prefix when one is given.
+// sets on each; those whose names start with prefix when one is given. A process that
+// is not running (id 0) has none.
 inline QStringList visibleWindows(qint64 pid, const QString &prefix = QString())
 {
+    if (pid <= 0)
+        return {};
     QStringList ids;
     for (const KelvServerWindow &window : kelvServerWindows()) {
         if (window.viewable && window.pid == pid && window.name.startsWith(prefix))

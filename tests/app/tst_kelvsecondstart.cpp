@@ -208,6 +208,74 @@ private slots:
         QCOMPARE(first->exitCode(), 0);
     }
 
+    // A start with a file while the program runs: it hands the start over, then says in
+    // an "Alert" box that the file is not opened there. No window of its own shows, so the
+    // box stands in the middle of the screen (under a window manager too); Return answers
+    // it and the start ends, the first still running.
+    void alertStandsMidScreen()
+    {
+        auto first = start({m_picture});
+        const auto cleanup = qScopeGuard([&] { stop(*first); });
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(!waitForMainWindow(*first, m_picture).isEmpty(), qPrintable(describeWindows(first->processId())));
+
+        auto second = start({m_picture});
+        const auto cleanupSecond = qScopeGuard([&] { stop(*second); });
+        QVERIFY(second->waitForStarted());
+        const QString alert = waitForNamed(*second, QStringLiteral("Alert"), 30000);
+        QVERIFY2(!alert.isEmpty(), qPrintable(describeWindows(second->processId())));
+        // Placed before it is mapped; the window manager's frame may still be coming.
+        QRect box;
+        const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+        const auto midScreen = [&] {
+            box = serverGeometry(alert);
+            return qAbs(box.center().x() - middle.x()) <= 20 && qAbs(box.center().y() - middle.y()) <= 20;
+        };
+        (void)QTest::qWaitFor(midScreen, 5000);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                 QStringLiteral("second-start-alert-%1.png").arg(m_windowManager.state() == QProcess::Running));
+        QVERIFY2(midScreen(), qPrintable(QStringLiteral("%1,%2 %3x%4; ").arg(box.x()).arg(box.y()).arg(box.width())
+                                                .arg(box.height()) + describeWindows(second->processId())));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (focusWindow(alert))
+                    kelvServerKeys(QStringLiteral("Return"));
+                return second->waitForFinished(1000);
+            },
+            60000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // With no runtime folder set, the first start ran while another user held the usual
+    // name in the temporary folder, in a folder of the user's under another name; that
+    // name has come free since. A later start finds the first and hands over to it rather
+    // than running as a second copy beside it.
+    void laterStartFindsTheFirstOnceTheNameIsFree()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
+        QTemporaryDir temporary;
+        QVERIFY(temporary.isValid());
+        QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+        const QByteArray taken = QFile::encodeName(temporary.filePath(KelvPrivateFolder::fallbackName()));
+        QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+        QCOMPARE(::chown(taken.constData(), 65534, 65534), 0);
+        auto first = start({m_picture}, temporary.path());
+        const auto cleanup = qScopeGuard([&] { stop(*first); });
+        QVERIFY(first->waitForStarted());
+        const QString title = QStringLiteral("Kelvari - ") + m_picture;
+        QCOMPARE(waitForWindow(*first, title), title);
+
+        QCOMPARE(::rmdir(taken.constData()), 0);
+        auto later = start({}, temporary.path());
+        const auto cleanupLater = qScopeGuard([&] { stop(*later); });
+        QVERIFY(later->waitForStarted());
+        QVERIFY2(later->waitForFinished(30000), qPrintable(describeWindows(later->processId())));
+        QCOMPARE(later->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
     // With no runtime folder set, another user made the runtime folder's usual name in the
     // temporary folder first, and holds the lock file (and listens on the socket) that a
     // start would use there and in the temporary folder itself. The start runs and shows

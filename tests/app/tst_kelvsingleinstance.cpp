@@ -1,4 +1,5 @@
 #include "KelvMessageRecorder.h"
+#include "KelvPrivateFolder.h"
 #include "KelvSingleInstance.h"
 #include "KelvSquatterReady.h"
 #include "KelvStartup.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -42,6 +44,35 @@ private:
         }
         sender.join();
         return delivered;
+    }
+
+    // The runtime folder (unset when empty) and the temporary folder of starts made until
+    // the guard ends.
+    static auto useFolders(const QString &runtime, const QString &temporary)
+    {
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray temporaryBefore = qgetenv("TMPDIR");
+        if (runtime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        qputenv("TMPDIR", QFile::encodeName(temporary));
+        return qScopeGuard([runtimeBefore, temporaryBefore] {
+            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+            qputenv("TMPDIR", temporaryBefore);
+        });
+    }
+
+    // The kinds of folder a start may meet (column "kind"), and whether each is the user's
+    // alone (the named column).
+    static void addFolderKinds(const char *alone)
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>(alone);
+        QTest::newRow("private") << "private" << true;
+        QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("a link to a private folder") << "link" << false;
+        QTest::newRow("another user's") << "other" << false;
     }
 
 private slots:
@@ -134,12 +165,7 @@ private slots:
     // folder does.
     void runtimeFolderIsTheUsersAlone_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("used");
-        QTest::newRow("private") << "private" << true;
-        QTest::newRow("open to others") << "open" << false;
-        QTest::newRow("a link to a private folder") << "link" << false;
-        QTest::newRow("another user's") << "other" << false;
+        addFolderKinds("used");
     }
 
     void runtimeFolderIsTheUsersAlone()
@@ -159,14 +185,7 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
         else if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(real, runtime = base.filePath(QStringLiteral("link"))));
-        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
-        const QByteArray temporaryBefore = qgetenv("TMPDIR");
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-        const auto restore = qScopeGuard([&] {
-            qputenv("XDG_RUNTIME_DIR", runtimeBefore);
-            qputenv("TMPDIR", temporaryBefore);
-        });
+        const auto restore = useFolders(runtime, temporary.path());
         KelvSingleInstance instance(QStringLiteral("kelvtest"));
         QVERIFY(!instance.isRunning());
         const QFileInfo folder(QFileInfo(QFileInfo(instance.socketPath()).path()).canonicalFilePath());
@@ -180,6 +199,66 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(folder.filePath()).constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 0777), 0700);
         QCOMPARE(status.st_uid, ::geteuid());
+    }
+
+    // With no runtime folder set, a start looks for a running instance in each folder of
+    // the user's alone in the temporary folder: one that ran while another user held the
+    // usual name, in a folder under a name nobody can foresee, is found once the name is
+    // free. A lock in a link, in a folder open to others or in another user's folder is not.
+    void runningInstanceIsFoundInTheUsersOtherFolder_data()
+    {
+        addFolderKinds("found");
+        QTest::newRow("private, nothing running") << "ended" << false;
+    }
+
+    void runningInstanceIsFoundInTheUsersOtherFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, found);
+        if (kind == QLatin1String("other") && geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
+        QTemporaryDir base;
+        QTemporaryDir temporary;
+        const QString name = QStringLiteral("kelvari-runtime-%1-0running").arg(geteuid());
+        const bool linked = kind == QLatin1String("link");
+        const QString real = linked ? base.filePath(QStringLiteral("real")) : temporary.filePath(name);
+        QCOMPARE(::mkdir(QFile::encodeName(real).constData(), 0700), 0);
+        QLockFile held(QDir(real).filePath(QStringLiteral("kelvtest.lock")));
+        if (kind != QLatin1String("ended"))
+            QVERIFY(held.tryLock(0));
+        if (kind == QLatin1String("open"))
+            QCOMPARE(::chmod(QFile::encodeName(real).constData(), 0777), 0);
+        else if (linked)
+            QVERIFY(QFile::link(real, temporary.filePath(name)));
+        else if (kind == QLatin1String("other"))
+            QCOMPARE(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+        const auto restore = useFolders(QString(), temporary.path());
+        KelvSingleInstance later(QStringLiteral("kelvtest"));
+        QCOMPARE(later.isRunning(), found);
+        const QString folder = QFileInfo(QFileInfo(later.socketPath()).path()).canonicalFilePath();
+        QCOMPARE(folder, found ? QFileInfo(real).canonicalFilePath()
+                               : QDir(QFileInfo(temporary.path()).canonicalFilePath()).filePath(KelvPrivateFolder::fallbackName()));
+    }
+
+    // With no runtime folder set and another user holding the usual name, a start takes
+    // the folder of the user's that an earlier start made under a name nobody can foresee,
+    // rather than one more.
+    void earlierFolderIsTakenAgain()
+    {
+        if (geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
+        QTemporaryDir temporary;
+        const QByteArray taken = QFile::encodeName(temporary.filePath(KelvPrivateFolder::fallbackName()));
+        QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+        QCOMPARE(::chown(taken.constData(), 65534, 65534), 0);
+        const QString earlier = temporary.filePath(QStringLiteral("kelvari-runtime-%1-0earlier").arg(geteuid()));
+        QCOMPARE(::mkdir(QFile::encodeName(earlier).constData(), 0700), 0);
+        const auto restore = useFolders(QString(), temporary.path());
+        KelvSingleInstance start(QStringLiteral("kelvtest"));
+        QVERIFY(!start.isRunning());
+        QCOMPARE(QFileInfo(QFileInfo(start.socketPath()).path()).canonicalFilePath(),
+                 QFileInfo(earlier).canonicalFilePath());
+        QCOMPARE(QDir(temporary.path()).entryList({QStringLiteral("kelvari-runtime-*")}, QDir::Dirs).size(), 1);
     }
 
     // A lock in the user's folder that another user owns says nothing about the user's own
@@ -244,7 +323,7 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
     }
 
-    // A later start says that the file is not opened there, raises the first, ends with 0.
+    // A later start raises the first, then says that the file is not opened there, ends with 0.
     void handOver_data()
     {
         QTest::addColumn<bool>("fileGiven");
@@ -261,15 +340,18 @@ private slots:
         QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
         KelvMessageRecorder recorder;
         bool alone = true;
-        // The recorder is only read here once the sender has finished.
-        std::thread second([&] {
+        // The recorder is only read here once the sender has finished; the first answers
+        // meanwhile.
+        std::unique_ptr<QThread> second(QThread::create([&] {
             KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
             alone = KelvStartup::startsAlone(instance, fileGiven);
-        });
-        QVERIFY(received.wait(5000));
-        second.join();
+        }));
+        second->start();
+        QVERIFY(QTest::qWaitFor([&] { return second->isFinished(); }, 20000));
         QVERIFY(!alone);
-        QCOMPARE(received.first().first().toString(), QStringLiteral("Raise Kelvari!"));
+        QVERIFY(!received.isEmpty());
+        for (const QList<QVariant> &message : std::as_const(received))
+            QCOMPARE(message.first().toString(), QStringLiteral("Raise Kelvari!"));
         QCOMPARE(recorder.messages.size(), fileGiven ? 1 : 0);
         if (fileGiven) {
             QCOMPARE(recorder.messages.first().title, QStringLiteral("Alert"));
@@ -288,6 +370,7 @@ private slots:
         QTest::newRow("released at its last window") << "released" << true;
         QTest::newRow("its main window closed") << "closed" << true;
         QTest::newRow("busy ending, then gone") << "busy" << false;
+        QTest::newRow("busy ending, then gone, a file") << "busy" << true;
     }
 
     void startWhileTheFirstEnds()

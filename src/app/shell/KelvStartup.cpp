@@ -119,11 +119,8 @@ void KelvStartup::displayOpened()
     qInstallMessageHandler(g_messagesBeforeDisplay);
 }
 
-bool KelvStartup::handOver(KelvSingleInstance &instance, bool fileGiven)
+bool KelvStartup::handOver(KelvSingleInstance &instance)
 {
-    if (fileGiven)
-        KelvMessageSink::information(QObject::tr("Alert"),
-                                     QObject::tr("Kelvari is running, please open this file in Kelvari."));
     return instance.sendMessage(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs);
 }
 
@@ -133,7 +130,16 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven)
         return true;
     // Nobody took the message: the instance that holds the lock may be ending after a
     // quit, and this start is then the one the user meant to see.
-    return !handOver(instance, fileGiven) && instance.takeOver(kTakeOverTimeoutMs);
+    if (!handOver(instance))
+        return instance.takeOver(kTakeOverTimeoutMs);
+    if (!fileGiven)
+        return false;
+    // Said only now that a running instance has taken the start.
+    KelvMessageSink::information(QObject::tr("Alert"),
+                                 QObject::tr("Kelvari is running, please open this file in Kelvari."));
+    // The box had the keyboard, which goes back to the running instance as it is raised
+    // again; when it has ended meanwhile, this start runs after all.
+    return !handOver(instance) && instance.takeOver(kTakeOverTimeoutMs);
 }
 
 int KelvStartup::processMilliseconds()

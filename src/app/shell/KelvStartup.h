@@ -40,11 +40,11 @@ public:
     static void prepareProcess();
     static void displayOpened();
     static constexpr int kNoDisplayExitCode = 2;
-    // A later start: says that the file is not opened here and raises the running
-    // instance; false when the running instance did not take the message.
-    static bool handOver(KelvSingleInstance &instance, bool fileGiven);
+    // A later start: raises the running instance; false when it did not take the message.
+    static bool handOver(KelvSingleInstance &instance);
     // Whether this start runs as the one instance: when another runs it is handed over
-    // to, unless it does not answer and ends within a few seconds.
+    // to, unless it does not answer and ends within a few seconds. Given a file, a start
+    // that was handed over says that the file is not opened here.
     static bool startsAlone(KelvSingleInstance &instance, bool fileGiven);
     // Milliseconds since the program started.
     static int processMilliseconds();

@@ -51,7 +51,8 @@ void fitTitle(QInputDialog *dialog)
 }
 
 // A message box that opens centred over the window it belongs to, its parent's, else the
-// main window's, as the frameless dialogs do. The toolkit would centre it over where the
+// main window's, as the frameless dialogs do; in the middle of the screen when no such
+// window shows (a later start's alert). The toolkit would centre it over where the
 // window system last said that window stood, which for a frameless dialog just placed
 // under a window manager may still be the screen's top-left corner, and would leave room
 // above for a frame besides.
@@ -66,8 +67,10 @@ protected:
         QMessageBox::showEvent(event); // sized for its text
         widenForTitle();
         // Placed before the window system maps it.
-        if (!event->spontaneous())
-            KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget()));
+        if (event->spontaneous() || KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget())))
+            return;
+        const QRect screen = KelvWindowGeometry::availableArea();
+        move(KelvWindowGeometry::centredOver(screen, size(), screen));
     }
 
     // The toolkit sizes the box again, to its text, whenever the text or the layout changes.
