@@ -505,17 +505,28 @@ private slots:
         QTRY_COMPARE(server.requests.size(), 3);
         QTRY_VERIFY(control<QPushButton>(checker, "pushButtonUpdate")->isVisible());
 
-        // The download page, and Update: the window goes and the folder is asked for.
+        // The download page, and Update: the window goes and the folder is asked for. No
+        // browser takes the page here, which the user is told with its address.
         QList<KelvMessageSink::Query> queries;
+        QList<KelvMessageSink::Message> told;
         KelvMessageSink::getInstance()->setQueryHandler([&](const KelvMessageSink::Query &query) {
             queries << query;
             return KelvMessageSink::Answer();
         });
+        KelvMessageSink::getInstance()->setMessageHandler([&](const KelvMessageSink::Message &message) {
+            told << message;
+            return QMessageBox::Ok;
+        });
         QTest::mouseClick(control<QPushButton>(checker, "downloadPageBtn"), Qt::LeftButton);
         QTest::mouseClick(control<QPushButton>(checker, "pushButtonUpdate"), Qt::LeftButton);
         KelvMessageSink::getInstance()->setQueryHandler({});
+        KelvMessageSink::getInstance()->setMessageHandler({});
         QCOMPARE(queries.size(), 2);
-        QCOMPARE(queries[0].url, QUrl(QStringLiteral("http://127.0.0.1:9/site/download.php?lang=&branch=WIN32")));
+        const QString page = QStringLiteral("http://127.0.0.1:9/site/download.php?lang=&branch=WIN32");
+        QCOMPARE(queries[0].url, QUrl(page));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].title, QStringLiteral("Cannot Open Page"));
+        QVERIFY2(told[0].text.endsWith(QLatin1Char('\n') + page), qPrintable(told[0].text));
         QCOMPARE(queries[1].kind, KelvMessageSink::Directory);
         QCOMPARE(queries[1].title, QStringLiteral("Add a Folder"));
         QVERIFY(!checker->container()->isVisible());

@@ -7,7 +7,7 @@
 #include "KelvDeadlineWorker.h"
 #include "KelvDialog.h"
 #include "KelvFilterContainer.h"
-#include "KelvMessageSink.h"
+#include "KelvWebPage.h"
 #include "KelvPlainText.h"
 #include "KelvShellSettings.h"
 #include "KelvUpdateDownloader.h"
@@ -370,5 +370,5 @@ void KelvUpdateChecker::on_downloadPageBtn_clicked(bool)
     query.addQueryItem(QStringLiteral("lang"), updateQueryLanguage());
     query.addQueryItem(QStringLiteral("branch"), QStringLiteral("WIN32"));
     page.setQuery(query);
-    KelvMessageSink::openUrl(page);
+    KelvWebPage::open(page, this);
 }

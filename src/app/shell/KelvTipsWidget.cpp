@@ -1,7 +1,7 @@
 #include "KelvTipsWidget.h"
 
 #include "KelvGlobalSettings.h"
-#include "KelvMessageSink.h"
+#include "KelvWebPage.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -49,7 +49,7 @@ KelvTipsWidget::KelvTipsWidget(QWidget *parent)
     m_label->setStyleSheet(QStringLiteral("color:#ffffff;"));
     m_label->setTextFormat(Qt::RichText);
     m_label->setWordWrap(true);
-    connect(m_label, &QLabel::linkActivated, this, [](const QString &link) { KelvMessageSink::openUrl(QUrl(link)); });
+    connect(m_label, &QLabel::linkActivated, this, [this](const QString &link) { KelvWebPage::open(QUrl(link), this); });
     m_checkBox = new QCheckBox(tr("Show when start Kelvari"));
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     m_checkBox->setStyleSheet(QStringLiteral("color:#ffffff;"));

@@ -10,7 +10,7 @@
 #include "KelvExivManager.h"
 #include "KelvGpuManager.h"
 #include "KelvLayerManager.h"
-#include "KelvMessageSink.h"
+#include "KelvWebPage.h"
 #include "KelvPictureWall.h"
 #include "KelvStatusField.h"
 #include "KelvToolWidget.h"
@@ -53,7 +53,7 @@ void KelvUI::initStatusBar()
     }
     // The forum tip carries a link; the desktop opens it.
     connect(m_statusFields[TipsLineField], &QLabel::linkActivated, this,
-            [](const QString &link) { KelvMessageSink::openUrl(QUrl(link)); });
+            [this](const QString &link) { KelvWebPage::open(QUrl(link), this); });
     statusBar()->setSizeGripEnabled(false);
 }
 
