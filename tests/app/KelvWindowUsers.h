@@ -166,13 +166,27 @@ inline bool kelvIsJpegOptions(QWidget *window)
     return qobject_cast<KelvDialog *>(window) && window->findChild<QWidget *>(QStringLiteral("KelvImageOptionJPEGClass"));
 }
 
+// In the file chooser, as a user does it: the name typed over the one shown, then Return.
+// A user's keys reach the chooser once the toolkit counts it active; typed into it before
+// then, every folder of a typed path stays picked and Return opens "/".
+inline void kelvTypeInChooser(QWidget *chooser, const QString &typed, const QString &shot = QString())
+{
+    auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == chooser->window(), 20000);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, typed);
+    kelvShootScreen(shot, 100);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
 // In the file chooser, as a user does it: the JPEG type picked with the mouse in the
 // type list, the name typed over the one shown, then Return.
 inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QString &shot = QString())
 {
-    auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
-    QVERIFY(name && types);
+    QVERIFY(types);
     QTest::mouseClick(types, Qt::LeftButton);
     QTRY_VERIFY(types->view()->isVisible());
     // The list takes no click at once: a slow double click would pick.
@@ -191,11 +205,7 @@ inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QStri
         20000);
     QVERIFY(picked);
     QCOMPARE(types->currentIndex(), 0);
-    name->setFocus();
-    name->selectAll();
-    QTest::keyClicks(name, typed);
-    kelvShootScreen(shot, 100);
-    QTest::keyClick(name, Qt::Key_Return);
+    kelvTypeInChooser(chooser, typed, shot);
 }
 
 // Clicks a button of the window by its object name.

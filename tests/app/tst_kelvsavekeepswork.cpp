@@ -426,13 +426,7 @@ private slots:
                 return false;
             };
             QTRY_VERIFY(oldListed());
-            auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, typed);
-            kelvShootScreen(shotName(QStringLiteral("pdf-chooser-") + tag), 100);
-            QTest::keyClick(name, Qt::Key_Return);
+            kelvTypeInChooser(window, typed, shotName(QStringLiteral("pdf-chooser-") + tag));
         });
         m_boxes.answers = {byItsKey(QMessageBox::Yes, shotName(QStringLiteral("pdf-question-") + tag))};
         KelvSizeWatch watch(old);
@@ -478,10 +472,7 @@ private slots:
             const QPoint away(0, 0);
             QVERIFY(!window->frameGeometry().contains(away));
             QVERIFY(kelvServerPointTo(away));
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, old);
-            QTest::keyClick(name, Qt::Key_Return); // the question, answered No, comes and goes
+            kelvTypeInChooser(window, old); // the question, answered No, comes and goes
             QVERIFY(window->isVisible());
             QTRY_COMPARE(kelvServerInputFocus(), quint32(window->winId()));
             QCOMPARE(name->text(), old);
