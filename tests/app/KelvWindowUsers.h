@@ -198,6 +198,28 @@ inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QStri
     QTest::keyClick(name, Qt::Key_Return);
 }
 
+// Whether the file chooser lists the file `name` to pick: its type lets it show.
+inline bool kelvChooserLists(QWidget *chooser, const QString &name)
+{
+    auto *list = chooser->findChild<QListView *>(QStringLiteral("listView"));
+    if (!list)
+        return false;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex item = model->index(row, 0, list->rootIndex());
+        if (item.data().toString() == name && (item.flags() & Qt::ItemIsEnabled))
+            return true;
+    }
+    return false;
+}
+
+// The name of the type the file chooser shows.
+inline QString kelvChooserType(QWidget *chooser)
+{
+    auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    return types ? types->currentText() : QString();
+}
+
 // Clicks a button of the window by its object name.
 inline void kelvClickButton(QWidget *window, const char *button)
 {
