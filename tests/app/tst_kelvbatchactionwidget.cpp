@@ -70,8 +70,9 @@ void doubleClick(QWidget *widget, QPoint at)
 // in-process in the language of KELV_TEST_LANGUAGE (English when unset): Load with the
 // preset picked in the box, Load From File through the real file chooser with the name
 // typed and Return. A preset saved by the program and later cut in the middle of an action
-// gives the actions before the cut, one that lost all its bytes leaves the list as it was;
-// both are told in a warning.
+// gives the actions before the cut; one that lost all its bytes, and garbage whose first
+// bytes read as a newer version, leave the list as it was; each is told in a warning that
+// names it.
 class TestKelvBatchActionWidget : public QObject
 {
     Q_OBJECT
@@ -148,6 +149,7 @@ private:
     void loadThroughChooser(const QString &name)
     {
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
             auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
             edit->setFocus();
@@ -184,7 +186,7 @@ private slots:
         QTRY_VERIFY(m_actions->isVisible());
         QVERIFY(m_actions->getRecord());
 
-        // Three actions saved as presets by the program; two of them are damaged later.
+        // Three actions saved as four presets by the program; three of them are damaged later.
         // Presets of an earlier run would be asked about.
         QDir presets(KelvConfig::getInstance()->getBatchActionsPath());
         for (const QString &name : presets.entryList(QDir::Files))
@@ -193,13 +195,16 @@ private slots:
             addRotation(rotation);
         m_saved = actionNames(m_actions->getRecord());
         QCOMPARE(m_saved.size(), 3);
-        for (const QString &name : {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied")})
+        for (const QString &name :
+             {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied"), QStringLiteral("junk")})
             savePreset(name);
         const QByteArray sound = contents(presetPath(QStringLiteral("sound")));
         const qsizetype second = firstActionsSize(sound, 2);
         QVERIFY(second > 0 && second < sound.size());
         QVERIFY(writeFile(presetPath(QStringLiteral("cut")), sound.left((second + sound.size()) / 2)));
         QVERIFY(writeFile(presetPath(QStringLiteral("emptied")), QByteArray()));
+        // A note saved over a preset, whose first bytes "Holi" read as version 1215261801.
+        QVERIFY(writeFile(presetPath(QStringLiteral("junk")), "Holiday pictures: smaller, with the logo.\n"));
         QVERIFY(m_boxes.seen.isEmpty());
     }
 
@@ -209,17 +214,26 @@ private slots:
     {
         QTest::addColumn<bool>("chooser");
         QTest::addColumn<QString>("preset");
-        QTest::addColumn<bool>("cut"); // else it holds nothing
-        QTest::newRow("Load, cut") << false << QStringLiteral("cut") << true;
-        QTest::newRow("Load, emptied") << false << QStringLiteral("emptied") << false;
-        QTest::newRow("Load From File, cut") << true << QStringLiteral("cut") << true;
-        QTest::newRow("Load From File, emptied") << true << QStringLiteral("emptied") << false;
+        QTest::addColumn<bool>("cut"); // else it gives nothing
+        QTest::addColumn<QByteArray>("told");
+        const QByteArray cut = "The action preset \"%1\" is damaged. Only the actions before the damage could be loaded.";
+        const QByteArray emptied = "The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
+                                   "The selected actions stay as they were.";
+        const QByteArray garbage = "The action preset \"%1\" could not be read: it is damaged or was saved by a newer "
+                                   "version of Kelvari. The selected actions stay as they were.";
+        for (const bool chooser : {false, true}) {
+            const char *how = chooser ? "Load From File" : "Load";
+            QTest::addRow("%s, cut", how) << chooser << QStringLiteral("cut") << true << cut;
+            QTest::addRow("%s, emptied", how) << chooser << QStringLiteral("emptied") << false << emptied;
+            QTest::addRow("%s, junk", how) << chooser << QStringLiteral("junk") << false << garbage;
+        }
     }
     void damagedPresetIsTold()
     {
         QFETCH(bool, chooser);
         QFETCH(QString, preset);
         QFETCH(bool, cut);
+        QFETCH(QByteArray, told);
         // The list before: one action of the user's, not in the preset.
         KelvBatchActionRecord *record = m_actions->getRecord();
         record->clear();
@@ -241,16 +255,9 @@ private slots:
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
         QTRY_VERIFY(m_boxes.answers.isEmpty());
 
-        const MessageBoxUser::Seen &told = m_boxes.seen.last();
-        QCOMPARE(told.title, batchText("Warning"));
-        const QString file = preset + QStringLiteral(".kba");
-        QCOMPARE(told.text,
-                 cut ? batchText("The action preset \"%1\" is damaged. Only the actions before the damage could be "
-                                 "loaded.")
-                           .arg(file)
-                     : batchText("The action preset \"%1\" is damaged or empty: it holds no action that could be "
-                                 "read. The selected actions stay as they were.")
-                           .arg(file));
+        const MessageBoxUser::Seen &box = m_boxes.seen.last();
+        QCOMPARE(box.title, batchText("Warning"));
+        QCOMPARE(box.text, batchText(told.constData()).arg(preset + QStringLiteral(".kba")));
         const QStringList shown = cut ? m_saved.mid(0, 2) : before;
         QCOMPARE(actionNames(record), shown);
         QCOMPARE(rows(selectedList()), shown);
@@ -301,6 +308,10 @@ private slots:
                 QTest::keyClick(window, Qt::Key_Escape);
                 return;
             }
+            // The presets there to pick, under their type's name.
+            QTRY_VERIFY(kelvChooserLists(window, QStringLiteral("sound.kba")));
+            QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
+            kelvShootScreen(shotName(QStringLiteral("save-as-chooser-") + tag), 100);
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("spare"));

@@ -88,9 +88,11 @@ private:
     void refreshActionList();
     void rememberState();
     void pushUndoStep();
-    // Loads a preset file as one undoable change; a damaged one is told.
+    // Loads a preset file as one undoable change; a damaged or unreadable one is told.
     void loadPreset(const QString &path);
-    void tellDamagedPreset(const QString &path, bool nothingRead);
+    // Names the preset; `newer` for one of a newer version, or whose first bytes only
+    // read as such.
+    void tellDamagedPreset(const QString &path, bool newer, bool nothingRead);
     void savePresetTo(QString path);
     // Writes the actions to the file, replacing one that is there, and lists it.
     void writePreset(const QString &path);
