@@ -9,7 +9,10 @@
 #include "KelvBatchDialog.h"
 #include "KelvBatchDock.h"
 #include "KelvBatchInputWidget.h"
+#include "KelvCanvas.h"
 #include "KelvConfig.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
 #include "KelvMessageSink.h"
@@ -54,6 +57,28 @@ qsizetype firstActionsSize(const QByteArray &preset, int kept)
     return record.save(out) ? bytes.size() : -1;
 }
 
+// Where the demo's four colours show on the canvas, as the user sees it.
+QList<KelvColourSpot> previewSpots()
+{
+    const QImage shown = KelvContextManager::getInstance()->getCurrentContext()->getCanvas()->grabFramebuffer();
+    QList<KelvColourSpot> spots;
+    for (const QColor &colour : quadrantColours())
+        spots << findColour(shown, colour);
+    return spots;
+}
+
+// The same picture: each colour as much (within a tenth) and at the same place (within
+// two pixels).
+bool sameSpots(const QList<KelvColourSpot> &shown, const QList<KelvColourSpot> &expected)
+{
+    for (int i = 0; i < expected.size(); ++i) {
+        if (expected[i].count == 0 || qAbs(shown[i].count - expected[i].count) > expected[i].count / 10
+            || (shown[i].centre - expected[i].centre).manhattanLength() > 4)
+            return false;
+    }
+    return true;
+}
+
 // As the window system delivers a double click: press, release, double click, release.
 void doubleClick(QWidget *widget, QPoint at)
 {
@@ -72,7 +97,7 @@ void doubleClick(QWidget *widget, QPoint at)
 // typed and Return. A preset saved by the program and later cut in the middle of an action
 // gives the actions before the cut; one that lost all its bytes, and garbage whose first
 // bytes read as a newer version, leave the list as it was; each is told in a warning that
-// names it.
+// names it. A loaded preset shows on the demo as the same actions added by hand.
 class TestKelvBatchActionWidget : public QObject
 {
     Q_OBJECT
@@ -84,6 +109,8 @@ private:
     MessageBoxUser m_boxes;
     KelvBatchActionWidget *m_actions = nullptr;
     QStringList m_saved; // the names of the actions the sound preset holds
+    QList<KelvColourSpot> m_plainDemo; // the demo without actions
+    QList<KelvColourSpot> m_byHand;    // the demo after the sound preset's actions added by hand
 
     QString shotName(const QString &what) const { return QStringLiteral("preset-%1-%2.png").arg(m_language, what); }
     QString presetPath(const QString &name) const
@@ -191,10 +218,14 @@ private slots:
         QDir presets(KelvConfig::getInstance()->getBatchActionsPath());
         for (const QString &name : presets.entryList(QDir::Files))
             QVERIFY(presets.remove(name));
+        QTRY_VERIFY(previewSpots().at(0).count > 1000);
+        m_plainDemo = previewSpots();
         for (const char *rotation : {"CW 90 Degrees", "180 Degrees", "Horizontal Flip"})
             addRotation(rotation);
         m_saved = actionNames(m_actions->getRecord());
         QCOMPARE(m_saved.size(), 3);
+        m_byHand = previewSpots();
+        QVERIFY(!sameSpots(m_byHand, m_plainDemo));
         for (const QString &name :
              {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied"), QStringLiteral("junk")})
             savePreset(name);
@@ -269,12 +300,34 @@ private slots:
         }
     }
 
-    // The sound preset still loads whole, without a word.
-    void soundPresetLoadsWhole()
+    // The sound preset loads whole, without a word, and the demo shows its actions as it
+    // did when they were added by hand; the demo is plain before, its actions deleted
+    // with clicks.
+    void soundPresetLoadsWholeOnTheDemo_data()
     {
+        QTest::addColumn<bool>("chooser");
+        QTest::newRow("Load") << false;
+        QTest::newRow("Load From File") << true;
+    }
+    void soundPresetLoadsWholeOnTheDemo()
+    {
+        QFETCH(bool, chooser);
+        auto *list = selectedList();
+        while (list->count() > 0) {
+            const int count = list->count();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            click(m_actions, "deleteActionBtn");
+            QCOMPARE(list->count(), count - 1);
+        }
+        QTRY_VERIFY(sameSpots(previewSpots(), m_plainDemo));
         const int boxes = m_boxes.seen.size();
-        loadFromBox(QStringLiteral("sound"));
+        if (chooser)
+            loadThroughChooser(QStringLiteral("sound"));
+        else
+            loadFromBox(QStringLiteral("sound"));
         QCOMPARE(rows(selectedList()), m_saved);
+        QTRY_VERIFY(sameSpots(previewSpots(), m_byHand));
+        kelvShootScreen(shotName(chooser ? QStringLiteral("demo-chooser") : QStringLiteral("demo-box")), 100);
         QTest::qWait(200);
         QCOMPARE(m_boxes.seen.size(), boxes);
     }

@@ -612,6 +612,9 @@ void KelvBatchActionWidget::loadPreset(const QString &path)
     else
         pushUndoStep();
     refreshActionList();
+    // The demo shows the loaded actions, as after an action added by hand.
+    if (!nothingRead)
+        emit reCalcPreviewRequest();
     if (damaged || newer)
         tellDamagedPreset(path, newer, nothingRead);
 }
