@@ -179,6 +179,9 @@ private:
             QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
             auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(edit);
+            // Typed while the main window holds the keyboard, the name would give way to
+            // the file the chooser selects for it.
+            QVERIFY(kelvActivate(window));
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, presetPath(name));
@@ -365,6 +368,7 @@ private slots:
             QTRY_VERIFY(kelvChooserLists(window, QStringLiteral("sound.kba")));
             QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
             kelvShootScreen(shotName(QStringLiteral("save-as-chooser-") + tag), 100);
+            QVERIFY(kelvActivate(window));
             edit->setFocus();
             edit->selectAll();
             QTest::keyClicks(edit, QStringLiteral("spare"));
