@@ -167,13 +167,14 @@ inline bool kelvIsJpegOptions(QWidget *window)
 }
 
 // In the file chooser, as a user does it: the name typed over the one shown, then Return.
-// A user's keys reach the chooser once the toolkit counts it active; typed into it before
-// then, every folder of a typed path stays picked and Return opens "/".
+// The chooser is given the keyboard first, as the user's click on it would: typed into a
+// chooser the toolkit does not count active, every folder of a typed path stays picked
+// and Return opens "/", or the name gives way to the file the chooser selects.
 inline void kelvTypeInChooser(QWidget *chooser, const QString &typed, const QString &shot = QString())
 {
     auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == chooser->window(), 20000);
+    QVERIFY(kelvActivate(chooser));
     name->setFocus();
     name->selectAll();
     QTest::keyClicks(name, typed);
@@ -206,6 +207,28 @@ inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QStri
     QVERIFY(picked);
     QCOMPARE(types->currentIndex(), 0);
     kelvTypeInChooser(chooser, typed, shot);
+}
+
+// Whether the file chooser lists the file `name` to pick: its type lets it show.
+inline bool kelvChooserLists(QWidget *chooser, const QString &name)
+{
+    auto *list = chooser->findChild<QListView *>(QStringLiteral("listView"));
+    if (!list)
+        return false;
+    const QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex item = model->index(row, 0, list->rootIndex());
+        if (item.data().toString() == name && (item.flags() & Qt::ItemIsEnabled))
+            return true;
+    }
+    return false;
+}
+
+// The name of the type the file chooser shows.
+inline QString kelvChooserType(QWidget *chooser)
+{
+    auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    return types ? types->currentText() : QString();
 }
 
 // Clicks a button of the window by its object name.

@@ -9,7 +9,10 @@
 #include "KelvBatchDialog.h"
 #include "KelvBatchDock.h"
 #include "KelvBatchInputWidget.h"
+#include "KelvCanvas.h"
 #include "KelvConfig.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
 #include "KelvMessageSink.h"
@@ -54,6 +57,28 @@ qsizetype firstActionsSize(const QByteArray &preset, int kept)
     return record.save(out) ? bytes.size() : -1;
 }
 
+// Where the demo's four colours show on the canvas, as the user sees it.
+QList<KelvColourSpot> previewSpots()
+{
+    const QImage shown = KelvContextManager::getInstance()->getCurrentContext()->getCanvas()->grabFramebuffer();
+    QList<KelvColourSpot> spots;
+    for (const QColor &colour : quadrantColours())
+        spots << findColour(shown, colour);
+    return spots;
+}
+
+// The same picture: each colour as much (within a tenth) and at the same place (within
+// two pixels).
+bool sameSpots(const QList<KelvColourSpot> &shown, const QList<KelvColourSpot> &expected)
+{
+    for (int i = 0; i < expected.size(); ++i) {
+        if (expected[i].count == 0 || qAbs(shown[i].count - expected[i].count) > expected[i].count / 10
+            || (shown[i].centre - expected[i].centre).manhattanLength() > 4)
+            return false;
+    }
+    return true;
+}
+
 // As the window system delivers a double click: press, release, double click, release.
 void doubleClick(QWidget *widget, QPoint at)
 {
@@ -70,8 +95,9 @@ void doubleClick(QWidget *widget, QPoint at)
 // in-process in the language of KELV_TEST_LANGUAGE (English when unset): Load with the
 // preset picked in the box, Load From File through the real file chooser with the name
 // typed and Return. A preset saved by the program and later cut in the middle of an action
-// gives the actions before the cut, one that lost all its bytes leaves the list as it was;
-// both are told in a warning.
+// gives the actions before the cut; one that lost all its bytes, and garbage whose first
+// bytes read as a newer version, leave the list as it was; each is told in a warning that
+// names it. A loaded preset shows on the demo as the same actions added by hand.
 class TestKelvBatchActionWidget : public QObject
 {
     Q_OBJECT
@@ -83,6 +109,8 @@ private:
     MessageBoxUser m_boxes;
     KelvBatchActionWidget *m_actions = nullptr;
     QStringList m_saved; // the names of the actions the sound preset holds
+    QList<KelvColourSpot> m_plainDemo; // the demo without actions
+    QList<KelvColourSpot> m_byHand;    // the demo after the sound preset's actions added by hand
 
     QString shotName(const QString &what) const { return QStringLiteral("preset-%1-%2.png").arg(m_language, what); }
     QString presetPath(const QString &name) const
@@ -148,13 +176,8 @@ private:
     void loadThroughChooser(const QString &name)
     {
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
-            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, presetPath(name));
-            kelvShootScreen(shotName(QStringLiteral("chooser")), 100);
-            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
+            kelvTypeInChooser(window, presetPath(name), shotName(QStringLiteral("chooser")));
         });
         click(m_actions, "loadFromBtn");
         QTRY_COMPARE(chooser.used, 1);
@@ -184,22 +207,29 @@ private slots:
         QTRY_VERIFY(m_actions->isVisible());
         QVERIFY(m_actions->getRecord());
 
-        // Three actions saved as presets by the program; two of them are damaged later.
+        // Three actions saved as four presets by the program; three of them are damaged later.
         // Presets of an earlier run would be asked about.
         QDir presets(KelvConfig::getInstance()->getBatchActionsPath());
         for (const QString &name : presets.entryList(QDir::Files))
             QVERIFY(presets.remove(name));
+        QTRY_VERIFY(previewSpots().at(0).count > 1000);
+        m_plainDemo = previewSpots();
         for (const char *rotation : {"CW 90 Degrees", "180 Degrees", "Horizontal Flip"})
             addRotation(rotation);
         m_saved = actionNames(m_actions->getRecord());
         QCOMPARE(m_saved.size(), 3);
-        for (const QString &name : {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied")})
+        m_byHand = previewSpots();
+        QVERIFY(!sameSpots(m_byHand, m_plainDemo));
+        for (const QString &name :
+             {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied"), QStringLiteral("junk")})
             savePreset(name);
         const QByteArray sound = contents(presetPath(QStringLiteral("sound")));
         const qsizetype second = firstActionsSize(sound, 2);
         QVERIFY(second > 0 && second < sound.size());
         QVERIFY(writeFile(presetPath(QStringLiteral("cut")), sound.left((second + sound.size()) / 2)));
         QVERIFY(writeFile(presetPath(QStringLiteral("emptied")), QByteArray()));
+        // A note saved over a preset, whose first bytes "Holi" read as version 1215261801.
+        QVERIFY(writeFile(presetPath(QStringLiteral("junk")), "Holiday pictures: smaller, with the logo.\n"));
         QVERIFY(m_boxes.seen.isEmpty());
     }
 
@@ -209,17 +239,26 @@ private slots:
     {
         QTest::addColumn<bool>("chooser");
         QTest::addColumn<QString>("preset");
-        QTest::addColumn<bool>("cut"); // else it holds nothing
-        QTest::newRow("Load, cut") << false << QStringLiteral("cut") << true;
-        QTest::newRow("Load, emptied") << false << QStringLiteral("emptied") << false;
-        QTest::newRow("Load From File, cut") << true << QStringLiteral("cut") << true;
-        QTest::newRow("Load From File, emptied") << true << QStringLiteral("emptied") << false;
+        QTest::addColumn<bool>("cut"); // else it gives nothing
+        QTest::addColumn<QByteArray>("told");
+        const QByteArray cut = "The action preset \"%1\" is damaged. Only the actions before the damage could be loaded.";
+        const QByteArray emptied = "The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
+                                   "The selected actions stay as they were.";
+        const QByteArray garbage = "The action preset \"%1\" could not be read: it is damaged or was saved by a newer "
+                                   "version of Kelvari. The selected actions stay as they were.";
+        for (const bool chooser : {false, true}) {
+            const char *how = chooser ? "Load From File" : "Load";
+            QTest::addRow("%s, cut", how) << chooser << QStringLiteral("cut") << true << cut;
+            QTest::addRow("%s, emptied", how) << chooser << QStringLiteral("emptied") << false << emptied;
+            QTest::addRow("%s, junk", how) << chooser << QStringLiteral("junk") << false << garbage;
+        }
     }
     void damagedPresetIsTold()
     {
         QFETCH(bool, chooser);
         QFETCH(QString, preset);
         QFETCH(bool, cut);
+        QFETCH(QByteArray, told);
         // The list before: one action of the user's, not in the preset.
         KelvBatchActionRecord *record = m_actions->getRecord();
         record->clear();
@@ -241,16 +280,9 @@ private slots:
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
         QTRY_VERIFY(m_boxes.answers.isEmpty());
 
-        const MessageBoxUser::Seen &told = m_boxes.seen.last();
-        QCOMPARE(told.title, batchText("Warning"));
-        const QString file = preset + QStringLiteral(".kba");
-        QCOMPARE(told.text,
-                 cut ? batchText("The action preset \"%1\" is damaged. Only the actions before the damage could be "
-                                 "loaded.")
-                           .arg(file)
-                     : batchText("The action preset \"%1\" is damaged or empty: it holds no action that could be "
-                                 "read. The selected actions stay as they were.")
-                           .arg(file));
+        const MessageBoxUser::Seen &box = m_boxes.seen.last();
+        QCOMPARE(box.title, batchText("Warning"));
+        QCOMPARE(box.text, batchText(told.constData()).arg(preset + QStringLiteral(".kba")));
         const QStringList shown = cut ? m_saved.mid(0, 2) : before;
         QCOMPARE(actionNames(record), shown);
         QCOMPARE(rows(selectedList()), shown);
@@ -262,12 +294,34 @@ private slots:
         }
     }
 
-    // The sound preset still loads whole, without a word.
-    void soundPresetLoadsWhole()
+    // The sound preset loads whole, without a word, and the demo shows its actions as it
+    // did when they were added by hand; the demo is plain before, its actions deleted
+    // with clicks.
+    void soundPresetLoadsWholeOnTheDemo_data()
     {
+        QTest::addColumn<bool>("chooser");
+        QTest::newRow("Load") << false;
+        QTest::newRow("Load From File") << true;
+    }
+    void soundPresetLoadsWholeOnTheDemo()
+    {
+        QFETCH(bool, chooser);
+        auto *list = selectedList();
+        while (list->count() > 0) {
+            const int count = list->count();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+            click(m_actions, "deleteActionBtn");
+            QCOMPARE(list->count(), count - 1);
+        }
+        QTRY_VERIFY(sameSpots(previewSpots(), m_plainDemo));
         const int boxes = m_boxes.seen.size();
-        loadFromBox(QStringLiteral("sound"));
+        if (chooser)
+            loadThroughChooser(QStringLiteral("sound"));
+        else
+            loadFromBox(QStringLiteral("sound"));
         QCOMPARE(rows(selectedList()), m_saved);
+        QTRY_VERIFY(sameSpots(previewSpots(), m_byHand));
+        kelvShootScreen(shotName(chooser ? QStringLiteral("demo-chooser") : QStringLiteral("demo-box")), 100);
         QTest::qWait(200);
         QCOMPARE(m_boxes.seen.size(), boxes);
     }
@@ -301,10 +355,10 @@ private slots:
                 QTest::keyClick(window, Qt::Key_Escape);
                 return;
             }
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, QStringLiteral("spare"));
-            QTest::keyClick(edit, Qt::Key_Return);
+            // The presets there to pick, under their type's name.
+            QTRY_VERIFY(kelvChooserLists(window, QStringLiteral("sound.kba")));
+            QCOMPARE(kelvChooserType(window), batchText("Kelvari Batch Actions"));
+            kelvTypeInChooser(window, QStringLiteral("spare"), shotName(QStringLiteral("save-as-chooser-") + tag));
         });
         click(m_actions, "saveAsBtn");
         QTRY_COMPARE(chooser.used, yes ? 1 : 2);

@@ -1189,8 +1189,8 @@ private slots:
     }
 
     // Presets: saved by name into the presets folder, asked before one is overwritten,
-    // Save As adding the extension, loading as an undoable step (a newer file empties
-    // the list, Undo brings it back), deleting after a question.
+    // Save As adding the extension, loading as an undoable step (a newer file is told by
+    // name and leaves the list as it was, with no step), deleting after a question.
     void presets()
     {
         KelvBatchActionWidget widget;
@@ -1263,13 +1263,17 @@ private slots:
         QVERIFY(writeFile(path(QStringLiteral("newer.kba")), newer));
         m_messages.clear();
         m_files = QStringList{path(QStringLiteral("newer.kba"))};
+        const QStringList loaded = actionNames(record);
+        const int loadedSteps = widget.getUndoStack()->count();
         click(&widget, "loadFromBtn");
-        QVERIFY(record->getActionList()->isEmpty());
-        QCOMPARE(list->count(), 0);
+        QCOMPARE(actionNames(record), loaded);
+        QCOMPARE(rows(list), loaded);
+        QCOMPARE(widget.getUndoStack()->count(), loadedSteps);
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY(m_messages[0].text.startsWith(QStringLiteral("Version mismatched")));
-        widget.undo();
-        QCOMPARE(record->getActionList()->size(), 3);
+        QCOMPARE(m_messages[0].title, QStringLiteral("Warning"));
+        QCOMPARE(m_messages[0].text, QStringLiteral("The action preset \"newer.kba\" could not be read: it is damaged "
+                                                    "or was saved by a newer version of Kelvari. The selected actions "
+                                                    "stay as they were."));
 
         presetSelect->setCurrentText(QStringLiteral("other"));
         m_messages.clear();

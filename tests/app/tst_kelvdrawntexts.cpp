@@ -211,14 +211,7 @@ private:
         KelvBatchActionWidget *actions = dialog->getActionWidget();
         QTRY_VERIFY(actions->isVisible());
 
-        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
-            auto *edit = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            QVERIFY(edit);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, preset);
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) { kelvTypeInChooser(window, preset); });
         m_boxes.answers = {lookThen(look, MessageBoxUser::key(Qt::Key_Return), shot)};
         kelvClickButton(actions, "loadFromBtn");
         QTRY_COMPARE(chooser.used, 1);

@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(m_queries.size(), 1);
         QCOMPARE(m_queries[0].kind, KelvMessageSink::SaveFile);
         QCOMPARE(m_queries[0].directory, path(QStringLiteral("Beach.pdf")));
-        QCOMPARE(m_queries[0].filter, QStringLiteral("*.pdf"));
+        QCOMPARE(m_queries[0].filter, QStringLiteral("PDF Document (*.pdf)"));
         QVERIFY(m_messages.isEmpty());
         QVERIFY(m_fixture.document()->isSaveAble());
 

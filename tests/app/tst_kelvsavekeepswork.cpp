@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QListView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -213,6 +212,42 @@ private slots:
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture));
         QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
         QCOMPARE(document()->getFileName(), m_picture);
+    }
+
+    // Save As PDF and Save As EPS from the File menu: the chooser names its type in the
+    // user's language and lists the files of that type already in the picture's folder.
+    void pdfAndEpsChoosersNameTheirType_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("type");
+        QTest::newRow("PDF") << "CD556497-37E3-4ba5-A468-D5CF05BF857C" << "pdf" << QByteArray("PDF Document");
+        QTest::newRow("EPS") << "CD556497-37E3-4ba5-A468-D5CF05BF857D" << "eps" << QByteArray("PostScript Document");
+    }
+    void pdfAndEpsChoosersNameTheirType()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, type);
+        const QString old = QStringLiteral("old.") + suffix;
+        QVERIFY(writeFile(m_pictures.filePath(old), "the old export\n"));
+        QCOMPARE(QFileInfo(document()->getFileName()).absolutePath(), QDir(m_pictures.path()).absolutePath());
+        bool listed = false;
+        QString shown;
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            listed = QTest::qWaitFor([&] { return kelvChooserLists(window, old); });
+            shown = kelvChooserType(window);
+            kelvShootScreen(shotName(QStringLiteral("type-") + suffix), 100);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        QAction *action = KelvActionManager::getInstance()->getAction(command);
+        QVERIFY(action);
+        chooseFromMenu(action);
+        QTRY_COMPARE(chooser.used, 1);
+        waitForQuiet();
+        QVERIFY(listed);
+        QCOMPARE(shown, QCoreApplication::translate("KelvInsideToolSaveAsPdf", type.constData()));
+        QVERIFY(QFile::remove(m_pictures.filePath(old)));
     }
 
     // Save As in the real chooser over a victim.jpg that exists: the bare name "victim"
@@ -414,18 +449,7 @@ private slots:
 
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
             // The old PDF is there to pick: the chooser's type lists PDFs.
-            auto *list = window->findChild<QListView *>(QStringLiteral("listView"));
-            QVERIFY(list);
-            const auto oldListed = [list] {
-                const QAbstractItemModel *model = list->model();
-                for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
-                    const QModelIndex item = model->index(row, 0, list->rootIndex());
-                    if (item.data().toString() == QLatin1String("old.pdf") && (item.flags() & Qt::ItemIsEnabled))
-                        return true;
-                }
-                return false;
-            };
-            QTRY_VERIFY(oldListed());
+            QTRY_VERIFY(kelvChooserLists(window, QStringLiteral("old.pdf")));
             kelvTypeInChooser(window, typed, shotName(QStringLiteral("pdf-chooser-") + tag));
         });
         m_boxes.answers = {byItsKey(QMessageBox::Yes, shotName(QStringLiteral("pdf-question-") + tag))};

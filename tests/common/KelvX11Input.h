@@ -1,12 +1,14 @@
 #ifndef KELVX11INPUT_H
 #define KELVX11INPUT_H
 
+#include <QGuiApplication>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <optional>
@@ -78,15 +80,27 @@ inline quint32 kelvServerInputFocus()
     return focus;
 }
 
+// Whether the toolkit sees the widget's window, or a window inside it, holding the
+// keyboard. Not its "active" state: a dialog counts as active while its parent holds the
+// keyboard.
+inline bool kelvHoldsKeyboard(const QWidget *widget)
+{
+    const QWindow *window = widget->window()->windowHandle();
+    const QWindow *focus = QGuiApplication::focusWindow();
+    return window && focus && (focus == window || window->isAncestorOf(focus));
+}
+
 // Gives the widget's window the keyboard as a click on it would, until a deadline: the
 // toolkit asks with the time of the last event it saw, which the X server ignores when
 // the focus changed later (a dialog of the program that closed, under load), so the
-// focus is also set at the server's current time. True once the toolkit sees it active.
+// focus is also set at the server's current time. True once the toolkit sees it holding
+// the keyboard.
 inline bool kelvActivate(QWidget *window)
 {
+    const auto holds = [window] { return kelvHoldsKeyboard(window); };
     for (int round = 0; round < 10; ++round) {
         window->activateWindow();
-        if (QTest::qWaitForWindowActive(window, 500))
+        if (QTest::qWaitFor(holds, 500))
             return true;
         xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
         if (!xcb_connection_has_error(connection)) {
@@ -94,7 +108,7 @@ inline bool kelvActivate(QWidget *window)
             xcb_flush(connection);
         }
         xcb_disconnect(connection);
-        if (QTest::qWaitForWindowActive(window, 500))
+        if (QTest::qWaitFor(holds, 500))
             return true;
     }
     return false;

@@ -50,6 +50,14 @@ namespace {
 
 const QString kPresetSuffix = QStringLiteral(".kba");
 
+// The choosers' type: named, since they show the names alone, and a pattern, so that
+// they list the presets already there (a bare suffix matches no file).
+QString presetFilter()
+{
+    return KelvBatchActionWidget::tr("Kelvari Batch Actions") + QStringLiteral(" (*") + kPresetSuffix
+           + QLatin1Char(')');
+}
+
 KelvContext *currentBatchDocument()
 {
     return KelvContextManager::getInstance()->getCurrentContext();
@@ -592,30 +600,38 @@ void KelvBatchActionWidget::loadPreset(const QString &path)
 {
     m_selectedActionList->clear();
     rememberState();
-    const bool damaged = !m_record->load(path) && m_record->isDamaged();
-    // A damaged preset gives what it held before the damage; one that gives nothing
-    // would only have emptied the list: the list stays as it was, with no step to undo.
-    const bool nothingRead = damaged && m_record->getActionList()->isEmpty();
+    const bool loaded = m_record->load(path);
+    const bool newer = !loaded && m_record->isNewer();
+    const bool damaged = !loaded && m_record->isDamaged();
+    // A damaged preset gives what it held before the damage; one that gives nothing, or
+    // a newer one (garbage may read as one), would only have emptied the list: the list
+    // stays as it was, with no step to undo.
+    const bool nothingRead = (damaged || newer) && m_record->getActionList()->isEmpty();
     if (nothingRead)
         KelvBatchUndoCommand::restore(m_record, m_beforeState);
     else
         pushUndoStep();
     refreshActionList();
-    if (damaged)
-        tellDamagedPreset(path, nothingRead);
+    // The demo shows the loaded actions, as after an action added by hand.
+    if (!nothingRead)
+        emit reCalcPreviewRequest();
+    if (damaged || newer)
+        tellDamagedPreset(path, newer, nothingRead);
 }
 
-void KelvBatchActionWidget::tellDamagedPreset(const QString &path, bool nothingRead)
+void KelvBatchActionWidget::tellDamagedPreset(const QString &path, bool newer, bool nothingRead)
 {
     const QString name = QFileInfo(path).fileName();
-    const QString text =
-        nothingRead
-            ? tr("The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
-                 "The selected actions stay as they were.")
-                  .arg(name)
-            : tr("The action preset \"%1\" is damaged. Only the actions before the damage could be loaded.")
-                  .arg(name);
-    KelvMessageSink::showAsText(KelvMessageSink::Warning, tr("Warning"), text, this);
+    QString text;
+    if (newer)
+        text = tr("The action preset \"%1\" could not be read: it is damaged or was saved by a newer version of "
+                  "Kelvari. The selected actions stay as they were.");
+    else if (nothingRead)
+        text = tr("The action preset \"%1\" is damaged or empty: it holds no action that could be read. "
+                  "The selected actions stay as they were.");
+    else
+        text = tr("The action preset \"%1\" is damaged. Only the actions before the damage could be loaded.");
+    KelvMessageSink::showAsText(KelvMessageSink::Warning, tr("Warning"), text.arg(name), this);
 }
 
 void KelvBatchActionWidget::on_loadBtn_clicked()
@@ -631,8 +647,8 @@ void KelvBatchActionWidget::on_loadFromBtn_clicked()
 {
     if (!hasRecord(tr("Please at least choose one picture.")))
         return;
-    const QString path = KelvMessageSink::getOpenFileName(
-        this, tr("Choose a Kelvari batch action file (*.kba)"), presetFolder(), QStringLiteral("*.kba"));
+    const QString path = KelvMessageSink::getOpenFileName(this, tr("Choose a Kelvari batch action file (*.kba)"),
+                                                          presetFolder(), presetFilter());
     if (!path.isEmpty())
         loadPreset(path);
     refreshActionList();
@@ -667,7 +683,7 @@ void KelvBatchActionWidget::on_saveAsBtn_clicked()
     // Without its extension the file would not be listed among the presets. The chooser
     // asked before a file is replaced, so nothing asks again.
     const QString path = KelvFileDialog::chooseSaveName(
-        this, tr("Save as .kba file"), presetFolder(), kPresetSuffix, [](const QString &chosen, const QString &) {
+        this, tr("Save as .kba file"), presetFolder(), presetFilter(), [](const QString &chosen, const QString &) {
             return chosen.endsWith(kPresetSuffix, Qt::CaseInsensitive) ? chosen : chosen + kPresetSuffix;
         });
     if (!path.isEmpty())

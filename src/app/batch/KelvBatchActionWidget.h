@@ -26,9 +26,9 @@ class QTreeWidgetItem;
 // Step 2 of the batch dialog: the tree of what can be added to a batch, the list of the
 // actions chosen so far on the current document's record, undo and redo of list changes,
 // and the action presets (kba files in the user's batch-actions folder). Rotations,
-// resizes and logos show on the demo picture at once; texts, deletions, undo and redo
-// ask for the preview to be rebuilt from the file. Filters are recorded by the core when
-// the user confirms the real tool's panel while the document is batching.
+// resizes and logos show on the demo picture at once; texts, deletions, undo, redo and
+// loaded presets ask for the preview to be rebuilt from the file. Filters are recorded by
+// the core when the user confirms the real tool's panel while the document is batching.
 class KelvBatchActionWidget : public KelvBatchPanel
 {
     Q_OBJECT
@@ -88,9 +88,12 @@ private:
     void refreshActionList();
     void rememberState();
     void pushUndoStep();
-    // Loads a preset file as one undoable change; a damaged one is told.
+    // Loads a preset file as one undoable change and has the demo show it; a damaged or
+    // unreadable one is told.
     void loadPreset(const QString &path);
-    void tellDamagedPreset(const QString &path, bool nothingRead);
+    // Names the preset; `newer` for one of a newer version, or whose first bytes only
+    // read as such.
+    void tellDamagedPreset(const QString &path, bool newer, bool nothingRead);
     void savePresetTo(QString path);
     // Writes the actions to the file, replacing one that is there, and lists it.
     void writePreset(const QString &path);

@@ -40,16 +40,23 @@ QString KelvInsideToolSaveAsPdf::suffix() const
     return m_eps ? QStringLiteral(".eps") : QStringLiteral(".pdf");
 }
 
+QString KelvInsideToolSaveAsPdf::typeFilter() const
+{
+    // Named, since the chooser shows the names alone, and a pattern ("*.pdf"), so that it
+    // lists the files already there; the bare suffix matched none of them.
+    const QString name = m_eps ? tr("PostScript Document") : tr("PDF Document");
+    return name + QStringLiteral(" (*") + suffix() + QLatin1Char(')');
+}
+
 void KelvInsideToolSaveAsPdf::active(KelvContext *context, IKelvUIManager *)
 {
     if (!context || !context->getCanvas() || context->getLayerManager()->getLayerCount() == 0)
         return;
     const QString title = m_eps ? tr("Save as a PostScript Document") : tr("Save as a PDF Document");
     // The chooser asked about the name without the suffix that printToFile gives it.
-    // The type is a pattern ("*.pdf"), so that the chooser lists the PDFs already there; the
-    // bare suffix matched none of them.
     const QString fileName = KelvFileDialog::chooseSaveName(
-        nullptr, title, suggestedName(context->getFileName()), QLatin1Char('*') + suffix(), [this](const QString &chosen, const QString &) {
+        nullptr, title, suggestedName(context->getFileName()), typeFilter(),
+        [this](const QString &chosen, const QString &) {
             return chosen.endsWith(suffix(), Qt::CaseInsensitive) ? chosen : chosen + suffix();
         });
     if (fileName.isEmpty())

@@ -35,6 +35,8 @@ public:
 
 private:
     QString suffix() const;
+    // The chooser's type: "PDF Document (*.pdf)", "PostScript Document (*.eps)".
+    QString typeFilter() const;
 
     bool m_eps;
 };

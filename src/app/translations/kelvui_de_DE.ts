@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>Die Aktionsvorgabe „%1“ ist beschädigt. Nur die Aktionen vor der beschädigten Stelle konnten geladen werden.</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>Die Aktionsvorgabe „%1“ konnte nicht gelesen werden: Sie ist beschädigt oder wurde mit einer neueren Version von Kelvari gespeichert. Die gewählten Aktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Kelvari-Stapelaktionen</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

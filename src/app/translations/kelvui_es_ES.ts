@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>El preajuste de acciones «%1» está dañado. Solo se han podido cargar las acciones anteriores al daño.</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>No se pudo leer el preajuste de acciones «%1»: está dañado o se guardó con una versión más reciente de Kelvari. Las acciones seleccionadas se quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Acciones por lotes de Kelvari</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>Le préréglage d&apos;actions « %1 » est endommagé. Seules les actions situées avant le dommage ont pu être chargées.</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>Le préréglage d&apos;actions « %1 » n&apos;a pas pu être lu : il est endommagé ou a été enregistré avec une version plus récente de Kelvari. Les actions choisies restent telles qu&apos;elles étaient.</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Actions par lots Kelvari</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

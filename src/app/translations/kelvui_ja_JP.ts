@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>アクション プリセット「%1」は破損しています。破損箇所より前のアクションだけを読み込みました。</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>アクション プリセット「%1」を読み取れませんでした。破損しているか、新しいバージョンの Kelvari で保存されています。選択したアクションは変更されません。</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Kelvari 一括処理アクション</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>동작 사전 설정 &quot;%1&quot;이(가) 손상되었습니다. 손상된 부분 앞의 동작만 불러왔습니다.</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>동작 사전 설정 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 더 높은 버전의 Kelvari로 저장되었습니다. 선택한 동작은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Kelvari 일괄 처리 동작</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>动作预设“%1”已损坏。只载入了损坏处之前的动作。</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>无法读取动作预设“%1”：它已损坏，或由更高版本的 Kelvari 保存。已选动作保持不变。</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Kelvari 批处理动作</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -581,6 +581,14 @@
         <source>The action preset &quot;%1&quot; is damaged. Only the actions before the damage could be loaded.</source>
         <translation>動作預設集「%1」已損壞。只載入了損壞處之前的動作。</translation>
     </message>
+    <message>
+        <source>The action preset &quot;%1&quot; could not be read: it is damaged or was saved by a newer version of Kelvari. The selected actions stay as they were.</source>
+        <translation>無法讀取動作預設集「%1」：它已損壞，或由更高版本的 Kelvari 儲存。已選動作保持不變。</translation>
+    </message>
+    <message>
+        <source>Kelvari Batch Actions</source>
+        <translation>Kelvari 批次處理動作</translation>
+    </message>
 </context>
 <context>
     <name>KelvBatchControl</name>

@@ -7,7 +7,6 @@
 #include "KelvBatchActionText.h"
 #include "KelvGlobalSettings.h"
 #include "KelvLog.h"
-#include "KelvMessageSink.h"
 #include "KelvSafeStream.h"
 #include "KelvWholeFile.h"
 
@@ -152,6 +151,7 @@ bool KelvBatchActionRecord::load(QDataStream &stream)
 {
     clear();
     m_damaged = false;
+    m_newer = false;
     KelvSafeStream::prepare(stream);
     qint32 version = 0;
     stream >> version;
@@ -159,10 +159,10 @@ bool KelvBatchActionRecord::load(QDataStream &stream)
         return failLoad("no version");
     KelvGlobalSettings::getInstance()->setKbaDocVersion(version);
     if (version > m_version) {
-        KelvMessageSink::information(tr("Error"), tr("Version mismatched, current version is: ")
-                                                      + QString::number(m_version)
-                                                      + tr(", the version of the kba file is: ")
-                                                      + QString::number(version));
+        // Told by the caller, who knows the file's name and what the list should keep.
+        m_newer = true;
+        KelvLog::Instance()->Log("Batch action file not loaded: its version %d is newer than %d\n", int(version),
+                                 m_version);
         return false;
     }
 
@@ -194,6 +194,7 @@ bool KelvBatchActionRecord::load(QString path)
     if (!file.open(QIODevice::ReadOnly)) {
         clear();
         m_damaged = false;
+        m_newer = false;
         KelvLog::Instance()->Log("Batch action file not loaded: cannot open the file\n");
         return false;
     }

@@ -44,13 +44,17 @@ public:
     bool save(QDataStream &stream);
     // Writes the file whole or not at all: an existing file is kept on failure.
     bool save(QString path);
-    // Replaces the list with the file's. A newer file is refused with a message and a
-    // missing one gives false, both with the list empty. A truncated or malformed one
-    // gives false too, keeping the actions read before the damage, and isDamaged().
+    // Replaces the list with the file's. A newer file gives false and isNewer(), a missing
+    // one false, both with the list empty. A truncated or malformed one gives false too,
+    // keeping the actions read before the damage, and isDamaged(). Nothing is shown: the
+    // caller tells the user.
     bool load(QDataStream &stream);
     bool load(QString path);
     // True when the last load met a file that ended early or held a malformed action.
     bool isDamaged() const { return m_damaged; }
+    // True when the last load met a file of a newer version than this program writes, or
+    // one whose first bytes only read as such.
+    bool isNewer() const { return m_newer; }
 
 signals:
     void actionListChanged();
@@ -65,6 +69,7 @@ private:
     int m_mode = 0;
     int m_version = 0;
     bool m_damaged = false;
+    bool m_newer = false;
 };
 
 #endif // KELVBATCHACTIONRECORD_H

@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>Die Versionen stimmen nicht überein, aktuelle Version: </translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>, Version der kba-Datei: </translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

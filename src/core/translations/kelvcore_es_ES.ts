@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>Las versiones no coinciden, la versión actual es: </translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>, la versión del archivo kba es: </translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>Les versions ne correspondent pas, la version actuelle est : </translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>, la version du fichier kba est : </translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

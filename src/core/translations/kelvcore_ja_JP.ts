@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>エラー</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>バージョンが一致しません。現在のバージョン: </translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>、kba ファイルのバージョン: </translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

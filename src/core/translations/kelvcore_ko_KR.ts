@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>오류</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>버전이 일치하지 않습니다. 현재 버전: </translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>, kba 파일의 버전: </translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>版本不匹配，当前版本为：</translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>，kba 文件的版本为：</translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

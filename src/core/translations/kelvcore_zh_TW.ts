@@ -17,21 +17,6 @@
     </message>
 </context>
 <context>
-    <name>KelvBatchActionRecord</name>
-    <message>
-        <source>Error</source>
-        <translation>錯誤</translation>
-    </message>
-    <message>
-        <source>Version mismatched, current version is: </source>
-        <translation>版本不符，目前版本為：</translation>
-    </message>
-    <message>
-        <source>, the version of the kba file is: </source>
-        <translation>，kba 檔案的版本為：</translation>
-    </message>
-</context>
-<context>
     <name>KelvContext</name>
     <message>
         <source>Untitled Document</source>

@@ -308,19 +308,21 @@ private slots:
         }
     }
 
+    // Refused as newer, with no message of its own: the batch dialog tells the user which
+    // preset it was. The next load starts afresh.
     void newerFileIsRefused()
     {
         KelvBatchActionRecord record;
         QVERIFY(loadBytes(record, everyKindFile()));
+        QVERIFY(!record.isNewer());
         QVERIFY(!loadBytes(record, KbaBuilder(kVersion + 1, 1).rotation("x", 1).bytes()));
+        QVERIFY(record.isNewer());
         QVERIFY(!record.isDamaged());
         QVERIFY(record.getActionList()->isEmpty());
         QCOMPARE(KelvGlobalSettings::getInstance()->getKbaDocVersion(), kVersion + 1);
-        QCOMPARE(m_recorder->messages.size(), 1);
-        QCOMPARE(m_recorder->messages[0].kind, KelvMessageSink::Information);
-        QCOMPARE(m_recorder->messages[0].title, QString("Error"));
-        QCOMPARE(m_recorder->messages[0].text, QString("Version mismatched, current version is: 20111231, "
-                                             "the version of the kba file is: 20111232"));
+        QVERIFY(m_recorder->messages.isEmpty());
+        QVERIFY(loadBytes(record, everyKindFile()));
+        QVERIFY(!record.isNewer());
     }
 
     void oldFileTakesAlignmentsFromFlags()

@@ -448,6 +448,14 @@
         <translation>Als PDF-Dokument speichern</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>PostScript-Dokument</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>Fehler</translation>

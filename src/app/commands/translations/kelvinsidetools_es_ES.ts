@@ -448,6 +448,14 @@
         <translation>Guardar como documento PDF</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>Documento PostScript</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>Error</translation>

@@ -448,6 +448,14 @@
         <translation>Enregistrer en document PDF</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>Document PDF</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>Document PostScript</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>Erreur</translation>

@@ -448,6 +448,14 @@
         <translation>PDF ドキュメントとして保存</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>PDF ドキュメント</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>PostScript ドキュメント</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>エラー</translation>

@@ -448,6 +448,14 @@
         <translation>PDF 문서로 저장</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>PDF 문서</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>PostScript 문서</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>오류</translation>

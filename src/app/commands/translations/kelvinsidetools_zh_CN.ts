@@ -448,6 +448,14 @@
         <translation>另存为 PDF 文档</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>PostScript 文档</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>错误</translation>

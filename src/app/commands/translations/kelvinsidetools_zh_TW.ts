@@ -448,6 +448,14 @@
         <translation>另存為 PDF 文件</translation>
     </message>
     <message>
+        <source>PDF Document</source>
+        <translation>PDF 文件</translation>
+    </message>
+    <message>
+        <source>PostScript Document</source>
+        <translation>PostScript 文件</translation>
+    </message>
+    <message>
         <location filename="../KelvInsideToolSaveAsPdf.cpp" line="52"/>
         <source>Error</source>
         <translation>錯誤</translation>
