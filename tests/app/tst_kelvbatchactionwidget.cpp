@@ -96,8 +96,8 @@ void doubleClick(QWidget *widget, QPoint at)
 // preset picked in the box, Load From File through the real file chooser with the name
 // typed and Return. A preset saved by the program and later cut in the middle of an action
 // gives the actions before the cut; one that lost all its bytes, and garbage whose first
-// bytes read as a newer version, leave the list as it was; each is told in a warning that
-// names it. A loaded preset shows on the demo as the same actions added by hand.
+// bytes read as a newer version, leave the list as it was, as does one deleted while it
+// is listed; each is told in a warning that names it. A loaded preset shows on the demo as the same actions added by hand.
 class TestKelvBatchActionWidget : public QObject
 {
     Q_OBJECT
@@ -207,7 +207,8 @@ private slots:
         QTRY_VERIFY(m_actions->isVisible());
         QVERIFY(m_actions->getRecord());
 
-        // Three actions saved as four presets by the program; three of them are damaged later.
+        // Three actions saved as five presets by the program; three of them are damaged
+        // later and one is deleted behind the program's back, still listed in the box.
         // Presets of an earlier run would be asked about.
         QDir presets(KelvConfig::getInstance()->getBatchActionsPath());
         for (const QString &name : presets.entryList(QDir::Files))
@@ -221,8 +222,10 @@ private slots:
         m_byHand = previewSpots();
         QVERIFY(!sameSpots(m_byHand, m_plainDemo));
         for (const QString &name :
-             {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied"), QStringLiteral("junk")})
+             {QStringLiteral("sound"), QStringLiteral("cut"), QStringLiteral("emptied"), QStringLiteral("junk"),
+              QStringLiteral("gone")})
             savePreset(name);
+        QVERIFY(QFile::remove(presetPath(QStringLiteral("gone"))));
         const QByteArray sound = contents(presetPath(QStringLiteral("sound")));
         const qsizetype second = firstActionsSize(sound, 2);
         QVERIFY(second > 0 && second < sound.size());
@@ -246,12 +249,15 @@ private slots:
                                    "The selected actions stay as they were.";
         const QByteArray garbage = "The action preset \"%1\" could not be read: it is damaged or was saved by a newer "
                                    "version of Kelvari. The selected actions stay as they were.";
+        const QByteArray gone = "The action preset \"%1\" could not be opened: it is gone or may not be read. "
+                                "The selected actions stay as they were.";
         for (const bool chooser : {false, true}) {
             const char *how = chooser ? "Load From File" : "Load";
             QTest::addRow("%s, cut", how) << chooser << QStringLiteral("cut") << true << cut;
             QTest::addRow("%s, emptied", how) << chooser << QStringLiteral("emptied") << false << emptied;
             QTest::addRow("%s, junk", how) << chooser << QStringLiteral("junk") << false << garbage;
         }
+        QTest::addRow("Load, gone") << false << QStringLiteral("gone") << false << gone;
     }
     void damagedPresetIsTold()
     {

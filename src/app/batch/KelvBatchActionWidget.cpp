@@ -603,10 +603,11 @@ void KelvBatchActionWidget::loadPreset(const QString &path)
     const bool loaded = m_record->load(path);
     const bool newer = !loaded && m_record->isNewer();
     const bool damaged = !loaded && m_record->isDamaged();
-    // A damaged preset gives what it held before the damage; one that gives nothing, or
-    // a newer one (garbage may read as one), would only have emptied the list: the list
-    // stays as it was, with no step to undo.
-    const bool nothingRead = (damaged || newer) && m_record->getActionList()->isEmpty();
+    const bool unopened = !loaded && !newer && !damaged;
+    // A damaged preset gives what it held before the damage; one that gives nothing, a
+    // newer one (garbage may read as one) or one that cannot be opened would only have
+    // emptied the list: the list stays as it was, with no step to undo.
+    const bool nothingRead = !loaded && m_record->getActionList()->isEmpty();
     if (nothingRead)
         KelvBatchUndoCommand::restore(m_record, m_beforeState);
     else
@@ -615,15 +616,18 @@ void KelvBatchActionWidget::loadPreset(const QString &path)
     // The demo shows the loaded actions, as after an action added by hand.
     if (!nothingRead)
         emit reCalcPreviewRequest();
-    if (damaged || newer)
-        tellDamagedPreset(path, newer, nothingRead);
+    if (!loaded)
+        tellDamagedPreset(path, newer, unopened, nothingRead);
 }
 
-void KelvBatchActionWidget::tellDamagedPreset(const QString &path, bool newer, bool nothingRead)
+void KelvBatchActionWidget::tellDamagedPreset(const QString &path, bool newer, bool unopened, bool nothingRead)
 {
     const QString name = QFileInfo(path).fileName();
     QString text;
-    if (newer)
+    if (unopened)
+        text = tr("The action preset \"%1\" could not be opened: it is gone or may not be read. "
+                  "The selected actions stay as they were.");
+    else if (newer)
         text = tr("The action preset \"%1\" could not be read: it is damaged or was saved by a newer version of "
                   "Kelvari. The selected actions stay as they were.");
     else if (nothingRead)

@@ -93,7 +93,7 @@ private:
     void loadPreset(const QString &path);
     // Names the preset; `newer` for one of a newer version, or whose first bytes only
     // read as such.
-    void tellDamagedPreset(const QString &path, bool newer, bool nothingRead);
+    void tellDamagedPreset(const QString &path, bool newer, bool unopened, bool nothingRead);
     void savePresetTo(QString path);
     // Writes the actions to the file, replacing one that is there, and lists it.
     void writePreset(const QString &path);

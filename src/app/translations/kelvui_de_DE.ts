@@ -586,6 +586,10 @@
         <translation>Die Aktionsvorgabe „%1“ konnte nicht gelesen werden: Sie ist beschädigt oder wurde mit einer neueren Version von Kelvari gespeichert. Die gewählten Aktionen bleiben, wie sie waren.</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>Die Aktionsvorgabe „%1“ konnte nicht geöffnet werden: Sie ist nicht mehr da oder darf nicht gelesen werden. Die gewählten Aktionen bleiben, wie sie waren.</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Kelvari-Stapelaktionen</translation>
     </message>

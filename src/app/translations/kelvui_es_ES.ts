@@ -586,6 +586,10 @@
         <translation>No se pudo leer el preajuste de acciones «%1»: está dañado o se guardó con una versión más reciente de Kelvari. Las acciones seleccionadas se quedan como estaban.</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>No se pudo abrir el preajuste de acciones «%1»: ya no existe o no se permite leerlo. Las acciones seleccionadas se quedan como estaban.</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Acciones por lotes de Kelvari</translation>
     </message>

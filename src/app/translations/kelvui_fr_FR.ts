@@ -586,6 +586,10 @@
         <translation>Le préréglage d&apos;actions « %1 » n&apos;a pas pu être lu : il est endommagé ou a été enregistré avec une version plus récente de Kelvari. Les actions choisies restent telles qu&apos;elles étaient.</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>Le préréglage d&apos;actions « %1 » n&apos;a pas pu être ouvert : il n&apos;existe plus ou sa lecture n&apos;est pas permise. Les actions choisies restent telles qu&apos;elles étaient.</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Actions par lots Kelvari</translation>
     </message>

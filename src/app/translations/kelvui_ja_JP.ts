@@ -586,6 +586,10 @@
         <translation>アクション プリセット「%1」を読み取れませんでした。破損しているか、新しいバージョンの Kelvari で保存されています。選択したアクションは変更されません。</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>アクション プリセット「%1」を開けませんでした。存在しないか、読み取りが許可されていません。選択したアクションは変更されません。</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Kelvari 一括処理アクション</translation>
     </message>

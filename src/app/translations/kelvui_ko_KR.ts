@@ -586,6 +586,10 @@
         <translation>동작 사전 설정 &quot;%1&quot;을(를) 읽을 수 없습니다. 손상되었거나 더 높은 버전의 Kelvari로 저장되었습니다. 선택한 동작은 그대로 유지됩니다.</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>동작 사전 설정 &quot;%1&quot;을(를) 열 수 없습니다. 없어졌거나 읽기가 허용되지 않습니다. 선택한 동작은 그대로 유지됩니다.</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Kelvari 일괄 처리 동작</translation>
     </message>

@@ -586,6 +586,10 @@
         <translation>无法读取动作预设“%1”：它已损坏，或由更高版本的 Kelvari 保存。已选动作保持不变。</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>无法打开动作预设“%1”：它已不存在或不允许读取。已选动作保持不变。</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Kelvari 批处理动作</translation>
     </message>

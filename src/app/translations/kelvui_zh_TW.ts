@@ -586,6 +586,10 @@
         <translation>無法讀取動作預設集「%1」：它已損壞，或由更高版本的 Kelvari 儲存。已選動作保持不變。</translation>
     </message>
     <message>
+        <source>The action preset &quot;%1&quot; could not be opened: it is gone or may not be read. The selected actions stay as they were.</source>
+        <translation>無法開啟動作預設集「%1」：它已不存在或不允許讀取。已選動作保持不變。</translation>
+    </message>
+    <message>
         <source>Kelvari Batch Actions</source>
         <translation>Kelvari 批次處理動作</translation>
     </message>
