@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include <cstdlib>
+#include <memory>
 #include <xcb/xcb.h>
 
-// Gives a window of the program the X server's keyboard. The toolkit asks for it with the
+// The X server's keyboard for the program's windows. The toolkit asks for it with the
 // time of the last event it saw, which the server ignores when the keyboard moved since
 // (another program took it, or a window of this one that had it went); with no window
 // manager nobody else hands it over. The server's own current time is given instead.
@@ -15,14 +17,31 @@
 class KelvServerFocus
 {
 public:
+    // The toolkit's connection to the X server; null on another window system.
+    static xcb_connection_t *connection()
+    {
+        auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        return x11 ? x11->connection() : nullptr;
+    }
+
     static void give(QWidget *window)
     {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-        if (!connection || !window)
+        xcb_connection_t *x = connection();
+        if (!x || !window)
             return;
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
-        xcb_flush(connection);
+        xcb_set_input_focus(x, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+        xcb_flush(x);
+    }
+
+    // Whether the server gives the window itself the keys now.
+    static bool holds(QWidget *window)
+    {
+        xcb_connection_t *x = connection();
+        if (!x || !window)
+            return false;
+        const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
+        return focus && focus->focus == xcb_window_t(window->winId());
     }
 };
 

@@ -42,16 +42,8 @@ bool mayTake(const QWidget *window)
 // are dead until a click. The toolkit is told what the server would have said.
 void reportKeyboard(QWidget *window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QApplication::activeWindow() == window)
-        return;
-    const auto id = xcb_window_t(window->winId());
-    xcb_get_input_focus_reply_t *focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool held = focus && focus->focus == id;
-    std::free(focus);
-    if (held)
-        KelvKeyboardOwner::sendFocusEvent(connection, id, true);
+    if (QApplication::activeWindow() != window && KelvServerFocus::holds(window))
+        KelvKeyboardOwner::sendFocusEvent(KelvServerFocus::connection(), quint32(window->winId()), true);
 }
 
 void giveKeyboard(QWidget *window)
