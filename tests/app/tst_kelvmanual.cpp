@@ -40,24 +40,28 @@ QString portable(const QKeySequence &key)
     return key.toString(QKeySequence::PortableText);
 }
 
-// A key of the shortcut tables: what a user presses and what the guide says it does.
+// A key of the shortcut tables: what a user presses, what the guide says it does and the
+// languages whose menus lack it.
 struct GuideKey
 {
     QString key;
     QString does;
+    QStringList notIn;
 };
 
-// The rows of the guide's shortcut tables, <tr><td class="key"><kbd>KEY</kbd></td><td>WHAT</td></tr>.
+// The rows of the guide's shortcut tables,
+// <tr [data-not-in="LANGUAGE ..."]><td class="key"><kbd>KEY</kbd></td><td>WHAT</td></tr>.
 QList<GuideKey> guideKeys(const QString &html)
 {
     QList<GuideKey> keys;
-    static const QRegularExpression row(
-        QStringLiteral("<tr><td class=\"key\"><kbd>([^<]+)</kbd></td><td>(.*?)</td></tr>"));
+    static const QRegularExpression row(QStringLiteral(
+        "<tr(?: data-not-in=\"([^\"]*)\")?><td class=\"key\"><kbd>([^<]+)</kbd></td><td>(.*?)</td></tr>"));
     for (auto match = row.globalMatch(html); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
-        const QString key = QTextDocumentFragment::fromHtml(found.captured(1)).toPlainText();
+        const QString key = QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText();
         keys.append({portable(QKeySequence::fromString(key, QKeySequence::PortableText)),
-                     QTextDocumentFragment::fromHtml(found.captured(2)).toPlainText()});
+                     QTextDocumentFragment::fromHtml(found.captured(3)).toPlainText(),
+                     found.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)});
     }
     return keys;
 }
@@ -228,11 +232,12 @@ private slots:
         verifyOpensTheManual(std::exchange(m_opened, {}));
     }
 
-    // The guide's tables list every key the program answers, each once, and no other; in
-    // English each key of a menu item names that item.
+    // The guide's tables list every key the program answers in this language, each once,
+    // and no other; in English each key of a menu item names that item.
     void guideListsTheProgramsKeys()
     {
-        const QList<GuideKey> listed = guideKeys(readText(m_program.path(kGuide)));
+        QList<GuideKey> listed = guideKeys(readText(m_program.path(kGuide)));
+        listed.removeIf([this](const GuideKey &key) { return key.notIn.contains(m_language); });
         const QList<LiveKey> live = liveKeys(outer());
         QStringList liveList = keysOf(live);
         QCOMPARE(liveList.removeDuplicates(), 0);
