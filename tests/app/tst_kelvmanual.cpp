@@ -103,19 +103,12 @@ QList<LiveKey> liveKeys(QWidget *outer)
     return keys;
 }
 
-QStringList keysOf(const QList<GuideKey> &keys)
+// The keys of a list, sorted.
+template <class Key>
+QStringList keysOf(const QList<Key> &keys)
 {
     QStringList list;
-    for (const GuideKey &key : keys)
-        list << key.key;
-    list.sort();
-    return list;
-}
-
-QStringList keysOf(const QList<LiveKey> &keys)
-{
-    QStringList list;
-    for (const LiveKey &key : keys)
+    for (const Key &key : keys)
         list << key.key;
     list.sort();
     return list;

@@ -19,6 +19,7 @@
 #include "KelvTestDngWriter.h"
 #include "KelvToolHDR.h"
 #include "KelvToolHDRWidget.h"
+#include "KelvToolHome.h"
 #include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWelcomeScreen.h"
@@ -26,11 +27,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <cstdio>
@@ -39,13 +38,6 @@ namespace {
 
 const QStringList kPhotos{QStringLiteral("Aqua.jpg"), QStringLiteral("Garden.jpg"), QStringLiteral("LadyBird.jpg"),
                           QStringLiteral("YellowFlower.jpg")};
-
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 class Pictures
 {
@@ -151,19 +143,14 @@ bool writeRawOf(const QString &photo, const QString &raw)
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home(QDir::temp().filePath(QStringLiteral("kelvari-XXXXXX")));
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const KelvToolHome home;
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 4 || !home.isValid()) {
         std::fprintf(stderr, "usage: kelv_manual_pictures <application folder> <photo folder> <output folder>\n");
         return 2;
     }
-    const QString pictures = home.filePath(QStringLiteral("Pictures"));
-    QDir().mkpath(pictures);
+    const QString pictures = home.pictures();
     for (const QString &photo : kPhotos) {
         if (!QFile::copy(QDir(arguments[2]).filePath(photo), QDir(pictures).filePath(photo))) {
             std::fprintf(stderr, "no %s in %s\n", qPrintable(photo), qPrintable(arguments[2]));
@@ -177,7 +164,6 @@ int main(int argc, char **argv)
     KelvMessageSink *sink = KelvMessageSink::getInstance();
     QStringList presetNames;
     sink->setDialogHandler([&out, &presetNames](QDialog *dialog) {
-        std::fprintf(stderr, "dialog %s\n", dialog->metaObject()->className());
         if (auto *input = qobject_cast<KelvInputDialog *>(dialog)) {
             if (presetNames.isEmpty())
                 return int(QDialog::Rejected);
@@ -185,7 +171,7 @@ int main(int argc, char **argv)
             return int(QDialog::Accepted);
         }
         dialog->show();
-        settle(800);
+        kelvSettle(800);
         if (dialog->findChild<KelvWelcomeScreen *>())
             out.save(grabWindow(dialog), "welcome-screen.png");
         else if (auto *develop = qobject_cast<KelvRawUI *>(dialog))
@@ -208,14 +194,14 @@ int main(int argc, char **argv)
     }
     QWidget *outer = program.outerWindow();
     KelvUI *ui = KelvUI::getInstance();
-    settle(2500);
+    kelvSettle(2500);
     outer->setWindowTitle(QStringLiteral("Kelvari - LadyBird.jpg"));
-    settle(200);
+    kelvSettle(200);
     out.save(grabWindow(outer), "main-window.png", 1000);
 
     // A filter's panel with its presets, previewed on the canvas.
     trigger("Digital Color Filter");
-    settle(1500);
+    kelvSettle(1500);
     if (QWidget *panel = filterPanel()) {
         // Three presets of the user's, each of another filter type, then the list shown.
         presetNames = QStringList{QStringLiteral("Warm"), QStringLiteral("Cool"), QStringLiteral("Soft")};
@@ -225,23 +211,23 @@ int main(int argc, char **argv)
         for (int preset = 0; preset < names; ++preset) {
             if (type)
                 type->setCurrentIndex(preset % type->count());
-            settle(500);
+            kelvSettle(500);
             clickButton(panel, QStringLiteral("+"));
-            settle(500);
+            kelvSettle(500);
         }
         if (type)
             type->setCurrentIndex(0);
         panel->move(560, 80);
     }
-    settle(2500);
+    kelvSettle(2500);
     // The panel is a window of its own over the main window.
     out.save(grabScreen(), "filter-panel.png", 1000);
     QTest::keyClick(outer, Qt::Key_Escape);
-    settle(500);
+    kelvSettle(500);
 
     // Settings.
     trigger("Settings");
-    settle(800);
+    kelvSettle(800);
     if (auto *settings = ui->findChild<KelvSettingsDialog *>()) {
         out.save(grabWindow(settings->window()), "settings.png");
         settings->window()->hide();
@@ -249,11 +235,11 @@ int main(int argc, char **argv)
 
     // Merge to HDR with three of the wall's photos.
     trigger("Merge to HDR");
-    settle(800);
+    kelvSettle(800);
     if (auto *hdr = ui->findChild<KelvToolHDR *>()) {
         for (const char *name : {"Aqua.jpg", "Garden.jpg", "YellowFlower.jpg"})
             hdr->addFile(QDir(pictures).filePath(QLatin1String(name)));
-        settle(800);
+        kelvSettle(800);
     }
     if (auto *form = outer->findChild<KelvToolHDRWidget *>(); form && form->isVisible()) {
         out.save(grabWindow(form->window()), "hdr-merge.png");
@@ -262,33 +248,33 @@ int main(int argc, char **argv)
 
     // Batch mode.
     trigger("Batch");
-    settle(1000);
+    kelvSettle(1000);
     answerChoosersWith(KelvMessageSink::Directory, {pictures});
     if (auto *add = outer->findChild<QPushButton *>(QStringLiteral("addFolderBtn")))
         add->click();
     sink->setQueryHandler({});
-    settle(2500);
+    kelvSettle(2500);
     outer->setWindowTitle(QStringLiteral("Kelvari - Aqua.jpg"));
-    settle(200);
+    kelvSettle(200);
     out.save(grabWindow(outer), "batch.png", 1000);
     ui->batchFinished();
-    settle(800);
+    kelvSettle(800);
 
     // Layers: a copy of the photo above it with a mask.
     ui->loadFile(photo);
-    settle(1500);
+    kelvSettle(1500);
     KelvLayersWidget *layers = ui->sideBar()->layersWidget();
     layers->duplicateLayer();
-    settle(300);
+    kelvSettle(300);
     layers->createLayerMask();
-    settle(800);
+    kelvSettle(800);
     out.save(grabToRightEdge(outer, layers->parentWidget(), 30), "layers.png");
 
     // The develop dialog of a camera-raw file.
     const QString raw = home.filePath(QStringLiteral("Garden.dng"));
     if (writeRawOf(QDir(pictures).filePath(QStringLiteral("Garden.jpg")), raw))
         ui->loadFile(raw);
-    settle(500);
+    kelvSettle(500);
     sink->setDialogHandler({});
     return out.failed() ? 1 : 0;
 }
