@@ -6,12 +6,11 @@
 //   kelv_skin_preview <application folder> <skin> <preview.png>
 
 #include "KelvStartedProgram.h"
+#include "KelvToolHome.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QLinearGradient>
 #include <QPainterPath>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -50,32 +49,18 @@ QImage landscape(int hue)
     return image;
 }
 
-void settle(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // A home of its own: the picture wall shows its Pictures folder, and nothing of the
-    // user's settings takes part.
-    QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const KelvToolHome home;
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 4 || !home.isValid()) {
         std::fprintf(stderr, "usage: kelv_skin_preview <application folder> <skin> <preview.png>\n");
         return 2;
     }
-    const QString pictures = home.filePath(QStringLiteral("Pictures"));
-    QDir().mkpath(pictures);
+    const QString pictures = home.pictures();
     for (int i = 0; i < 6; ++i)
         landscape(20 + i * 50).save(QStringLiteral("%1/landscape-%2.jpg").arg(pictures).arg(i), "JPEG", 90);
 
@@ -85,10 +70,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the program did not start\n");
         return 1;
     }
-    settle(kSettleMs);
+    kelvSettle(kSettleMs);
     // The title names the picture by its file name, not by this run's temporary folder.
     program.outerWindow()->setWindowTitle(QStringLiteral("Kelvari - ") + QFileInfo(picture).fileName());
-    settle(kTitleMs);
+    kelvSettle(kTitleMs);
     const QImage shot = program.outerWindow()->grab().toImage();
     const QImage preview = shot.scaledToWidth(kPreviewWidth, Qt::SmoothTransformation);
     if (!preview.save(arguments[3])) {
