@@ -504,8 +504,13 @@ private slots:
             }
             for (int i = 0; i < kStarts; ++i)
                 QVERIFY(linesUntil(*starts[i], {"ready"}, heard[i]).contains("ready\n"));
-            for (const auto &start : starts)
+            // Let go together, or a few milliseconds apart as starts made from a shell are:
+            // a start then looks at the folders while another is at its lock.
+            for (const auto &start : starts) {
                 start->write("go\n");
+                start->waitForBytesWritten(1000);
+                QThread::usleep((round % 5) * 1000);
+            }
             int running = -1;
             QString said;
             for (int i = 0; i < kStarts; ++i) {
