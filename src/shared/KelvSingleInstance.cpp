@@ -45,10 +45,11 @@ QString lockName(const QString &identity)
 }
 
 // Whether a live process of the user's holds the lock file name in the folder, or is
-// taking it: the file is the user's and names a process that runs, or names none yet (it
-// is written once made). Only read: other starts may be judging the same file meanwhile,
-// so the look neither makes, locks nor removes it. A process that holds a lock file
-// names itself on its first line.
+// taking it: the file is the user's and names a process that runs (a lock file's first
+// line), or names none yet (it is written once made). Only read: other starts may be
+// judging the same file meanwhile, so the look neither makes, locks nor removes it. An
+// ended holder whose number went to another process counts as live here; a try at the
+// lock itself finds it stale.
 bool lockIsLive(const KelvPrivateFolder &folder, const QString &name)
 {
     const std::optional<QByteArray> head = folder.readUsersFile(name, 32);

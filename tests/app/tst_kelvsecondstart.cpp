@@ -80,6 +80,18 @@ private:
         return window;
     }
 
+    // Return to the process's box, again until the process has ended, within a deadline.
+    static bool answerWithReturn(QProcess &process, const QString &box)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (focusWindow(box))
+                    kelvServerKeys(QStringLiteral("Return"));
+                return process.waitForFinished(1000);
+            },
+            60000);
+    }
+
     // The save question of the program, brought up as a user does: an edit (Ctrl+I inverts
     // the picture) and Ctrl+Q, again until it shows, within a deadline.
     static QString askToQuit(QProcess &process, const QString &mainWindow)
@@ -239,13 +251,7 @@ private slots:
                  QStringLiteral("second-start-alert-%1.png").arg(m_windowManager.state() == QProcess::Running));
         QVERIFY2(midScreen(), qPrintable(QStringLiteral("%1,%2 %3x%4; ").arg(box.x()).arg(box.y()).arg(box.width())
                                                 .arg(box.height()) + describeWindows(second->processId())));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (focusWindow(alert))
-                    kelvServerKeys(QStringLiteral("Return"));
-                return second->waitForFinished(1000);
-            },
-            60000));
+        QVERIFY(answerWithReturn(*second, alert));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
     }
@@ -278,13 +284,7 @@ private slots:
         saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
                  QStringLiteral("second-start-no-answer-de.png"));
         QVERIFY2(!box.isEmpty(), qPrintable(describeWindows(second->processId())));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (focusWindow(box))
-                    kelvServerKeys(QStringLiteral("Return"));
-                return second->waitForFinished(1000);
-            },
-            60000));
+        QVERIFY(answerWithReturn(*second, box));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), KelvStartup::kNoAnswerExitCode);
         QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
