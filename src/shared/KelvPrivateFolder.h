@@ -42,7 +42,6 @@ public:
     // two looks is never read as both.
     enum class Entry { None, UsersFile, Other };
     Entry entry(const QString &name) const;
-    bool ownsFile(const QString &name) const { return entry(name) == Entry::UsersFile; }
     // The first maxBytes bytes of the user's file name, read through the handle that was
     // checked; none when it is not such a file. Nothing is made, locked or changed.
     std::optional<QByteArray> readUsersFile(const QString &name, int maxBytes) const;
