@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -196,15 +197,50 @@ QString KelvPrivateFolder::filePath(const QString &name) const
     return m_fd < 0 ? QString() : path() + QLatin1Char('/') + name;
 }
 
-bool KelvPrivateFolder::ownsFile(const QString &name) const
+int KelvPrivateFolder::openUsersFile(const QString &name) const
 {
-    if (m_fd < 0)
-        return false;
+    if (m_fd < 0) {
+        errno = EBADF;
+        return -1;
+    }
     const int fd = ::openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return -1;
     struct stat status {};
-    const bool owned = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
+KelvPrivateFolder::Entry KelvPrivateFolder::entry(const QString &name) const
+{
+    const int fd = openUsersFile(name);
+    if (fd >= 0) {
+        ::close(fd);
+        return Entry::UsersFile;
+    }
+    return errno == ENOENT ? Entry::None : Entry::Other;
+}
+
+std::optional<QByteArray> KelvPrivateFolder::readUsersFile(const QString &name, int maxBytes) const
+{
+    const int fd = openUsersFile(name);
+    if (fd < 0)
+        return std::nullopt;
+    QByteArray bytes(maxBytes, Qt::Uninitialized);
+    qsizetype size = 0;
+    while (size < maxBytes) {
+        const ssize_t read = ::read(fd, bytes.data() + size, size_t(maxBytes - size));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0)
+            break;
+        size += read;
+    }
     ::close(fd);
-    return owned;
+    bytes.truncate(size);
+    return bytes;
 }

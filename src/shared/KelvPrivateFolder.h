@@ -1,9 +1,11 @@
 #ifndef KELVPRIVATEFOLDER_H
 #define KELVPRIVATEFOLDER_H
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A folder that only the user can reach: a directory (not a link) that the user owns,
 // with mode 0700, checked through the handle that stays open. Its paths go through that
@@ -35,14 +37,22 @@ public:
     // Reaches the checked folder itself; empty when not valid.
     QString path() const;
     QString filePath(const QString &name) const;
-    // Whether the entry name is a file (not a link) that the user owns.
-    bool ownsFile(const QString &name) const;
+    // Who the entry name is: none, a file (not a link) that the user owns, or anything
+    // else. Looked at once, through one handle: an entry that goes and comes back between
+    // two looks is never read as both.
+    enum class Entry { None, UsersFile, Other };
+    Entry entry(const QString &name) const;
+    // The first maxBytes bytes of the user's file name, read through the handle that was
+    // checked; none when it is not such a file. Nothing is made, locked or changed.
+    std::optional<QByteArray> readUsersFile(const QString &name, int maxBytes) const;
 
 private:
     KelvPrivateFolder() = default;
     static KelvPrivateFolder openAt(int parent, const QByteArray &name, bool create);
     static KelvPrivateFolder unforeseenIn(int parent);
     static KelvPrivateFolder usedIn(int parent, const InUse &inUse);
+    // A handle of the user's file name (no link), or -1 with errno telling why.
+    int openUsersFile(const QString &name) const;
 
     int m_fd = -1;
 };

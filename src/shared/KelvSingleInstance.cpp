@@ -15,6 +15,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cerrno>
+#include <csignal>
+#include <limits>
+#include <optional>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +27,10 @@ namespace {
 
 // The receipt the running instance sends back once it has the whole message.
 constexpr char kReceipt = '\x06';
+// Pause between two tries to reach the running instance or take its lock.
+constexpr unsigned long kRetryMs = 50;
+// Tries at a lock that is freed each time before its file is looked at.
+constexpr int kLockTries = 100;
 
 QString defaultIdentity()
 {
@@ -35,24 +44,25 @@ QString lockName(const QString &identity)
     return identity + QLatin1String(".lock");
 }
 
-// Whether the lock that this process could not take is held by another process of the
-// user's. A folder we cannot write in gives no way to tell: run rather than refuse to
-// start. Only a lock of the user's own is another instance of theirs.
-bool heldByTheUser(const QLockFile &lock, const KelvPrivateFolder &folder, const QString &name)
+// Whether a live process of the user's holds the lock file name in the folder, or is
+// taking it: the file is the user's and names a process that runs (a lock file's first
+// line), or names none yet (it is written once made). Only read: other starts may be
+// judging the same file meanwhile, so the look neither makes, locks nor removes it. An
+// ended holder whose number went to another process counts as live here; a try at the
+// lock itself finds it stale.
+bool lockIsLive(const KelvPrivateFolder &folder, const QString &name)
 {
-    return lock.error() == QLockFile::LockFailedError && folder.ownsFile(name);
-}
-
-// Whether an instance of the identity runs with its lock in the folder.
-bool runsIn(const KelvPrivateFolder &folder, const QString &identity)
-{
-    QLockFile lock(folder.filePath(lockName(identity)));
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0)) {
-        lock.unlock();
+    const std::optional<QByteArray> head = folder.readUsersFile(name, 32);
+    if (!head)
         return false;
-    }
-    return heldByTheUser(lock, folder, lockName(identity));
+    if (head->isEmpty())
+        return true;
+    bool number = false;
+    const qint64 pid = head->left(head->indexOf('\n')).trimmed().toLongLong(&number);
+    // A file that names no process is never taken as stale, so it stays in the way.
+    if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 // The runtime folder unless given one. Without a runtime folder set, an instance that
@@ -63,7 +73,7 @@ KelvPrivateFolder openFolder(const QString &folder, const QString &identity)
     if (!folder.isEmpty())
         return KelvPrivateFolder(folder);
     return KelvPrivateFolder::runtime([&identity](const KelvPrivateFolder &candidate) {
-        return runsIn(candidate, identity);
+        return lockIsLive(candidate, lockName(identity));
     });
 }
 
@@ -85,7 +95,11 @@ KelvSingleInstance::KelvSingleInstance(const QString &identity, const QString &f
 {
 }
 
-KelvSingleInstance::~KelvSingleInstance() = default;
+KelvSingleInstance::~KelvSingleInstance()
+{
+    // While the folder is still open: its socket goes with it, then the lock.
+    release();
+}
 
 QString KelvSingleInstance::filePath(const char *suffix) const
 {
@@ -109,21 +123,59 @@ bool KelvSingleInstance::isRunning()
     m_lock = std::make_unique<QLockFile>(filePath(".lock"));
     // Only a dead holder makes a lock stale, however old it is.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        listen();
-        return false;
+    // A lock freed between the try and the look at its file is tried again: a start runs
+    // as the one instance only while it holds the lock, which later starts judge it by.
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        if (becomeTheInstance())
+            return false;
+        // A folder we cannot write in gives no way to tell: run rather than refuse to start.
+        if (m_lock->error() != QLockFile::LockFailedError)
+            return false;
+        switch (m_folder->entry(lockName(m_identity))) {
+        case KelvPrivateFolder::Entry::UsersFile:
+            m_running = true;
+            return true;
+        case KelvPrivateFolder::Entry::Other:
+            // Only a lock of the user's own is another instance of theirs.
+            return false;
+        case KelvPrivateFolder::Entry::None:
+            break;
+        }
     }
-    m_running = heldByTheUser(*m_lock, *m_folder, lockName(m_identity));
-    return m_running;
+    // Taken and freed again at each try: other starts are at it, and one of them runs.
+    m_running = true;
+    return true;
 }
 
-bool KelvSingleInstance::takeOver(int timeout)
+bool KelvSingleInstance::becomeTheInstance()
 {
-    if (!m_running || !m_lock->tryLock(timeout))
+    if (!m_lock->tryLock(0))
         return false;
     m_running = false;
     listen();
     return true;
+}
+
+KelvSingleInstance::HandOver KelvSingleInstance::handOver(const QString &text, int sendTimeout, int takeOverTimeout)
+{
+    if (!isRunning())
+        return HandOver::RunsHere;
+    if (sendMessage(text, sendTimeout))
+        return HandOver::Delivered;
+    // Nobody took it: the instance that holds the lock may be ending after a quit, and
+    // this start is then the one the user meant to see.
+    const QDeadlineTimer deadline(takeOverTimeout);
+    for (;;) {
+        if (becomeTheInstance())
+            return HandOver::RunsHere;
+        if (deadline.hasExpired())
+            return HandOver::NoAnswer;
+        // Another start may have taken the lock as it came free, and answers in its place.
+        if (lockIsLive(*m_folder, lockName(m_identity))
+            && sendMessage(text, int(qMax<qint64>(0, deadline.remainingTime()))))
+            return HandOver::Delivered;
+        QThread::msleep(kRetryMs);
+    }
 }
 
 void KelvSingleInstance::release()
@@ -198,7 +250,8 @@ bool KelvSingleInstance::sendMessage(const QString &text, int timeout)
         return false;
     QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    // The running instance may hold the lock a moment before it listens.
+    // The running instance may hold the lock a moment before it listens; once no live
+    // process holds it, there is nobody left to wait for.
     for (;;) {
         socket.connectToServer(socketPath());
         if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())))) {
@@ -206,9 +259,9 @@ bool KelvSingleInstance::sendMessage(const QString &text, int timeout)
                 return false;
             break;
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || !lockIsLive(*m_folder, lockName(m_identity)))
             return false;
-        QThread::msleep(50);
+        QThread::msleep(kRetryMs);
     }
     quint32 length = qToBigEndian(quint32(bytes.size()));
     socket.write(reinterpret_cast<const char *>(&length), sizeof(length));

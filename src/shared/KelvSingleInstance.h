@@ -35,12 +35,21 @@ public:
     // becomes the running instance and starts listening.
     bool isRunning();
     // Sends a text to the running instance and waits at most timeout milliseconds for
-    // its receipt; false when it was not delivered (or this is the running instance).
+    // its receipt; false when it was not delivered (or this is the running instance). It
+    // stops waiting as soon as no live process holds the lock.
     bool sendMessage(const QString &text, int timeout);
-    // A later start whose text nobody took: the instance that held the lock may be ending.
-    // Becomes the running instance when the lock frees within timeout milliseconds; false
-    // while another instance still holds it.
-    bool takeOver(int timeout);
+
+    // What a later start's hand-over came to.
+    enum class HandOver {
+        Delivered, // the running instance took the text
+        RunsHere, // nobody took it and the lock came free: this is the running instance now
+        NoAnswer, // a live process of the user's still holds the lock and took nothing
+    };
+    // A later start: sends text, waiting at most sendTimeout milliseconds for the receipt.
+    // When nobody took it, the instance that holds the lock may be ending: this start
+    // becomes the running instance once the lock is free, or hands the text to another
+    // start that took it first, within takeOverTimeout milliseconds more.
+    HandOver handOver(const QString &text, int sendTimeout, int takeOverTimeout);
     // Stops being the running instance: later starts are no longer answered and the lock
     // is free, so that a start while this one is still ending runs on its own.
     void release();
@@ -66,6 +75,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Takes the lock and listens when the lock is free.
+    bool becomeTheInstance();
     bool listen();
     void acceptConnection();
     void readMessage(QLocalSocket *socket);

@@ -3,6 +3,8 @@
 #include "KelvScratchProgram.h"
 #include "KelvServerWindows.h"
 #include "KelvSquatterReady.h"
+#include "KelvStartup.h"
+#include "KelvStoppedProcess.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +78,18 @@ private:
             },
             timeout);
         return window;
+    }
+
+    // Return to the process's box, again until the process has ended, within a deadline.
+    static bool answerWithReturn(QProcess &process, const QString &box)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                if (focusWindow(box))
+                    kelvServerKeys(QStringLiteral("Return"));
+                return process.waitForFinished(1000);
+            },
+            60000);
     }
 
     // The save question of the program, brought up as a user does: an edit (Ctrl+I inverts
@@ -236,14 +251,43 @@ private slots:
                  QStringLiteral("second-start-alert-%1.png").arg(m_windowManager.state() == QProcess::Running));
         QVERIFY2(midScreen(), qPrintable(QStringLiteral("%1,%2 %3x%4; ").arg(box.x()).arg(box.y()).arg(box.width())
                                                 .arg(box.height()) + describeWindows(second->processId())));
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                if (focusWindow(alert))
-                    kelvServerKeys(QStringLiteral("Return"));
-                return second->waitForFinished(1000);
-            },
-            60000));
+        QVERIFY(answerWithReturn(*second, alert));
         QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // The running program has stopped (or hangs) when the user opens a picture with it again:
+    // the start says, in the user's language (German here, with the "Alert" title
+    // "Hinweis"), that Kelvari does not respond and the file was not opened, rather than
+    // ending after a wait without a word. Return answers the box and the start ends with an
+    // error code; the stopped program goes on once it is continued.
+    void stoppedProgramIsToldOf()
+    {
+        const QString config = appPath(QStringLiteral("settings/config.ini"));
+        const QString language = QSettings(config, QSettings::IniFormat).value(QStringLiteral("language")).toString();
+        QSettings(config, QSettings::IniFormat).setValue(QStringLiteral("language"), QStringLiteral("de_DE"));
+        const auto restore = qScopeGuard(
+            [&] { QSettings(config, QSettings::IniFormat).setValue(QStringLiteral("language"), language); });
+        auto first = start({m_picture});
+        const auto cleanup = qScopeGuard([&] {
+            ::kill(pid_t(first->processId()), SIGCONT);
+            stop(*first);
+        });
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(!waitForMainWindow(*first, m_picture).isEmpty(), qPrintable(describeWindows(first->processId())));
+        QVERIFY(stopProcess(first->processId()));
+
+        auto second = start({m_picture});
+        const auto cleanupSecond = qScopeGuard([&] { stop(*second); });
+        QVERIFY(second->waitForStarted());
+        const QString box = waitForNamed(*second, QStringLiteral("Hinweis"), 60000);
+        saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                 QStringLiteral("second-start-no-answer-de.png"));
+        QVERIFY2(!box.isEmpty(), qPrintable(describeWindows(second->processId())));
+        QVERIFY(answerWithReturn(*second, box));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), KelvStartup::kNoAnswerExitCode);
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
         QCOMPARE(first->state(), QProcess::Running);
     }
 

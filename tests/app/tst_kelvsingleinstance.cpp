@@ -1,8 +1,10 @@
+#include "KelvAppTestSupport.h"
 #include "KelvMessageRecorder.h"
 #include "KelvPrivateFolder.h"
 #include "KelvSingleInstance.h"
 #include "KelvSquatterReady.h"
 #include "KelvStartup.h"
+#include "KelvStoppedProcess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,6 +22,8 @@
 #include <memory>
 #include <thread>
 
+#include <csignal>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -73,6 +77,37 @@ private:
         QTest::newRow("open to others") << "open" << false;
         QTest::newRow("a link to a private folder") << "link" << false;
         QTest::newRow("another user's") << "other" << false;
+    }
+
+    // The user's two folders in the temporary folder that a start with no runtime folder
+    // set looks in: the usual name and one made under a name nobody can foresee, as when
+    // another user held the usual name for a while.
+    static QString makeUsersFolders(const QTemporaryDir &temporary)
+    {
+        const QString other = temporary.filePath(QStringLiteral("kelvari-runtime-%1-0earlier").arg(geteuid()));
+        for (const QString &folder : {temporary.filePath(KelvPrivateFolder::fallbackName()), other}) {
+            if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0)
+                return QString();
+        }
+        return other;
+    }
+
+    // The lines a process said, until it has said one of `last` or ended, within a deadline.
+    static QByteArray linesUntil(QProcess &process, const QList<QByteArray> &last, QByteArray &heard)
+    {
+        (void)QTest::qWaitFor(
+            [&] {
+                process.waitForReadyRead(50);
+                heard += process.readAllStandardOutput();
+                for (const QByteArray &line : heard.split('\n')) {
+                    if (last.contains(line))
+                        return true;
+                }
+                return process.state() == QProcess::NotRunning;
+            },
+            30000);
+        heard += process.readAllStandardOutput();
+        return heard;
     }
 
 private slots:
@@ -321,6 +356,188 @@ private slots:
         KelvSingleInstance second(QStringLiteral("kelvtest"), folder.path());
         QVERIFY(!second.isRunning());
         QVERIFY(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+    }
+
+    // A later start whose running instance is stopped (or hung) and takes no message: it
+    // tells the user that Kelvari does not respond and ends with an error, rather than
+    // ending without a word after a wait. The stopped one keeps its lock and socket.
+    void stoppedInstanceIsToldOf()
+    {
+        QTemporaryDir folder;
+        QProcess stopped;
+        stopped.start(QStringLiteral(KELV_LOCK_SQUATTER), {folder.filePath(QStringLiteral("kelvtest"))});
+        const auto resume = qScopeGuard([&] {
+            ::kill(pid_t(stopped.processId()), SIGCONT);
+            stopped.kill();
+            stopped.waitForFinished(10000);
+        });
+        const QByteArray heard = waitForSquatterReady(stopped);
+        QCOMPARE(heard, QByteArray("ready\n"));
+        QVERIFY(stopProcess(stopped.processId()));
+
+        KelvMessageRecorder recorder;
+        KelvSingleInstance later(QStringLiteral("kelvtest"), folder.path());
+        int exitCode = 0;
+        QVERIFY(!KelvStartup::startsAlone(later, false, &exitCode));
+        QCOMPARE(exitCode, KelvStartup::kNoAnswerExitCode);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().kind, KelvMessageSink::Warning);
+        QCOMPARE(recorder.messages.first().title, QStringLiteral("Alert"));
+        QCOMPARE(recorder.messages.first().text,
+                 QStringLiteral("Kelvari is running but does not respond. Wait until it responds, or end it, and "
+                                "start Kelvari again."));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("kelvtest.lock"))));
+    }
+
+    // A start that found the instance running, which then quit (or died) before the text
+    // reached it: the socket is gone or refuses, and nobody holds the lock any more. The
+    // start stops sending at once, far within its time-out, and runs as the one instance.
+    void sendingStopsOnceNobodyHoldsTheLock_data()
+    {
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("quit") << false;
+        QTest::newRow("killed, its files left") << true;
+    }
+
+    void sendingStopsOnceNobodyHoldsTheLock()
+    {
+        QFETCH(bool, killed);
+        QTemporaryDir folder;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+        QProcess first;
+        first.setProcessEnvironment(environment);
+        first.start(QStringLiteral(KELV_INSTANCE_STARTER), {QStringLiteral("kelvtest")});
+        QByteArray heard;
+        QVERIFY(linesUntil(first, {"ready"}, heard).contains("ready\n"));
+        first.write("go\n");
+        QVERIFY(linesUntil(first, {"running"}, heard).contains("running\n"));
+        KelvSingleInstance later(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(later.isRunning());
+        if (killed)
+            first.kill();
+        else
+            first.closeWriteChannel(); // it quits
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("kelvtest.socket"))), killed);
+        QCOMPARE(QFileInfo::exists(folder.filePath(QStringLiteral("kelvtest.lock"))), killed);
+
+        QElapsedTimer clock;
+        clock.start();
+        constexpr int timeout = 60000;
+        QVERIFY(!later.sendMessage(QStringLiteral("Raise Kelvari!"), timeout));
+        QCOMPARE(later.handOver(QStringLiteral("Raise Kelvari!"), timeout, timeout),
+                 KelvSingleInstance::HandOver::RunsHere);
+        QVERIFY2(clock.elapsed() < timeout / 2, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(KelvSingleInstance(QStringLiteral("kelvtest"), folder.path()).isRunning());
+    }
+
+    // With no runtime folder set, a start looks for a running instance in each folder of
+    // the user's by reading the lock files there: it makes, locks and removes none, since
+    // other starts may be judging them at that moment. One that names a process that has
+    // ended stays as it is.
+    void lookingForTheInstanceChangesNoFolder_data()
+    {
+        QTest::addColumn<bool>("endedLock");
+        QTest::newRow("no lock") << false;
+        QTest::newRow("a lock of a process that has ended") << true;
+    }
+
+    void lookingForTheInstanceChangesNoFolder()
+    {
+        QFETCH(bool, endedLock);
+        QTemporaryDir temporary;
+        const QString other = makeUsersFolders(temporary);
+        QVERIFY(!other.isEmpty());
+        const QString lock = QDir(other).filePath(QStringLiteral("kelvtest.lock"));
+        if (endedLock) {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), {});
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            QVERIFY(ended.waitForFinished());
+            QVERIFY(writeFile(lock, QByteArray::number(pid) + "\nkelv_instance_starter\n\n"));
+        }
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        QVERIFY(::inotify_add_watch(watch, QFile::encodeName(other).constData(),
+                                    IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY)
+                >= 0);
+
+        const auto restore = useFolders(QString(), temporary.path());
+        KelvSingleInstance start(QStringLiteral("kelvtest"));
+        QVERIFY(!start.isRunning());
+        QCOMPARE(QFileInfo(QFileInfo(start.socketPath()).path()).canonicalFilePath(),
+                 QFileInfo(temporary.filePath(KelvPrivateFolder::fallbackName())).canonicalFilePath());
+        char events[4096];
+        const ssize_t changes = ::read(watch, events, sizeof(events));
+        QVERIFY2(changes < 0 && errno == EAGAIN, "the other folder was changed");
+        QCOMPARE(QFileInfo::exists(lock), endedLock);
+    }
+
+    // Starts made at the same moment, with no runtime folder set and two folders of the
+    // user's in the temporary folder, round after round: exactly one runs, holding its lock
+    // and socket where a later start finds it; every other hands over to it.
+    void coincidingStartsLeaveOneInstance()
+    {
+        QTemporaryDir temporary;
+        QVERIFY(!makeUsersFolders(temporary).isEmpty());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+        const int rounds = qMax(30, qEnvironmentVariableIntValue("KELV_TEST_ROUNDS"));
+        constexpr int kStarts = 6;
+        for (int round = 1; round <= rounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> starts;
+            const auto stopAll = qScopeGuard([&starts] {
+                for (const auto &start : starts) {
+                    start->kill();
+                    start->waitForFinished(10000);
+                }
+            });
+            QList<QByteArray> heard(kStarts);
+            for (int i = 0; i < kStarts; ++i) {
+                starts.push_back(std::make_unique<QProcess>());
+                starts.back()->setProcessEnvironment(environment);
+                starts.back()->start(QStringLiteral(KELV_INSTANCE_STARTER), {QStringLiteral("kelvtest")});
+            }
+            for (int i = 0; i < kStarts; ++i)
+                QVERIFY(linesUntil(*starts[i], {"ready"}, heard[i]).contains("ready\n"));
+            // Let go together, or a few milliseconds apart as starts made from a shell are:
+            // a start then looks at the folders while another is at its lock.
+            for (const auto &start : starts) {
+                start->write("go\n");
+                start->waitForBytesWritten(1000);
+                QThread::usleep((round % 5) * 1000);
+            }
+            int running = -1;
+            QString said;
+            for (int i = 0; i < kStarts; ++i) {
+                heard[i].clear();
+                const QByteArray lines = linesUntil(*starts[i], {"running", "handed", "unanswered"}, heard[i]);
+                said += QStringLiteral("start %1: %2; ").arg(i).arg(QString::fromUtf8(lines).simplified());
+                if (lines.contains("running\n")) {
+                    QVERIFY2(running < 0, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(said)));
+                    running = i;
+                }
+            }
+            const QString where = QStringLiteral("round %1: %2").arg(round).arg(said);
+            QVERIFY2(running >= 0, qPrintable(where));
+            for (int i = 0; i < kStarts; ++i) {
+                if (i != running)
+                    QVERIFY2(heard[i].contains("handed\n"), qPrintable(where));
+            }
+            // A later start finds it through its lock and socket.
+            const auto restore = useFolders(QString(), temporary.path());
+            KelvSingleInstance later(QStringLiteral("kelvtest"));
+            QVERIFY2(later.isRunning(), qPrintable(where));
+            QVERIFY2(later.sendMessage(QStringLiteral("later"), 5000), qPrintable(where));
+            QVERIFY2(linesUntil(*starts[running], {"received later"}, heard[running]).contains("received later\n"),
+                     qPrintable(where));
+            starts[running]->closeWriteChannel();
+            QVERIFY(starts[running]->waitForFinished(10000));
+        }
     }
 
     // A later start raises the first, then says that the file is not opened there, ends with 0.

@@ -1,20 +1,22 @@
 #include "KelvShellSettings.h"
 
+#include <QDir>
 #include <QSettings>
 
 namespace {
 
-QString configValue(const QString &key)
+QString configValue(const QString &key, const QString &folder = QString())
 {
-    const QSettings settings(QStringLiteral("settings/config.ini"), QSettings::IniFormat);
+    const QString file = QStringLiteral("settings/config.ini");
+    const QSettings settings(folder.isEmpty() ? file : QDir(folder).filePath(file), QSettings::IniFormat);
     return settings.value(key).toString();
 }
 
 } // namespace
 
-QString KelvShellSettings::language()
+QString KelvShellSettings::language(const QString &folder)
 {
-    return configValue(QStringLiteral("language"));
+    return configValue(QStringLiteral("language"), folder);
 }
 
 QString KelvShellSettings::read(const char *key, const char *fallback)

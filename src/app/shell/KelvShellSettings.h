@@ -10,8 +10,9 @@
 class KelvShellSettings
 {
 public:
-    // The key `language`; empty when absent.
-    static QString language();
+    // The key `language`; empty when absent. The settings of the program in folder when
+    // one is given.
+    static QString language(const QString &folder = QString());
     // Scheme and host (and port) of the online help pages.
     static QString helpHost();
     // Scheme and host (and port) that crash reports go to.

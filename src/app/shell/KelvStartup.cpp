@@ -119,27 +119,51 @@ void KelvStartup::displayOpened()
     qInstallMessageHandler(g_messagesBeforeDisplay);
 }
 
-bool KelvStartup::handOver(KelvSingleInstance &instance)
+KelvSingleInstance::HandOver KelvStartup::handOver(KelvSingleInstance &instance)
 {
-    return instance.sendMessage(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs);
+    return instance.handOver(QString::fromLatin1(kRaiseMessage), kHandOverTimeoutMs, kTakeOverTimeoutMs);
 }
 
-bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven)
+void KelvStartup::speakTheUsersLanguage()
 {
-    if (!instance.isRunning())
+    // The working folder is not the program's yet.
+    const QString language = KelvShellSettings::language(QCoreApplication::applicationDirPath());
+    if (!language.isEmpty())
+        installTranslators(language);
+}
+
+bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int *exitCode)
+{
+    if (exitCode)
+        *exitCode = 0;
+    switch (handOver(instance)) {
+    case KelvSingleInstance::HandOver::RunsHere:
         return true;
-    // Nobody took the message: the instance that holds the lock may be ending after a
-    // quit, and this start is then the one the user meant to see.
-    if (!handOver(instance))
-        return instance.takeOver(kTakeOverTimeoutMs);
+    case KelvSingleInstance::HandOver::NoAnswer:
+        // A copy of the user's holds the lock, stopped or hung: nothing came up, and the
+        // user would be left waiting for a window that never shows.
+        speakTheUsersLanguage();
+        KelvMessageSink::warning(
+            QObject::tr("Alert"),
+            fileGiven ? QObject::tr("Kelvari is running but does not respond, so the file was not opened. Wait until "
+                                    "it responds, or end it, and open the file again.")
+                      : QObject::tr("Kelvari is running but does not respond. Wait until it responds, or end it, and "
+                                    "start Kelvari again."));
+        if (exitCode)
+            *exitCode = kNoAnswerExitCode;
+        return false;
+    case KelvSingleInstance::HandOver::Delivered:
+        break;
+    }
     if (!fileGiven)
         return false;
     // Said only now that a running instance has taken the start.
+    speakTheUsersLanguage();
     KelvMessageSink::information(QObject::tr("Alert"),
                                  QObject::tr("Kelvari is running, please open this file in Kelvari."));
     // The box had the keyboard, which goes back to the running instance as it is raised
     // again; when it has ended meanwhile, this start runs after all.
-    return !handOver(instance) && instance.takeOver(kTakeOverTimeoutMs);
+    return handOver(instance) == KelvSingleInstance::HandOver::RunsHere;
 }
 
 int KelvStartup::processMilliseconds()

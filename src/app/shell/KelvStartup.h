@@ -1,12 +1,13 @@
 #ifndef KELVSTARTUP_H
 #define KELVSTARTUP_H
 
+#include "KelvSingleInstance.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
-class KelvSingleInstance;
 class KelvUI;
 class KelvWidget;
 
@@ -40,12 +41,15 @@ public:
     static void prepareProcess();
     static void displayOpened();
     static constexpr int kNoDisplayExitCode = 2;
-    // A later start: raises the running instance; false when it did not take the message.
-    static bool handOver(KelvSingleInstance &instance);
+    // A later start: raises the running instance, or becomes it when that one ends
+    // within a few seconds.
+    static KelvSingleInstance::HandOver handOver(KelvSingleInstance &instance);
     // Whether this start runs as the one instance: when another runs it is handed over
     // to, unless it does not answer and ends within a few seconds. Given a file, a start
-    // that was handed over says that the file is not opened here.
-    static bool startsAlone(KelvSingleInstance &instance, bool fileGiven);
+    // that was handed over says that the file is not opened here. A start whose running
+    // instance never answers says so and ends with kNoAnswerExitCode in exitCode, else 0.
+    static bool startsAlone(KelvSingleInstance &instance, bool fileGiven, int *exitCode = nullptr);
+    static constexpr int kNoAnswerExitCode = 3;
     // Milliseconds since the program started.
     static int processMilliseconds();
     // Points the log at logs/<local time>-log.txt in the current folder.
@@ -59,6 +63,9 @@ public:
 
 private:
     static void logTime(const char *format);
+    // The translations of the language the program's settings name, for the boxes a
+    // later start shows before the start-up proper.
+    static void speakTheUsersLanguage();
     void loadStyleSheet();
 
     QString m_folder;

@@ -11,8 +11,9 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     KelvStartup::displayOpened();
     KelvSingleInstance instance;
-    if (!KelvStartup::startsAlone(instance, argc > 1))
-        return 0;
+    int exitCode = 0;
+    if (!KelvStartup::startsAlone(instance, argc > 1, &exitCode))
+        return exitCode;
     KelvStartup startup;
     startup.setSingleInstance(&instance);
     return startup.run(QApplication::arguments());

@@ -1866,6 +1866,16 @@ Strg+Umschalt+Q beendet die Demo!</translation>
         <translation>Kelvari läuft bereits, bitte öffnen Sie die Datei in Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari läuft, reagiert aber nicht; die Datei wurde daher nicht geöffnet. Warten Sie, bis es wieder reagiert, oder beenden Sie es, und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari läuft, reagiert aber nicht. Warten Sie, bis es wieder reagiert, oder beenden Sie es, und starten Sie Kelvari erneut.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>Schwerer Fehler</translation>

@@ -1866,6 +1866,16 @@ Tenga en cuenta que esta función solo sirve como demostración.
         <translation>Kelvari ya está en ejecución; abra este archivo desde Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari está en ejecución pero no responde, por lo que el archivo no se ha abierto. Espere a que responda, o ciérrelo, y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari está en ejecución pero no responde. Espere a que responda, o ciérrelo, y vuelva a iniciar Kelvari.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>Error grave</translation>

@@ -1866,6 +1866,16 @@ Ctrl+Maj+Q pour quitter la démo !</translation>
         <translation>Kelvari est déjà ouvert, veuillez ouvrir ce fichier dans Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari est ouvert mais ne répond pas ; le fichier n'a donc pas été ouvert. Attendez qu'il réponde, ou fermez-le, puis rouvrez le fichier.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari est ouvert mais ne répond pas. Attendez qu'il réponde, ou fermez-le, puis relancez Kelvari.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>Erreur critique</translation>

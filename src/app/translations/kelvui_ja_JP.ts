@@ -1866,6 +1866,16 @@ Ctrl+Shift+Q でデモを終了します!</translation>
         <translation>Kelvari は実行中です。このファイルは Kelvari で開いてください。</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari は実行中ですが応答がないため、ファイルは開かれませんでした。応答するまで待つか、Kelvari を終了してから、もう一度ファイルを開いてください。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari は実行中ですが応答がありません。応答するまで待つか、Kelvari を終了してから、もう一度起動してください。</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>重大なエラー</translation>

@@ -1866,6 +1866,16 @@ Ctrl+Shift+Q로 데모를 종료합니다!</translation>
         <translation>Kelvari가 실행 중입니다. 이 파일은 Kelvari에서 여십시오.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari가 실행 중이지만 응답하지 않아 파일을 열지 않았습니다. 응답할 때까지 기다리거나 Kelvari를 종료한 후 파일을 다시 여십시오.</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari가 실행 중이지만 응답하지 않습니다. 응답할 때까지 기다리거나 Kelvari를 종료한 후 다시 시작하십시오.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>심각한 오류</translation>

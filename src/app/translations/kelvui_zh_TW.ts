@@ -1866,6 +1866,16 @@ Ctrl+Shift+Q to quit demo!</source>
         <translation>Kelvari 正在執行，請在 Kelvari 中開啟此檔案。</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
+        <translation>Kelvari 正在執行，但沒有回應，因此未開啟該檔案。請等待它回應，或將其結束後重新開啟該檔案。</translation>
+    </message>
+    <message>
+        <location filename="../shell/KelvStartup.cpp" line="136"/>
+        <source>Kelvari is running but does not respond. Wait until it responds, or end it, and start Kelvari again.</source>
+        <translation>Kelvari 正在執行，但沒有回應。請等待它回應，或將其結束後重新啟動 Kelvari。</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="143"/>
         <source>Critical Error</source>
         <translation>嚴重錯誤</translation>
