@@ -4,10 +4,14 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QResizeEvent>
 
 #include <exiv2/exiv2.hpp>
 
 namespace {
+
+// The most of the view's width the key column takes of itself.
+constexpr double kKeyShare = 0.5;
 
 // One header item holding a row per tag of a metadata block.
 template<typename Block>
@@ -30,8 +34,28 @@ KelvExivTreeView::KelvExivTreeView(QWidget *parent)
     setColumnCount(2);
     setHeaderLabels({tr("Key"), tr("Value")});
     header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setStretchLastSection(true);
     setTextElideMode(Qt::ElideMiddle);
     setUniformRowHeights(true);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section) {
+        m_keysSizedByUser = m_keysSizedByUser || (section == 0 && !m_fittingKeys);
+    });
+}
+
+void KelvExivTreeView::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    fitKeyColumn();
+}
+
+void KelvExivTreeView::fitKeyColumn()
+{
+    if (m_keysSizedByUser)
+        return;
+    m_fittingKeys = true;
+    const int keys = qMax(sizeHintForColumn(0), header()->sectionSizeHint(0));
+    setColumnWidth(0, qMin(keys, int(viewport()->width() * kKeyShare)));
+    m_fittingKeys = false;
 }
 
 void KelvExivTreeView::loadFile(const QString &path)
@@ -51,5 +75,5 @@ void KelvExivTreeView::loadFile(const QString &path)
         qWarning() << "No metadata shown for" << path << ":" << error.what();
         clear();
     }
-    resizeColumnToContents(0);
+    fitKeyColumn();
 }
