@@ -4,6 +4,11 @@
 #include "KelvAppTestSupport.h"
 #include "KelvDialog.h"
 #include "KelvFileDialog.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
+#include "KelvToolHDRWidget.h"
+#include "KelvUI.h"
 #include "KelvX11Input.h"
 
 #include <QAbstractButton>
@@ -229,6 +234,31 @@ inline QString kelvChooserType(QWidget *chooser)
 {
     auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     return types ? types->currentText() : QString();
+}
+
+// The HDR command's form, wherever it is.
+inline KelvToolHDRWidget *kelvHdrForm()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *form = qobject_cast<KelvToolHDRWidget *>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+// The picture wall shows the folder's `count` pictures, each then selected with a click
+// as the window system delivers it.
+inline void kelvSelectAllInWall(const QString &folder, int count)
+{
+    KelvPictureWall *wall = KelvUI::getInstance()->pictureWall();
+    wall->setPath(folder);
+    QTRY_COMPARE(wall->wallScene()->cells().size(), count);
+    wall->wallScene()->clearSelection();
+    for (KelvPictureItem *cell : wall->wallScene()->cells()) {
+        QVERIFY(kelvServerClick(wall->viewport(), wall->mapFromScene(cell->sceneBoundingRect().center())));
+        QTRY_VERIFY(cell->isSelected());
+    }
+    QCOMPARE(wall->getSelectedPictureNameList().size(), count);
 }
 
 // Clicks a button of the window by its object name.

@@ -7,12 +7,8 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvPictureHost.h"
-#include "KelvPictureItem.h"
-#include "KelvPictureWall.h"
-#include "KelvPictureWallScene.h"
 #include "KelvSizeWatch.h"
 #include "KelvStartedProgram.h"
-#include "KelvToolHDRWidget.h"
 #include "KelvUI.h"
 #include "KelvWindowUsers.h"
 
@@ -59,16 +55,6 @@ QByteArray layerPixels()
     layer->readBackIfNewer();
     const KelvPictureHost *host = layer->getPictureHost();
     return QByteArray(reinterpret_cast<const char *>(host->getData()), qsizetype(host->byteSize()));
-}
-
-// The HDR command's form, wherever it is.
-KelvToolHDRWidget *hdrForm()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *form = qobject_cast<KelvToolHDRWidget *>(widget))
-            return form;
-    }
-    return nullptr;
 }
 
 // The answers to a question as the tests give them, by name.
@@ -154,18 +140,7 @@ private:
     }
 
     // The three exposures listed in the picture wall and selected with clicks there.
-    void selectExposuresInTheWall()
-    {
-        KelvPictureWall *wall = KelvUI::getInstance()->pictureWall();
-        wall->setPath(m_exposures.path());
-        QTRY_COMPARE(wall->wallScene()->cells().size(), 3);
-        wall->wallScene()->clearSelection();
-        for (KelvPictureItem *cell : wall->wallScene()->cells()) {
-            QVERIFY(kelvServerClick(wall->viewport(), wall->mapFromScene(cell->sceneBoundingRect().center())));
-            QTRY_VERIFY(cell->isSelected());
-        }
-        QCOMPARE(wall->getSelectedPictureNameList().size(), 3);
-    }
+    void selectExposuresInTheWall() { kelvSelectAllInWall(m_exposures.path(), 3); }
 
     // Opens the menu that holds the action with the key its title underlines, as the window
     // system delivers it, again until it shows, and clicks the action there.
@@ -343,30 +318,30 @@ private slots:
         activateWindow();
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+h")));
         QTRY_COMPARE(options.used, 1);
-        QTRY_VERIFY(hdrForm() && hdrForm()->isVisible());
+        QTRY_VERIFY(kelvHdrForm() && kelvHdrForm()->isVisible());
         QVERIFY(!document()->isSaveAble());
-        QTRY_COMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        QTRY_COMPARE(kelvHdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
 
         changePicture();
         const QPointer<KelvContext> picture = document();
         const int memos = picture->getHistory()->getMemoCount();
-        auto *ok = hdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        auto *ok = kelvHdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
         QVERIFY(ok && ok->isEnabled());
-        QVERIFY(QTest::qWaitForWindowExposed(hdrForm()));
+        QVERIFY(QTest::qWaitForWindowExposed(kelvHdrForm()));
         m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Cancel, shotName(QStringLiteral("hdr-asked-again")))};
         QVERIFY(kelvServerClick(ok, ok->rect().center()));
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 2);
-        QTRY_VERIFY(hdrForm()->isVisible());
+        QTRY_VERIFY(kelvHdrForm()->isVisible());
         waitForQuiet();
         QCOMPARE(m_boxes.seen.last().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QVERIFY(picture);
         QCOMPARE(document(), picture.data());
         QVERIFY(document()->isSaveAble());
         QCOMPARE(document()->getHistory()->getMemoCount(), memos);
-        QCOMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        QCOMPARE(kelvHdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
         kelvShootScreen(shotName(QStringLiteral("hdr-back")), 300);
-        kelvClickButton(hdrForm(), "cancelBtn");
-        QTRY_VERIFY(!hdrForm()->isVisible());
+        kelvClickButton(kelvHdrForm(), "cancelBtn");
+        QTRY_VERIFY(!kelvHdrForm()->isVisible());
     }
     // Merge to HDR over three exposures selected in the picture wall, on a changed picture:
     // Save in the save question, then the save cancelled (the JPEG options of a picture
@@ -408,8 +383,8 @@ private slots:
         QTRY_COMPARE(untitled ? chooser.used : options.used, 1);
         waitForQuiet();
 
-        QVERIFY(hdrForm());
-        QVERIFY(!hdrForm()->isVisible());
+        QVERIFY(kelvHdrForm());
+        QVERIFY(!kelvHdrForm()->isVisible());
         QVERIFY(picture);
         QCOMPARE(document(), picture.data());
         QCOMPARE(document()->getFileName(), name);
