@@ -10,7 +10,7 @@
 
 namespace {
 
-// The most of the view's width the key column takes of itself.
+// The share of the view's width the key column may always take, though the values need it.
 constexpr double kKeyShare = 0.5;
 
 // One header item holding a row per tag of a metadata block.
@@ -53,8 +53,12 @@ void KelvExivTreeView::fitKeyColumn()
     if (m_keysSizedByUser)
         return;
     m_fittingKeys = true;
+    // The keys as wide as they need, within what the values leave them, and never less
+    // than their share of the view.
     const int keys = qMax(sizeHintForColumn(0), header()->sectionSizeHint(0));
-    setColumnWidth(0, qMin(keys, int(viewport()->width() * kKeyShare)));
+    const int view = viewport()->width();
+    const int values = qMax(sizeHintForColumn(1), header()->sectionSizeHint(1));
+    setColumnWidth(0, qMin(keys, qMax(int(view * kKeyShare), view - values)));
     m_fittingKeys = false;
 }
 

@@ -653,12 +653,12 @@ private slots:
         QVERIFY(!tags->findItems(QStringLiteral("Exif.Photo.ComponentsConfiguration"),
                                  Qt::MatchExactly | Qt::MatchRecursive, 0).isEmpty());
         const QRect cell = tags->visualRect(tags->indexFromItem(rows.first(), 1)).intersected(tags->viewport()->rect());
-        saveShot(screenArea(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size())), shotName(QStringLiteral("exif")));
         const QString what = QStringLiteral("value cell %1,%2 %3x%4 in a view %5 wide")
                                  .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())
                                  .arg(tags->viewport()->width());
         QVERIFY2(!cell.isEmpty(), qPrintable(what));
         const QImage shown = shownOnScreen(tags->viewport(), cell);
+        saveShot(screenArea(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size())), shotName(QStringLiteral("exif")));
         const double share = kelvShownShareOfText(shown, rows.first()->text(1), tags->font(), tags->viewport());
         QVERIFY2(share >= kKelvWholeTextInk, qPrintable(QStringLiteral("%1 of \"%2\", %3").arg(share).arg(rows.first()->text(1), what)));
     }

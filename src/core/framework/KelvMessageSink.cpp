@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QInputDialog>
@@ -87,10 +88,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
             breakLongRuns();
-        QMessageBox::showEvent(event); // sized for its text
-        widenForTitle();
+            fitTitle();
+        }
+        QMessageBox::showEvent(event); // sized for its text and title
         // Placed before the window system maps it.
         if (event->spontaneous() || KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget())))
             return;
@@ -98,18 +100,11 @@ protected:
         move(KelvWindowGeometry::centredOver(screen, size(), screen));
     }
 
-    // The toolkit sizes the box again, to its text, whenever the text or the layout changes.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QMessageBox::resizeEvent(event);
-        widenForTitle();
-    }
-
     void changeEvent(QEvent *event) override
     {
         QMessageBox::changeEvent(event);
         if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
-            widenForTitle();
+            fitTitle();
     }
 
 private:
@@ -139,19 +134,22 @@ private:
         });
     }
 
-    // The toolkit sizes the box for its text (wrapped past a width of its own) and leaves
-    // room for the title only in its own plain face without the frame's buttons: a box
-    // narrower than the frame needs for its title widens, with the height its text takes
-    // at that width.
-    void widenForTitle()
+    // The toolkit sizes the box for its text (wrapped past a width of its own) and its
+    // contents' least width, and leaves room for the title only in its own plain face
+    // without the frame's buttons. The row of buttons is given the width the frame needs
+    // for the whole title, so that the toolkit sizes the box to it, with the height its
+    // text takes at that width, each time it sizes the box again: a box widened after the
+    // toolkit sized it would be sized again, and once shown, moved where the window system
+    // last said it stood, which under a window manager that has just framed it may be the
+    // screen's top-left corner.
+    void fitTitle()
     {
-        const int width = titleBarWidth(this);
-        QLayout *grid = layout();
-        if (!isVisible() || !grid || this->width() >= width)
+        auto *buttons = findChild<QDialogButtonBox *>();
+        const QLayout *grid = layout();
+        if (!buttons || !grid)
             return;
-        grid->activate();
-        setFixedSize(width, grid->hasHeightForWidth() ? grid->totalHeightForWidth(width)
-                                                      : grid->totalMinimumSize().height());
+        const QMargins margins = grid->contentsMargins();
+        buttons->setMinimumWidth(qMax(0, titleBarWidth(this) - margins.left() - margins.right()));
     }
 };
 

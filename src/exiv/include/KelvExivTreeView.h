@@ -6,9 +6,10 @@
 #include <QTreeWidget>
 
 // The metadata of one picture file: its Exif, IPTC and XMP tags as key and value rows
-// under one header each. The key column is as wide as its keys, but takes no more than
-// a share of the view, so that the values show beside it in a narrow dock (a longer key
-// is cut in its middle); once the user sizes it, it keeps the user's width.
+// under one header each. The key column is as wide as its keys, but takes no more of the
+// view than the values leave it or half the view, so that the values show beside it in
+// a narrow dock (a longer key is cut in its middle); once the user sizes it, it keeps the
+// user's width.
 class KELVEXIV_EXPORT KelvExivTreeView : public QTreeWidget
 {
     Q_OBJECT
