@@ -230,24 +230,29 @@ private slots:
     // it is replaced. No, Return (No is the default) and Escape leave the file as it was
     // and open the chooser again with the name typed, in the same folder and type, where
     // Escape ends Save As with the picture unsaved; Yes replaces it. Typed with its type,
-    // the chooser asks itself, and only once.
+    // or picked in the chooser's list and Save clicked, the chooser asks itself, and only
+    // once.
     void bareNameOverAnExistingFile_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("No") << "victim" << "No" << false;
-        QTest::newRow("Return") << "victim" << "Return" << false;
-        QTest::newRow("Escape") << "victim" << "Escape" << false;
-        QTest::newRow("Yes") << "victim" << "Yes" << true;
-        QTest::newRow("typed whole, No") << "victim.jpg" << "No" << false;
-        QTest::newRow("typed whole, Yes") << "victim.jpg" << "Yes" << true;
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("No") << "victim" << "No" << false << false;
+        QTest::newRow("Return") << "victim" << "Return" << false << false;
+        QTest::newRow("Escape") << "victim" << "Escape" << false << false;
+        QTest::newRow("Yes") << "victim" << "Yes" << true << false;
+        QTest::newRow("typed whole, No") << "victim.jpg" << "No" << false << false;
+        QTest::newRow("typed whole, Yes") << "victim.jpg" << "Yes" << true << false;
+        QTest::newRow("picked, No") << "victim.jpg" << "No" << false << true;
+        QTest::newRow("picked, Yes") << "victim.jpg" << "Yes" << true << true;
     }
     void bareNameOverAnExistingFile()
     {
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         QFETCH(bool, replaced);
+        QFETCH(bool, picked);
         const QString victim = m_pictures.filePath(QStringLiteral("victim.jpg"));
         QFile::remove(victim);
         QVERIFY(writeQuadrantJpeg(victim, QSize(64, 48)));
@@ -261,7 +266,12 @@ private slots:
         QString shownAgain, folderAgain, typeAgain;
         int opened = 0;
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
-            if (opened++ == 0) {
+            if (opened++ == 0 && picked) {
+                kelvPickJpegType(window);
+                kelvPickInChooser(window, typed);
+                return;
+            }
+            if (opened == 1) {
                 kelvTypeJpegName(window, typed, shotName(QStringLiteral("chooser-") + tag));
                 return;
             }
@@ -281,6 +291,7 @@ private slots:
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
         waitForQuiet();
         QCOMPARE(chooser.used, choosers);
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
         if (choosers == 2) {
             QCOMPARE(shownAgain, typed);
             QCOMPARE(folderAgain, QDir(m_pictures.path()).absolutePath());
