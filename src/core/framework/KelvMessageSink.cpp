@@ -22,6 +22,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -45,6 +46,19 @@ void fitTitle(QInputDialog *dialog)
     if (const QLayout *layout = dialog->layout())
         needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
     label->setMinimumWidth(qMax(label->minimumSizeHint().width(), needed));
+}
+
+// The width past which the toolkit wraps a message box's text, on the screen.
+int boxWrapWidth(const QScreen *screen)
+{
+    return qMin(screen->availableGeometry().width() / 2, 500);
+}
+
+// The width the toolkit never lets a message box pass, on the screen.
+int boxWidest(const QScreen *screen)
+{
+    const int width = screen->availableGeometry().width();
+    return width <= 1024 ? width : qMin(width - 480, 1000);
 }
 
 // Where a line may break inside a run of letters that has none of its own.
@@ -119,9 +133,7 @@ private:
         const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
         if (!plain || text.contains(kBreakInRun) || !screen())
             return;
-        // The width past which the toolkit wraps a box's text.
-        const int widest = qMin(screen()->availableGeometry().width() / 2, 500);
-        const QString shown = withBreaksInLongRuns(text, label->fontMetrics(), widest);
+        const QString shown = withBreaksInLongRuns(text, label->fontMetrics(), boxWrapWidth(screen()));
         if (shown == text)
             return;
         label->setText(shown);
@@ -148,8 +160,10 @@ private:
         const QLayout *grid = layout();
         if (!buttons || !grid)
             return;
+        // No wider than the toolkit lets a box grow: past that it would cut the buttons.
+        const int widest = screen() ? boxWidest(screen()) : titleBarWidth(this);
         const QMargins margins = grid->contentsMargins();
-        buttons->setMinimumWidth(qMax(0, titleBarWidth(this) - margins.left() - margins.right()));
+        buttons->setMinimumWidth(qMax(0, qMin(titleBarWidth(this), widest) - margins.left() - margins.right()));
     }
 };
 
