@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWidget>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
 #include <cmath>
 #include <cstdlib>
@@ -68,7 +70,7 @@ QByteArray frameProperty(xcb_connection_t *x, xcb_window_t window, const char *n
 
 xcb_window_t windowIn(const QByteArray &value)
 {
-    return value.size() == 4 ? *reinterpret_cast<const xcb_window_t *>(value.constData()) : xcb_window_t(0);
+    return value.size() == 4 ? qFromUnaligned<quint32>(value.constData()) : xcb_window_t(0);
 }
 
 // What the running window manager tells of itself on the root window.
@@ -77,7 +79,10 @@ struct WindowManager {
     QString name;
     QString openboxTheme;
     QString openboxConfig;
-    double resourceDpi = 0; // Xft.dpi of the server's resources; 0 when unset
+    // The resolution its text engine sizes faces at: Xft.dpi of the server's resources
+    // when set, else the screen's height in pixels against its height in millimetres as
+    // the server tells them (not the toolkit's physical size, which comes from elsewhere).
+    double dpi = 96;
 };
 
 WindowManager runningWindowManager()
@@ -86,10 +91,14 @@ WindowManager runningWindowManager()
     xcb_connection_t *x = KelvServerFocus::connection();
     if (!x)
         return manager;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    const xcb_window_t root = screen->root;
     const QRegularExpression dpi(QStringLiteral("^Xft\\.dpi:\\s*([0-9.]+)"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch set = dpi.match(QString::fromUtf8(frameProperty(x, root, "RESOURCE_MANAGER")));
-    manager.resourceDpi = set.hasMatch() ? set.captured(1).toDouble() : 0;
+    if (set.hasMatch() && set.captured(1).toDouble() > 0)
+        manager.dpi = set.captured(1).toDouble();
+    else if (screen->height_in_millimeters > 0)
+        manager.dpi = screen->height_in_pixels * 25.4 / screen->height_in_millimeters;
     // A manager that has gone leaves its window named on the root window: the window
     // names itself only while it is there.
     const xcb_window_t check = windowIn(frameProperty(x, root, "_NET_SUPPORTING_WM_CHECK"));
@@ -136,7 +145,7 @@ QString openboxConfigFile(const WindowManager &manager)
 // A theme's file in ~/.themes, else in the XDG data folders.
 QString openboxThemeFile(const QString &theme)
 {
-    if (theme.isEmpty() || theme.contains(QLatin1Char('/')))
+    if (theme.isEmpty() || theme.startsWith(QLatin1Char('.')) || theme.contains(QLatin1Char('/')))
         return {};
     const QStringList folders = QStringList{QDir::home().filePath(QStringLiteral(".themes"))}
                                 + xdgFolders("XDG_DATA_HOME", QDir::home().filePath(QStringLiteral(".local/share")),
@@ -145,13 +154,21 @@ QString openboxThemeFile(const QString &theme)
     return firstExisting(folders, theme + QStringLiteral("/openbox-3/themerc"));
 }
 
+// The whole of a small plain file; empty for anything else (the names come from the
+// root window, which any program on the display may write).
+QByteArray smallFile(const QString &path)
+{
+    constexpr qint64 kMost = 1 << 20;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > kMost)
+        return {};
+    return file.read(kMost);
+}
+
 // The active window's title font and the title bar's layout from the configuration.
 void readOpenboxConfig(const QString &path, OpenboxLook *look)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(smallFile(path));
     bool inTheme = false;
     bool inTitleFont = false;
     while (!xml.atEnd()) {
@@ -187,12 +204,9 @@ void readOpenboxConfig(const QString &path, OpenboxLook *look)
 // The paddings, border and the title's shadow from the theme's file ("key: value" lines).
 void readOpenboxTheme(const QString &path, OpenboxLook *look)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
     const QRegularExpression offset(QStringLiteral("shadowoffset=(-?\\d+)"), QRegularExpression::CaseInsensitiveOption);
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QByteArray &bytes : smallFile(path).split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0 || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('!')))
             continue;
@@ -269,21 +283,19 @@ FrameStyle currentStyle(const QWidget *window)
     const WindowManager manager = runningWindowManager();
     if (manager.openboxTheme.isEmpty())
         return otherStyle(window);
-    // Openbox reads its files when it starts: they are read again for another one.
+    // Openbox reads its files when it starts or takes another theme: they are read again
+    // then.
     static xcb_window_t readFor = 0;
+    static QString themeRead;
     static OpenboxLook look;
-    if (readFor != manager.check) {
+    if (readFor != manager.check || themeRead != manager.openboxTheme) {
         look = OpenboxLook();
         readOpenboxConfig(openboxConfigFile(manager), &look);
         readOpenboxTheme(openboxThemeFile(manager.openboxTheme), &look);
         readFor = manager.check;
+        themeRead = manager.openboxTheme;
     }
-    // Its text engine sizes the face at the server's resolution: the resources' when set,
-    // else the screen's own.
-    const QScreen *screen = window->screen();
-    const double dpi = manager.resourceDpi > 0 ? manager.resourceDpi
-                                               : (screen ? screen->physicalDotsPerInchY() : 96.0);
-    return openboxStyle(look, dpi > 0 ? dpi : 96.0);
+    return openboxStyle(look, manager.dpi);
 }
 
 } // namespace
