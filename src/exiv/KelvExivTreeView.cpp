@@ -4,10 +4,14 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QResizeEvent>
 
 #include <exiv2/exiv2.hpp>
 
 namespace {
+
+// The share of the view's width the key column may always take, though the values need it.
+constexpr double kKeyShare = 0.5;
 
 // One header item holding a row per tag of a metadata block.
 template<typename Block>
@@ -30,8 +34,32 @@ KelvExivTreeView::KelvExivTreeView(QWidget *parent)
     setColumnCount(2);
     setHeaderLabels({tr("Key"), tr("Value")});
     header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setStretchLastSection(true);
     setTextElideMode(Qt::ElideMiddle);
     setUniformRowHeights(true);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int section) {
+        m_keysSizedByUser = m_keysSizedByUser || (section == 0 && !m_fittingKeys);
+    });
+}
+
+void KelvExivTreeView::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    fitKeyColumn();
+}
+
+void KelvExivTreeView::fitKeyColumn()
+{
+    if (m_keysSizedByUser)
+        return;
+    m_fittingKeys = true;
+    // The keys as wide as they need, within what the values leave them, and never less
+    // than their share of the view.
+    const int keys = qMax(sizeHintForColumn(0), header()->sectionSizeHint(0));
+    const int view = viewport()->width();
+    const int values = qMax(sizeHintForColumn(1), header()->sectionSizeHint(1));
+    setColumnWidth(0, qMin(keys, qMax(int(view * kKeyShare), view - values)));
+    m_fittingKeys = false;
 }
 
 void KelvExivTreeView::loadFile(const QString &path)
@@ -51,5 +79,5 @@ void KelvExivTreeView::loadFile(const QString &path)
         qWarning() << "No metadata shown for" << path << ":" << error.what();
         clear();
     }
-    resizeColumnToContents(0);
+    fitKeyColumn();
 }

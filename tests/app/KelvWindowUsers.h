@@ -4,12 +4,19 @@
 #include "KelvAppTestSupport.h"
 #include "KelvDialog.h"
 #include "KelvFileDialog.h"
+#include "KelvPictureItem.h"
+#include "KelvPictureWall.h"
+#include "KelvPictureWallScene.h"
+#include "KelvToolHDRWidget.h"
+#include "KelvUI.h"
 #include "KelvX11Input.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QGuiApplication>
@@ -183,8 +190,8 @@ inline void kelvTypeInChooser(QWidget *chooser, const QString &typed, const QStr
 }
 
 // In the file chooser, as a user does it: the JPEG type picked with the mouse in the
-// type list, the name typed over the one shown, then Return.
-inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QString &shot = QString())
+// type list.
+inline void kelvPickJpegType(QWidget *chooser)
 {
     auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     QVERIFY(types);
@@ -206,7 +213,15 @@ inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QStri
         20000);
     QVERIFY(picked);
     QCOMPARE(types->currentIndex(), 0);
-    kelvTypeInChooser(chooser, typed, shot);
+}
+
+// In the file chooser, as a user does it: the JPEG type picked with the mouse in the
+// type list, the name typed over the one shown, then Return.
+inline void kelvTypeJpegName(QWidget *chooser, const QString &typed, const QString &shot = QString())
+{
+    kelvPickJpegType(chooser);
+    if (!QTest::currentTestFailed())
+        kelvTypeInChooser(chooser, typed, shot);
 }
 
 // Whether the file chooser lists the file `name` to pick: its type lets it show.
@@ -224,11 +239,67 @@ inline bool kelvChooserLists(QWidget *chooser, const QString &name)
     return false;
 }
 
+// In the file chooser, as a user does it: the file `name` of the folder shown clicked in
+// its list, then the chooser's button that takes it (Save, Open) clicked.
+inline void kelvPickInChooser(QWidget *chooser, const QString &name)
+{
+    QVERIFY(kelvActivate(chooser));
+    QTRY_VERIFY(kelvChooserLists(chooser, name));
+    QAbstractItemView *view = nullptr;
+    for (const char *shown : {"treeView", "listView"}) {
+        auto *candidate = chooser->findChild<QAbstractItemView *>(QLatin1String(shown));
+        if (candidate && candidate->isVisible())
+            view = candidate;
+    }
+    QVERIFY(view);
+    QModelIndex item;
+    for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+        const QModelIndex at = view->model()->index(row, 0, view->rootIndex());
+        if (at.data().toString() == name)
+            item = at;
+    }
+    QVERIFY(item.isValid());
+    view->scrollTo(item);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+    QTRY_COMPARE(chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text(), name);
+    auto *buttons = chooser->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    QPushButton *take = buttons->button(QDialogButtonBox::Save);
+    take = take ? take : buttons->button(QDialogButtonBox::Open);
+    QVERIFY(take && take->isEnabled());
+    QTest::mouseClick(take, Qt::LeftButton);
+}
+
 // The name of the type the file chooser shows.
 inline QString kelvChooserType(QWidget *chooser)
 {
     auto *types = chooser->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
     return types ? types->currentText() : QString();
+}
+
+// The HDR command's form, wherever it is.
+inline KelvToolHDRWidget *kelvHdrForm()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *form = qobject_cast<KelvToolHDRWidget *>(widget))
+            return form;
+    }
+    return nullptr;
+}
+
+// The picture wall shows the folder's `count` pictures, each then selected with a click
+// as the window system delivers it.
+inline void kelvSelectAllInWall(const QString &folder, int count)
+{
+    KelvPictureWall *wall = KelvUI::getInstance()->pictureWall();
+    wall->setPath(folder);
+    QTRY_COMPARE(wall->wallScene()->cells().size(), count);
+    wall->wallScene()->clearSelection();
+    for (KelvPictureItem *cell : wall->wallScene()->cells()) {
+        QVERIFY(kelvServerClick(wall->viewport(), wall->mapFromScene(cell->sceneBoundingRect().center())));
+        QTRY_VERIFY(cell->isSelected());
+    }
+    QCOMPARE(wall->getSelectedPictureNameList().size(), count);
 }
 
 // Clicks a button of the window by its object name.

@@ -12,27 +12,37 @@
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
 #include "KelvProgressIndicator.h"
+#include "KelvServerWindows.h"
 #include "KelvStartedProgram.h"
 #include "KelvTextInk.h"
 #include "KelvToolBase.h"
+#include "KelvToolHDRWidget.h"
 #include "KelvToolManager.h"
+#include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWindowUsers.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolBar>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <optional>
+
+#include <exiv2/exiv2.hpp>
 
 namespace {
 
@@ -68,6 +78,150 @@ QImage shownOnScreen(QWidget *widget, const QRect &part)
     return shown;
 }
 
+// The window the window manager counts active (_NET_ACTIVE_WINDOW of the root), asked
+// over a connection of the test's own; 0 for none.
+quint32 managersActiveWindow()
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    quint32 active = 0;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const xcb_atom_t atom = kelvserverwindows::atomNamed(connection, "_NET_ACTIVE_WINDOW");
+        const QByteArray value = kelvserverwindows::propertyValue(
+            connection, xcb_get_property(connection, 0, root, atom, XCB_ATOM_WINDOW, 0, 1));
+        if (value.size() == 4)
+            active = *reinterpret_cast<const quint32 *>(value.constData());
+    }
+    xcb_disconnect(connection);
+    return active;
+}
+
+// What the screen shows of the title bar of the window's frame: the frame's rows above
+// the window, where the X server has them.
+QImage titleBarShown(const QWidget *window)
+{
+    const quint32 id = quint32(window->winId());
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t frame = xcb_connection_has_error(connection) ? 0 : topLevelOf(connection, id);
+    xcb_disconnect(connection);
+    const QRect outer = serverGeometry(QString::number(frame));
+    const std::optional<QPoint> inner = kelvServerPosition(id);
+    if (outer.isEmpty() || !inner || inner->y() <= outer.top())
+        return {};
+    return screenArea(QRect(outer.left(), outer.top(), outer.width(), inner->y() - outer.top()));
+}
+
+// Whether the picture is one colour all over (a frame not drawn yet).
+bool oneColour(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The title bar of the window's frame once the window manager has drawn it as the active
+// window's: the window it counts active, its bar drawn and the same for a tenth of a
+// second (the window manager draws a frame some time after it has changed). Null when
+// that does not come.
+QImage activeTitleBar(const QWidget *window)
+{
+    QImage bar;
+    QImage last;
+    QElapsedTimer unchanged;
+    const bool drawn = QTest::qWaitFor(
+        [&] {
+            const QImage now = managersActiveWindow() == quint32(window->winId()) ? titleBarShown(window) : QImage();
+            if (now.isNull() || oneColour(now) || now != last) {
+                last = now;
+                unchanged.start();
+                return false;
+            }
+            bar = now;
+            return unchanged.elapsed() >= 100;
+        },
+        10000);
+    return drawn ? bar : QImage();
+}
+
+// The title as the window manager draws it whole in the frame of an active window far
+// wider than it: the columns of the middle half of its title bar, clear of the frame's
+// icon and buttons, that differ from the bar's ground there.
+QImage wholeTitleDrawn(const QString &title)
+{
+    QWidget wide;
+    wide.setWindowTitle(title);
+    wide.resize(1200, 60);
+    wide.show();
+    if (!QTest::qWaitForWindowExposed(&wide) || !kelvActivate(&wide))
+        return {};
+    const QImage bar = activeTitleBar(&wide);
+    const int ground = bar.width() / 4;
+    int left = bar.width();
+    int right = -1;
+    for (int x = ground; x < bar.width() * 3 / 4; ++x) {
+        for (int y = 0; y < bar.height(); ++y) {
+            if (bar.pixel(x, y) != bar.pixel(ground, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right < left ? QImage() : bar.copy(left, 0, right - left + 1, bar.height());
+}
+
+// Whether the title bar shows the title as drawn whole: its pixels somewhere in the bar,
+// each colour within a little.
+bool barShowsTitle(const QImage &bar, const QImage &title)
+{
+    if (title.isNull() || bar.height() != title.height())
+        return false;
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 8 && qAbs(qGreen(a) - qGreen(b)) <= 8 && qAbs(qBlue(a) - qBlue(b)) <= 8;
+    };
+    for (int x = 0; x + title.width() <= bar.width(); ++x) {
+        bool same = true;
+        for (int y = 0; same && y < title.height(); ++y) {
+            for (int i = 0; same && i < title.width(); ++i)
+                same = near(bar.pixel(x + i, y), title.pixel(i, y));
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+// The text a user gets from the label by selecting all of it with the mouse (the X
+// server's selection).
+QString selectedWithTheMouse(QLabel *label)
+{
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::mouseMove(label, QPoint(label->width() / 2, label->height() / 2));
+    QTest::mouseMove(label, QPoint(label->width() - 1, label->height() - 1));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, label->height() - 1));
+    return QGuiApplication::clipboard()->text(QClipboard::Selection);
+}
+
+// Writes Exif tags into the JPEG, one of them under the longest key the Exif page lists.
+bool writeExif(const QString &path)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(path.toStdString());
+        Exiv2::ExifData exif;
+        exif["Exif.Image.Make"] = "KelvTestCam";
+        exif["Exif.Photo.ComponentsConfiguration"] = "1 2 3 0";
+        image->setExifData(exif);
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 // A filter with presets.
 const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632004");
 
@@ -88,11 +242,12 @@ class TestKelvDrawnTexts : public QObject
     Q_OBJECT
 
 private:
-    enum Box { QuitQuestion, ReplaceQuestion, PresetNameTaken, FailedSave, DamagedPreset };
+    enum Box { QuitQuestion, ReplaceQuestion, PresetNameTaken, FailedSave, FailedLoad, DamagedPreset };
+    enum Titled { HdrTime, PdfReplaceQuestion };
 
     // What a message box showed.
     struct Look {
-        QString text;
+        QString text; // as the user gets it, all of it selected with the mouse
         double shown = -1; // the share of its text's ink on the screen
         bool labelInBox = false;
         bool boxOnScreen = false;
@@ -127,14 +282,14 @@ private:
     {
         return [this, look, then, shot](QMessageBox *box) {
             m_fullDisk.reset(); // the screenshot needs room
-            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
             if (label) {
-                look->text = box->text();
                 const QImage shown = shownOnScreen(box, label->geometry());
-                look->shown = kelvShownShareOfText(shown, box->text(), label->font(), label);
+                saveShot(screenArea(box->frameGeometry().adjusted(-40, -40, 40, 40)), shotName(shot));
+                look->text = selectedWithTheMouse(label);
+                look->shown = kelvShownShareOfText(shown, look->text, label->font(), label);
                 look->labelInBox = box->rect().contains(label->geometry());
                 look->boxOnScreen = box->screen()->geometry().contains(box->frameGeometry());
-                saveShot(screenArea(box->frameGeometry().adjusted(-40, -40, 40, 40)), shotName(shot));
             }
             then(box);
         };
@@ -188,6 +343,74 @@ private:
         *expected = translated("KelvInsideToolSave",
                                "Failed to save %1, please check the folder and the free disk space.")
                         .arg(QDir::toNativeSeparators(m_picture));
+    }
+
+    // Open (a changed picture given up) of a picture in the picture's folder that cannot be
+    // read, its path typed in the real chooser, a name of 246 letters with no place to break.
+    void failedLoad(Look *look, QString *expected, const QString &shot)
+    {
+        const QString run = QStringLiteral("SunsetOverTheHarbourWithTheWholeFamily").repeated(7).left(242);
+        const QString broken = QDir(m_folder).filePath(run + QStringLiteral(".png"));
+        QCOMPARE(QFileInfo(broken).fileName().size(), 246);
+        QVERIFY(writeFile(broken, "no picture at all\n"));
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        m_boxes.answers << lookThen(look, MessageBoxUser::click(QMessageBox::Ok), shot);
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) { kelvTypeInChooser(window, broken); });
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+o")));
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        *expected = translated("KelvUI", "Failed to load %1").arg(broken);
+    }
+
+    // Merge to HDR, from its key, of three exposures selected in the picture wall, and OK
+    // clicked in its form: the box that tells the merge's time.
+    void hdrTime(const MessageBoxUser::Answer &look, QString *expected)
+    {
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        kelvSelectAllInWall(m_exposures.path(), 3);
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+h")));
+        QTRY_VERIFY(kelvHdrForm() && kelvHdrForm()->isVisible());
+        QTRY_COMPARE(kelvHdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        auto *ok = kelvHdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        QVERIFY(ok && ok->isEnabled());
+        QVERIFY(QTest::qWaitForWindowExposed(kelvHdrForm()));
+        m_boxes.answers = {look};
+        QVERIFY(kelvServerClick(ok, ok->rect().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes.answers.isEmpty(), 60000);
+        waitForQuiet();
+        *expected = translated("KelvToolHDRWidgetClass", "Merge to HDR");
+    }
+
+    // Save As PDF from the File menu, with the whole path of a PDF that exists typed in the
+    // chooser: the question before it is replaced, answered No; the chooser then goes with
+    // Escape.
+    void pdfReplaceQuestion(const MessageBoxUser::Answer &look, QString *expected)
+    {
+        const QString old = QDir(m_folder).filePath(QStringLiteral("old.pdf"));
+        const QByteArray before = "%PDF-1.4 the old document\n";
+        QVERIFY(writeFile(old, before));
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            kelvTypeInChooser(window, old);
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        m_boxes.answers = {look};
+        QAction *pdf = KelvActionManager::getInstance()->getAction(QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857C"));
+        QVERIFY(pdf && pdf->isEnabled());
+        activateWindow();
+        QVERIFY(kelvChooseFromMenu(KelvUI::getInstance()->mainMenuBar(), pdf));
+        QTRY_COMPARE(chooser.used, 1);
+        QTRY_VERIFY(m_boxes.answers.isEmpty());
+        waitForQuiet();
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        *expected = translated("KelvInsideToolSaveAsPdf", "Save as a PDF Document");
     }
 
     // Batch (a changed picture given up), the picture added in step 1, then in step 2 Load
@@ -295,6 +518,7 @@ private:
 
     QString m_language;
     QTemporaryDir m_pictures;
+    QTemporaryDir m_exposures;
     QString m_folder; // the picture's folder, deep and of long names
     QString m_picture;
     QProcess m_windowManager;
@@ -317,6 +541,9 @@ private slots:
                                                       "family/Sunsets over the harbour"));
         m_picture = QDir(m_folder).filePath(QStringLiteral("four.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
+        QVERIFY(writeExif(m_picture));
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(writeQuadrantJpeg(m_exposures.filePath(QStringLiteral("exposure%1.jpg").arg(i))));
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), m_picture));
         QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
         QCOMPARE(document()->getFileName(), m_picture);
@@ -407,6 +634,35 @@ private slots:
         QTRY_VERIFY(!presets->isVisible());
     }
 
+    // The Exif page of the side bar, opened with its button, shows the picture's tags with
+    // their values beside their keys within the dock's width, though a key is long.
+    void exifValuesShowInTheDock()
+    {
+        KelvToolWidget *dock = KelvUI::getInstance()->sideBar();
+        QWidget *page = dock->sidebarPage(QStringLiteral("Exif"));
+        auto *tags = page ? page->findChild<QTreeWidget *>() : nullptr;
+        QVERIFY(tags);
+        QWidget *button = dock->sidebarButtons()->widgetForAction(dock->sidebarButtons()->actions().last());
+        activateWindow();
+        QVERIFY(kelvServerClick(button, button->rect().center()));
+        QTRY_VERIFY(tags->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(tags->window()));
+        const QList<QTreeWidgetItem *> rows =
+            tags->findItems(QStringLiteral("Exif.Image.Make"), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(!tags->findItems(QStringLiteral("Exif.Photo.ComponentsConfiguration"),
+                                 Qt::MatchExactly | Qt::MatchRecursive, 0).isEmpty());
+        const QRect cell = tags->visualRect(tags->indexFromItem(rows.first(), 1)).intersected(tags->viewport()->rect());
+        const QString what = QStringLiteral("value cell %1,%2 %3x%4 in a view %5 wide")
+                                 .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())
+                                 .arg(tags->viewport()->width());
+        QVERIFY2(!cell.isEmpty(), qPrintable(what));
+        const QImage shown = shownOnScreen(tags->viewport(), cell);
+        saveShot(screenArea(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size())), shotName(QStringLiteral("exif")));
+        const double share = kelvShownShareOfText(shown, rows.first()->text(1), tags->font(), tags->viewport());
+        QVERIFY2(share >= kKelvWholeTextInk, qPrintable(QStringLiteral("%1 of \"%2\", %3").arg(share).arg(rows.first()->text(1), what)));
+    }
+
     // The boxes a user meets, each as the user comes to it, show their whole texts inside
     // the box, and the box within the screen. The batch comes last: it gives up the picture.
     void boxShowsItsWholeText_data()
@@ -416,6 +672,7 @@ private slots:
         QTest::newRow("replace question") << int(ReplaceQuestion);
         QTest::newRow("preset name taken") << int(PresetNameTaken);
         QTest::newRow("failed save, long path") << int(FailedSave);
+        QTest::newRow("failed load, long name") << int(FailedLoad);
         QTest::newRow("damaged preset") << int(DamagedPreset);
     }
 
@@ -427,7 +684,7 @@ private slots:
         using Reach = void (TestKelvDrawnTexts::*)(Look *, QString *, const QString &);
         static const Reach reach[] = {&TestKelvDrawnTexts::quitQuestion, &TestKelvDrawnTexts::replaceQuestion,
                                       &TestKelvDrawnTexts::presetNameTaken, &TestKelvDrawnTexts::failedSave,
-                                      &TestKelvDrawnTexts::damagedPreset};
+                                      &TestKelvDrawnTexts::failedLoad, &TestKelvDrawnTexts::damagedPreset};
         Look look;
         QString expected;
         (this->*reach[box])(&look, &expected, shot);
@@ -438,6 +695,50 @@ private slots:
         QVERIFY2(look.labelInBox, qPrintable(what));
         QVERIFY2(look.boxOnScreen, qPrintable(what));
         QVERIFY2(look.shown >= kKelvWholeTextInk, qPrintable(what));
+    }
+
+    // Under a window manager, the boxes with the longest titles, each as the user comes to
+    // it, show their whole titles in the frame the window manager draws: the title bar
+    // grabbed from the screen holds the title as it draws it in a wide window.
+    void frameShowsWholeTitle_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("HDR time") << int(HdrTime);
+        QTest::newRow("PDF replace question") << int(PdfReplaceQuestion);
+    }
+
+    void frameShowsWholeTitle()
+    {
+        if (qEnvironmentVariableIsEmpty("KELV_TEST_WINDOW_MANAGER"))
+            QSKIP("No window manager draws a frame.");
+        QFETCH(int, box);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+        QString title;
+        QImage bar;
+        const auto look = [&](const MessageBoxUser::Answer &then) {
+            return [&, then](QMessageBox *shown) {
+                title = shown->windowTitle();
+                bar = activeTitleBar(shown);
+                saveShot(screenArea(shown->frameGeometry().adjusted(-40, -40, 40, 40)),
+                         shotName(QStringLiteral("frame-") + tag));
+                then(shown);
+            };
+        };
+        QString expected;
+        if (box == HdrTime)
+            hdrTime(look(MessageBoxUser::key(Qt::Key_Return)), &expected);
+        else
+            pdfReplaceQuestion(look(MessageBoxUser::click(QMessageBox::No)), &expected);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(title, expected);
+        QVERIFY2(!bar.isNull(), "The window manager drew no title bar of the active box.");
+        const QImage whole = wholeTitleDrawn(title);
+        QVERIFY2(!whole.isNull(), "The window manager drew no title in a wide window.");
+        saveShot(bar.scaled(bar.size() * 3), shotName(QStringLiteral("frame-bar-") + tag));
+        saveShot(whole.scaled(whole.size() * 3), shotName(QStringLiteral("frame-whole-") + tag));
+        QVERIFY2(barShowsTitle(bar, whole), qPrintable(QStringLiteral("\"%1\" is cut in a title bar %2 wide")
+                                                        .arg(title).arg(bar.width())));
     }
 };
 

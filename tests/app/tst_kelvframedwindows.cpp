@@ -172,24 +172,6 @@ private:
     Use m_use;
 };
 
-// Chooses an item of a menu of the bar as a user does: a click on the menu's title, then
-// on the item. False when no menu of the bar holds it.
-bool chooseFromMenu(QMenuBar *bar, QAction *item)
-{
-    const QList<QMenu *> menus = bar->findChildren<QMenu *>();
-    const auto holder = std::find_if(menus.cbegin(), menus.cend(), [&](const QMenu *menu) {
-        return menu->actions().contains(item) && bar->actions().contains(menu->menuAction());
-    });
-    if (holder == menus.cend())
-        return false;
-    QMenu *menu = *holder;
-    if (!kelvServerClick(bar, bar->actionGeometry(menu->menuAction()).center())
-        || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
-        return false;
-    QTest::qWait(QApplication::doubleClickInterval() + 100); // a slow click, not a double one
-    return kelvServerClick(menu, menu->actionGeometry(item).center());
-}
-
 const QString kSettings = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B463D839");
 const QString kSaveAs = QStringLiteral("CD556497-37E3-4ba5-A468-D5CF05BF857A");
 const QString kFeedback = QStringLiteral("1CB9CDE9-B411-468E-8FF7-EF5695D14A3F");
@@ -248,7 +230,7 @@ private:
             return false;
         if (byKey && !action->shortcut().isEmpty())
             return kelvServerKeys(serverKeys(action->shortcut()));
-        return chooseFromMenu(mainWindow()->mainMenuBar(), action);
+        return kelvChooseFromMenu(mainWindow()->mainMenuBar(), action);
     }
 
     // A key sequence in xdotool's words: "Ctrl+Shift+S" is "ctrl+shift+s".

@@ -7,12 +7,8 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvPictureHost.h"
-#include "KelvPictureItem.h"
-#include "KelvPictureWall.h"
-#include "KelvPictureWallScene.h"
 #include "KelvSizeWatch.h"
 #include "KelvStartedProgram.h"
-#include "KelvToolHDRWidget.h"
 #include "KelvUI.h"
 #include "KelvWindowUsers.h"
 
@@ -59,16 +55,6 @@ QByteArray layerPixels()
     layer->readBackIfNewer();
     const KelvPictureHost *host = layer->getPictureHost();
     return QByteArray(reinterpret_cast<const char *>(host->getData()), qsizetype(host->byteSize()));
-}
-
-// The HDR command's form, wherever it is.
-KelvToolHDRWidget *hdrForm()
-{
-    for (QWidget *widget : QApplication::allWidgets()) {
-        if (auto *form = qobject_cast<KelvToolHDRWidget *>(widget))
-            return form;
-    }
-    return nullptr;
 }
 
 // The answers to a question as the tests give them, by name.
@@ -154,18 +140,7 @@ private:
     }
 
     // The three exposures listed in the picture wall and selected with clicks there.
-    void selectExposuresInTheWall()
-    {
-        KelvPictureWall *wall = KelvUI::getInstance()->pictureWall();
-        wall->setPath(m_exposures.path());
-        QTRY_COMPARE(wall->wallScene()->cells().size(), 3);
-        wall->wallScene()->clearSelection();
-        for (KelvPictureItem *cell : wall->wallScene()->cells()) {
-            QVERIFY(kelvServerClick(wall->viewport(), wall->mapFromScene(cell->sceneBoundingRect().center())));
-            QTRY_VERIFY(cell->isSelected());
-        }
-        QCOMPARE(wall->getSelectedPictureNameList().size(), 3);
-    }
+    void selectExposuresInTheWall() { kelvSelectAllInWall(m_exposures.path(), 3); }
 
     // Opens the menu that holds the action with the key its title underlines, as the window
     // system delivers it, again until it shows, and clicks the action there.
@@ -255,24 +230,29 @@ private slots:
     // it is replaced. No, Return (No is the default) and Escape leave the file as it was
     // and open the chooser again with the name typed, in the same folder and type, where
     // Escape ends Save As with the picture unsaved; Yes replaces it. Typed with its type,
-    // the chooser asks itself, and only once.
+    // or picked in the chooser's list and Save clicked, the chooser asks itself, and only
+    // once.
     void bareNameOverAnExistingFile_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("No") << "victim" << "No" << false;
-        QTest::newRow("Return") << "victim" << "Return" << false;
-        QTest::newRow("Escape") << "victim" << "Escape" << false;
-        QTest::newRow("Yes") << "victim" << "Yes" << true;
-        QTest::newRow("typed whole, No") << "victim.jpg" << "No" << false;
-        QTest::newRow("typed whole, Yes") << "victim.jpg" << "Yes" << true;
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("No") << "victim" << "No" << false << false;
+        QTest::newRow("Return") << "victim" << "Return" << false << false;
+        QTest::newRow("Escape") << "victim" << "Escape" << false << false;
+        QTest::newRow("Yes") << "victim" << "Yes" << true << false;
+        QTest::newRow("typed whole, No") << "victim.jpg" << "No" << false << false;
+        QTest::newRow("typed whole, Yes") << "victim.jpg" << "Yes" << true << false;
+        QTest::newRow("picked, No") << "victim.jpg" << "No" << false << true;
+        QTest::newRow("picked, Yes") << "victim.jpg" << "Yes" << true << true;
     }
     void bareNameOverAnExistingFile()
     {
         QFETCH(QString, typed);
         QFETCH(QString, answer);
         QFETCH(bool, replaced);
+        QFETCH(bool, picked);
         const QString victim = m_pictures.filePath(QStringLiteral("victim.jpg"));
         QFile::remove(victim);
         QVERIFY(writeQuadrantJpeg(victim, QSize(64, 48)));
@@ -286,7 +266,12 @@ private slots:
         QString shownAgain, folderAgain, typeAgain;
         int opened = 0;
         WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
-            if (opened++ == 0) {
+            if (opened++ == 0 && picked) {
+                kelvPickJpegType(window);
+                kelvPickInChooser(window, typed);
+                return;
+            }
+            if (opened == 1) {
                 kelvTypeJpegName(window, typed, shotName(QStringLiteral("chooser-") + tag));
                 return;
             }
@@ -306,6 +291,7 @@ private slots:
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 1);
         waitForQuiet();
         QCOMPARE(chooser.used, choosers);
+        QCOMPARE(m_boxes.seen.size(), boxes + 1);
         if (choosers == 2) {
             QCOMPARE(shownAgain, typed);
             QCOMPARE(folderAgain, QDir(m_pictures.path()).absolutePath());
@@ -343,30 +329,30 @@ private slots:
         activateWindow();
         QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+h")));
         QTRY_COMPARE(options.used, 1);
-        QTRY_VERIFY(hdrForm() && hdrForm()->isVisible());
+        QTRY_VERIFY(kelvHdrForm() && kelvHdrForm()->isVisible());
         QVERIFY(!document()->isSaveAble());
-        QTRY_COMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        QTRY_COMPARE(kelvHdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
 
         changePicture();
         const QPointer<KelvContext> picture = document();
         const int memos = picture->getHistory()->getMemoCount();
-        auto *ok = hdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        auto *ok = kelvHdrForm()->findChild<QPushButton *>(QStringLiteral("okBtn"));
         QVERIFY(ok && ok->isEnabled());
-        QVERIFY(QTest::qWaitForWindowExposed(hdrForm()));
+        QVERIFY(QTest::qWaitForWindowExposed(kelvHdrForm()));
         m_boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Cancel, shotName(QStringLiteral("hdr-asked-again")))};
         QVERIFY(kelvServerClick(ok, ok->rect().center()));
         QTRY_COMPARE(m_boxes.seen.size(), boxes + 2);
-        QTRY_VERIFY(hdrForm()->isVisible());
+        QTRY_VERIFY(kelvHdrForm()->isVisible());
         waitForQuiet();
         QCOMPARE(m_boxes.seen.last().buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         QVERIFY(picture);
         QCOMPARE(document(), picture.data());
         QVERIFY(document()->isSaveAble());
         QCOMPARE(document()->getHistory()->getMemoCount(), memos);
-        QCOMPARE(hdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
+        QCOMPARE(kelvHdrForm()->findChild<QListWidget *>(QStringLiteral("fileList"))->count(), 3);
         kelvShootScreen(shotName(QStringLiteral("hdr-back")), 300);
-        kelvClickButton(hdrForm(), "cancelBtn");
-        QTRY_VERIFY(!hdrForm()->isVisible());
+        kelvClickButton(kelvHdrForm(), "cancelBtn");
+        QTRY_VERIFY(!kelvHdrForm()->isVisible());
     }
     // Merge to HDR over three exposures selected in the picture wall, on a changed picture:
     // Save in the save question, then the save cancelled (the JPEG options of a picture
@@ -408,8 +394,8 @@ private slots:
         QTRY_COMPARE(untitled ? chooser.used : options.used, 1);
         waitForQuiet();
 
-        QVERIFY(hdrForm());
-        QVERIFY(!hdrForm()->isVisible());
+        QVERIFY(kelvHdrForm());
+        QVERIFY(!kelvHdrForm()->isVisible());
         QVERIFY(picture);
         QCOMPARE(document(), picture.data());
         QCOMPARE(document()->getFileName(), name);

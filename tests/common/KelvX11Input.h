@@ -2,14 +2,18 @@
 #define KELVX11INPUT_H
 
 #include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <xcb/xcb.h>
@@ -112,6 +116,24 @@ inline bool kelvActivate(QWidget *window)
             return true;
     }
     return false;
+}
+
+// Chooses an item of a menu of the bar as a user does: a click on the menu's title, then
+// on the item. False when no menu of the bar holds it.
+inline bool kelvChooseFromMenu(QMenuBar *bar, QAction *item)
+{
+    const QList<QMenu *> menus = bar->findChildren<QMenu *>();
+    const auto holder = std::find_if(menus.cbegin(), menus.cend(), [&](const QMenu *menu) {
+        return menu->actions().contains(item) && bar->actions().contains(menu->menuAction());
+    });
+    if (holder == menus.cend())
+        return false;
+    QMenu *menu = *holder;
+    if (!kelvServerClick(bar, bar->actionGeometry(menu->menuAction()).center())
+        || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        return false;
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); // a slow click, not a double one
+    return kelvServerClick(menu, menu->actionGeometry(item).center());
 }
 
 // Where the X server shows the window's top-left corner on the screen, asked over a

@@ -9,6 +9,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QResizeEvent>
@@ -47,6 +48,9 @@ KelvFileDialog::KelvFileDialog(QWidget *parent, const QString &title, const QStr
 {
     // The filters' names alone: their lists of patterns would not fit the box.
     setOption(HideNameFilterDetails);
+    // The toolkit's own question before a file is replaced is a box of its own, which does
+    // not fit its title: accept() asks the program's own instead.
+    setOption(DontConfirmOverwrite);
     const QSize stored = fileDialogSettings().value(sizeKey()).toSize();
     m_userSize = stored.isValid() && !stored.isEmpty();
     if (m_userSize)
@@ -179,18 +183,26 @@ void KelvFileDialog::done(int result)
 
 void KelvFileDialog::accept()
 {
+    // A name of a file that exists, typed or picked, is asked about once before the chooser
+    // gives it; No leaves the chooser open on the name, with the keyboard in its name field.
+    if (acceptMode() == AcceptSave && !mayReplaceFile(this, windowTitle(), selectedFiles().value(0))) {
+        if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setFocus();
+        KelvKeyboardOwner::give(this);
+        return;
+    }
     QFileDialog::accept();
-    // Still open: the chooser's own question was answered No (replace the file?), or a
-    // folder was opened. With no window manager the question took the keyboard with it
-    // as it went, and the chooser's keys would stay dead until it was clicked.
+    // Still open: a folder was opened. With no window manager a question asked on the way
+    // took the keyboard with it as it went, and the chooser's keys would stay dead until it
+    // was clicked.
     if (isVisible())
         KelvKeyboardOwner::give(this);
 }
 
-bool KelvFileDialog::mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName)
+bool KelvFileDialog::mayReplaceFile(QWidget *parent, const QString &title, const QString &fileName)
 {
     const QFileInfo file(fileName);
-    if (fileName == chosen || !file.exists())
+    if (fileName.isEmpty() || !file.exists() || file.isDir())
         return true;
     // The chooser's own words, which the toolkit's translation file translates (they are
     // not ours to translate again); the name is shown as typed.
@@ -201,6 +213,7 @@ bool KelvFileDialog::mayReplaceFile(const QString &title, const QString &chosen,
     question.buttons = QMessageBox::Yes | QMessageBox::No;
     question.defaultButton = QMessageBox::No;
     question.textFormat = Qt::PlainText;
+    question.parent = parent;
     return KelvMessageSink::getInstance()->show(question) == QMessageBox::Yes;
 }
 
@@ -211,7 +224,8 @@ QString KelvFileDialog::chooseSaveName(QWidget *parent, const QString &title, co
     for (;;) {
         const QString chosen = KelvMessageSink::getSaveFileName(parent, title, shown, filter, selectedFilter);
         const QString name = chosen.isEmpty() ? QString() : complete(chosen, selectedFilter ? *selectedFilter : QString());
-        if (name.isEmpty() || mayReplaceFile(title, chosen, name))
+        // The chooser asked about the name it gave itself.
+        if (name.isEmpty() || name == chosen || mayReplaceFile(parent, title, name))
             return name;
         shown = chosen;
     }

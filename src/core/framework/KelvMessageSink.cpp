@@ -1,6 +1,7 @@
 #include "KelvMessageSink.h"
 
 #include "KelvFileDialog.h"
+#include "KelvFrameTitle.h"
 #include "KelvGlobalSettings.h"
 #include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
@@ -9,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QInputDialog>
@@ -21,20 +24,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 
 namespace {
 
-// The window system writes a dialog's title into its frame, in a bold face beside the
-// frame's icon and buttons; a narrow question or message would show its title cut.
-constexpr int kTitleBarButtons = 100;
-
-// The least width at which the window's frame shows its whole title, within the screen.
+// The least width at which the window manager's frame shows the window's whole title.
 int titleBarWidth(const QWidget *window)
 {
-    QFont bold = window->font();
-    bold.setBold(true);
-    const int needed = QFontMetrics(bold).horizontalAdvance(window->windowTitle()) + kTitleBarButtons;
-    return window->screen() ? qMin(needed, window->screen()->availableGeometry().width()) : needed;
+    return KelvFrameTitle::windowWidth(window, window->windowTitle());
 }
 
 // An input dialog's layout holds it at its contents' least size: its label's least width
@@ -48,6 +46,46 @@ void fitTitle(QInputDialog *dialog)
     if (const QLayout *layout = dialog->layout())
         needed -= layout->contentsMargins().left() + layout->contentsMargins().right();
     label->setMinimumWidth(qMax(label->minimumSizeHint().width(), needed));
+}
+
+// The width past which the toolkit wraps a message box's text, on the screen.
+int boxWrapWidth(const QScreen *screen)
+{
+    return qMin(screen->availableGeometry().width() / 2, 500);
+}
+
+// The width the toolkit never lets a message box pass, on the screen.
+int boxWidest(const QScreen *screen)
+{
+    const int width = screen->availableGeometry().width();
+    return width <= 1024 ? width : qMin(width - 480, 1000);
+}
+
+// Where a line may break inside a run of letters that has none of its own.
+constexpr QChar kBreakInRun(0x200b);
+
+// The text with a break allowed after each letter of every run between the places where
+// a line may break that is wider than `widest`.
+QString withBreaksInLongRuns(const QString &text, const QFontMetrics &metrics, int widest)
+{
+    QString shown;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end > start; start = end, end = lines.toNextBoundary()) {
+        const QString run = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(run) <= widest) {
+            shown += run;
+            continue;
+        }
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, run);
+        qsizetype from = 0;
+        for (qsizetype to = letters.toNextBoundary(); to > from; from = to, to = letters.toNextBoundary()) {
+            shown += run.mid(from, to - from);
+            if (to < run.size())
+                shown += kBreakInRun;
+        }
+    }
+    return shown + text.mid(start);
 }
 
 // A message box that opens centred over the window it belongs to, its parent's, else the
@@ -64,8 +102,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        QMessageBox::showEvent(event); // sized for its text
-        widenForTitle();
+        if (!event->spontaneous()) {
+            breakLongRuns();
+            fitTitle();
+        }
+        QMessageBox::showEvent(event); // sized for its text and title
         // Placed before the window system maps it.
         if (event->spontaneous() || KelvWindowGeometry::placeOver(this, KelvKeyboardOwner::windowOf(parentWidget())))
             return;
@@ -73,33 +114,56 @@ protected:
         move(KelvWindowGeometry::centredOver(screen, size(), screen));
     }
 
-    // The toolkit sizes the box again, to its text, whenever the text or the layout changes.
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QMessageBox::resizeEvent(event);
-        widenForTitle();
-    }
-
     void changeEvent(QEvent *event) override
     {
         QMessageBox::changeEvent(event);
         if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::FontChange)
-            widenForTitle();
+            fitTitle();
     }
 
 private:
-    // The toolkit sizes the box for its text (wrapped past a width of its own) and leaves
-    // room for the title only in a plain face without the frame's buttons: a box narrower
-    // than its title needs widens, with the height its text takes at that width.
-    void widenForTitle()
+    // The toolkit wraps the text only where a line may break: a run with no break (a long
+    // file name) wider than the box would run past its edge, its end unseen. Such a run
+    // is shown with a break allowed after each of its letters; the text the user copies
+    // stays the text as it is.
+    void breakLongRuns()
     {
-        const int width = titleBarWidth(this);
-        QLayout *grid = layout();
-        if (!isVisible() || !grid || this->width() >= width)
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const QString text = label ? label->text() : QString();
+        const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text));
+        if (!plain || text.contains(kBreakInRun) || !screen())
             return;
-        grid->activate();
-        setFixedSize(width, grid->hasHeightForWidth() ? grid->totalHeightForWidth(width)
-                                                      : grid->totalMinimumSize().height());
+        const QString shown = withBreaksInLongRuns(text, label->fontMetrics(), boxWrapWidth(screen()));
+        if (shown == text)
+            return;
+        label->setText(shown);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        connect(clipboard, &QClipboard::changed, this, [clipboard](QClipboard::Mode mode) {
+            const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
+            const QString copied = clipboard->text(mode);
+            if (ours && copied.contains(kBreakInRun))
+                clipboard->setText(QString(copied).remove(kBreakInRun), mode);
+        });
+    }
+
+    // The toolkit sizes the box for its text (wrapped past a width of its own) and its
+    // contents' least width, and leaves room for the title only in its own plain face
+    // without the frame's buttons. The row of buttons is given the width the frame needs
+    // for the whole title, so that the toolkit sizes the box to it, with the height its
+    // text takes at that width, each time it sizes the box again: a box widened after the
+    // toolkit sized it would be sized again, and once shown, moved where the window system
+    // last said it stood, which under a window manager that has just framed it may be the
+    // screen's top-left corner.
+    void fitTitle()
+    {
+        auto *buttons = findChild<QDialogButtonBox *>();
+        const QLayout *grid = layout();
+        if (!buttons || !grid)
+            return;
+        // No wider than the toolkit lets a box grow: past that it would cut the buttons.
+        const int widest = screen() ? boxWidest(screen()) : titleBarWidth(this);
+        const QMargins margins = grid->contentsMargins();
+        buttons->setMinimumWidth(qMax(0, qMin(titleBarWidth(this), widest) - margins.left() - margins.right()));
     }
 };
 

@@ -12,7 +12,9 @@ class QHeaderView;
 
 // The program's file and folder chooser: the toolkit's dialog, opened at a size where
 // every column of its detail view shows whole (the name column takes what is left), or
-// at the size the user last gave a chooser, which it keeps in the per-user settings.
+// at the size the user last gave a chooser, which it keeps in the per-user settings. A
+// chooser for saving asks before it gives the name of a file that exists, with the
+// program's own question (mayReplaceFile), never the toolkit's.
 class KELVCORE_EXPORT KelvFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -23,20 +25,20 @@ public:
     // The per-user setting that holds the size the user gave a chooser.
     static QString sizeKey() { return QStringLiteral("File Dialog Size"); }
 
-    // Asks, through the message sink, before a name chosen for saving replaces a file,
-    // when the name is not the one the chooser returned (it asked about that one itself):
-    // the chooser's question under its title `title`. True when nothing is there or the
-    // user answers Yes.
-    static bool mayReplaceFile(const QString &title, const QString &chosen, const QString &fileName);
+    // Asks, through the message sink, over `parent`, before a name chosen for saving
+    // replaces a file: the chooser's question under its title `title`. True when no file
+    // is there (nothing or a folder) or the user answers Yes.
+    static bool mayReplaceFile(QWidget *parent, const QString &title, const QString &fileName);
 
     // Turns the name the chooser returned into the file's name under the type filter the
     // user picked (a suffix appended, say); empty for a name that cannot be saved to.
     using Completion = std::function<QString(const QString &chosen, const QString &selectedFilter)>;
 
     // The name to save under, asked through the message sink's chooser opened on `start`:
-    // the chosen name completed by `complete`, asked about by mayReplaceFile. No there
-    // opens the chooser again with the name as the user gave it, as the chooser's own
-    // question leaves it open. Empty when the user cancels the chooser.
+    // the chosen name completed by `complete`, asked about by mayReplaceFile when it is not
+    // the name the chooser gave (which the chooser asked about itself). No there opens the
+    // chooser again with the name as the user gave it, as No in the chooser leaves it
+    // open. Empty when the user cancels the chooser.
     static QString chooseSaveName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
                                   const Completion &complete, QString *selectedFilter = nullptr);
 
