@@ -1,11 +1,11 @@
 #include "KelvFrameTitle.h"
 
+#include "KelvFileHandle.h"
 #include "KelvServerFocus.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
@@ -17,6 +17,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,13 +158,20 @@ QString openboxThemeFile(const QString &theme)
 }
 
 // The whole of a small plain file; empty for anything else (the names come from the
-// root window, which any program on the display may write).
+// root window, which any program on the display may write). The file is judged on the
+// handle it is read through, opened without waiting, so that nothing put in its place
+// meanwhile (a pipe, a device) holds the program up.
 QByteArray smallFile(const QString &path)
 {
     constexpr qint64 kMost = 1 << 20;
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > kMost)
+    KelvFileHandle handle(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!handle.isOpen() || ::fstat(handle.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMost)
         return {};
+    QFile file;
+    if (!file.open(handle.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return {};
+    handle.release();
     return file.read(kMost);
 }
 
