@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -311,6 +312,80 @@ private slots:
             return;
         }
         QCOMPARE(contents(victim), before);
+        QCOMPARE(document()->getFileName(), name);
+        QVERIFY(document()->isSaveAble());
+    }
+
+    // Save As in the real chooser with "old.pdf" typed under the JPEG type: the picture is
+    // written as old.pdf.jpg, so that is the file asked about, once, and old.pdf is never
+    // asked about nor touched. Yes replaces old.pdf.jpg; No opens the chooser again on the
+    // name typed, where Escape ends Save As with nothing written. With no old.pdf.jpg
+    // there, nothing is asked and old.pdf.jpg is written.
+    void typedTypeOtherThanTheChosenOne_data()
+    {
+        QTest::addColumn<bool>("completedThere");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("old.pdf.jpg there, Yes") << true << "Yes";
+        QTest::newRow("old.pdf.jpg there, No") << true << "No";
+        QTest::newRow("only old.pdf there") << false << "";
+    }
+    void typedTypeOtherThanTheChosenOne()
+    {
+        QFETCH(bool, completedThere);
+        QFETCH(QString, answer);
+        const QString typed = QStringLiteral("old.pdf");
+        const QString pdf = m_pictures.filePath(typed);
+        const QString written = m_pictures.filePath(QStringLiteral("old.pdf.jpg"));
+        const QByteArray pdfBefore = "%PDF-1.4 the old document\n";
+        QVERIFY(writeFile(pdf, pdfBefore));
+        QFile::remove(written);
+        if (completedThere)
+            QVERIFY(writeQuadrantJpeg(written, QSize(64, 48)));
+        const QByteArray before = contents(written);
+        if (!document()->isSaveAble())
+            changePicture();
+        const QString name = document()->getFileName();
+        const int boxes = m_boxes.seen.size();
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[ ,]+")), QStringLiteral("-"));
+
+        int opened = 0;
+        QString shownAgain;
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) {
+            if (opened++ == 0) {
+                kelvTypeJpegName(window, typed, shotName(QStringLiteral("typed-type-chooser-") + tag));
+                return;
+            }
+            shownAgain = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+            QTest::keyClick(window, Qt::Key_Escape);
+        });
+        WindowUser options(kelvIsJpegOptions, [](QWidget *window) { kelvClickButton(window, "okBtn"); });
+        if (!answer.isEmpty())
+            m_boxes.answers = {answerNamed(answer, shotName(QStringLiteral("typed-type-question-") + tag))};
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+shift+s")));
+        const bool replaced = !completedThere || answer == QLatin1String("Yes");
+        const int choosers = replaced ? 1 : 2;
+        QTRY_COMPARE(chooser.used, choosers);
+        if (replaced)
+            QTRY_COMPARE(options.used, 1);
+        waitForQuiet();
+
+        QCOMPARE(chooser.used, choosers);
+        QCOMPARE(m_boxes.seen.size(), boxes + (completedThere ? 1 : 0));
+        if (completedThere) {
+            QCOMPARE(m_boxes.seen.last().title, saveText("Save image"));
+            QCOMPARE(m_boxes.seen.last().text, replaceQuestion(QStringLiteral("old.pdf.jpg")));
+            QCOMPARE(m_boxes.seen.last().defaultButton, QMessageBox::No);
+        }
+        QCOMPARE(contents(pdf), pdfBefore);
+        if (replaced) {
+            QCOMPARE(document()->getFileName(), written);
+            QVERIFY(!document()->isSaveAble());
+            QCOMPARE(QImage(written).size(), QSize(240, 176));
+            return;
+        }
+        QCOMPARE(shownAgain, typed);
+        QCOMPARE(contents(written), before);
         QCOMPARE(document()->getFileName(), name);
         QVERIFY(document()->isSaveAble());
     }

@@ -185,7 +185,11 @@ void KelvFileDialog::accept()
 {
     // A name of a file that exists, typed or picked, is asked about once before the chooser
     // gives it; No leaves the chooser open on the name, with the keyboard in its name field.
-    if (acceptMode() == AcceptSave && !mayReplaceFile(this, windowTitle(), selectedFiles().value(0))) {
+    // A name the caller completes is another file, asked about as completed once the
+    // chooser has closed.
+    const QString chosen = selectedFiles().value(0);
+    const bool written = !m_complete || m_complete(chosen, selectedNameFilter()) == chosen;
+    if (acceptMode() == AcceptSave && written && !mayReplaceFile(this, windowTitle(), chosen)) {
         if (auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             name->setFocus();
         KelvKeyboardOwner::give(this);
@@ -205,7 +209,7 @@ bool KelvFileDialog::mayReplaceFile(QWidget *parent, const QString &title, const
     if (fileName.isEmpty() || !file.exists() || file.isDir())
         return true;
     // The chooser's own words, which the toolkit's translation file translates (they are
-    // not ours to translate again); the name is shown as typed.
+    // not ours to translate again), about the file that would be replaced.
     KelvMessageSink::Message question;
     question.kind = KelvMessageSink::Warning;
     question.title = title;
@@ -220,13 +224,24 @@ bool KelvFileDialog::mayReplaceFile(QWidget *parent, const QString &title, const
 QString KelvFileDialog::chooseSaveName(QWidget *parent, const QString &title, const QString &start,
                                        const QString &filter, const Completion &complete, QString *selectedFilter)
 {
-    QString shown = start;
+    KelvMessageSink::Query query;
+    query.kind = KelvMessageSink::SaveFile;
+    query.parent = parent;
+    query.title = title;
+    query.directory = start;
+    query.filter = filter;
+    query.complete = complete;
     for (;;) {
-        const QString chosen = KelvMessageSink::getSaveFileName(parent, title, shown, filter, selectedFilter);
-        const QString name = chosen.isEmpty() ? QString() : complete(chosen, selectedFilter ? *selectedFilter : QString());
-        // The chooser asked about the name it gave itself.
+        if (selectedFilter)
+            query.selectedFilter = *selectedFilter;
+        const KelvMessageSink::Answer answer = KelvMessageSink::getInstance()->ask(query);
+        if (selectedFilter)
+            *selectedFilter = answer.selectedFilter;
+        const QString chosen = answer.accepted ? answer.files.value(0) : QString();
+        const QString name = chosen.isEmpty() ? QString() : complete(chosen, answer.selectedFilter);
+        // The chooser asked about a name it gave whole itself.
         if (name.isEmpty() || name == chosen || mayReplaceFile(parent, title, name))
             return name;
-        shown = chosen;
+        query.directory = chosen;
     }
 }

@@ -357,8 +357,10 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         break;
     }
     KelvFileDialog dialog(parent, query.title, query.directory, query.kind == Directory ? QString() : query.filter);
-    if (query.kind == SaveFile)
+    if (query.kind == SaveFile) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setCompletion(query.complete);
+    }
     if (query.kind == OpenFile)
         dialog.setFileMode(QFileDialog::ExistingFile);
     else if (query.kind == OpenFiles)

@@ -13,8 +13,9 @@ class QHeaderView;
 // The program's file and folder chooser: the toolkit's dialog, opened at a size where
 // every column of its detail view shows whole (the name column takes what is left), or
 // at the size the user last gave a chooser, which it keeps in the per-user settings. A
-// chooser for saving asks before it gives the name of a file that exists, with the
-// program's own question (mayReplaceFile), never the toolkit's.
+// chooser for saving asks before it gives the name of a file that exists, when that name
+// is the one written (see setCompletion), with the program's own question
+// (mayReplaceFile), never the toolkit's.
 class KELVCORE_EXPORT KelvFileDialog : public QFileDialog
 {
     Q_OBJECT
@@ -36,11 +37,17 @@ public:
 
     // The name to save under, asked through the message sink's chooser opened on `start`:
     // the chosen name completed by `complete`, asked about by mayReplaceFile when it is not
-    // the name the chooser gave (which the chooser asked about itself). No there opens the
-    // chooser again with the name as the user gave it, as No in the chooser leaves it
-    // open. Empty when the user cancels the chooser.
+    // the name the chooser gave (the chooser asks only about a name it gives whole). No
+    // there opens the chooser again with the name as the user gave it, as No in the
+    // chooser leaves it open. Either way the file asked about is the file written, and it
+    // is asked about once. Empty when the user cancels the chooser.
     static QString chooseSaveName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
                                   const Completion &complete, QString *selectedFilter = nullptr);
+
+    // What a name this chooser gives becomes under the type filter chosen with it; the
+    // chooser asks before replacing a file only when the name stays as it is. None: every
+    // name is written as given.
+    void setCompletion(const Completion &complete) { m_complete = complete; }
 
 public slots:
     void accept() override;
@@ -68,6 +75,7 @@ private:
     int sampleWidth(int column) const;
     QHeaderView *header() const;
 
+    Completion m_complete;
     QSize m_openedSize;
     bool m_userSize = false;
     bool m_sizingOwn = false;

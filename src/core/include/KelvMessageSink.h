@@ -51,6 +51,10 @@ public:
         // File choosers: the name filters, ";;" between them, and the one chosen at the start.
         QString filter;
         QString selectedFilter;
+        // Save chooser: the name a chosen one is written under with the filter chosen (a
+        // suffix appended, say). The chooser asks before it replaces a file only for a name
+        // written as it stands; the caller asks about one it completes.
+        std::function<QString(const QString &chosen, const QString &selectedFilter)> complete;
         // Text: the initial text.
         QString text;
         // Number: initial value, range and decimals (0 for whole numbers).
