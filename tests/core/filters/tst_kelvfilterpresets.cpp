@@ -3,8 +3,12 @@
 #include "KelvFullDisk.h"
 #include "KelvInputDialog.h"
 #include "KelvTestDir.h"
+#include "KelvX11Input.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -120,6 +124,54 @@ private slots:
         tool()->initAllPresets();
         tool()->loadPreset(0);
         QCOMPARE(amountOf(), 0.25);
+        QVERIFY(m_fixture->messages().isEmpty());
+    }
+
+    // "+" clicked in the presets panel, then a name typed with the keys in the name box as
+    // it opens, and Return: the free name offered shows selected, the typed name replaces
+    // it, and the preset is saved under exactly that name.
+    void typedNameReplacesTheOfferedOne()
+    {
+        QString offered, selected;
+        KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
+            dialog->show();
+            // Given the keyboard as a click on it would: no window manager hands it over.
+            if (!QTest::qWaitForWindowExposed(dialog) || !kelvActivate(dialog))
+                return int(QDialog::Rejected);
+            auto *name = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (!name)
+                return int(QDialog::Rejected);
+            offered = name->text();
+            selected = name->selectedText();
+            QTest::keyClicks(name, QStringLiteral("Soft 2"));
+            QTest::keyClick(name, Qt::Key_Return);
+            return dialog->result();
+        });
+        setAmount(0.4);
+        tool()->updatePresetThumbs(m_fixture->layer());
+        QVERIFY(panel());
+        QWidget *shown = panel()->window();
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const auto button = [this](const QString &text) {
+            QPushButton *found = nullptr;
+            for (QPushButton *one : panel()->findChildren<QPushButton *>())
+                found = one->text() == text ? one : found;
+            return found;
+        };
+        if (!panel()->expanded())
+            QTest::mouseClick(button(QStringLiteral("Presets>>>")), Qt::LeftButton);
+        QPushButton *plus = button(QStringLiteral("+"));
+        QVERIFY(plus);
+        QTRY_VERIFY(plus->isVisible());
+        QTest::mouseClick(plus, Qt::LeftButton);
+        shown->hide();
+        QCOMPARE(offered, QStringLiteral("Default Name"));
+        QCOMPARE(selected, offered);
+        tool()->initAllPresets();
+        QCOMPARE(tool()->getPresetNames(), QStringList({"Soft 2"}));
+        QCOMPARE(m_dir->read(folder() + "Soft 2"), KelvFilterFixture::amountBytes(0.4));
+        QVERIFY(m_dir->read(folder() + "Soft 2.name").startsWith("en:Soft 2\r\n"));
         QVERIFY(m_fixture->messages().isEmpty());
     }
 
