@@ -23,6 +23,33 @@
 
 namespace {
 
+// Every length read from the window manager's files or the X server's resources is held
+// within this many pixels, far more than any screen shows, and a title face's size within
+// this many points: the sums and products of the sizing below stay well inside an int.
+constexpr int kMostPixels = 1 << 14;
+constexpr double kMostPoints = 1000;
+constexpr double kMostDpi = 1000;
+
+// A length in whole pixels from Openbox's files: negative ones as none, and digits past
+// what the type holds as the most.
+int boundedPixels(const QString &text)
+{
+    bool read = false;
+    const qlonglong value = text.trimmed().toLongLong(&read);
+    if (read)
+        return int(qBound<qlonglong>(0, value, qlonglong(kMostPixels)));
+    static const QRegularExpression digits(QStringLiteral("^\\+?\\d+$"));
+    return digits.match(text.trimmed()).hasMatch() ? kMostPixels : 0;
+}
+
+// A positive finite number from a file, held at `most`; 0 for anything else.
+double boundedPositive(const QString &text, double most)
+{
+    bool read = false;
+    const double value = text.trimmed().toDouble(&read);
+    return read && std::isfinite(value) && value > 0 ? std::min(value, most) : 0;
+}
+
 // What the frame takes: its title face, and the room beside the title.
 struct FrameStyle {
     QFont font;
@@ -98,10 +125,11 @@ WindowManager runningWindowManager()
     const xcb_window_t root = screen->root;
     const QRegularExpression dpi(QStringLiteral("^Xft\\.dpi:\\s*([0-9.]+)"), QRegularExpression::MultilineOption);
     const QRegularExpressionMatch set = dpi.match(QString::fromUtf8(frameProperty(x, root, "RESOURCE_MANAGER")));
-    if (set.hasMatch() && set.captured(1).toDouble() > 0)
-        manager.dpi = set.captured(1).toDouble();
+    const double resource = set.hasMatch() ? boundedPositive(set.captured(1), kMostDpi) : 0;
+    if (resource > 0)
+        manager.dpi = resource;
     else if (screen->height_in_millimeters > 0)
-        manager.dpi = screen->height_in_pixels * 25.4 / screen->height_in_millimeters;
+        manager.dpi = std::min(screen->height_in_pixels * 25.4 / screen->height_in_millimeters, kMostDpi);
     // A manager that has gone leaves its window named on the root window: the window
     // names itself only while it is there.
     const xcb_window_t check = windowIn(frameProperty(x, root, "_NET_SUPPORTING_WM_CHECK"));
@@ -201,8 +229,8 @@ void readOpenboxConfig(const QString &path, OpenboxLook *look)
             const QString text = xml.readElementText().trimmed();
             if (name == QLatin1String("name") && !text.isEmpty())
                 look->fontName = text;
-            else if (name == QLatin1String("size") && text.toDouble() > 0)
-                look->fontPoints = text.toDouble();
+            else if (name == QLatin1String("size") && boundedPositive(text, kMostPoints) > 0)
+                look->fontPoints = boundedPositive(text, kMostPoints);
             else if (name == QLatin1String("weight"))
                 look->bold = text.compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0;
             else if (name == QLatin1String("slant"))
@@ -214,7 +242,7 @@ void readOpenboxConfig(const QString &path, OpenboxLook *look)
 // The paddings, border and the title's shadow from the theme's file ("key: value" lines).
 void readOpenboxTheme(const QString &path, OpenboxLook *look)
 {
-    const QRegularExpression offset(QStringLiteral("shadowoffset=(-?\\d+)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression offset(QStringLiteral("shadowoffset=-?(\\d+)"), QRegularExpression::CaseInsensitiveOption);
     for (const QByteArray &bytes : smallFile(path).split('\n')) {
         const QString line = QString::fromUtf8(bytes).trimmed();
         const int colon = line.indexOf(QLatin1Char(':'));
@@ -223,14 +251,15 @@ void readOpenboxTheme(const QString &path, OpenboxLook *look)
         const QString key = line.left(colon).trimmed().toLower();
         const QString value = line.mid(colon + 1).trimmed();
         if (key == QLatin1String("padding.width"))
-            look->padding = qMax(0, value.toInt());
+            look->padding = boundedPixels(value);
         else if (key == QLatin1String("border.width"))
-            look->border = qMax(0, value.toInt());
+            look->border = boundedPixels(value);
         else if (key == QLatin1String("window.client.padding.width"))
-            look->clientPadding = qMax(0, value.toInt());
+            look->clientPadding = boundedPixels(value);
         else if (key.endsWith(QLatin1String("label.text.font")) && value.contains(QLatin1String("shadow=y"))) {
+            // The offset's size, either way.
             const QRegularExpressionMatch match = offset.match(value);
-            look->shadow = qMax(look->shadow, match.hasMatch() ? qAbs(match.captured(1).toInt()) : 1);
+            look->shadow = qMax(look->shadow, match.hasMatch() ? boundedPixels(match.captured(1)) : 1);
         }
     }
 }
@@ -245,11 +274,12 @@ FrameStyle openboxStyle(const OpenboxLook &look, double dpi)
     style.font = QFont(look.fontName);
     style.font.setBold(look.bold);
     style.font.setItalic(look.italic);
-    const double pixels = qMax(1.0, look.fontPoints * dpi / 72);
+    const double pixels = qBound(1.0, look.fontPoints * dpi / 72, double(kMostPixels));
     style.font.setPixelSize(qMax(1, qRound(pixels)));
     style.scale = pixels / qMax(1, QFontInfo(style.font).pixelSize());
     const QFontMetricsF metrics(style.font);
-    const int labelHeight = int(std::ceil((metrics.ascent() + metrics.descent()) * style.scale)) + look.shadow;
+    const double faceHeight = std::ceil((metrics.ascent() + metrics.descent()) * style.scale);
+    const int labelHeight = int(qBound(0.0, faceHeight, double(kMostPixels))) + look.shadow;
     const int button = qMax(1, labelHeight - 2) + look.padding + 1;
     int sides[2] = {0, 0};
     int side = 0;
@@ -317,7 +347,8 @@ int KelvFrameTitle::windowWidth(const QWidget *window, const QString &title)
     const FrameStyle style = currentStyle(window);
     // The frame's text engine rounds each letter's advance at its own size: a little more.
     const double text = QFontMetricsF(style.font).horizontalAdvance(title) * style.scale;
-    const int needed = int(std::ceil(text * 1.04)) + 4 + style.room;
+    const double needed = std::ceil(text * 1.04) + 4 + style.room;
     const QScreen *screen = window->screen();
-    return screen ? qMin(needed, screen->availableGeometry().width() - style.borders) : needed;
+    const int most = screen ? qMax(0, screen->availableGeometry().width() - style.borders) : kMostPixels;
+    return int(qBound(0.0, needed, double(most)));
 }
