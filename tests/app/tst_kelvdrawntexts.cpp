@@ -8,6 +8,7 @@
 #include "KelvConfig.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
+#include "KelvExivTreeView.h"
 #include "KelvFullDisk.h"
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <optional>
@@ -220,6 +222,43 @@ bool writeExif(const QString &path)
     } catch (const std::exception &) {
         return false;
     }
+}
+
+// A photo's Exif tags of one group whose names end alike or differ only inside, beside a
+// value long enough that the key column gets no more than its share of the dock.
+bool writeExposureExif(const QString &path)
+{
+    try {
+        auto image = Exiv2::ImageFactory::open(path.toStdString());
+        Exiv2::ExifData exif;
+        exif["Exif.Image.Make"] = "KelvTestCam";
+        exif["Exif.Image.ImageDescription"] = "Sunset over the harbour, seen from the pier with the whole family";
+        exif["Exif.Photo.ExposureProgram"] = uint16_t(2);
+        exif["Exif.Photo.ExposureMode"] = uint16_t(0);
+        exif["Exif.Photo.MeteringMode"] = uint16_t(5);
+        exif["Exif.Photo.WhiteBalance"] = uint16_t(0);
+        exif["Exif.Photo.PixelXDimension"] = uint32_t(240);
+        exif["Exif.Photo.PixelYDimension"] = uint32_t(176);
+        exif["Exif.Photo.FocalPlaneXResolution"] = Exiv2::Rational(4000, 1);
+        exif["Exif.Photo.FocalPlaneYResolution"] = Exiv2::Rational(4000, 1);
+        exif["Exif.Photo.FocalPlaneResolutionUnit"] = uint16_t(2);
+        image->setExifData(exif);
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// The Exif page's rows of the tag's whole key.
+QList<QTreeWidgetItem *> exifRows(QTreeWidget *tags, const QString &key)
+{
+    QList<QTreeWidgetItem *> rows;
+    for (QTreeWidgetItemIterator row(tags); *row; ++row) {
+        if ((*row)->data(0, KelvExivTreeView::kKeyRole).toString() == key)
+            rows << *row;
+    }
+    return rows;
 }
 
 // A filter with presets.
@@ -634,6 +673,69 @@ private slots:
         QTRY_VERIFY(!presets->isVisible());
     }
 
+    // A photo opened with Open, its path typed in the chooser, whose Exif tags of one group
+    // end alike (ExposureMode, MeteringMode) or differ only inside (PixelXDimension,
+    // PixelYDimension) beside a long value: on the Exif page, opened with its button, no
+    // two rows of a group read alike on the screen, and a row names its tag under the
+    // group's header without repeating it.
+    void exifRowsReadApart()
+    {
+        const QString photo = QDir(m_folder).filePath(QStringLiteral("exposures.jpg"));
+        QVERIFY(writeQuadrantJpeg(photo));
+        QVERIFY(writeExposureExif(photo));
+        KelvToolWidget *dock = KelvUI::getInstance()->sideBar();
+        QWidget *page = dock->sidebarPage(QStringLiteral("Exif"));
+        auto *tags = page ? page->findChild<QTreeWidget *>() : nullptr;
+        QVERIFY(tags);
+        const QList<QAction *> pages = dock->sidebarButtons()->actions();
+        // The tools' page shows while the photo opens; the Exif page is looked at after.
+        QWidget *tools = dock->sidebarButtons()->widgetForAction(pages.first());
+        activateWindow();
+        QVERIFY(kelvServerClick(tools, tools->rect().center()));
+        QTRY_VERIFY(!tags->isVisible());
+        if (document()->isSaveAble())
+            m_boxes.answers = {MessageBoxUser::click(QMessageBox::Discard)};
+        WindowUser chooser(kelvIsFileChooser, [&](QWidget *window) { kelvTypeInChooser(window, photo); });
+        activateWindow();
+        QVERIFY(kelvServerKeys(QStringLiteral("ctrl+o")));
+        QTRY_COMPARE(chooser.used, 1);
+        waitForQuiet();
+        QCOMPARE(document()->getFileName(), photo);
+
+        QWidget *button = dock->sidebarButtons()->widgetForAction(pages.last());
+        activateWindow();
+        QVERIFY(kelvServerClick(button, button->rect().center()));
+        QTRY_VERIFY(tags->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(tags->window()));
+        const QList<QTreeWidgetItem *> exposure = exifRows(tags, QStringLiteral("Exif.Photo.ExposureMode"));
+        QCOMPARE(exposure.size(), 1);
+        QCOMPARE(exposure.first()->text(0), QStringLiteral("ExposureMode"));
+        QCOMPARE(exposure.first()->parent()->text(0), QStringLiteral("Exif.Photo"));
+
+        for (int group = 0; group < tags->topLevelItemCount(); ++group) {
+            QTreeWidgetItem *header = tags->topLevelItem(group);
+            QMap<QString, QImage> shown; // each key's cell as the screen shows it
+            for (int row = 0; row < header->childCount(); ++row) {
+                const QModelIndex cell = tags->indexFromItem(header->child(row), 0);
+                tags->scrollTo(cell);
+                const QRect area = tags->visualRect(cell).intersected(tags->viewport()->rect());
+                QVERIFY(!area.isEmpty());
+                // Every row at the same place, so that only its text tells it.
+                shown.insert(cell.data(KelvExivTreeView::kKeyRole).toString(),
+                             shownOnScreen(tags->viewport(), area).copy(0, 0, area.width(), area.height()));
+            }
+            QCOMPARE(shown.size(), header->childCount());
+            for (auto one = shown.cbegin(); one != shown.cend(); ++one) {
+                for (auto other = std::next(one); other != shown.cend(); ++other)
+                    QVERIFY2(one.value() != other.value(),
+                             qPrintable(QStringLiteral("%1 and %2 read alike").arg(one.key(), other.key())));
+            }
+        }
+        saveShot(screenArea(QRect(dock->mapToGlobal(QPoint(0, 0)), dock->size())), shotName(QStringLiteral("exif-rows")));
+        KelvUI::getInstance()->loadFile(m_picture);
+        QCOMPARE(document()->getFileName(), m_picture);
+    }
+
     // The Exif page of the side bar, opened with its button, shows the picture's tags with
     // their values beside their keys within the dock's width, though a key is long.
     void exifValuesShowInTheDock()
@@ -647,11 +749,9 @@ private slots:
         QVERIFY(kelvServerClick(button, button->rect().center()));
         QTRY_VERIFY(tags->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(tags->window()));
-        const QList<QTreeWidgetItem *> rows =
-            tags->findItems(QStringLiteral("Exif.Image.Make"), Qt::MatchExactly | Qt::MatchRecursive, 0);
+        const QList<QTreeWidgetItem *> rows = exifRows(tags, QStringLiteral("Exif.Image.Make"));
         QCOMPARE(rows.size(), 1);
-        QVERIFY(!tags->findItems(QStringLiteral("Exif.Photo.ComponentsConfiguration"),
-                                 Qt::MatchExactly | Qt::MatchRecursive, 0).isEmpty());
+        QVERIFY(!exifRows(tags, QStringLiteral("Exif.Photo.ComponentsConfiguration")).isEmpty());
         const QRect cell = tags->visualRect(tags->indexFromItem(rows.first(), 1)).intersected(tags->viewport()->rect());
         const QString what = QStringLiteral("value cell %1,%2 %3x%4 in a view %5 wide")
                                  .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())

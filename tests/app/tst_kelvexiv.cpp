@@ -51,10 +51,23 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The row of the tag's whole key.
+const QTreeWidgetItem *rowOf(const QTreeWidget &tree, const QString &key)
+{
+    for (int group = 0; group < tree.topLevelItemCount(); ++group) {
+        const QTreeWidgetItem *header = tree.topLevelItem(group);
+        for (int row = 0; row < header->childCount(); ++row) {
+            if (header->child(row)->data(0, KelvExivTreeView::kKeyRole).toString() == key)
+                return header->child(row);
+        }
+    }
+    return nullptr;
+}
+
 QString valueOf(const QTreeWidget &tree, const QString &key)
 {
-    const QList<QTreeWidgetItem *> found = tree.findItems(key, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return found.isEmpty() ? QString() : found.first()->text(1);
+    const QTreeWidgetItem *row = rowOf(tree, key);
+    return row ? row->text(1) : QString();
 }
 
 } // namespace
@@ -75,10 +88,16 @@ private slots:
         QCOMPARE(valueOf(view, QStringLiteral("Exif.Photo.FNumber")), QStringLiteral("28/10"));
         QCOMPARE(valueOf(view, QStringLiteral("Iptc.Application2.Caption")), QStringLiteral("A caption"));
         QVERIFY(valueOf(view, QStringLiteral("Xmp.dc.title")).contains(QStringLiteral("A title")));
+        // A row names its tag, under its group's header, and tells the whole key.
         QStringList headers;
         for (int i = 0; i < view.topLevelItemCount(); ++i)
             headers << view.topLevelItem(i)->text(0);
-        QCOMPARE(headers, (QStringList{"Exif", "IPTC", "XMP"}));
+        QCOMPARE(headers, (QStringList{"Exif.Image", "Exif.Photo", "Iptc.Application2", "Xmp.dc"}));
+        const QTreeWidgetItem *make = rowOf(view, QStringLiteral("Exif.Image.Make"));
+        QVERIFY(make);
+        QCOMPARE(make->text(0), QStringLiteral("Make"));
+        QCOMPARE(make->toolTip(0), QStringLiteral("Exif.Image.Make"));
+        QCOMPARE(make->parent()->text(0), QStringLiteral("Exif.Image"));
 
         view.loadFile(QString());
         QCOMPARE(view.topLevelItemCount(), 0);
