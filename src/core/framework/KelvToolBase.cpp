@@ -922,7 +922,8 @@ void KelvToolBase::saveCurrentPreset()
         name = box.textValue();
         if (name.isEmpty())
             return;
-        if (!KelvInputDialog::isValidName(name)) {
+        // Blanks alone, as Space over the offered name leaves them, name no preset one could tell.
+        if (!KelvInputDialog::isValidName(name) || name.trimmed().isEmpty()) {
             KelvMessageSink::information(tr("Failed"), tr("Invalid preset name: ") + name);
             return;
         }

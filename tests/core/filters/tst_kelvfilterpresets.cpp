@@ -129,9 +129,19 @@ private slots:
 
     // "+" clicked in the presets panel, then a name typed with the keys in the name box as
     // it opens, and Return: the free name offered shows selected, the typed name replaces
-    // it, and the preset is saved under exactly that name.
+    // it, and the preset is saved under exactly that name. Space alone leaves a blank
+    // name, which is refused.
+    void typedNameReplacesTheOfferedOne_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("a name") << "Soft 2" << "Soft 2";
+        QTest::newRow("Space") << " " << "";
+    }
     void typedNameReplacesTheOfferedOne()
     {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
         QString offered, selected;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
             dialog->show();
@@ -143,7 +153,7 @@ private slots:
                 return int(QDialog::Rejected);
             offered = name->text();
             selected = name->selectedText();
-            QTest::keyClicks(name, QStringLiteral("Soft 2"));
+            QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
             return dialog->result();
         });
@@ -169,9 +179,14 @@ private slots:
         QCOMPARE(offered, QStringLiteral("Default Name"));
         QCOMPARE(selected, offered);
         tool()->initAllPresets();
-        QCOMPARE(tool()->getPresetNames(), QStringList({"Soft 2"}));
-        QCOMPARE(m_dir->read(folder() + "Soft 2"), KelvFilterFixture::amountBytes(0.4));
-        QVERIFY(m_dir->read(folder() + "Soft 2.name").startsWith("en:Soft 2\r\n"));
+        if (saved.isEmpty()) {
+            QCOMPARE(tool()->getPresetCount(), 0);
+            QCOMPARE(m_fixture->messages(), QStringList({"Failed: Invalid preset name: " + typed}));
+            return;
+        }
+        QCOMPARE(tool()->getPresetNames(), QStringList({saved}));
+        QCOMPARE(m_dir->read(folder() + saved), KelvFilterFixture::amountBytes(0.4));
+        QVERIFY(m_dir->read(folder() + saved + ".name").startsWith(("en:" + saved + "\r\n").toUtf8()));
         QVERIFY(m_fixture->messages().isEmpty());
     }
 
