@@ -7,6 +7,9 @@
 //   kelv_manual_pictures <application folder> <photo folder> <output folder>
 //
 // The photo folder must hold Aqua.jpg, Garden.jpg, LadyBird.jpg and YellowFlower.jpg.
+// Windows that list files show their whole paths: the photos lie in folders whose names
+// tell the reader what they hold, "Holiday photos" and "Exposures" (three exposures of
+// Garden.jpg for Merge to HDR), made in the system's temporary folder for the run.
 
 #include "KelvActionManager.h"
 #include "KelvChooserAnswer.h"
@@ -31,6 +34,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <QSettings>
+
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -38,6 +44,54 @@ namespace {
 
 const QStringList kPhotos{QStringLiteral("Aqua.jpg"), QStringLiteral("Garden.jpg"), QStringLiteral("LadyBird.jpg"),
                           QStringLiteral("YellowFlower.jpg")};
+
+// A folder of the system's temporary folder under a name that means something to the
+// reader of the pictures, made for this run alone and removed after it.
+class ShownFolder
+{
+public:
+    explicit ShownFolder(const QString &name)
+        : m_path(QDir::temp().filePath(name))
+    {
+        // Made here or not at all: a folder of that name that is there already is another's.
+        m_made = QDir().mkdir(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!m_made)
+            std::fprintf(stderr, "%s is there already: remove it, then run again\n", qPrintable(m_path));
+    }
+    ~ShownFolder()
+    {
+        if (m_made)
+            QDir(m_path).removeRecursively();
+    }
+    ShownFolder(const ShownFolder &) = delete;
+    ShownFolder &operator=(const ShownFolder &) = delete;
+
+    bool isValid() const { return m_made; }
+    QString filePath(const QString &name) const { return QDir(m_path).filePath(name); }
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    bool m_made = false;
+};
+
+// The photo as the camera would have taken it `stops` exposure values brighter (darker
+// when negative): its light scaled by 2^stops, read through a display curve of 2.2.
+QImage exposed(const QImage &photo, double stops)
+{
+    std::array<uchar, 256> level{};
+    for (int value = 0; value < 256; ++value) {
+        const double light = std::pow(value / 255.0, 2.2) * std::pow(2.0, stops);
+        level[size_t(value)] = uchar(qBound(0.0, std::pow(light, 1 / 2.2) * 255.0 + 0.5, 255.0));
+    }
+    QImage image = photo.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(level[size_t(qRed(line[x]))], level[size_t(qGreen(line[x]))], level[size_t(qBlue(line[x]))]);
+    }
+    return image;
+}
 
 class Pictures
 {
@@ -150,13 +204,31 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: kelv_manual_pictures <application folder> <photo folder> <output folder>\n");
         return 2;
     }
-    const QString pictures = home.pictures();
+    const ShownFolder holiday(QStringLiteral("Holiday photos"));
+    const ShownFolder exposures(QStringLiteral("Exposures"));
+    if (!holiday.isValid() || !exposures.isValid())
+        return 1;
+    const QString pictures = holiday.path();
     for (const QString &photo : kPhotos) {
         if (!QFile::copy(QDir(arguments[2]).filePath(photo), QDir(pictures).filePath(photo))) {
             std::fprintf(stderr, "no %s in %s\n", qPrintable(photo), qPrintable(arguments[2]));
             return 1;
         }
     }
+    // Three exposures of one scene, a stop apart, as a camera brackets them; numbered, as
+    // the dialog lists them by name.
+    const QImage garden(QDir(pictures).filePath(QStringLiteral("Garden.jpg")));
+    const QStringList bracketed{exposures.filePath(QStringLiteral("Garden 1 -1EV.jpg")),
+                                exposures.filePath(QStringLiteral("Garden 2 0EV.jpg")),
+                                exposures.filePath(QStringLiteral("Garden 3 +1EV.jpg"))};
+    for (int shot = 0; shot < int(bracketed.size()); ++shot) {
+        if (!exposed(garden, shot - 1).save(bracketed[shot], "JPEG", 92)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(bracketed[shot]));
+            return 1;
+        }
+    }
+    // The picture wall shows the holiday photos, as the folder the user chose last.
+    QSettings(QStringLiteral("Norvast"), QStringLiteral("Kelvari")).setValue(QStringLiteral("PictureWall"), pictures);
     QDir().mkpath(arguments[3]);
     Pictures out(arguments[3]);
 
@@ -233,12 +305,12 @@ int main(int argc, char **argv)
         settings->window()->hide();
     }
 
-    // Merge to HDR with three of the wall's photos.
+    // Merge to HDR with the three exposures.
     trigger("Merge to HDR");
     kelvSettle(800);
     if (auto *hdr = ui->findChild<KelvToolHDR *>()) {
-        for (const char *name : {"Aqua.jpg", "Garden.jpg", "YellowFlower.jpg"})
-            hdr->addFile(QDir(pictures).filePath(QLatin1String(name)));
+        for (const QString &shot : bracketed)
+            hdr->addFile(shot);
         kelvSettle(800);
     }
     if (auto *form = outer->findChild<KelvToolHDRWidget *>(); form && form->isVisible()) {
