@@ -546,7 +546,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString lock = folder.filePath(QStringLiteral("kelvtest.lock"));
         const QString target = elsewhere.filePath(QStringLiteral("file"));
-        const QByteArray targetLines("4242\nsomething\n");
+        const QByteArray targetLines("notes of the user's, no lock\n");
         if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
         } else if (kind == QLatin1String("zero")) {
