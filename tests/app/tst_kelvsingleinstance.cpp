@@ -566,7 +566,8 @@ private slots:
         });
         QByteArray heard;
         QVERIFY(startStarter(start, folder.path(), heard));
-        QVERIFY2(linesUntil(start, {"running", "handed", "unanswered"}, heard).contains("running\n"), heard.constData());
+        QVERIFY2(linesUntil(start, {"running", "handed", "unanswered"}, heard).contains("running\n"),
+                 heard.constData());
         struct stat status {};
         QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &status), 0);
         QVERIFY(S_ISREG(status.st_mode));
@@ -810,7 +811,8 @@ private slots:
             QVERIFY(starts[running]->waitForFinished(10000));
             // The next round finds no folder of the user's again.
             if (othersUsualName) {
-                const QStringList made = QDir(temporary.path()).entryList({QStringLiteral("kelvari-runtime-*")}, QDir::Dirs);
+                const QStringList made =
+                    QDir(temporary.path()).entryList({QStringLiteral("kelvari-runtime-*")}, QDir::Dirs);
                 for (const QString &folder : made)
                     QVERIFY(QDir(temporary.filePath(folder)).removeRecursively());
             }
