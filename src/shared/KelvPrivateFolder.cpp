@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -139,16 +138,27 @@ KelvPrivateFolder KelvPrivateFolder::unforeseenIn(int parent)
     return {};
 }
 
-KelvPrivateFolder KelvPrivateFolder::usedIn(int parent, const InUse &inUse)
+std::vector<KelvPrivateFolder> KelvPrivateFolder::usersFoldersIn(int parent)
 {
     QList<QByteArray> names{QFile::encodeName(fallbackName())};
     names += unforeseenNames(parent);
+    std::vector<KelvPrivateFolder> folders;
     for (const QByteArray &name : std::as_const(names)) {
         KelvPrivateFolder folder = openAt(parent, name, false);
-        if (folder.isValid() && inUse(folder))
-            return folder;
+        if (folder.isValid())
+            folders.push_back(std::move(folder));
     }
-    return {};
+    return folders;
+}
+
+std::vector<KelvPrivateFolder> KelvPrivateFolder::temporaryFolders()
+{
+    const int temporary = ::open(QFile::encodeName(QDir::tempPath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (temporary < 0)
+        return {};
+    std::vector<KelvPrivateFolder> folders = usersFoldersIn(temporary);
+    ::close(temporary);
+    return folders;
 }
 
 KelvPrivateFolder KelvPrivateFolder::runtime(const InUse &inUse)
@@ -163,7 +173,15 @@ KelvPrivateFolder KelvPrivateFolder::runtime(const InUse &inUse)
     if (temporary < 0)
         return {};
     // The usual name may have come free since an earlier start took another folder.
-    KelvPrivateFolder folder = inUse ? usedIn(temporary, inUse) : KelvPrivateFolder();
+    KelvPrivateFolder folder;
+    if (inUse) {
+        for (KelvPrivateFolder &candidate : usersFoldersIn(temporary)) {
+            if (inUse(candidate)) {
+                folder = std::move(candidate);
+                break;
+            }
+        }
+    }
     if (!folder.isValid())
         folder = openAt(temporary, QFile::encodeName(fallbackName()), true);
     if (!folder.isValid())
@@ -197,50 +215,10 @@ QString KelvPrivateFolder::filePath(const QString &name) const
     return m_fd < 0 ? QString() : path() + QLatin1Char('/') + name;
 }
 
-int KelvPrivateFolder::openUsersFile(const QString &name) const
+bool KelvPrivateFolder::isSameAs(const KelvPrivateFolder &other) const
 {
-    if (m_fd < 0) {
-        errno = EBADF;
-        return -1;
-    }
-    const int fd = ::openat(m_fd, QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) {
-        ::close(fd);
-        errno = EPERM;
-        return -1;
-    }
-    return fd;
-}
-
-KelvPrivateFolder::Entry KelvPrivateFolder::entry(const QString &name) const
-{
-    const int fd = openUsersFile(name);
-    if (fd >= 0) {
-        ::close(fd);
-        return Entry::UsersFile;
-    }
-    return errno == ENOENT ? Entry::None : Entry::Other;
-}
-
-std::optional<QByteArray> KelvPrivateFolder::readUsersFile(const QString &name, int maxBytes) const
-{
-    const int fd = openUsersFile(name);
-    if (fd < 0)
-        return std::nullopt;
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qsizetype size = 0;
-    while (size < maxBytes) {
-        const ssize_t read = ::read(fd, bytes.data() + size, size_t(maxBytes - size));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0)
-            break;
-        size += read;
-    }
-    ::close(fd);
-    bytes.truncate(size);
-    return bytes;
+    struct stat mine {};
+    struct stat theirs {};
+    return m_fd >= 0 && other.m_fd >= 0 && ::fstat(m_fd, &mine) == 0 && ::fstat(other.m_fd, &theirs) == 0
+           && mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
+#include <vector>
 
 // A folder that only the user can reach: a directory (not a link) that the user owns,
 // with mode 0700, checked through the handle that stays open. Its paths go through that
@@ -25,34 +25,31 @@ public:
     using InUse = std::function<bool(const KelvPrivateFolder &)>;
 
     // The user's runtime folder when XDG_RUNTIME_DIR names one of theirs alone. Else, in
-    // the temporary folder: the first folder of the user's alone that inUse accepts
-    // ("runtime-<user>", then those under names nobody can foresee, by name); else
-    // "runtime-<user>", made when missing; else, when another user holds that name, a
-    // folder of the user's under a name nobody can foresee.
+    // the temporary folder: the first of the user's folders there (temporaryFolders())
+    // that inUse accepts; else "runtime-<user>", made when missing; else, when another
+    // user holds that name, a folder of the user's under a name nobody can foresee.
     static KelvPrivateFolder runtime(const InUse &inUse = {});
+    // The user's folders alone in the temporary folder that starts look in when no
+    // runtime folder is set, in the order they look: "runtime-<user>", then those under
+    // names nobody can foresee, by name.
+    static std::vector<KelvPrivateFolder> temporaryFolders();
     // The name of the runtime folder in the temporary folder when XDG_RUNTIME_DIR is unset.
     static QString fallbackName();
 
     bool isValid() const { return m_fd >= 0; }
+    // The open folder, which names are looked up in (openat and the like); -1 when not valid.
+    int handle() const { return m_fd; }
+    // Whether both are the same folder, whatever their names.
+    bool isSameAs(const KelvPrivateFolder &other) const;
     // Reaches the checked folder itself; empty when not valid.
     QString path() const;
     QString filePath(const QString &name) const;
-    // Who the entry name is: none, a file (not a link) that the user owns, or anything
-    // else. Looked at once, through one handle: an entry that goes and comes back between
-    // two looks is never read as both.
-    enum class Entry { None, UsersFile, Other };
-    Entry entry(const QString &name) const;
-    // The first maxBytes bytes of the user's file name, read through the handle that was
-    // checked; none when it is not such a file. Nothing is made, locked or changed.
-    std::optional<QByteArray> readUsersFile(const QString &name, int maxBytes) const;
 
 private:
     KelvPrivateFolder() = default;
     static KelvPrivateFolder openAt(int parent, const QByteArray &name, bool create);
     static KelvPrivateFolder unforeseenIn(int parent);
-    static KelvPrivateFolder usedIn(int parent, const InUse &inUse);
-    // A handle of the user's file name (no link), or -1 with errno telling why.
-    int openUsersFile(const QString &name) const;
+    static std::vector<KelvPrivateFolder> usersFoldersIn(int parent);
 
     int m_fd = -1;
 };

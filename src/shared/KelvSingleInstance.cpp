@@ -1,5 +1,6 @@
 #include "KelvSingleInstance.h"
 
+#include "KelvLockFile.h"
 #include "KelvPrivateFolder.h"
 #include "KelvServerFocus.h"
 
@@ -9,16 +10,13 @@
 #include <QEvent>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QThread>
 #include <QtEndian>
 #include <QWidget>
 #include <QWindow>
 
-#include <cerrno>
-#include <csignal>
-#include <limits>
-#include <optional>
+#include <algorithm>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,8 +27,11 @@ namespace {
 constexpr char kReceipt = '\x06';
 // Pause between two tries to reach the running instance or take its lock.
 constexpr unsigned long kRetryMs = 50;
-// Tries at a lock that is freed each time before its file is looked at.
-constexpr int kLockTries = 100;
+// How long a start that holds its lock waits for a copy that is still settling in a
+// later folder of the user's.
+constexpr int kSettlingWaitMs = 5000;
+// Marks a connection whose receipt waits until the program has acted on its message.
+const char kAwaitsReceipt[] = "kelvAwaitsReceipt";
 
 QString defaultIdentity()
 {
@@ -39,30 +40,17 @@ QString defaultIdentity()
            + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
 }
 
-QString lockName(const QString &identity)
+QString lockNameOf(const QString &identity)
 {
     return identity + QLatin1String(".lock");
 }
 
-// Whether a live process of the user's holds the lock file name in the folder, or is
-// taking it: the file is the user's and names a process that runs (a lock file's first
-// line), or names none yet (it is written once made). Only read: other starts may be
-// judging the same file meanwhile, so the look neither makes, locks nor removes it. An
-// ended holder whose number went to another process counts as live here; a try at the
-// lock itself finds it stale.
-bool lockIsLive(const KelvPrivateFolder &folder, const QString &name)
+// Whether a live process of the user's holds the lock name in the folder, or is taking
+// it. Other starts may be judging the same file meanwhile: the look makes, changes and
+// removes nothing.
+bool isHeld(const KelvPrivateFolder &folder, const QString &name)
 {
-    const std::optional<QByteArray> head = folder.readUsersFile(name, 32);
-    if (!head)
-        return false;
-    if (head->isEmpty())
-        return true;
-    bool number = false;
-    const qint64 pid = head->left(head->indexOf('\n')).trimmed().toLongLong(&number);
-    // A file that names no process is never taken as stale, so it stays in the way.
-    if (!number || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-        return true;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return KelvLockFile::holder(folder, name) != KelvLockFile::Holder::None;
 }
 
 // The runtime folder unless given one. Without a runtime folder set, an instance that
@@ -72,9 +60,8 @@ KelvPrivateFolder openFolder(const QString &folder, const QString &identity)
 {
     if (!folder.isEmpty())
         return KelvPrivateFolder(folder);
-    return KelvPrivateFolder::runtime([&identity](const KelvPrivateFolder &candidate) {
-        return lockIsLive(candidate, lockName(identity));
-    });
+    return KelvPrivateFolder::runtime(
+        [&identity](const KelvPrivateFolder &candidate) { return isHeld(candidate, lockNameOf(identity)); });
 }
 
 // Whether the process at the other end of the connection runs as this user.
@@ -84,6 +71,18 @@ bool peerIsTheUser(const QLocalSocket &socket)
     socklen_t size = sizeof(peer);
     return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
            && peer.uid == ::geteuid();
+}
+
+// A message as it is sent: a 32-bit length and that many bytes of UTF-8.
+QByteArray framed(const QByteArray &text)
+{
+    const quint32 length = qToBigEndian(quint32(text.size()));
+    return QByteArray(reinterpret_cast<const char *>(&length), sizeof(length)) + text;
+}
+
+int slice(const QDeadlineTimer &deadline)
+{
+    return int(qBound<qint64>(0, deadline.remainingTime(), kRetryMs));
 }
 
 } // namespace
@@ -106,6 +105,11 @@ QString KelvSingleInstance::filePath(const char *suffix) const
     return m_folder->filePath(m_identity + QLatin1String(suffix));
 }
 
+QString KelvSingleInstance::lockName() const
+{
+    return lockNameOf(m_identity);
+}
+
 QString KelvSingleInstance::socketPath() const
 {
     return filePath(".socket");
@@ -118,63 +122,128 @@ bool KelvSingleInstance::isRunning()
     m_decided = true;
     // Without a folder of the user's alone this start runs on its own: a lock or socket
     // that another user can place or reach would let them stop it or read its messages.
-    if (!m_folder->isValid())
-        return false;
-    m_lock = std::make_unique<QLockFile>(filePath(".lock"));
-    // Only a dead holder makes a lock stale, however old it is.
-    m_lock->setStaleLockTime(0);
-    // A lock freed between the try and the look at its file is tried again: a start runs
-    // as the one instance only while it holds the lock, which later starts judge it by.
-    for (int attempt = 0; attempt < kLockTries; ++attempt) {
-        if (becomeTheInstance())
-            return false;
-        // A folder we cannot write in gives no way to tell: run rather than refuse to start.
-        if (m_lock->error() != QLockFile::LockFailedError)
-            return false;
-        switch (m_folder->entry(lockName(m_identity))) {
-        case KelvPrivateFolder::Entry::UsersFile:
-            m_running = true;
-            return true;
-        case KelvPrivateFolder::Entry::Other:
-            // Only a lock of the user's own is another instance of theirs.
-            return false;
-        case KelvPrivateFolder::Entry::None:
-            break;
-        }
-    }
-    // Taken and freed again at each try: other starts are at it, and one of them runs.
-    m_running = true;
-    return true;
+    // A folder where no lock can be made gives no way to tell either: run rather than
+    // refuse to start.
+    if (m_folder->isValid())
+        m_running = becomeTheInstance() == Becoming::Outranked;
+    return m_running;
 }
 
-bool KelvSingleInstance::becomeTheInstance()
+KelvSingleInstance::Becoming KelvSingleInstance::becomeTheInstance()
 {
-    if (!m_lock->tryLock(0))
-        return false;
+    auto lock = std::make_unique<KelvLockFile>(*m_folder, lockName());
+    switch (lock->tryLock()) {
+    case KelvLockFile::Taking::Held:
+        return Becoming::Outranked;
+    case KelvLockFile::Taking::Unusable:
+        return Becoming::Unusable;
+    case KelvLockFile::Taking::Taken:
+        break;
+    }
+    m_lock = std::move(lock);
+    if (!outranksOtherFolders())
+        return Becoming::Outranked;
+    // Settled: later starts that look at the user's folders defer to it from now on.
+    m_lock->markHolder();
     m_running = false;
     listen();
-    return true;
+    return Becoming::Became;
+}
+
+bool KelvSingleInstance::outranksOtherFolders()
+{
+    const QDeadlineTimer patience(kSettlingWaitMs);
+    for (;;) {
+        std::vector<KelvPrivateFolder> folders = KelvPrivateFolder::temporaryFolders();
+        const auto own = std::find_if(folders.begin(), folders.end(),
+                                      [this](const KelvPrivateFolder &folder) { return folder.isSameAs(*m_folder); });
+        // The runtime folder, or a folder given: there is no other to look at.
+        if (own == folders.end())
+            return true;
+        bool settling = false;
+        for (auto folder = folders.begin(); folder != folders.end(); ++folder) {
+            const KelvLockFile::Holder holder =
+                folder == own ? KelvLockFile::Holder::None : KelvLockFile::holder(*folder, lockName());
+            if (holder == KelvLockFile::Holder::None)
+                continue;
+            // Starts that took locks in two folders at once (each made a folder when it
+            // found none) end with one instance: the one in the folder that comes first,
+            // or one that has settled already.
+            if (folder < own || holder == KelvLockFile::Holder::Settled) {
+                m_lock.reset();
+                *m_folder = std::move(*folder);
+                return false;
+            }
+            settling = true;
+        }
+        // One still settling in a later folder has either seen this one and defers to
+        // it, or settles before it could have.
+        if (!settling || patience.hasExpired())
+            return true;
+        QThread::msleep(kRetryMs);
+    }
 }
 
 KelvSingleInstance::HandOver KelvSingleInstance::handOver(const QString &text, int sendTimeout, int takeOverTimeout)
 {
     if (!isRunning())
         return HandOver::RunsHere;
-    if (sendMessage(text, sendTimeout))
-        return HandOver::Delivered;
-    // Nobody took it: the instance that holds the lock may be ending after a quit, and
-    // this start is then the one the user meant to see.
-    const QDeadlineTimer deadline(takeOverTimeout);
+    return deliver(text, sendTimeout + takeOverTimeout, true);
+}
+
+bool KelvSingleInstance::sendMessage(const QString &text, int timeout)
+{
+    return isRunning() && deliver(text, timeout, false) == HandOver::Delivered;
+}
+
+KelvSingleInstance::HandOver KelvSingleInstance::deliver(const QString &text, int timeout, bool takeOver)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > kMaxMessageBytes)
+        return HandOver::NoAnswer;
+    const QByteArray message = framed(bytes);
+    const QDeadlineTimer deadline(timeout);
+    QLocalSocket socket;
+    // The socket the text went to, once it was sent; it is waited for there as long as
+    // the instance lives, and sent again only when that one has gone without it.
+    QString sentTo;
     for (;;) {
-        if (becomeTheInstance())
-            return HandOver::RunsHere;
+        const QString path = socketPath();
+        if (socket.state() != QLocalSocket::ConnectedState || sentTo != path) {
+            socket.abort();
+            sentTo.clear();
+            // The running instance may hold the lock a moment before it listens.
+            socket.connectToServer(path);
+            if (socket.waitForConnected(slice(deadline))) {
+                if (peerIsTheUser(socket)) {
+                    socket.write(message);
+                    sentTo = path;
+                } else {
+                    socket.abort();
+                    if (!takeOver)
+                        return HandOver::NoAnswer;
+                }
+            }
+        }
+        if (!sentTo.isEmpty()) {
+            if (socket.bytesToWrite() > 0) {
+                socket.waitForBytesWritten(slice(deadline));
+            } else if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(slice(deadline))) {
+                char receipt = 0;
+                if (socket.read(&receipt, 1) == 1 && receipt == kReceipt)
+                    return HandOver::Delivered;
+                socket.abort();
+                sentTo.clear();
+            }
+        }
         if (deadline.hasExpired())
             return HandOver::NoAnswer;
-        // Another start may have taken the lock as it came free, and answers in its place.
-        if (lockIsLive(*m_folder, lockName(m_identity))
-            && sendMessage(text, int(qMax<qint64>(0, deadline.remainingTime()))))
-            return HandOver::Delivered;
-        QThread::msleep(kRetryMs);
+        // Once no live process holds the lock, nobody is left to take the text: a later
+        // start runs itself once it has the lock, or sends to another start that took it.
+        if (takeOver ? becomeTheInstance() == Becoming::Became : !isHeld(*m_folder, lockName()))
+            return takeOver ? HandOver::RunsHere : HandOver::NoAnswer;
+        if (sentTo.isEmpty())
+            QThread::msleep(qMin<qint64>(kRetryMs, qMax<qint64>(0, deadline.remainingTime())));
     }
 }
 
@@ -182,43 +251,77 @@ void KelvSingleInstance::release()
 {
     if (m_running || !m_lock)
         return;
-    // Closing the server removes its socket file.
-    delete m_server;
-    m_server = nullptr;
-    m_lock->unlock();
+    // The socket goes before the lock: a start that finds the lock free finds nobody listening.
+    stopListening();
+    m_lock.reset();
 }
 
 void KelvSingleInstance::releaseAtClose(QWidget *window)
 {
+    m_closing = window;
     window->installEventFilter(this);
 }
 
 bool KelvSingleInstance::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Hide && !event->spontaneous())
+    if (watched == m_window) {
+        if (event->type() == QEvent::Show)
+            m_takesAtOnce = false;
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            m_takesAtOnce = true;
+    }
+    if (watched == m_closing && event->type() == QEvent::Hide && !event->spontaneous())
         release();
     return QObject::eventFilter(watched, event);
 }
 
 bool KelvSingleInstance::listen()
 {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socketPath()); // left by an instance that died
-    connect(m_server, &QLocalServer::newConnection, this, &KelvSingleInstance::acceptConnection);
-    return m_server->listen(socketPath());
+    const QString path = socketPath();
+    m_listening = new QThread;
+    m_listening->setObjectName(QStringLiteral("KelvSingleInstance"));
+    m_listening->start();
+    auto *server = new QLocalServer;
+    server->moveToThread(m_listening);
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        server,
+        [this, server, &path, &listening] {
+            server->setSocketOptions(QLocalServer::UserAccessOption);
+            QLocalServer::removeServer(path); // left by an instance that died
+            connect(server, &QLocalServer::newConnection, server, [this, server] { acceptConnections(server); });
+            listening = server->listen(path);
+        },
+        Qt::BlockingQueuedConnection);
+    m_server = server;
+    return listening;
 }
 
-void KelvSingleInstance::acceptConnection()
+void KelvSingleInstance::stopListening()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
+    if (!m_server)
+        return;
+    QLocalServer *server = std::exchange(m_server, nullptr);
+    // Closing the server removes its socket file; its connections go with it.
+    QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+    m_listening->quit();
+    m_listening->wait();
+    delete m_listening;
+    m_listening = nullptr;
+}
+
+void KelvSingleInstance::acceptConnections(QLocalServer *server)
+{
+    while (QLocalSocket *socket = server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+            if (!socket->property(kAwaitsReceipt).toBool())
+                socket->deleteLater();
+        });
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readMessage(socket); });
         readMessage(socket);
     }
 }
 
-// A message is a 32-bit length and that many bytes of UTF-8.
 void KelvSingleInstance::readMessage(QLocalSocket *socket)
 {
     if (socket->bytesAvailable() < qint64(sizeof(quint32)))
@@ -234,53 +337,48 @@ void KelvSingleInstance::readMessage(QLocalSocket *socket)
         return;
     socket->skip(sizeof(quint32));
     const QString text = QString::fromUtf8(socket->read(length));
+    // Still starting: the program acts on the message once it gets to it.
+    if (m_takesAtOnce) {
+        sendReceipt(socket);
+        QMetaObject::invokeMethod(this, [this, text] { takeMessage(text); }, Qt::QueuedConnection);
+        return;
+    }
+    // The connection (kept until then) gets its receipt once the program has acted on
+    // the message, as long as it still listens.
+    socket->setProperty(kAwaitsReceipt, true);
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, socket] {
+            takeMessage(text);
+            if (m_server)
+                QMetaObject::invokeMethod(socket, [socket] { sendReceipt(socket); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void KelvSingleInstance::sendReceipt(QLocalSocket *socket)
+{
+    socket->setProperty(kAwaitsReceipt, false);
     socket->write(&kReceipt, 1);
     socket->flush();
+    if (socket->state() == QLocalSocket::UnconnectedState)
+        socket->deleteLater();
+}
+
+void KelvSingleInstance::takeMessage(const QString &text)
+{
     emit messageReceived(text);
     if (m_activateOnMessage)
         activateWindow();
-}
-
-bool KelvSingleInstance::sendMessage(const QString &text, int timeout)
-{
-    if (!isRunning())
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (bytes.size() > kMaxMessageBytes)
-        return false;
-    QDeadlineTimer deadline(timeout);
-    QLocalSocket socket;
-    // The running instance may hold the lock a moment before it listens; once no live
-    // process holds it, there is nobody left to wait for.
-    for (;;) {
-        socket.connectToServer(socketPath());
-        if (socket.waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())))) {
-            if (!peerIsTheUser(socket))
-                return false;
-            break;
-        }
-        if (deadline.hasExpired() || !lockIsLive(*m_folder, lockName(m_identity)))
-            return false;
-        QThread::msleep(kRetryMs);
-    }
-    quint32 length = qToBigEndian(quint32(bytes.size()));
-    socket.write(reinterpret_cast<const char *>(&length), sizeof(length));
-    socket.write(bytes);
-    if (!socket.waitForBytesWritten(int(qMax<qint64>(0, deadline.remainingTime()))))
-        return false;
-    char receipt = 0;
-    while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(int(qMax<qint64>(0, deadline.remainingTime()))))
-            return false;
-    }
-    socket.read(&receipt, 1);
-    return receipt == kReceipt;
 }
 
 void KelvSingleInstance::setActivationWindow(QWidget *window, bool activateOnMessage)
 {
     m_window = window;
     m_activateOnMessage = activateOnMessage;
+    m_takesAtOnce = !(window && window->isVisible());
+    if (window)
+        window->installEventFilter(this);
 }
 
 void KelvSingleInstance::activateWindow()

@@ -6,18 +6,20 @@
 #include <QString>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class QLocalServer;
 class QLocalSocket;
-class QLockFile;
+class QThread;
+class KelvLockFile;
 class KelvPrivateFolder;
 
 // Keeps one running program per user and identity. The first instance holds a lock
 // file and listens on a local socket that only the user can reach; a later start finds
 // the lock taken and hands its message to the first through the socket. Both live in
 // a folder of the user's alone (their runtime folder); a lock or socket of another user
-// is never obeyed. A lock left by a process that died is taken over.
+// is never obeyed. A lock that no process holds any more is taken over, whatever it holds.
 class KelvSingleInstance : public QObject
 {
     Q_OBJECT
@@ -45,10 +47,11 @@ public:
         RunsHere, // nobody took it and the lock came free: this is the running instance now
         NoAnswer, // a live process of the user's still holds the lock and took nothing
     };
-    // A later start: sends text, waiting at most sendTimeout milliseconds for the receipt.
-    // When nobody took it, the instance that holds the lock may be ending: this start
-    // becomes the running instance once the lock is free, or hands the text to another
-    // start that took it first, within takeOverTimeout milliseconds more.
+    // A later start: sends text and waits for the receipt, at most sendTimeout and
+    // takeOverTimeout milliseconds together. A text once sent is waited for on its way
+    // as long as the instance that holds the lock lives. When that one ends without
+    // taking it (it may be ending after a quit), this start becomes the running instance
+    // as the lock comes free, or hands the text to another start that took it first.
     HandOver handOver(const QString &text, int sendTimeout, int takeOverTimeout);
     // Stops being the running instance: later starts are no longer answered and the lock
     // is free, so that a start while this one is still ending runs on its own.
@@ -57,7 +60,10 @@ public:
     // takes it off the screen: a start made once the window has gone never meets this
     // ending instance. Hides by the window system (minimising) keep it.
     void releaseAtClose(QWidget *window);
-    // The window raised and activated when a message arrives, if activateOnMessage.
+    // The window raised and activated when a message arrives, if activateOnMessage. Until
+    // it shows, the program is still starting: messages are taken at once and acted on
+    // once it gets to them. From then on a message is taken once the program has acted
+    // on it, so that a start whose running program hangs can tell.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }
     QString socketPath() const;
@@ -75,18 +81,38 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Takes the lock and listens when the lock is free.
-    bool becomeTheInstance();
+    // What a try to become the running instance came to.
+    enum class Becoming {
+        Became, // holds the lock and listens
+        Outranked, // a live process holds the lock, here or in a folder that comes first
+        Unusable, // no lock can be made in the folder
+    };
+    Becoming becomeTheInstance();
+    // Whether this start, holding its lock, stays the instance beside the user's other
+    // folders; when not, the folder becomes the one whose instance it defers to.
+    bool outranksOtherFolders();
+    HandOver deliver(const QString &text, int timeout, bool takeOver);
     bool listen();
-    void acceptConnection();
+    void stopListening();
+    // In the thread that listens.
+    void acceptConnections(QLocalServer *server);
     void readMessage(QLocalSocket *socket);
+    static void sendReceipt(QLocalSocket *socket);
+    // In the instance's own thread.
+    void takeMessage(const QString &text);
     QString filePath(const char *suffix) const;
+    QString lockName() const;
 
     QString m_identity;
     std::unique_ptr<KelvPrivateFolder> m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<KelvLockFile> m_lock;
+    // The server lives in a thread of its own, so that a program still busy starting
+    // takes messages all the same.
+    QThread *m_listening = nullptr;
     QLocalServer *m_server = nullptr;
+    std::atomic<bool> m_takesAtOnce {true};
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_closing;
     bool m_activateOnMessage = false;
     bool m_decided = false;
     bool m_running = false;

@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QScreen>
@@ -254,6 +255,79 @@ private slots:
         QVERIFY(answerWithReturn(*second, alert));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // Six starts with a picture each at the same moment, as a file manager makes them for
+    // six files opened with the program: one runs and shows its picture, and the other
+    // five each say in an "Alert" box that their file is not opened there. Every box
+    // stands above the running program's main window until it is answered, also as that
+    // window is raised again after each answer; Return answers each, and each of those
+    // starts ends with 0. Round after round, with no window manager and under one.
+    void coincidingStartsKeepTheirAlertsOnTop()
+    {
+        constexpr int kStarts = 6;
+        QStringList pictures;
+        for (int i = 0; i < kStarts; ++i) {
+            pictures << appPath(QStringLiteral("pictures/photo %1.jpg").arg(i));
+            QVERIFY(QFile::exists(pictures.last()) || QFile::copy(m_picture, pictures.last()));
+        }
+        const int rounds = qMax(2, qEnvironmentVariableIntValue("KELV_TEST_ROUNDS"));
+        for (int round = 1; round <= rounds; ++round) {
+            std::vector<std::unique_ptr<QProcess>> starts;
+            const auto stopAll = qScopeGuard([&starts] {
+                for (const auto &started : starts)
+                    stop(*started);
+            });
+            for (int i = 0; i < kStarts; ++i)
+                starts.push_back(start({pictures[i]}));
+            for (const auto &started : starts)
+                QVERIFY(started->waitForStarted());
+            int running = -1;
+            QString mainWindow;
+            QMap<int, QString> alerts;
+            const auto look = [&] {
+                alerts.clear();
+                for (int i = 0; i < kStarts; ++i) {
+                    const QString main = visibleWindows(starts[i]->processId(), QStringLiteral("Kelvari - ")).value(0);
+                    if (!main.isEmpty() && windowName(main) == QStringLiteral("Kelvari - ") + pictures[i]) {
+                        running = i;
+                        mainWindow = main;
+                    }
+                    const QString alert = visibleWindows(starts[i]->processId(), QStringLiteral("Alert")).value(0);
+                    if (!alert.isEmpty())
+                        alerts.insert(i, alert);
+                }
+                return running >= 0 && alerts.size() == kStarts - 1 && !alerts.contains(running);
+            };
+            const auto alertsAbove = [&] {
+                for (const QString &alert : std::as_const(alerts)) {
+                    if (!stackedAbove(alert, mainWindow))
+                        return false;
+                }
+                return true;
+            };
+            const auto where = [&] {
+                QString said = QStringLiteral("round %1, running %2: ").arg(round).arg(running);
+                for (const auto &started : starts)
+                    said += describeWindows(started->processId()) + QStringLiteral(" | ");
+                return said.toUtf8();
+            };
+            const bool shown = QTest::qWaitFor([&] { return look() && alertsAbove(); }, 120000);
+            saveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(),
+                     QStringLiteral("coinciding-starts-%1-%2.png")
+                         .arg(m_windowManager.state() == QProcess::Running ? "managed" : "unmanaged")
+                         .arg(round));
+            QVERIFY2(shown, where().constData());
+            while (!alerts.isEmpty()) {
+                const int answered = alerts.firstKey();
+                QVERIFY(answerWithReturn(*starts[answered], alerts.take(answered)));
+                QCOMPARE(starts[answered]->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(starts[answered]->exitCode(), 0);
+                // The running program was raised again as that start ended.
+                QVERIFY2(QTest::qWaitFor(alertsAbove, 20000), where().constData());
+            }
+            QCOMPARE(starts[running]->state(), QProcess::Running);
+        }
     }
 
     // The running program has stopped (or hangs) when the user opens a picture with it again:

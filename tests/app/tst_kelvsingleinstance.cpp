@@ -1,5 +1,6 @@
 #include "KelvAppTestSupport.h"
 #include "KelvMessageRecorder.h"
+#include "KelvLockFile.h"
 #include "KelvPrivateFolder.h"
 #include "KelvSingleInstance.h"
 #include "KelvSquatterReady.h"
@@ -8,12 +9,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -90,6 +93,35 @@ private:
                 return QString();
         }
         return other;
+    }
+
+    // What a lock file may hold while no process holds it (column "lines"): what a crash
+    // between its making and its writing leaves, junk, and the lines of a copy that was
+    // killed, whose number a process named like the program has taken since (this one).
+    static void addUnheldLocks()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x01\xfe not a lock\n\n");
+        QTest::newRow("zero") << QByteArray("0\n");
+        QTest::newRow("a first line of megabytes") << QByteArray(3 << 20, '7');
+        QTest::newRow("a live process's number")
+            << QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                   + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    }
+
+    // A start of the instance starter with the runtime folder set, let go at once.
+    static bool startStarter(QProcess &start, const QString &runtime, QByteArray &heard)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        start.setProcessEnvironment(environment);
+        start.start(QStringLiteral(KELV_INSTANCE_STARTER), {QStringLiteral("kelvtest")});
+        if (!linesUntil(start, {"ready"}, heard).contains("ready\n"))
+            return false;
+        heard.clear();
+        start.write("go\n");
+        return start.waitForBytesWritten(5000);
     }
 
     // The lines a process said, until it has said one of `last` or ended, within a deadline.
@@ -432,6 +464,228 @@ private slots:
         QVERIFY(KelvSingleInstance(QStringLiteral("kelvtest"), folder.path()).isRunning());
     }
 
+    // A lock file that no process holds binds nobody, whatever it holds: the next start
+    // takes it over and runs, holding it, named on its first line.
+    void lockNobodyHoldsIsTakenOver_data()
+    {
+        addUnheldLocks();
+    }
+
+    void lockNobodyHoldsIsTakenOver()
+    {
+        QFETCH(QByteArray, lines);
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("kelvtest.lock")), lines));
+        KelvSingleInstance start(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!start.isRunning());
+        QVERIFY(KelvSingleInstance(QStringLiteral("kelvtest"), folder.path()).isRunning());
+        QFile lock(folder.filePath(QStringLiteral("kelvtest.lock")));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        QCOMPARE(lock.readLine(), QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+    }
+
+    // With no runtime folder set, such a lock in another of the user's folders leads no
+    // start there: with nothing running the start runs in the usual folder, and beside a
+    // copy running in the other folder, one in the usual folder does not outrank it.
+    void lockNobodyHoldsLeadsNoStartAway_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<bool>("copyRuns");
+        const QByteArray live = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                + QCoreApplication::applicationName().toUtf8() + '\n'
+                                + QSysInfo::machineHostName().toUtf8() + '\n';
+        for (const bool copyRuns : {false, true}) {
+            const char *where = copyRuns ? "in the usual folder, a copy running in the other" : "in the other folder";
+            QTest::addRow("empty, %s", where) << QByteArray() << copyRuns;
+            QTest::addRow("zero, %s", where) << QByteArray("0\n") << copyRuns;
+            QTest::addRow("a first line of megabytes, %s", where) << QByteArray(3 << 20, '7') << copyRuns;
+            QTest::addRow("a live process's number, %s", where) << live << copyRuns;
+        }
+    }
+
+    void lockNobodyHoldsLeadsNoStartAway()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(bool, copyRuns);
+        QTemporaryDir temporary;
+        const QString other = makeUsersFolders(temporary);
+        QVERIFY(!other.isEmpty());
+        const QString usual = temporary.filePath(KelvPrivateFolder::fallbackName());
+        const auto restore = useFolders(QString(), temporary.path());
+        std::unique_ptr<KelvSingleInstance> running;
+        if (copyRuns) {
+            running = std::make_unique<KelvSingleInstance>(QStringLiteral("kelvtest"), other);
+            QVERIFY(!running->isRunning());
+        }
+        QVERIFY(writeFile(QDir(copyRuns ? usual : other).filePath(QStringLiteral("kelvtest.lock")), lines));
+        KelvSingleInstance start(QStringLiteral("kelvtest"));
+        QCOMPARE(start.isRunning(), copyRuns);
+        QCOMPARE(QFileInfo(QFileInfo(start.socketPath()).path()).canonicalFilePath(),
+                 QFileInfo(copyRuns ? other : usual).canonicalFilePath());
+    }
+
+    // Something else at the lock's name, which a start must neither wait on nor read
+    // without end nor take for a lock: it is cleared away, and the start runs holding a
+    // lock of its own there, which a later start obeys.
+    void strangeEntryAtTheLockIsCleared_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("a link to a file of the user's elsewhere") << "link";
+        QTest::newRow("a link to another user's file") << "other";
+        QTest::newRow("an empty folder") << "folder";
+    }
+
+    void strangeEntryAtTheLockIsCleared()
+    {
+        QFETCH(QString, kind);
+        if (kind == QLatin1String("other") && geteuid() != 0)
+            QSKIP("another user's file needs root to be made");
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString lock = folder.filePath(QStringLiteral("kelvtest.lock"));
+        const QString target = elsewhere.filePath(QStringLiteral("file"));
+        const QByteArray targetLines("notes of the user's, no lock\n");
+        if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        } else if (kind == QLatin1String("zero")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(lock));
+        } else {
+            QVERIFY(writeFile(target, targetLines));
+            if (kind == QLatin1String("other"))
+                QCOMPARE(::chown(QFile::encodeName(target).constData(), 65534, 65534), 0);
+            QVERIFY(QFile::link(target, lock));
+        }
+        QProcess start;
+        const auto stopStart = qScopeGuard([&] {
+            start.kill();
+            start.waitForFinished(10000);
+        });
+        QByteArray heard;
+        QVERIFY(startStarter(start, folder.path(), heard));
+        QVERIFY2(linesUntil(start, {"running", "handed", "unanswered"}, heard).contains("running\n"),
+                 heard.constData());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(lock).constData(), &status), 0);
+        QVERIFY(S_ISREG(status.st_mode));
+        KelvSingleInstance later(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(later.isRunning());
+        QVERIFY(later.sendMessage(QStringLiteral("later"), 5000));
+        QVERIFY(linesUntil(start, {"received later"}, heard).contains("received later\n"));
+        // What a link led to is left as it was.
+        if (kind == QLatin1String("link") || kind == QLatin1String("other")) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), targetLines);
+        }
+        start.closeWriteChannel();
+        QVERIFY(start.waitForFinished(10000));
+    }
+
+    // Where the file system has no flock, a lock's lines judge it: a live process named
+    // as they say that started before they were written holds it, or, naming none, a
+    // file made only a moment ago may be one being written.
+    void linesJudgeALockWithoutFlock_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<qint64>("writtenMsAgo");
+        QTest::addColumn<int>("holder");
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        constexpr qint64 kLongAgo = 400LL * 24 * 3600 * 1000;
+        using Holder = KelvLockFile::Holder;
+        QTest::newRow("this process, just now") << pid + '\n' + program + "\nhost\n" << 0LL << int(Holder::Settled);
+        QTest::newRow("this process's number, before it started")
+            << pid + '\n' + program + "\nhost\n" << kLongAgo << int(Holder::None);
+        QTest::newRow("this process's number, another program's name")
+            << pid + "\nanother-program\nhost\n" << 0LL << int(Holder::None);
+        QProcess ended;
+        ended.start(QStringLiteral("true"), {});
+        ended.waitForStarted();
+        const qint64 endedPid = ended.processId();
+        ended.waitForFinished();
+        QTest::newRow("an ended process") << QByteArray::number(endedPid) + '\n' + program + '\n' << 0LL
+                                          << int(Holder::None);
+        QTest::newRow("nothing, just now") << QByteArray() << 0LL << int(Holder::Settling);
+        QTest::newRow("nothing, a minute ago") << QByteArray() << 60000LL << int(Holder::None);
+        QTest::newRow("garbage, a minute ago") << QByteArray("\x01\xfe\n") << 60000LL << int(Holder::None);
+        QTest::newRow("zero, a minute ago") << QByteArray("0\n") << 60000LL << int(Holder::None);
+        QTest::newRow("a first line of megabytes, a minute ago") << QByteArray(3 << 20, '7') << 60000LL
+                                                                  << int(Holder::None);
+    }
+
+    void linesJudgeALockWithoutFlock()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(qint64, writtenMsAgo);
+        QFETCH(int, holder);
+        const qint64 written = QDateTime::currentMSecsSinceEpoch() - writtenMsAgo;
+        QCOMPARE(int(KelvLockFile::judgeLines(lines, written)), holder);
+    }
+
+    // A program still starting (its window not shown yet) takes a message at once, busy
+    // as it is, and acts on it once it gets to it: a later start is not told that it does
+    // not respond. Once its window shows, a message is taken only as the program acts on
+    // it, so that a start whose program hangs can tell.
+    void busyProgramTakesMessagesWhileStarting()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        const auto sendWhileBusy = [&folder](const QString &text, int timeout) {
+            bool delivered = false;
+            // This thread runs no events until the sender is done: the program is busy.
+            std::thread([&] {
+                KelvSingleInstance later(QStringLiteral("kelvtest"), folder.path());
+                delivered = later.isRunning() && later.sendMessage(text, timeout);
+            }).join();
+            return delivered;
+        };
+        QVERIFY(sendWhileBusy(QStringLiteral("starting"), 10000));
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.first().first().toString(), QStringLiteral("starting"));
+
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first.setActivationWindow(&window, true);
+        QVERIFY(!sendWhileBusy(QStringLiteral("hung"), 500));
+        QVERIFY(received.wait(10000));
+        QCOMPARE(received.last().first().toString(), QStringLiteral("hung"));
+    }
+
+    // A later start whose running program acts on its message only after a while (longer
+    // than the first part of the wait), then is busy again: the start waits for the
+    // receipt of the message it sent and is not told that the program does not respond
+    // because a message sent again later goes unanswered.
+    void messageTakenLateIsDelivered()
+    {
+        QTemporaryDir folder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(!first.isRunning());
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first.setActivationWindow(&window, true);
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        auto handed = KelvSingleInstance::HandOver::NoAnswer;
+        std::thread later([&] {
+            KelvSingleInstance start(QStringLiteral("kelvtest"), folder.path());
+            handed = start.handOver(QStringLiteral("Raise Kelvari!"), 300, 4000);
+        });
+        // Busy past the first 300 ms, acting on the first message that reaches it, then busy
+        // past the whole wait.
+        QThread::msleep(1000);
+        QVERIFY(received.wait(10000));
+        QThread::msleep(5000);
+        later.join();
+        QCOMPARE(handed, KelvSingleInstance::HandOver::Delivered);
+    }
+
     // With no runtime folder set, a start looks for a running instance in each folder of
     // the user's by reading the lock files there: it makes, locks and removes none, since
     // other starts may be judging them at that moment. One that names a process that has
@@ -476,13 +730,31 @@ private slots:
         QCOMPARE(QFileInfo::exists(lock), endedLock);
     }
 
-    // Starts made at the same moment, with no runtime folder set and two folders of the
-    // user's in the temporary folder, round after round: exactly one runs, holding its lock
-    // and socket where a later start finds it; every other hands over to it.
+    // Starts made at the same moment, with no runtime folder set, round after round:
+    // exactly one runs, holding its lock and socket where a later start finds it; every
+    // other hands over to it. The user has two folders in the temporary folder; or
+    // another user holds the usual name and the user has no folder yet, so that starts
+    // make folders of their own at the same moment.
+    void coincidingStartsLeaveOneInstance_data()
+    {
+        QTest::addColumn<bool>("othersUsualName");
+        QTest::newRow("two folders of the user's") << false;
+        QTest::newRow("another user's usual name, no folder of the user's") << true;
+    }
+
     void coincidingStartsLeaveOneInstance()
     {
+        QFETCH(bool, othersUsualName);
+        if (othersUsualName && geteuid() != 0)
+            QSKIP("another user's folder needs root to be made");
         QTemporaryDir temporary;
-        QVERIFY(!makeUsersFolders(temporary).isEmpty());
+        if (othersUsualName) {
+            const QByteArray taken = QFile::encodeName(temporary.filePath(KelvPrivateFolder::fallbackName()));
+            QCOMPARE(::mkdir(taken.constData(), 0700), 0);
+            QCOMPARE(::chown(taken.constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(!makeUsersFolders(temporary).isEmpty());
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("TMPDIR"), temporary.path());
@@ -537,6 +809,13 @@ private slots:
                      qPrintable(where));
             starts[running]->closeWriteChannel();
             QVERIFY(starts[running]->waitForFinished(10000));
+            // The next round finds no folder of the user's again.
+            if (othersUsualName) {
+                const QStringList made =
+                    QDir(temporary.path()).entryList({QStringLiteral("kelvari-runtime-*")}, QDir::Dirs);
+                for (const QString &folder : made)
+                    QVERIFY(QDir(temporary.filePath(folder)).removeRecursively());
+            }
         }
     }
 
@@ -580,6 +859,7 @@ private slots:
     // A start while the running instance is ending after a quit: the ending one answers
     // no more, and the start runs as the one instance instead of ending with nothing shown
     // (or, given a file, telling the user to open it in a program that is going away).
+    // The first's window is shown and raised on messages, as the program's main window is.
     void startWhileTheFirstEnds_data()
     {
         QTest::addColumn<QString>("ending");
@@ -598,6 +878,7 @@ private slots:
         auto first = std::make_unique<KelvSingleInstance>(QStringLiteral("kelvtest"), folder.path());
         QVERIFY(!first->isRunning());
         QWidget window;
+        first->setActivationWindow(&window, true);
         first->releaseAtClose(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

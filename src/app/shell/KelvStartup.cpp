@@ -1,6 +1,7 @@
 #include "KelvStartup.h"
 
 #include "KelvAboutWidget.h"
+#include "KelvBoxesAbove.h"
 #include "KelvCanvas.h"
 #include "KelvConfig.h"
 #include "KelvCrashReport.h"
@@ -139,10 +140,11 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
     switch (handOver(instance)) {
     case KelvSingleInstance::HandOver::RunsHere:
         return true;
-    case KelvSingleInstance::HandOver::NoAnswer:
+    case KelvSingleInstance::HandOver::NoAnswer: {
         // A copy of the user's holds the lock, stopped or hung: nothing came up, and the
         // user would be left waiting for a window that never shows.
         speakTheUsersLanguage();
+        const KelvBoxesAbove above;
         KelvMessageSink::warning(
             QObject::tr("Alert"),
             fileGiven ? QObject::tr("Kelvari is running but does not respond, so the file was not opened. Wait until "
@@ -152,17 +154,23 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
         if (exitCode)
             *exitCode = kNoAnswerExitCode;
         return false;
+    }
     case KelvSingleInstance::HandOver::Delivered:
         break;
     }
     if (!fileGiven)
         return false;
-    // Said only now that a running instance has taken the start.
+    // Said only now that a running instance has taken the start, over its windows, which
+    // it raises as it comes up and as other starts reach it.
     speakTheUsersLanguage();
-    KelvMessageSink::information(QObject::tr("Alert"),
-                                 QObject::tr("Kelvari is running, please open this file in Kelvari."));
+    {
+        const KelvBoxesAbove above;
+        KelvMessageSink::information(QObject::tr("Alert"),
+                                     QObject::tr("Kelvari is running, please open this file in Kelvari."));
+    }
     // The box had the keyboard, which goes back to the running instance as it is raised
-    // again; when it has ended meanwhile, this start runs after all.
+    // again; when it has ended meanwhile, this start runs after all. A running instance
+    // that does not answer now took the start all the same: this start ends as handed over.
     return handOver(instance) == KelvSingleInstance::HandOver::RunsHere;
 }
 
