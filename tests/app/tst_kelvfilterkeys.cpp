@@ -56,10 +56,10 @@ QRgb canvasPixel(QPoint at)
 
 // The keys of a filter's panel in the program started in-process from a copy of its
 // folder, in the language KELV_TEST_LANGUAGE names (English when unset), pressed as the X
-// server delivers them: Alt+S saves a preset while the panel shows, also where the menu
-// bar has a menu on that key (English "&Select", German "Au&swahl"); Ctrl alone held with
-// the mouse still shows the layer without the filter, and letting it go shows the filter
-// again.
+// server delivers them: no title bar takes the keyboard from the panel or the main window;
+// Alt+S saves a preset while the panel shows, also where the menu bar has a menu on that
+// key (English "&Select", German "Au&swahl"); Ctrl alone held with the mouse still shows
+// the layer without the filter, and letting it go shows the filter again.
 class TestKelvFilterKeys : public QObject
 {
     Q_OBJECT
@@ -121,6 +121,28 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
         QVERIFY(kelvActivate(m_program.outerWindow()));
         saveShot(m_program.outerWindow()->grab().toImage(), shotName(QStringLiteral("start")));
+    }
+
+    // No button or box of a title bar takes the keyboard: the main window's, the docks'
+    // and a filter panel's, whose preview box Space would flip.
+    void titleBarsTakeNoKeyboard()
+    {
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        QStringList bars, takers;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (!widget->inherits("KelvTitleWidget") && !widget->inherits("KelvDockTitleBar"))
+                continue;
+            bars << QString::fromLatin1(widget->metaObject()->className());
+            for (const QWidget *part : widget->findChildren<QWidget *>()) {
+                if (part->focusPolicy() != Qt::NoFocus)
+                    takers << part->metaObject()->className() + (QLatin1Char(' ') + part->objectName());
+            }
+        }
+        QVERIFY(bars.contains(QStringLiteral("KelvDockTitleBar")));
+        QVERIFY(bars.count(QStringLiteral("KelvTitleWidget")) >= 2);
+        QVERIFY2(takers.isEmpty(), qPrintable(takers.join(QLatin1String(", "))));
     }
 
     // Alt+S in the presets asks for a name and saves the filter's parameters under it,
