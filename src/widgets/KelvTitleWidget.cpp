@@ -117,6 +117,9 @@ QToolButton *KelvTitleWidget::makeButton(const char *name, const QIcon &icon,
 {
     auto *button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
+    // The keyboard belongs to the window's content: a window activated with the focus
+    // on its Close button would close on the first Space.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setIcon(icon);
     connect(button, &QToolButton::clicked, this, slot);
     return button;
@@ -153,6 +156,8 @@ void KelvTitleWidget::addPreviewCheckButton()
         return;
     previewCheck = new QCheckBox(this);
     previewCheck->setObjectName(QStringLiteral("previewCheck"));
+    // Space belongs to the filter's panel, which shows the unfiltered picture while it is held.
+    previewCheck->setFocusPolicy(Qt::NoFocus);
     previewCheck->setToolTip(tr("For viewing the effect before or after the filter"));
     auto *label = new QLabel(tr("Preview(CTRL)"), this);
     label->setObjectName(QStringLiteral("previewLabel"));

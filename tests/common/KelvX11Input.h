@@ -28,6 +28,18 @@ inline bool kelvServerKeys(const QString &keys)
     return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) == 0;
 }
 
+// Holds a key (xdotool's name, "ctrl") down on the X server, alone and with the pointer
+// still, until it is let go.
+inline bool kelvServerKeyDown(const QString &key)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key}) == 0;
+}
+
+inline bool kelvServerKeyUp(const QString &key)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key}) == 0;
+}
+
 // Moves the pointer to the point of the screen and clicks the left button there, twice
 // for a double click.
 inline bool kelvServerClickAt(QPoint global, int times = 1)

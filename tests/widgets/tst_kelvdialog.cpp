@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 QRect availableArea()
@@ -323,6 +325,47 @@ private slots:
         QVERIFY(!without.getTitleWidget()->previewCheckBox());
         QVERIFY(!without.findChild<QCheckBox *>());
         QVERIFY(!without.findChild<QLabel *>("previewLabel"));
+    }
+
+    // A dialog or filter panel that opens takes the keyboard to its content, never to its
+    // title bar: Space and Return, which would press a button or the preview box there,
+    // leave it open, in place, and the box as it was.
+    void titleBarTakesNoKeys_data()
+    {
+        QTest::addColumn<bool>("filterPanel");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("dialog, Close") << false << 4;
+        QTest::newRow("dialog, all buttons") << false << 15;
+        QTest::newRow("filter panel, preview box") << true << 0;
+        QTest::newRow("filter panel, all buttons and preview box") << true << 15;
+    }
+
+    void titleBarTakesNoKeys()
+    {
+        QFETCH(bool, filterPanel);
+        QFETCH(int, buttons);
+        const auto flags = KelvTitleWidget::TitleButtonFlag(buttons);
+        std::unique_ptr<KelvDialog> window;
+        if (filterPanel)
+            window = std::make_unique<KelvFilterContainer>(panel("Levels"), flags, false, nullptr, true);
+        else
+            window = std::make_unique<KelvDialog>(panel("Levels"), flags, false, nullptr, true);
+        QCheckBox *preview = window->getTitleWidget()->previewCheckBox();
+        const bool previewShown = preview && preview->isChecked();
+        window->show(true);
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const QRect geometry = window->geometry();
+
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(window->windowHandle(), key);
+        QVERIFY(window->isVisible());
+        QVERIFY(!window->isMinimized());
+        QVERIFY(!window->isMaxed());
+        QCOMPARE(window->geometry(), geometry);
+        if (preview)
+            QCOMPARE(preview->isChecked(), previewShown);
+        const QWidget *focus = QApplication::focusWidget();
+        QVERIFY(!focus || !window->getTitleWidget()->isAncestorOf(focus));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "KelvMouse.h"
 #include "KelvWidget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMainWindow>
 #include <QScreen>
@@ -309,6 +310,22 @@ private slots:
         m_content->refuseClose = false;
         QVERIFY(m_frame->close());
         QVERIFY(!m_frame->isVisible());
+    }
+
+    // The frame activates with the keyboard in its content, never on a button of its
+    // title bar: Space and Return leave it open, in place and at its size.
+    void titleBarTakesNoKeys()
+    {
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+            QTest::keyClick(m_frame->windowHandle(), key);
+        QVERIFY(m_frame->isVisible());
+        QVERIFY(!m_frame->isMinimized());
+        QVERIFY(!m_frame->isMaxed());
+        QCOMPARE(m_frame->geometry(), kGeometry);
+        const QWidget *focus = QApplication::focusWidget();
+        QVERIFY(!focus || !m_frame->getTitleWidget()->isAncestorOf(focus));
     }
 
 private:

@@ -300,6 +300,11 @@ int KelvStartup::run(const QStringList &arguments)
     m_outerWindow->showMax();
     splash->finish(m_outerWindow);
     KelvAboutWidget::destroyInstance();
+    // The keyboard starts on the canvas, where Space and Return act on nothing; the
+    // window gives it back there whenever a dialog or chooser over it closes. A quit
+    // answered while the splash screen went has taken the canvas already.
+    if (KelvCanvas *view = mainWindow->getCanvas())
+        view->setFocus();
     m_outerWindow->activateWindow();
     m_outerWindow->raise();
     mainWindow->showStartTips();

@@ -10,8 +10,10 @@
 #include "KelvToolBase.h"
 #include "KelvWholeFile.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -19,6 +21,12 @@
 #include <QVBoxLayout>
 
 namespace {
+
+bool isSaveKey(const QEvent *event)
+{
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_S && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+}
 
 QPushButton *smallButton(const QString &text, const QString &toolTip)
 {
@@ -62,8 +70,6 @@ KelvFilterPresetsWidget::KelvFilterPresetsWidget(QWidget *parent)
     connect(m_table, &KelvFilterPresetsTable::mouseLeave, this, &KelvFilterPresetsWidget::onLeftOut);
     connect(new QShortcut(QKeySequence(QStringLiteral("Delete")), this), &QShortcut::activated, this,
             &KelvFilterPresetsWidget::on_deleteButton_clicked);
-    connect(new QShortcut(QKeySequence(QStringLiteral("Alt+S")), this), &QShortcut::activated, this,
-            &KelvFilterPresetsWidget::on_saveButton_clicked);
     connect(new QShortcut(QKeySequence(QStringLiteral("P")), this), &QShortcut::activated, this,
             &KelvFilterPresetsWidget::on_presetsButton_clicked);
 }
@@ -203,7 +209,40 @@ void KelvFilterPresetsWidget::collapse()
 void KelvFilterPresetsWidget::showEvent(QShowEvent *event)
 {
     m_shownSinceRefresh = true;
+    // Alt+S is watched for while the panel shows (see eventFilter).
+    qApp->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+void KelvFilterPresetsWidget::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+// Alt+S saves in the panel's own window and in the main window the panel belongs to,
+// where the keyboard is while the user works on the picture. There the menu bar's
+// mnemonic of the same key would open a menu ("&Select"): the key is claimed before any
+// shortcut sees it (ShortcutOverride) and then taken as it arrives.
+bool KelvFilterPresetsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !isSaveKey(event)
+        || !isSaveKeyWindow(qobject_cast<QWidget *>(watched)))
+        return QWidget::eventFilter(watched, event);
+    event->accept();
+    if (type == QEvent::KeyPress && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        on_saveButton_clicked();
+    return true;
+}
+
+bool KelvFilterPresetsWidget::isSaveKeyWindow(const QWidget *target) const
+{
+    if (!target || !isVisible() || QApplication::activeModalWidget())
+        return false;
+    const QWidget *own = window();
+    const QWidget *owner = own->parentWidget() ? own->parentWidget()->window() : nullptr;
+    return target->window() == own || target->window() == owner;
 }
 
 void KelvFilterPresetsWidget::refreshFromDocument()

@@ -41,6 +41,16 @@ KelvCanvas *s_instance = nullptr;
 // Whether Ctrl alone was held at the previous tick, for the whole process.
 bool s_lastCtrlAlone = false;
 
+// Whether Ctrl alone is held now, while the program has the keyboard. The window system
+// is asked: the modifiers the toolkit remembers from the last event are those from before
+// a modifier key's own press or release under X11, so a lone Ctrl pressed with the mouse
+// still would count only once it is released.
+bool ctrlAloneHeld()
+{
+    return QGuiApplication::applicationState() == Qt::ApplicationActive
+           && QGuiApplication::queryKeyboardModifiers() == Qt::ControlModifier;
+}
+
 // The zoom steps as zoom factors; the scale list holds 1 divided by each.
 const double kZoomFactors[] = {1.0 / 16, 1.0 / 12, 0.1, 1.0 / 8, 1.0 / 6, 0.2, 0.25, 0.3, 1.0 / 3, 0.4, 0.45,
                                0.5,      0.6,      2.0 / 3, 0.8, 0.9, 1,   1.2, 1.5, 1.8, 2,  2.5,
@@ -653,7 +663,7 @@ void KelvCanvas::onCanvasTimeout()
     if (m_editingTextLayer)
         update();
     if (qobject_cast<KelvToolBase *>(document->getCurrentTool())) {
-        const bool ctrlAlone = QGuiApplication::keyboardModifiers() == Qt::ControlModifier;
+        const bool ctrlAlone = ctrlAloneHeld();
         if (ctrlAlone != s_lastCtrlAlone) {
             setPreviewWhenApply(!ctrlAlone);
             s_lastCtrlAlone = ctrlAlone;

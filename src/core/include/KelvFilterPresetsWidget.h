@@ -56,6 +56,8 @@ protected slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Re-renders the grid from the current document's active raster layer.
@@ -63,6 +65,8 @@ private:
     // The filter's option panel refreshed without previews, then one preview.
     void previewCurrentParams();
     void renamePreset(QTableWidgetItem *item);
+    // Whether Alt+S pressed in the window of `target` saves a preset.
+    bool isSaveKeyWindow(const QWidget *target) const;
 
     KelvToolBase *m_filter = nullptr;
     QPushButton *m_presetsButton;

@@ -2,12 +2,40 @@
 #include "KelvGLTestContext.h"
 #include "KelvTestActions.h"
 #include "KelvToolBase.h"
+#include "KelvX11Input.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// Whether the program has been given a press or release of Ctrl since it was made.
+class KeyWatch : public QObject
+{
+public:
+    KeyWatch() { qApp->installEventFilter(this); }
+    ~KeyWatch() override { qApp->removeEventFilter(this); }
+    bool seen(QEvent::Type type) const { return m_seen.contains(type); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control)
+            m_seen.insert(event->type());
+        return false;
+    }
+
+private:
+    QSet<QEvent::Type> m_seen;
+};
+
+} // namespace
 
 // The canvas view shown as a window under the X server: it displays the document
 // composited in the process's GL context, and resizing and the keyboard reach its view.
@@ -126,19 +154,25 @@ private slots:
         QCOMPARE(shown.pixel(80, 60), canvas()->readPixel(80, 60).rgb());
     }
 
-    // Ctrl alone under a filter shows the layer without the filter's preview.
+    // Ctrl alone held under a filter shows the layer without the filter's preview, and
+    // letting it go shows the preview again, with the mouse still: the keys as the X
+    // server delivers them, whose own press and release carry the modifiers from before.
     void ctrlSwitchesThePreview()
     {
         KelvToolBase filter(nullptr);
         m_fixture.document()->setCurrentTool(&filter);
+        QVERIFY(kelvActivate(canvas()));
+        KeyWatch keys;
         QSignalSpy switched(canvas(), &KelvCanvas::previewSwitched);
-        QTest::keyPress(canvas()->windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+        QVERIFY(kelvServerKeyDown(QStringLiteral("ctrl")));
+        QTRY_VERIFY(keys.seen(QEvent::KeyPress));
         canvas()->onCanvasTimeout();
         QCOMPARE(switched.size(), 1);
         QVERIFY(!canvas()->isShowPreviewWhenApply());
         canvas()->onCanvasTimeout();
         QCOMPARE(switched.size(), 1);
-        QTest::keyRelease(canvas()->windowHandle(), Qt::Key_Control, Qt::NoModifier);
+        QVERIFY(kelvServerKeyUp(QStringLiteral("ctrl")));
+        QTRY_VERIFY(keys.seen(QEvent::KeyRelease));
         canvas()->onCanvasTimeout();
         QCOMPARE(switched.size(), 2);
         QVERIFY(canvas()->isShowPreviewWhenApply());

@@ -1,0 +1,228 @@
+#include "KelvActionManager.h"
+#include "KelvAppTestSupport.h"
+#include "KelvCanvas.h"
+#include "KelvFilterContainer.h"
+#include "KelvFilterPresetsWidget.h"
+#include "KelvGLTestContext.h"
+#include "KelvInputDialog.h"
+#include "KelvStartedProgram.h"
+#include "KelvTitleWidget.h"
+#include "KelvToolBase.h"
+#include "KelvToolManager.h"
+#include "KelvUI.h"
+#include "KelvWindowUsers.h"
+#include "KelvX11Input.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+// A filter with presets, whose panel has the preview box in its title bar.
+const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B4632004");
+
+KelvToolBase *brightContrast()
+{
+    return qobject_cast<KelvToolBase *>(KelvToolManager::getInstance()->getTool(kBrightContrast));
+}
+
+// The spin box of a panel control, typed into as a user would.
+void type(QWidget *panel, const char *name, const char *text)
+{
+    QWidget *control = panel->findChild<QWidget *>(QLatin1String(name));
+    auto *spin = qobject_cast<QAbstractSpinBox *>(control);
+    if (!spin && control)
+        spin = control->findChild<QAbstractSpinBox *>();
+    QVERIFY2(spin, name);
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::fromLatin1(text));
+}
+
+// A pixel of the canvas view as it paints itself, read back from its framebuffer.
+QRgb canvasPixel(QPoint at)
+{
+    return KelvUI::getInstance()->getCanvas()->grabFramebuffer().pixel(at);
+}
+
+} // namespace
+
+// The keys of a filter's panel in the program started in-process from a copy of its
+// folder, in the language KELV_TEST_LANGUAGE names (English when unset), pressed as the X
+// server delivers them: no title bar takes the keyboard from the panel or the main window;
+// Alt+S saves a preset while the panel shows, also where the menu bar has a menu on that
+// key (English "&Select", German "Au&swahl"); Ctrl alone held with the mouse still shows
+// the layer without the filter, and letting it go shows the filter again.
+class TestKelvFilterKeys : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The panel of the brightness and contrast filter, opened from its action; with its
+    // presets open when asked.
+    KelvToolBase *openFilter(bool presets)
+    {
+        KelvToolBase *tool = brightContrast();
+        QAction *action = KelvActionManager::getInstance()->getAction(kBrightContrast);
+        if (!tool || !action || !action->isEnabled())
+            return nullptr;
+        action->trigger();
+        QWidget *panel = tool->getWidget();
+        if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible(); })
+            || !QTest::qWaitForWindowExposed(panel->window()))
+            return nullptr;
+        auto *list = qobject_cast<KelvFilterPresetsWidget *>(tool->getPresetsWidget());
+        if (presets && list && !list->expanded()) {
+            QPushButton *open = nullptr;
+            for (QPushButton *button : list->findChildren<QPushButton *>()) {
+                if (button->isVisible()) // "Presets>>>", alone while they are closed
+                    open = button;
+            }
+            if (!open)
+                return nullptr;
+            QTest::mouseClick(open, Qt::LeftButton);
+            if (!QTest::qWaitForWindowExposed(panel->window()))
+                return nullptr;
+        }
+        return tool;
+    }
+
+    static void closeFilter(KelvToolBase *tool)
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close(); // a menu opened in place of what was asked
+        QWidget *panel = tool->getWidget();
+        if (!panel->isVisible())
+            return;
+        kelvClickButton(panel, "cancelBtn");
+        QTRY_VERIFY(!panel->isVisible());
+    }
+
+    QString shotName(const QString &what) const
+    {
+        return QStringLiteral("filter-keys-%1-%2.png").arg(m_language, what);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        KELV_REQUIRE_GL();
+        m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
+        const QString picture = m_pictures.filePath(QStringLiteral("four quadrants.jpg"));
+        QVERIFY(writeQuadrantJpeg(picture, QSize(480, 352)));
+        QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), m_language, QStringLiteral("Metro"), picture));
+        QVERIFY(QTest::qWaitForWindowExposed(m_program.outerWindow()));
+        QVERIFY(kelvActivate(m_program.outerWindow()));
+        saveShot(m_program.outerWindow()->grab().toImage(), shotName(QStringLiteral("start")));
+    }
+
+    // No button or box of a title bar takes the keyboard: the main window's, the docks'
+    // and a filter panel's, whose preview box Space would flip.
+    void titleBarsTakeNoKeyboard()
+    {
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        QStringList bars, takers;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            if (!widget->inherits("KelvTitleWidget") && !widget->inherits("KelvDockTitleBar"))
+                continue;
+            bars << QString::fromLatin1(widget->metaObject()->className());
+            for (const QWidget *part : widget->findChildren<QWidget *>()) {
+                if (part->focusPolicy() != Qt::NoFocus)
+                    takers << part->metaObject()->className() + (QLatin1Char(' ') + part->objectName());
+            }
+        }
+        QVERIFY(bars.contains(QStringLiteral("KelvDockTitleBar")));
+        QVERIFY(bars.count(QStringLiteral("KelvTitleWidget")) >= 2);
+        QVERIFY2(takers.isEmpty(), qPrintable(takers.join(QLatin1String(", "))));
+    }
+
+    // Alt+S in the presets asks for a name and saves the filter's parameters under it,
+    // with the keyboard in the filter's panel and in the main window, where the menu bar
+    // has a menu on the same key; no menu opens.
+    void altSSavesAPreset_data()
+    {
+        QTest::addColumn<bool>("inMainWindow");
+        QTest::newRow("the panel has the keyboard") << false;
+        QTest::newRow("the main window has the keyboard") << true;
+    }
+
+    void altSSavesAPreset()
+    {
+        QFETCH(bool, inMainWindow);
+        const QList<QAction *> menus = KelvUI::getInstance()->mainMenuBar()->actions();
+        QVERIFY(std::any_of(menus.cbegin(), menus.cend(), [](const QAction *menu) {
+            return QKeySequence::mnemonic(menu->text()) == QKeySequence(Qt::ALT | Qt::Key_S);
+        }));
+        KelvToolBase *tool = openFilter(true);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        saveShot(tool->getWidget()->window()->grab().toImage(), shotName(QStringLiteral("presets")));
+        QWidget *target = inMainWindow ? m_program.outerWindow() : tool->getWidget()->window();
+        QVERIFY(kelvActivate(target));
+
+        const QString name = inMainWindow ? QStringLiteral("from the main window") : QStringLiteral("from the panel");
+        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
+                          [&](QWidget *window) {
+                              auto *edit = window->findChild<QLineEdit *>();
+                              QVERIFY(edit);
+                              edit->selectAll();
+                              QTest::keyClicks(edit, name);
+                              QTest::keyClick(edit, Qt::Key_Return);
+                          });
+        QVERIFY(kelvServerKeys(QStringLiteral("alt+s")));
+        QTRY_COMPARE(naming.used, 1);
+        const QString preset = tool->getPresetsPath() + QLatin1Char('/') + name;
+        QTRY_VERIFY(QFileInfo::exists(preset));
+        QVERIFY(QFileInfo::exists(preset + QStringLiteral(".name")));
+        QVERIFY(!QApplication::activePopupWidget());
+        QFile::remove(preset);
+        QFile::remove(preset + QStringLiteral(".name"));
+    }
+
+    // Ctrl alone held with the mouse still: the canvas shows the layer without the
+    // filter and the preview box goes off; let go, the filter shows again.
+    void ctrlHeldShowsTheLayerUnfiltered()
+    {
+        KelvCanvas *canvas = KelvUI::getInstance()->getCanvas();
+        // Inside the picture's upper left quarter, which the view shows centred.
+        const QPoint spot = canvas->rect().center() - QPoint(60, 40);
+        const QRgb unfiltered = canvasPixel(spot);
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] {
+            kelvServerKeyUp(QStringLiteral("ctrl"));
+            closeFilter(tool);
+        });
+        type(tool->getWidget(), "brightness", "100");
+        QTRY_VERIFY(!closeTo(canvasPixel(spot), QColor(unfiltered), 20));
+        const QRgb filtered = canvasPixel(spot);
+        QCheckBox *preview = qobject_cast<KelvFilterContainer *>(tool->getWidget()->window())
+                                 ->getTitleWidget()->previewCheckBox();
+        QVERIFY(preview && preview->isChecked());
+
+        QVERIFY(kelvServerKeyDown(QStringLiteral("ctrl")));
+        QTRY_VERIFY(closeTo(canvasPixel(spot), QColor(unfiltered), 4));
+        QVERIFY(!preview->isChecked());
+        saveShot(m_program.outerWindow()->grab().toImage(), shotName(QStringLiteral("ctrl-held")));
+        QVERIFY(kelvServerKeyUp(QStringLiteral("ctrl")));
+        QTRY_VERIFY(closeTo(canvasPixel(spot), QColor(filtered), 4));
+        QVERIFY(preview->isChecked());
+    }
+
+private:
+    QString m_language;
+    QTemporaryDir m_pictures;
+    KelvStartedProgram m_program;
+};
+
+QTEST_MAIN(TestKelvFilterKeys)
+#include "tst_kelvfilterkeys.moc"
