@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -186,6 +187,55 @@ private slots:
         QVERIFY(!QApplication::activePopupWidget());
         QFile::remove(preset);
         QFile::remove(preset + QStringLiteral(".name"));
+    }
+
+    // A preset saved with Alt+S while the list is closed is in the list once P opens it
+    // again;
+    // Delete on it there, with the main window's own Delete beside it, asks and deletes it.
+    void presetSavedClosedIsListedAndDeleted()
+    {
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        auto *presets = qobject_cast<KelvFilterPresetsWidget *>(tool->getPresetsWidget());
+        QVERIFY(presets);
+        // Its list made once while this panel shows, then closed.
+        if (!presets->expanded())
+            QVERIFY(QMetaObject::invokeMethod(presets, "on_presetsButton_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(presets, "on_presetsButton_clicked"));
+        QVERIFY(!presets->expanded());
+        QWidget *panel = tool->getWidget()->window();
+        QVERIFY(kelvActivate(panel));
+
+        const QString name = QStringLiteral("saved while closed");
+        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
+                          [&](QWidget *window) {
+                              auto *edit = window->findChild<QLineEdit *>();
+                              QVERIFY(edit);
+                              QTest::keyClicks(edit, name);
+                              QTest::keyClick(edit, Qt::Key_Return);
+                          });
+        QVERIFY(kelvServerKeys(QStringLiteral("alt+s")));
+        const QString preset = tool->getPresetsPath() + QLatin1Char('/') + name;
+        QTRY_VERIFY(QFileInfo::exists(preset));
+
+        // P, with the keyboard off the number boxes, where it would be typing.
+        auto *list = presets->findChild<QTableWidget *>();
+        QVERIFY(list);
+        list->setFocus();
+        QVERIFY(kelvActivate(panel) && kelvServerKeys(QStringLiteral("p")));
+        QTRY_VERIFY(presets->expanded() && list->isVisible());
+        QTableWidgetItem *saved = nullptr;
+        QTRY_VERIFY((saved = list->findItems(name, Qt::MatchExactly).value(0)) != nullptr);
+
+        MessageBoxUser boxes;
+        boxes.answers = {MessageBoxUser::serverKeys(QStringLiteral("Return"))};
+        QVERIFY(kelvServerClick(list->viewport(), list->visualItemRect(saved).center()));
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(kelvServerKeys(QStringLiteral("Delete")));
+        QTRY_VERIFY(!QFileInfo::exists(preset));
+        QCOMPARE(boxes.seen.size(), 1);
+        QVERIFY(list->findItems(name, Qt::MatchExactly).isEmpty());
     }
 
     // Ctrl alone held with the mouse still: the canvas shows the layer without the

@@ -16,16 +16,15 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSettings>
-#include <QShortcut>
 #include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
 
-bool isSaveKey(const QEvent *event)
+// The modifiers held with a key, the keypad's aside.
+Qt::KeyboardModifiers heldWith(const QKeyEvent *key)
 {
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    return key->key() == Qt::Key_S && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+    return key->modifiers() & ~Qt::KeypadModifier;
 }
 
 QPushButton *smallButton(const QString &text, const QString &toolTip)
@@ -68,10 +67,6 @@ KelvFilterPresetsWidget::KelvFilterPresetsWidget(QWidget *parent)
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &KelvFilterPresetsWidget::onItemDoubleClicked);
     connect(m_table, &KelvFilterPresetsTable::mouseEnter, this, &KelvFilterPresetsWidget::onEnteredIn);
     connect(m_table, &KelvFilterPresetsTable::mouseLeave, this, &KelvFilterPresetsWidget::onLeftOut);
-    connect(new QShortcut(QKeySequence(QStringLiteral("Delete")), this), &QShortcut::activated, this,
-            &KelvFilterPresetsWidget::on_deleteButton_clicked);
-    connect(new QShortcut(QKeySequence(QStringLiteral("P")), this), &QShortcut::activated, this,
-            &KelvFilterPresetsWidget::on_presetsButton_clicked);
 }
 
 void KelvFilterPresetsWidget::setFilter(KelvToolBase *filter)
@@ -100,7 +95,7 @@ void KelvFilterPresetsWidget::updatePreviews(KelvLayer *layer, KelvGLTexture2D *
     m_renamingGuard = false;
     m_table->setPresets(images, displayNames, presetNames);
     m_renamingGuard = true;
-    m_shownSinceRefresh = false;
+    m_needsRefresh = false;
 }
 
 QString KelvFilterPresetsWidget::getDisplayName(QString folder, QString presetName)
@@ -136,8 +131,13 @@ void KelvFilterPresetsWidget::on_presetsButton_clicked()
 
 void KelvFilterPresetsWidget::on_saveButton_clicked()
 {
-    if (m_filter)
-        m_filter->saveCurrentPreset();
+    if (!m_filter)
+        return;
+    m_filter->saveCurrentPreset();
+    // Thumbnails are made only for the open list: a preset saved while it is closed shows
+    // once it opens.
+    if (!m_expanded)
+        m_needsRefresh = true;
 }
 
 void KelvFilterPresetsWidget::on_deleteButton_clicked()
@@ -191,7 +191,7 @@ void KelvFilterPresetsWidget::expand()
     m_deleteButton->show();
     m_layout->addWidget(m_table);
     m_table->show();
-    if (m_shownSinceRefresh)
+    if (m_needsRefresh)
         refreshFromDocument();
 }
 
@@ -208,8 +208,8 @@ void KelvFilterPresetsWidget::collapse()
 
 void KelvFilterPresetsWidget::showEvent(QShowEvent *event)
 {
-    m_shownSinceRefresh = true;
-    // Alt+S is watched for while the panel shows (see eventFilter).
+    m_needsRefresh = true;
+    // The presets' keys are watched for while the panel shows (see eventFilter).
     qApp->installEventFilter(this);
     QWidget::showEvent(event);
 }
@@ -220,29 +220,49 @@ void KelvFilterPresetsWidget::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-// Alt+S saves in the panel's own window and in the main window the panel belongs to,
-// where the keyboard is while the user works on the picture. There the menu bar's
-// mnemonic of the same key would open a menu ("&Select"): the key is claimed before any
-// shortcut sees it (ShortcutOverride) and then taken as it arrives.
+// The presets' keys are claimed before any shortcut sees them (ShortcutOverride), then
+// taken as they arrive: the main window's keys stay live while the panel shows, and one
+// of theirs on the same key would leave both silent, or a menu bar's mnemonic open a
+// menu ("&Select" on Alt+S).
 bool KelvFilterPresetsWidget::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !isSaveKey(event)
-        || !isSaveKeyWindow(qobject_cast<QWidget *>(watched)))
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const PresetKey action = presetKey(key, qobject_cast<QWidget *>(watched));
+    if (action == PresetKey::None)
         return QWidget::eventFilter(watched, event);
     event->accept();
-    if (type == QEvent::KeyPress && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
-        on_saveButton_clicked();
+    if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
+        if (action == PresetKey::Save)
+            on_saveButton_clicked();
+        else if (action == PresetKey::Delete)
+            on_deleteButton_clicked();
+        else
+            on_presetsButton_clicked();
+    }
     return true;
 }
 
-bool KelvFilterPresetsWidget::isSaveKeyWindow(const QWidget *target) const
+// Alt+S saves in the panel's own window and in the main window the panel belongs to,
+// where the keyboard is while the user works on the picture; Delete and P act in the
+// panel's window, unless the keyboard is in a box that takes them as typing.
+KelvFilterPresetsWidget::PresetKey KelvFilterPresetsWidget::presetKey(const QKeyEvent *key,
+                                                                      const QWidget *target) const
 {
     if (!target || !isVisible() || QApplication::activeModalWidget())
-        return false;
+        return PresetKey::None;
     const QWidget *own = window();
     const QWidget *owner = own->parentWidget() ? own->parentWidget()->window() : nullptr;
-    return target->window() == own || target->window() == owner;
+    const QWidget *where = target->window();
+    if (key->key() == Qt::Key_S && heldWith(key) == Qt::AltModifier && (where == own || where == owner))
+        return PresetKey::Save;
+    if (where != own || heldWith(key) != Qt::NoModifier || target->testAttribute(Qt::WA_InputMethodEnabled))
+        return PresetKey::None;
+    if (key->key() == Qt::Key_Delete)
+        return PresetKey::Delete;
+    return key->key() == Qt::Key_P ? PresetKey::Toggle : PresetKey::None;
 }
 
 void KelvFilterPresetsWidget::refreshFromDocument()

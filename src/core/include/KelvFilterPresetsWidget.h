@@ -10,6 +10,7 @@ class KelvGLTexture2D;
 class KelvLayer;
 class KelvToolBase;
 class QHBoxLayout;
+class QKeyEvent;
 class QPushButton;
 class QTableWidgetItem;
 class QVBoxLayout;
@@ -65,8 +66,9 @@ private:
     // The filter's option panel refreshed without previews, then one preview.
     void previewCurrentParams();
     void renamePreset(QTableWidgetItem *item);
-    // Whether Alt+S pressed in the window of `target` saves a preset.
-    bool isSaveKeyWindow(const QWidget *target) const;
+    // What a key pressed in the window of `target` does to the presets.
+    enum class PresetKey { None, Save, Delete, Toggle };
+    PresetKey presetKey(const QKeyEvent *key, const QWidget *target) const;
 
     KelvToolBase *m_filter = nullptr;
     QPushButton *m_presetsButton;
@@ -77,7 +79,8 @@ private:
     QVBoxLayout *m_layout;
     bool m_expanded = false;
     bool m_renamingGuard = false;
-    bool m_shownSinceRefresh = false;
+    // The list is made again as it opens: the panel showed again, or a preset was saved while it was closed.
+    bool m_needsRefresh = false;
 };
 
 #endif // KELVFILTERPRESETSWIDGET_H
