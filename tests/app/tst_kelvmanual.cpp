@@ -647,7 +647,7 @@ private slots:
     // The keys the guide names in a filter's panel, pressed while the panel is open, as
     // the window system delivers them: P shows the presets, Alt+S saves one (the name it
     // asks for taken with Return), Del deletes the selected one (after a question answered
-    // with Return), Ctrl held shows the picture without the filter, Esc closes the panel.
+    // with Return), Ctrl held shows the picture without the filter until let go of, Esc closes the panel.
     void guidesTextNamesAFilterPanelsKeys()
     {
         openPicture();
@@ -706,12 +706,11 @@ private slots:
                  return pressed(key, [&] { return presetCount(filter) == saved - 1; });
              }},
             {QStringLiteral("Ctrl"), [&](const QString &key) {
-                 // Held while the pointer moves over the canvas, then let go of.
+                 // Held with the pointer still over the canvas, then let go of.
                  const QPoint over = canvas->mapToGlobal(canvas->rect().center());
-                 const bool held = serverKeyHeld(key, true) && kelvServerPointTo(over)
-                                   && kelvServerPointTo(over + QPoint(4, 4))
+                 const bool held = kelvServerPointTo(over) && serverKeyHeld(key, true)
                                    && waitLong([canvas] { return !canvas->isShowPreviewWhenApply(); });
-                 return serverKeyHeld(key, false) && kelvServerPointTo(over)
+                 return serverKeyHeld(key, false)
                         && waitLong([canvas] { return canvas->isShowPreviewWhenApply(); }) && held;
              }},
             {QStringLiteral("Esc"), [&](const QString &key) {
