@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <memory>
+
 // Starts the window manager KELV_TEST_WINDOW_MANAGER names, if any, and waits until the
 // X server has it; true as well when none is named.
 inline bool startNamedWindowManager(QProcess &manager)
@@ -44,6 +46,36 @@ inline bool layOutScratchProgram(const QString &folder, const QString &crashRepo
     config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
     config.sync();
     return config.status() == QSettings::NoError;
+}
+
+// The program in `folder` started as a user starts it, with `runtime` as its runtime
+// folder (none set when empty, as on a system that sets none) and `temporary` as its
+// temporary folder.
+inline std::unique_ptr<QProcess> startScratchProgram(const QString &folder, const QString &runtime,
+                                                     const QString &temporary, const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+    if (runtime.isEmpty())
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QDir(folder).filePath(QStringLiteral("Kelvari")), arguments);
+    return process;
+}
+
+// Ends a started program that still runs.
+inline void stopScratchProgram(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.kill();
+    process.waitForFinished(10000);
 }
 
 #endif // KELVSCRATCHPROGRAM_H

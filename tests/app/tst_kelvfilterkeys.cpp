@@ -5,6 +5,7 @@
 #include "KelvFilterPresetsWidget.h"
 #include "KelvGLTestContext.h"
 #include "KelvInputDialog.h"
+#include "KelvPanelTyping.h"
 #include "KelvStartedProgram.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
@@ -13,7 +14,6 @@
 #include "KelvWindowUsers.h"
 #include "KelvX11Input.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -33,18 +33,6 @@ const QString kBrightContrast = QStringLiteral("78FA90D6-64AA-4FDD-8840-D5C8B463
 KelvToolBase *brightContrast()
 {
     return qobject_cast<KelvToolBase *>(KelvToolManager::getInstance()->getTool(kBrightContrast));
-}
-
-// The spin box of a panel control, typed into as a user would.
-void type(QWidget *panel, const char *name, const char *text)
-{
-    QWidget *control = panel->findChild<QWidget *>(QLatin1String(name));
-    auto *spin = qobject_cast<QAbstractSpinBox *>(control);
-    if (!spin && control)
-        spin = control->findChild<QAbstractSpinBox *>();
-    QVERIFY2(spin, name);
-    spin->selectAll();
-    QTest::keyClicks(spin, QString::fromLatin1(text));
 }
 
 // A pixel of the canvas view as it paints itself, read back from its framebuffer.
@@ -252,7 +240,7 @@ private slots:
             kelvServerKeyUp(QStringLiteral("ctrl"));
             closeFilter(tool);
         });
-        type(tool->getWidget(), "brightness", "100");
+        typeIntoPanel(tool->getWidget(), "brightness", "100");
         QTRY_VERIFY(!closeTo(canvasPixel(spot), QColor(unfiltered), 20));
         const QRgb filtered = canvasPixel(spot);
         QCheckBox *preview = qobject_cast<KelvFilterContainer *>(tool->getWidget()->window())

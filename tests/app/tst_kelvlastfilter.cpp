@@ -8,6 +8,7 @@
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
 #include "KelvMainWindowFrame.h"
+#include "KelvPanelTyping.h"
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvTestDir.h"
@@ -18,7 +19,6 @@
 #include "KelvUI.h"
 #include "KelvWidget.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,18 +71,6 @@ int placedItems(const QMenu *menu)
 void activate(KelvLayerBase *layer)
 {
     layers()->setActiveLayer(unsigned(layers()->getLayerIndex(layer)));
-}
-
-// The spin box of a panel control, typed into as a user would.
-void type(QWidget *panel, const char *name, const char *text)
-{
-    QWidget *control = panel->findChild<QWidget *>(QLatin1String(name));
-    auto *spin = qobject_cast<QAbstractSpinBox *>(control);
-    if (!spin && control)
-        spin = control->findChild<QAbstractSpinBox *>();
-    QVERIFY2(spin, name);
-    spin->selectAll();
-    QTest::keyClicks(spin, QString::fromLatin1(text));
 }
 
 } // namespace
@@ -141,8 +129,8 @@ private slots:
         activate(copies[0]);
         brightContrast->trigger();
         QCOMPARE(document()->getCurrentTool(), static_cast<IKelvTool *>(tool));
-        type(tool->getWidget(), "brightness", "-35");
-        type(tool->getWidget(), "contrast", "80");
+        typeIntoPanel(tool->getWidget(), "brightness", "-35");
+        typeIntoPanel(tool->getWidget(), "contrast", "80");
         tool->getWidget()->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
         QCOMPARE(KelvUI::getInstance()->lastFilterCaller()->recordedTool(), tool);
         const QByteArray applied = pixels(copies[0]);
@@ -164,7 +152,7 @@ private slots:
         // The panel shows other values on the third layer; the recording still wins.
         activate(copies[2]);
         brightContrast->trigger();
-        type(tool->getWidget(), "brightness", "60");
+        typeIntoPanel(tool->getWidget(), "brightness", "60");
         KelvActionManager::getInstance()->getAction(kCallLastFilter)->trigger();
         QVERIFY(!document()->getCurrentTool());
         QCOMPARE(pixels(copies[2]), applied);

@@ -37,28 +37,12 @@ private:
     // as on a system that sets none.
     std::unique_ptr<QProcess> start(const QStringList &arguments, const QString &temporary = QString())
     {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
-        environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
         if (temporary.isEmpty())
-            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        else
-            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        environment.insert(QStringLiteral("TMPDIR"), temporary.isEmpty() ? m_temporary.path() : temporary);
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(appPath(QStringLiteral("Kelvari")), arguments);
-        return process;
+            return startScratchProgram(m_app.path(), m_runtime.path(), m_temporary.path(), arguments);
+        return startScratchProgram(m_app.path(), QString(), temporary, arguments);
     }
 
-    static void stop(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(10000);
-    }
+    static void stop(QProcess &process) { stopScratchProgram(process); }
 
     // The id of the main window once it shows the picture.
     static QString waitForMainWindow(const QProcess &process, const QString &picture)

@@ -61,23 +61,10 @@ private:
 
     std::unique_ptr<QProcess> start(const QStringList &arguments)
     {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-        environment.insert(QStringLiteral("TMPDIR"), m_temporary.path());
-        process->setProcessEnvironment(environment);
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(appPath(QStringLiteral("Kelvari")), arguments);
-        return process;
+        return startScratchProgram(m_app.path(), m_runtime.path(), m_temporary.path(), arguments);
     }
 
-    static void stop(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.kill();
-        process.waitForFinished(10000);
-    }
+    static void stop(QProcess &process) { stopScratchProgram(process); }
 
     // The first shown window of the process whose name starts so, within the time-out.
     static QString waitForNamed(const QProcess &process, const QString &name, int timeout = 30000)
