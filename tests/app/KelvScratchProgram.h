@@ -69,6 +69,20 @@ inline std::unique_ptr<QProcess> startScratchProgram(const QString &folder, cons
     return process;
 }
 
+// The first shown window of the process whose name starts so, within the time-out; empty
+// when none showed, or once the process ended.
+inline QString waitForNamedWindow(const QProcess &process, const QString &name, int timeout = 30000)
+{
+    QString window;
+    (void)QTest::qWaitFor(
+        [&] {
+            window = visibleWindows(process.processId(), name).value(0);
+            return !window.isEmpty() || process.state() != QProcess::Running;
+        },
+        timeout);
+    return window;
+}
+
 // Ends a started program that still runs.
 inline void stopScratchProgram(QProcess &process)
 {

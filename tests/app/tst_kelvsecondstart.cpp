@@ -52,17 +52,9 @@ private:
         return visibleWindows(process.processId(), QStringLiteral("Kelvari - ")).value(0);
     }
 
-    // The first window of the process named so, within the time-out; empty when none.
-    static QString waitForNamed(const QProcess &process, const QString &name, int timeout)
+    static QString waitForNamed(const QProcess &process, const QString &name, int timeout = 30000)
     {
-        QString window;
-        (void)QTest::qWaitFor(
-            [&] {
-                window = visibleWindows(process.processId(), name).value(0);
-                return !window.isEmpty() || process.state() != QProcess::Running;
-            },
-            timeout);
-        return window;
+        return waitForNamedWindow(process, name, timeout);
     }
 
     // Return to the process's box, again until the process has ended, within a deadline.

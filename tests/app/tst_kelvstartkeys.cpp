@@ -66,17 +66,9 @@ private:
 
     static void stop(QProcess &process) { stopScratchProgram(process); }
 
-    // The first shown window of the process whose name starts so, within the time-out.
     static QString waitForNamed(const QProcess &process, const QString &name, int timeout = 30000)
     {
-        QString window;
-        (void)QTest::qWaitFor(
-            [&] {
-                window = visibleWindows(process.processId(), name).value(0);
-                return !window.isEmpty() || process.state() != QProcess::Running;
-            },
-            timeout);
-        return window;
+        return waitForNamedWindow(process, name, timeout);
     }
 
     // The main window once shown under the title: named so, and as wide as the main window
