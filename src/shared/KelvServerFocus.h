@@ -1,11 +1,11 @@
 #ifndef KELVSERVERFOCUS_H
 #define KELVSERVERFOCUS_H
 
+#include "KelvXcb.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 
-#include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
 
 // The X server's keyboard for the program's windows. The toolkit asks for it with the
@@ -39,8 +39,7 @@ public:
         xcb_connection_t *x = connection();
         if (!x || !window)
             return false;
-        const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
-            xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr), &std::free);
+        const auto focus = KelvXcb::own(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
         return focus && focus->focus == xcb_window_t(window->winId());
     }
 };

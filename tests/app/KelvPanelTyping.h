@@ -1,7 +1,10 @@
 #ifndef KELVPANELTYPING_H
 #define KELVPANELTYPING_H
 
+#include "KelvFilterPresetsWidget.h"
+
 #include <QAbstractSpinBox>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -16,6 +19,17 @@ inline void typeIntoPanel(QWidget *panel, const char *name, const char *text)
     QVERIFY2(spin, name);
     spin->selectAll();
     QTest::keyClicks(spin, QString::fromLatin1(text));
+}
+
+// The button that opens and closes a filter's presets ("Presets>>>", "<<<Presets"), beside
+// their + and -.
+inline QPushButton *presetsButton(KelvFilterPresetsWidget *presets)
+{
+    for (QPushButton *button : presets->findChildren<QPushButton *>()) {
+        if (button->text() != QLatin1String("+") && button->text() != QLatin1String("-"))
+            return button;
+    }
+    return nullptr;
 }
 
 #endif // KELVPANELTYPING_H

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +47,18 @@ inline bool layOutScratchProgram(const QString &folder, const QString &crashRepo
     config.setValue(QStringLiteral("Startup/Show_Wizard_When_Start"), QStringLiteral("false"));
     config.sync();
     return config.status() == QSettings::NoError;
+}
+
+// What a test that starts the program needs first: the window manager
+// KELV_TEST_WINDOW_MANAGER names, if any; the program laid out in `app` with its crash
+// reports going to `crashReportHost`; `runtime` the user's alone, as a runtime folder is.
+inline bool prepareScratchStarts(QProcess &manager, const QTemporaryDir &app, const QTemporaryDir &runtime,
+                                 const QString &crashReportHost)
+{
+    if (!startNamedWindowManager(manager) || !app.isValid() || !runtime.isValid())
+        return false;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return layOutScratchProgram(app.path(), crashReportHost);
 }
 
 // The program in `folder` started as a user starts it, with `runtime` as its runtime

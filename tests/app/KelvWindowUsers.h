@@ -4,6 +4,7 @@
 #include "KelvAppTestSupport.h"
 #include "KelvDialog.h"
 #include "KelvFileDialog.h"
+#include "KelvInputDialog.h"
 #include "KelvPictureItem.h"
 #include "KelvPictureWall.h"
 #include "KelvPictureWallScene.h"
@@ -166,6 +167,20 @@ private:
 inline bool kelvIsFileChooser(QWidget *window)
 {
     return qobject_cast<KelvFileDialog *>(window) != nullptr;
+}
+
+inline bool kelvIsNameInput(QWidget *window)
+{
+    return qobject_cast<KelvInputDialog *>(window) != nullptr;
+}
+
+// In the name input, as a user does it: the name typed over the one offered, then Return.
+inline void kelvTypeName(QWidget *input, const QString &name)
+{
+    auto *edit = input->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 inline bool kelvIsJpegOptions(QWidget *window)

@@ -126,12 +126,10 @@ private:
 private slots:
     void initTestCase()
     {
-        // The variant under a window manager starts the one it names on its X server.
-        QVERIFY(startNamedWindowManager(m_windowManager));
-        QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        // Only the first start below is about the welcome screen, which it turns on again.
-        QVERIFY(layOutScratchProgram(m_app.path(), m_server.url()));
+        // The variant under a window manager starts the one it names on its X server. Only
+        // the first start below is about the welcome screen, which it turns on again.
+        QVERIFY(m_temporary.isValid());
+        QVERIFY(prepareScratchStarts(m_windowManager, m_app, m_runtime, m_server.url()));
         m_picture = m_app.filePath(QStringLiteral("pictures/four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(m_picture));
     }

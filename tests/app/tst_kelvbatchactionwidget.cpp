@@ -14,7 +14,6 @@
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvGLTestContext.h"
-#include "KelvInputDialog.h"
 #include "KelvMessageSink.h"
 #include "KelvStartedProgram.h"
 #include "KelvUI.h"
@@ -149,13 +148,7 @@ private:
     // Save, the preset's name typed in the name dialog and Return.
     void savePreset(const QString &name)
     {
-        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
-                          [&](QWidget *window) {
-                              auto *edit = window->findChild<QLineEdit *>();
-                              QVERIFY(edit);
-                              QTest::keyClicks(edit, name);
-                              QTest::keyClick(edit, Qt::Key_Return);
-                          });
+        WindowUser naming(kelvIsNameInput, [&](QWidget *window) { kelvTypeName(window, name); });
         click(m_actions, "saveBtn");
         QTRY_COMPARE(naming.used, 1);
         QTRY_VERIFY(QFileInfo::exists(presetPath(name)));

@@ -11,7 +11,6 @@
 #include "KelvExivTreeView.h"
 #include "KelvFullDisk.h"
 #include "KelvGLTestContext.h"
-#include "KelvInputDialog.h"
 #include "KelvProgressIndicator.h"
 #include "KelvServerWindows.h"
 #include "KelvStartedProgram.h"
@@ -27,7 +26,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -531,18 +529,13 @@ private:
         QVERIFY(tool);
         const QString name = QStringLiteral("alpha");
         int named = 0;
-        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
-                          [&](QWidget *window) {
-                              if (named++ == 2) {
-                                  qobject_cast<QDialog *>(window)->reject();
-                                  return;
-                              }
-                              auto *edit = window->findChild<QLineEdit *>();
-                              QVERIFY(edit);
-                              edit->selectAll();
-                              QTest::keyClicks(edit, name);
-                              QTest::keyClick(edit, Qt::Key_Return);
-                          });
+        WindowUser naming(kelvIsNameInput, [&](QWidget *window) {
+            if (named++ == 2) {
+                qobject_cast<QDialog *>(window)->reject();
+                return;
+            }
+            kelvTypeName(window, name);
+        });
         QTest::mouseClick(presetButton(tool, "+"), Qt::LeftButton);
         QTRY_COMPARE(naming.used, 1);
         waitForQuiet();

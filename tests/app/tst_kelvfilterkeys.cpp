@@ -4,7 +4,6 @@
 #include "KelvFilterContainer.h"
 #include "KelvFilterPresetsWidget.h"
 #include "KelvGLTestContext.h"
-#include "KelvInputDialog.h"
 #include "KelvPanelTyping.h"
 #include "KelvStartedProgram.h"
 #include "KelvTitleWidget.h"
@@ -17,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -69,11 +67,7 @@ private:
             return nullptr;
         auto *list = qobject_cast<KelvFilterPresetsWidget *>(tool->getPresetsWidget());
         if (presets && list && !list->expanded()) {
-            QPushButton *open = nullptr;
-            for (QPushButton *button : list->findChildren<QPushButton *>()) {
-                if (button->isVisible()) // "Presets>>>", alone while they are closed
-                    open = button;
-            }
+            QPushButton *open = presetsButton(list);
             if (!open)
                 return nullptr;
             QTest::mouseClick(open, Qt::LeftButton);
@@ -159,14 +153,7 @@ private slots:
         QVERIFY(kelvActivate(target));
 
         const QString name = inMainWindow ? QStringLiteral("from the main window") : QStringLiteral("from the panel");
-        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
-                          [&](QWidget *window) {
-                              auto *edit = window->findChild<QLineEdit *>();
-                              QVERIFY(edit);
-                              edit->selectAll();
-                              QTest::keyClicks(edit, name);
-                              QTest::keyClick(edit, Qt::Key_Return);
-                          });
+        WindowUser naming(kelvIsNameInput, [&](QWidget *window) { kelvTypeName(window, name); });
         QVERIFY(kelvServerKeys(QStringLiteral("alt+s")));
         QTRY_COMPARE(naming.used, 1);
         const QString preset = tool->getPresetsPath() + QLatin1Char('/') + name;
@@ -187,30 +174,28 @@ private slots:
         const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
         auto *presets = qobject_cast<KelvFilterPresetsWidget *>(tool->getPresetsWidget());
         QVERIFY(presets);
-        // Its list made once while this panel shows, then closed.
-        if (!presets->expanded())
-            QVERIFY(QMetaObject::invokeMethod(presets, "on_presetsButton_clicked"));
-        QVERIFY(QMetaObject::invokeMethod(presets, "on_presetsButton_clicked"));
-        QVERIFY(!presets->expanded());
+        // Its list made once while this panel shows, then closed, with clicks on its button,
+        // which keeps the keyboard off the number boxes, where P would be typing.
+        QPushButton *toggle = presetsButton(presets);
+        QVERIFY(toggle);
         QWidget *panel = tool->getWidget()->window();
         QVERIFY(kelvActivate(panel));
+        if (!presets->expanded()) {
+            QVERIFY(kelvServerClick(toggle, toggle->rect().center()));
+            QTRY_VERIFY(presets->expanded());
+        }
+        QVERIFY(kelvServerClick(toggle, toggle->rect().center()));
+        QTRY_VERIFY(!presets->expanded());
+        QTRY_VERIFY(toggle->hasFocus());
 
         const QString name = QStringLiteral("saved while closed");
-        WindowUser naming([](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; },
-                          [&](QWidget *window) {
-                              auto *edit = window->findChild<QLineEdit *>();
-                              QVERIFY(edit);
-                              QTest::keyClicks(edit, name);
-                              QTest::keyClick(edit, Qt::Key_Return);
-                          });
+        WindowUser naming(kelvIsNameInput, [&](QWidget *window) { kelvTypeName(window, name); });
         QVERIFY(kelvServerKeys(QStringLiteral("alt+s")));
         const QString preset = tool->getPresetsPath() + QLatin1Char('/') + name;
         QTRY_VERIFY(QFileInfo::exists(preset));
 
-        // P, with the keyboard off the number boxes, where it would be typing.
         auto *list = presets->findChild<QTableWidget *>();
         QVERIFY(list);
-        list->setFocus();
         QVERIFY(kelvActivate(panel) && kelvServerKeys(QStringLiteral("p")));
         QTRY_VERIFY(presets->expanded() && list->isVisible());
         QTableWidgetItem *saved = nullptr;

@@ -11,11 +11,11 @@
 #include "KelvFilterPresetsWidget.h"
 #include "KelvGLTestContext.h"
 #include "KelvGlobalShortcut.h"
-#include "KelvInputDialog.h"
 #include "KelvLayerManager.h"
 #include "KelvLayersWidget.h"
 #include "KelvMenuBar.h"
 #include "KelvMessageSink.h"
+#include "KelvPanelTyping.h"
 #include "KelvRawContext.h"
 #include "KelvRawContextManager.h"
 #include "KelvRawHistory.h"
@@ -231,13 +231,6 @@ QString serverKeyName(const QString &text)
     return named.contains(key) ? name + named.value(key) : QString();
 }
 
-// Holds or lets go of a key on the X server, as a user holds it down.
-bool serverKeyHeld(const QString &key, bool down)
-{
-    const QString action = down ? QStringLiteral("keydown") : QStringLiteral("keyup");
-    return QProcess::execute(QStringLiteral("xdotool"), {action, key}) == 0;
-}
-
 // Waits for what a key sets off, on a busy machine too.
 template <class Condition>
 bool waitLong(Condition condition)
@@ -265,16 +258,6 @@ KelvFilterPresetsWidget *shownPresets()
         }
     }
     return nullptr;
-}
-
-// The button that shows and hides the presets: the wide one of the presets widget.
-QPushButton *presetsButton(KelvFilterPresetsWidget *presets)
-{
-    const QList<QPushButton *> buttons = presets->findChildren<QPushButton *>();
-    const auto widest = std::max_element(buttons.cbegin(), buttons.cend(), [](QPushButton *a, QPushButton *b) {
-        return a->width() < b->width();
-    });
-    return widest == buttons.cend() ? nullptr : *widest;
 }
 
 // The visible button of the widget with the text.
@@ -658,9 +641,8 @@ private slots:
         KelvCanvas *canvas = document()->getCanvas();
         QVERIFY(canvas);
         const QPointer<QWidget> panel = presets->window();
-        const auto named = [](QWidget *window) { return qobject_cast<KelvInputDialog *>(window) != nullptr; };
         // The name a preset is saved under: the one offered, taken with Return.
-        WindowUser namer(named, [](QWidget *window) {
+        WindowUser namer(kelvIsNameInput, [](QWidget *window) {
             if (kelvActivate(window) && kelvServerKeys(QStringLiteral("Return")))
                 waitLong([window] { return window->isHidden(); });
         });
@@ -708,9 +690,9 @@ private slots:
             {QStringLiteral("Ctrl"), [&](const QString &key) {
                  // Held with the pointer still over the canvas, then let go of.
                  const QPoint over = canvas->mapToGlobal(canvas->rect().center());
-                 const bool held = kelvServerPointTo(over) && serverKeyHeld(key, true)
+                 const bool held = kelvServerPointTo(over) && kelvServerKeyDown(key)
                                    && waitLong([canvas] { return !canvas->isShowPreviewWhenApply(); });
-                 return serverKeyHeld(key, false)
+                 return kelvServerKeyUp(key)
                         && waitLong([canvas] { return canvas->isShowPreviewWhenApply(); }) && held;
              }},
             {QStringLiteral("Esc"), [&](const QString &key) {

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <csignal>
 #include <sys/inotify.h>
@@ -95,19 +96,19 @@ private:
         return other;
     }
 
-    // What a lock file may hold while no process holds it (column "lines"): what a crash
-    // between its making and its writing leaves, junk, and the lines of a copy that was
-    // killed, whose number a process named like the program has taken since (this one).
-    static void addUnheldLocks()
+    // What a lock file may hold while no process holds it: what a crash between its
+    // making and its writing leaves, junk, and the lines of a copy that was killed, whose
+    // number a process named like the program has taken since (this one). By row name.
+    static QList<std::pair<const char *, QByteArray>> unheldLocks()
     {
-        QTest::addColumn<QByteArray>("lines");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\x01\xfe not a lock\n\n");
-        QTest::newRow("zero") << QByteArray("0\n");
-        QTest::newRow("a first line of megabytes") << QByteArray(3 << 20, '7');
-        QTest::newRow("a live process's number")
-            << QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-                   + QCoreApplication::applicationName().toUtf8() + '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+        const QByteArray live = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                + QCoreApplication::applicationName().toUtf8() + '\n'
+                                + QSysInfo::machineHostName().toUtf8() + '\n';
+        return {{"empty", QByteArray()},
+                {"garbage", QByteArray("\x01\xfe not a lock\n\n")},
+                {"zero", QByteArray("0\n")},
+                {"a first line of megabytes", QByteArray(3 << 20, '7')},
+                {"a live process's number", live}};
     }
 
     // A start of the instance starter with the runtime folder set, let go at once.
@@ -468,7 +469,9 @@ private slots:
     // takes it over and runs, holding it, named on its first line.
     void lockNobodyHoldsIsTakenOver_data()
     {
-        addUnheldLocks();
+        QTest::addColumn<QByteArray>("lines");
+        for (const auto &[name, lines] : unheldLocks())
+            QTest::newRow(name) << lines;
     }
 
     void lockNobodyHoldsIsTakenOver()
@@ -491,15 +494,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("lines");
         QTest::addColumn<bool>("copyRuns");
-        const QByteArray live = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-                                + QCoreApplication::applicationName().toUtf8() + '\n'
-                                + QSysInfo::machineHostName().toUtf8() + '\n';
         for (const bool copyRuns : {false, true}) {
             const char *where = copyRuns ? "in the usual folder, a copy running in the other" : "in the other folder";
-            QTest::addRow("empty, %s", where) << QByteArray() << copyRuns;
-            QTest::addRow("zero, %s", where) << QByteArray("0\n") << copyRuns;
-            QTest::addRow("a first line of megabytes, %s", where) << QByteArray(3 << 20, '7') << copyRuns;
-            QTest::addRow("a live process's number, %s", where) << live << copyRuns;
+            for (const auto &[name, lines] : unheldLocks())
+                QTest::addRow("%s, %s", name, where) << lines << copyRuns;
         }
     }
 

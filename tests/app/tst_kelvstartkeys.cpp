@@ -160,10 +160,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(startNamedWindowManager(m_windowManager));
-        QVERIFY(m_app.isValid() && m_runtime.isValid() && m_temporary.isValid());
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QVERIFY(layOutScratchProgram(m_app.path(), QStringLiteral("http://127.0.0.1:9")));
+        QVERIFY(m_temporary.isValid());
+        QVERIFY(prepareScratchStarts(m_windowManager, m_app, m_runtime, QStringLiteral("http://127.0.0.1:9")));
         m_photo = m_pictures.filePath(QStringLiteral("holiday photo.jpg"));
         QVERIFY(writePhoto(m_photo));
     }

@@ -1,6 +1,7 @@
 #include "KelvBoxesAbove.h"
 
 #include "KelvServerFocus.h"
+#include "KelvXcb.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,25 +13,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <xcb/xcb.h>
 
 namespace {
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-Owned<Reply> own(Reply *reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
-
+// Made when the server has none yet: the box names the state before anyone else may have.
 xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 {
-    const auto reply = own(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return KelvXcb::atom(connection, name, false);
 }
 
 // How deep in a window manager's frame the window it holds may lie.
@@ -57,7 +47,7 @@ xcb_window_t rootOf(xcb_connection_t *connection, int screen)
 
 QRect geometryOf(xcb_connection_t *connection, xcb_window_t window)
 {
-    const auto reply = own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const auto reply = KelvXcb::own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!reply)
         return {};
     const int border = reply->border_width;
@@ -161,7 +151,7 @@ void KelvBoxesAbove::keepAbove()
     const xcb_window_t box = xcb_window_t(m_box->winId());
     // The box, or the frame a window manager put it in.
     const xcb_window_t top = topLevelOf(box);
-    const auto tree = own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, m_root), nullptr));
+    const auto tree = KelvXcb::own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, m_root), nullptr));
     if (!tree || top == XCB_WINDOW_NONE)
         return;
     // Children come bottom first.
@@ -172,7 +162,7 @@ void KelvBoxesAbove::keepAbove()
     bool covered = false;
     for (int i = index + 1; i < count && !covered; ++i) {
         const auto attributes =
-            own(xcb_get_window_attributes_reply(m_watch, xcb_get_window_attributes(m_watch, children[i]), nullptr));
+            KelvXcb::own(xcb_get_window_attributes_reply(m_watch, xcb_get_window_attributes(m_watch, children[i]), nullptr));
         // Menus, tips and the like pass over everything for a moment; boxes of this or
         // another start stay where they are among each other.
         covered = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !attributes->override_redirect
@@ -203,7 +193,7 @@ void KelvBoxesAbove::keepKeyboard()
     // (boxes of other starts among them) as it takes it. Another program's window
     // elsewhere, or another box, keeps it.
     const xcb_window_t box = xcb_window_t(m_box->winId());
-    const auto focus = own(xcb_get_input_focus_reply(m_watch, xcb_get_input_focus(m_watch), nullptr));
+    const auto focus = KelvXcb::own(xcb_get_input_focus_reply(m_watch, xcb_get_input_focus(m_watch), nullptr));
     if (!focus || focus->focus == box)
         return;
     const xcb_window_t holder = topLevelOf(focus->focus);
@@ -218,7 +208,7 @@ bool KelvBoxesAbove::staysOnTop(std::uint32_t window, int depth) const
 {
     if (window == XCB_WINDOW_NONE || window == m_root)
         return false;
-    const auto reply = own(xcb_get_property_reply(
+    const auto reply = KelvXcb::own(xcb_get_property_reply(
         m_watch, xcb_get_property(m_watch, 0, window, m_state, XCB_ATOM_ATOM, 0, 32), nullptr));
     if (reply && xcb_get_property_value_length(reply.get()) > 0) {
         const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
@@ -228,7 +218,7 @@ bool KelvBoxesAbove::staysOnTop(std::uint32_t window, int depth) const
     // A window manager's frame: its states are those of the window it holds.
     if (depth >= kFrameDepth)
         return false;
-    const auto tree = own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, window), nullptr));
+    const auto tree = KelvXcb::own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, window), nullptr));
     if (!tree)
         return false;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
@@ -243,7 +233,7 @@ std::uint32_t KelvBoxesAbove::topLevelOf(std::uint32_t window) const
     if (window == XCB_WINDOW_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT)
         return XCB_WINDOW_NONE;
     for (;;) {
-        const auto tree = own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, window), nullptr));
+        const auto tree = KelvXcb::own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, window), nullptr));
         if (!tree || tree->parent == XCB_WINDOW_NONE)
             return XCB_WINDOW_NONE;
         if (tree->parent == m_root)

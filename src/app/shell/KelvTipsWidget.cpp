@@ -2,6 +2,7 @@
 
 #include "KelvGlobalSettings.h"
 #include "KelvWebPage.h"
+#include "KelvXcb.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -15,9 +16,6 @@
 #include <QVBoxLayout>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -87,15 +85,11 @@ bool KelvTipsWidget::compositingActive()
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
-    const xcb_intern_atom_cookie_t atomCookie = xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-        xcb_intern_atom_reply(connection, atomCookie, nullptr), &std::free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t manager = KelvXcb::atom(connection, "_NET_WM_CM_S0");
+    if (manager == XCB_ATOM_NONE)
         return false;
-    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr),
-        &std::free);
+    const auto owner = KelvXcb::own(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, manager), nullptr));
     return owner && owner->owner != XCB_NONE;
 }
 

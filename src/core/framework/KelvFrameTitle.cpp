@@ -2,6 +2,7 @@
 
 #include "KelvFileHandle.h"
 #include "KelvServerFocus.h"
+#include "KelvXcb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,8 +16,6 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,24 +73,14 @@ struct OpenboxLook {
     int shadow = 0;
 };
 
-using XReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
-
-xcb_atom_t frameAtom(xcb_connection_t *x, const char *name)
-{
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, uint16_t(qstrlen(name)), name), nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
 // A property of the window as bytes; empty when it has none.
 QByteArray frameProperty(xcb_connection_t *x, xcb_window_t window, const char *name)
 {
-    const xcb_atom_t atom = frameAtom(x, name);
+    const xcb_atom_t atom = KelvXcb::atom(x, name);
     if (atom == XCB_ATOM_NONE)
         return {};
-    const XReply reply(xcb_get_property_reply(
-                           x, xcb_get_property(x, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr),
-                       &std::free);
+    const auto reply = KelvXcb::own(
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16), nullptr));
     if (!reply)
         return {};
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),

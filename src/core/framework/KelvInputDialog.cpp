@@ -51,6 +51,8 @@ QString KelvInputDialog::textValue() const
 void KelvInputDialog::setTextValue(QString text)
 {
     m_lineEdit->setText(text);
+    // An offered text is selected, so that a name typed replaces it.
+    m_lineEdit->selectAll();
 }
 
 void KelvInputDialog::setTextEchoMode(QLineEdit::EchoMode mode)

@@ -911,15 +911,9 @@ void KelvToolBase::saveCurrentPreset()
         QString suggested = base;
         for (int n = 1; QFileInfo::exists(folder + QLatin1Char('/') + suggested); ++n)
             suggested = base + QStringLiteral(" %1").arg(n);
-        KelvInputDialog box;
-        box.setWindowTitle(tr("Set Preset Name"));
-        box.setLabelText(tr("Please input the name for this preset.It will override other preset, if the name is same as the other's."));
-        box.setTextValue(suggested);
-        // The free name offered is selected, so that a name typed replaces it.
-        box.lineEdit()->selectAll();
-        if (KelvMessageSink::getInstance()->execDialog(&box) != QDialog::Accepted)
-            return;
-        name = box.textValue();
+        name = KelvInputDialog::getText(nullptr, tr("Set Preset Name"),
+                                        tr("Please input the name for this preset.It will override other preset, if the name is same as the other's."),
+                                        QLineEdit::Normal, suggested, nullptr);
         if (name.isEmpty())
             return;
         // Blanks alone, as Space over the offered name leaves them, name no preset one could tell.

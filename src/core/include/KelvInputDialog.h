@@ -21,6 +21,7 @@ public:
     explicit KelvInputDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     QString textValue() const;
+    // Offers the text, selected: typing replaces it.
     void setTextValue(QString text);
     void setTextEchoMode(QLineEdit::EchoMode mode);
     void setLabelText(QString text);

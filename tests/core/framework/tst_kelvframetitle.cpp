@@ -1,4 +1,5 @@
 #include "KelvMessageSink.h"
+#include "KelvXcb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
 
 namespace {
@@ -22,10 +21,7 @@ xcb_connection_t *server()
 
 xcb_atom_t atom(const char *name)
 {
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(server(), xcb_intern_atom(server(), 0, uint16_t(qstrlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return KelvXcb::atom(server(), name, false);
 }
 
 void setWindowProperty(xcb_window_t window, const char *name, xcb_atom_t type, int format, const void *data, int count)
