@@ -54,6 +54,7 @@ void KelvHistogramWindowWidget::setupUi()
 
     m_modeBtn = new QPushButton(this);
     m_modeBtn->setObjectName(QStringLiteral("modeBtn"));
+    m_modeBtn->setFocusPolicy(Qt::NoFocus); // chrome: the keyboard stays on the canvas
     m_modeBtn->setMinimumWidth(80);
     m_modeBtn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_horizontalLayout->addWidget(m_modeBtn);

@@ -7,6 +7,9 @@
 KelvToolBarButton::KelvToolBarButton(QWidget *parent)
     : QToolButton(parent)
 {
+    // As the toolkit's own tool-bar buttons: the keyboard stays on the canvas, so that
+    // Tab and Space never reach Open, Save or Print.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void KelvToolBarButton::mousePressEvent(QMouseEvent *event)

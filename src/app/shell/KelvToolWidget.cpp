@@ -53,6 +53,7 @@ QToolBar *newButtonColumn()
 QToolButton *newPageButton(const QIcon &icon, const QString &name)
 {
     auto *button = new QToolButton;
+    button->setFocusPolicy(Qt::NoFocus); // chrome: the keyboard stays on the canvas
     button->setCheckable(true);
     button->setAutoExclusive(true);
     button->setIcon(icon);

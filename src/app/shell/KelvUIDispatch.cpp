@@ -30,6 +30,7 @@
 #include "KelvUIController.h"
 #include "KelvWidget.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -81,6 +82,10 @@ void KelvUI::initTools()
     layout->addStretch();
     auto *holder = new QWidget;
     holder->setLayout(layout);
+    // The option bars sit in a tool bar: as its own buttons, theirs take no keyboard, which
+    // stays on the canvas, so that Tab and Space never press a tool's Apply or Cancel.
+    for (QAbstractButton *button : holder->findChildren<QAbstractButton *>())
+        button->setFocusPolicy(Qt::NoFocus);
     m_toolBar->addWidget(holder);
 
     for (const QString &name : insideToolNames()) {

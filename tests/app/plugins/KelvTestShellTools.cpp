@@ -11,6 +11,8 @@
 #include <QDataStream>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStringList>
 #include <QVariant>
 
@@ -96,6 +98,9 @@ public:
             auto *layout = new QHBoxLayout(m_widget);
             layout->setContentsMargins(9, 9, 9, 9);
             layout->addWidget(new QLabel(QStringLiteral("Brush options")));
+            // A number to type and a button, as real option bars have.
+            layout->addWidget(new QSpinBox);
+            layout->addWidget(new QPushButton(QStringLiteral("Apply")));
         }
     }
     ~KelvTestShellTool() override { delete m_widget; }
