@@ -2,6 +2,8 @@
 #include "KelvScratchProgram.h"
 #include "KelvServerWindows.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QProcess>
@@ -44,6 +46,24 @@ bool writePhoto(const QString &path)
         }
     }
     return QDir().mkpath(QFileInfo(path).absolutePath()) && image.save(path, "JPEG", 92);
+}
+
+QByteArray fileHash(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+// The PDF and PostScript files under the folder: what Print or an export would leave.
+QStringList printedFiles(const QString &folder)
+{
+    QStringList found;
+    QDirIterator files(folder, {QStringLiteral("*.pdf"), QStringLiteral("*.ps"), QStringLiteral("*.eps")},
+                       QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found << files.next();
+    return found;
 }
 
 } // namespace
@@ -161,6 +181,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_temporary.isValid());
+        // A home of its own, where Print would leave its file.
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
         QVERIFY(prepareScratchStarts(m_windowManager, m_app, m_runtime, QStringLiteral("http://127.0.0.1:9")));
         m_photo = m_pictures.filePath(QStringLiteral("holiday photo.jpg"));
         QVERIFY(writePhoto(m_photo));
@@ -231,6 +254,37 @@ private slots:
         spaceAndReturnDoNothing(*program, mainWindow, QStringLiteral("after a dialog"));
     }
 
+    // Tab, pressed up to twelve times, never puts the keyboard on a button of the tool bars,
+    // the side bar or the docks: Space and Return after each Tab open, save and print
+    // nothing, also after the file chooser closed. With the menu bar folded away by F6, the
+    // menus' keys still work.
+    void tabLeavesNothingToPress()
+    {
+        const QByteArray photo = fileHash(m_photo);
+        auto program = start({m_photo});
+        const auto cleanup = qScopeGuard([&] { stop(*program); });
+        QVERIFY(program->waitForStarted());
+        const QString mainWindow = waitForMainWindow(*program, QStringLiteral("Kelvari - ") + m_photo);
+        QVERIFY2(!mainWindow.isEmpty(), qPrintable(describeWindows(program->processId())));
+        for (int tabs = 1; tabs <= 12; ++tabs) {
+            QVERIFY(keyboardComesTo(*program, mainWindow));
+            QVERIFY(kelvServerKeys(QStringLiteral("Tab")));
+            spaceAndReturnDoNothing(*program, mainWindow, QStringLiteral("after %1 Tab").arg(tabs));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        spaceAndReturnDoNothing(*program, mainWindow, QStringLiteral("after Tab and the chooser"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(fileHash(m_photo), photo);
+        QCOMPARE(QDir(m_pictures.path()).entryList(QDir::Files), QStringList{QFileInfo(m_photo).fileName()});
+        QCOMPARE(printedFiles(m_home.path()), QStringList());
+
+        QVERIFY(keyboardComesTo(*program, mainWindow));
+        QVERIFY(kelvServerKeys(QStringLiteral("F6")));
+        spaceAndReturnDoNothing(*program, mainWindow, QStringLiteral("the menu bar folded away"));
+    }
+
     void cleanupTestCase()
     {
         if (m_windowManager.state() == QProcess::Running) {
@@ -244,6 +298,7 @@ private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_temporary; // the program's TMPDIR
     QTemporaryDir m_pictures;
+    QTemporaryDir m_home;
     QString m_photo;
     QProcess m_windowManager;
 };

@@ -62,6 +62,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -880,21 +881,60 @@ private slots:
         resetTools();
     }
 
-    // F6 hides and shows the menu bar of the frame, not while a mouse button is held.
+    // F6 folds the menu bar of the frame out of sight and back, not while a mouse button
+    // is held; folded, the keys of its menus still reach their actions.
     void showMenuToggles()
     {
         QMenuBar *bar = window()->mainMenuBar();
-        QVERIFY(bar->isVisible());
+        QVERIFY(bar->height() > 0);
         activateFrame();
         QTest::keyClick(m_outer, Qt::Key_F6);
-        QVERIFY(!bar->isVisible());
+        QTRY_COMPARE(bar->height(), 0);
         QWindow *frame = m_outer->windowHandle();
         QTest::mousePress(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
         QTest::keyClick(m_outer, Qt::Key_F6);
         QTest::mouseRelease(frame, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
-        QVERIFY(!bar->isVisible());
+        QTRY_COMPARE(bar->height(), 0);
+
+        RecordingCommand recorder(kAbout);
+        tools()->regist(&recorder); // takes the About command's place under its GUID
+        const auto restore = qScopeGuard([&] { tools()->regist(createInsideTool(window(), QStringLiteral("About"))); });
+        QTest::keyClick(m_outer, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(recorder.contexts.size(), 1);
+
         QTest::keyClick(m_outer, Qt::Key_F6);
-        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(bar->height() > 0);
+        QTest::keyClick(m_outer, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(recorder.contexts.size(), 2);
+    }
+
+    // Tab from the canvas goes round the main window without landing on a button of its
+    // tool bars, a tool's option bar, the side bar or the docks, where Space would open,
+    // save or print; a tool's number box it reaches.
+    void tabReachesNoButton()
+    {
+        resetTools();
+        action(kBrush)->trigger(); // shows the brush's option bar
+        const auto noTool = qScopeGuard([&] { resetTools(); });
+        activateFrame();
+        window()->getCanvas()->setFocus();
+        QStringList buttons;
+        bool options = false;
+        for (int step = 0; step < 100; ++step) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key_Tab);
+            focus = QApplication::focusWidget();
+            options = options || qobject_cast<QSpinBox *>(focus);
+            if (auto *button = qobject_cast<QAbstractButton *>(focus))
+                buttons << QStringLiteral("%1 \"%2\" in %3")
+                               .arg(QString::fromLatin1(button->metaObject()->className()), button->toolTip(),
+                                    QString::fromLatin1(button->parentWidget()->metaObject()->className()));
+            if (focus == window()->getCanvas())
+                break;
+        }
+        QVERIFY2(buttons.isEmpty(), qPrintable(buttons.join(QLatin1String(", "))));
+        QVERIFY(options);
     }
 
     // Tips hides and shows the tips panel and remembers which.

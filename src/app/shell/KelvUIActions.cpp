@@ -102,8 +102,11 @@ void KelvUI::showMenu()
 {
     if (isMouseButtonHeld())
         return;
-    // The bar sits in the outer frame's title bar.
-    m_menuBar->setVisible(!m_menuBar->isVisible());
+    // The bar sits in the outer frame's title bar. F6 folds it to no height rather than
+    // hiding it: the keys of its menus work only while the bar counts as shown, and they
+    // must work the same with the bar out of sight. Batch mode hides the bar, keys and all.
+    const bool folded = m_menuBar->maximumHeight() == 0;
+    m_menuBar->setMaximumHeight(folded ? QWIDGETSIZE_MAX : 0);
 }
 
 void KelvUI::batchFinished()
