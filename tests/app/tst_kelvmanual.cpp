@@ -55,6 +55,7 @@ const QString kHelp = QStringLiteral("C362A911-76BF-44c6-9D2B-1350EDCE19D8");
 const QString kGuide = QStringLiteral("data/doc/Kelvari Quickstart Guide 1.0.html");
 const QString kManual = QStringLiteral("data/doc/kelvari_manual_en.pdf");
 const QString kDigitalColorFilter = QStringLiteral("42DE8C84-4877-4d44-A45A-4221366981CA");
+const QString kExtractTool = QStringLiteral("C19B4288-9DD2-4308-9D38-1EE056F7D9C3");
 
 QString builtFile(const QString &name)
 {
@@ -627,6 +628,30 @@ private slots:
         QVERIFY2(!outside.hasMatch(), qPrintable(QStringLiteral("a key outside <kbd>: ") + outside.captured()));
     }
 
+    // Y, the key of the Select menu's Extract Tool, typed in the main window as the window
+    // system delivers it, opens the tool's window titled with that entry's name (after the
+    // working size), the name the guide gives the tool in English.
+    void extractToolsWindowHasItsMenuEntrysName()
+    {
+        openPicture();
+        QAction *entry = KelvActionManager::getInstance()->getAction(kExtractTool);
+        QVERIFY(entry);
+        const QString name = QString(entry->text()).remove(QLatin1Char('&'));
+        QString title;
+        WindowUser user([](QWidget *window) { return window->findChild<QWidget *>(QStringLiteral("QuickSelectWidget")); },
+                        [&](QWidget *window) {
+                            title = window->windowTitle();
+                            if (QPushButton *cancel = textButton(
+                                    window, QCoreApplication::translate("KelvToolQuickSelectWidget", "Cancel")))
+                                QTest::mouseClick(cancel, Qt::LeftButton);
+                        });
+        QVERIFY(kelvServerKeys(QStringLiteral("y")));
+        QVERIFY(waitLong([&] { return user.used == 1; }));
+        QCOMPARE(title, QStringLiteral("240 x 176 - ") + name); // the picture openPicture writes
+        if (m_language == QLatin1String("en"))
+            QVERIFY(guide().contains(name + QStringLiteral(" (<kbd>Y</kbd>)")));
+    }
+
     // The keys the guide names in a filter's panel, pressed while the panel is open, as
     // the window system delivers them: P shows the presets, Alt+S saves one (the name it
     // asks for taken with Return), Del deletes the selected one (after a question answered
@@ -710,9 +735,12 @@ private slots:
     }
 
     // The keys the guide names in the develop dialog of a camera-raw file, as the window
-    // system delivers them to it: Ctrl+Z and Ctrl+Y step its history, Esc cancels.
+    // system delivers them to it: Ctrl+Z and Ctrl+Y step its history, Esc cancels. As the
+    // guide says, the photo that was open went when the dialog came, so the cancelled
+    // dialog leaves an empty Untitled Document.
     void guidesTextNamesTheDevelopDialogsKeys()
     {
+        openPicture();
         KelvTestDngWriter writer;
         writer.width = 96;
         writer.height = 64;
@@ -757,6 +785,8 @@ private slots:
         QTRY_COMPARE(user.used, 1);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         QCOMPARE(layerCount(), 0); // cancelled: nothing opened
+        QCOMPARE(document()->getFileName(), QCoreApplication::translate("KelvContext", "Untitled Document"));
+        QVERIFY(guide().contains(QStringLiteral("an empty <b>Untitled Document</b>")));
     }
 
     // The keys the guide names in batch mode, as the window system delivers them to the

@@ -56,6 +56,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -882,7 +883,8 @@ private slots:
     }
 
     // F6 folds the menu bar of the frame out of sight and back, not while a mouse button
-    // is held; folded, the keys of its menus still reach their actions.
+    // is held; folded, the keys of its menus still reach their actions, and Alt with a
+    // menu's letter opens the menu.
     void showMenuToggles()
     {
         QMenuBar *bar = window()->mainMenuBar();
@@ -901,6 +903,13 @@ private slots:
         const auto restore = qScopeGuard([&] { tools()->regist(createInsideTool(window(), QStringLiteral("About"))); });
         QTest::keyClick(m_outer, Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(recorder.contexts.size(), 1);
+        // Alt with the letter underlined in a menu's name opens that menu.
+        QAction *first = bar->actions().first();
+        QCOMPARE(QKeySequence::mnemonic(first->text()), QKeySequence(Qt::ALT | Qt::Key_F));
+        QTest::keyClick(m_outer, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(first->menu()->isVisible());
+        first->menu()->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
 
         QTest::keyClick(m_outer, Qt::Key_F6);
         QTRY_VERIFY(bar->height() > 0);

@@ -150,7 +150,7 @@ void KelvToolQuickSelect::checkDeletable() const
     auto *layer = qobject_cast<KelvLayer *>(active);
     KelvPictureHost *host = layer ? layer->getPictureHost() : nullptr;
     if (host && host->getPixelWidth() != 4)
-        KelvMessageSink::information(tr("Quick Select Tool"),
+        KelvMessageSink::information(m_window->getTitle(),
                                      tr("The background cannot be deleted from a layer of this pixel format; "
                                         "the layer was left unchanged."));
 }

@@ -38,7 +38,7 @@ QString colorSheet(QRgb color)
 } // namespace
 
 KelvToolQuickSelectWidget::KelvToolQuickSelectWidget(QWidget *parent)
-    : QMainWindow(parent), m_title(tr("Quick Select Tool")), m_worker(std::make_unique<Thread>(&m_data))
+    : QMainWindow(parent), m_title(tr("Extract Tool")), m_worker(std::make_unique<Thread>(&m_data))
 {
     setObjectName(QStringLiteral("QuickSelectWidget"));
     buildLayout();

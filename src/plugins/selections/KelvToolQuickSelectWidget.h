@@ -90,6 +90,8 @@ private:
     QRgb markColor() const;
 
     KelvToolQuickSelect *m_tool = nullptr;
+    // The name the user knows the tool by, that of its entry in the Select menu (the
+    // tool's own name is for look-ups); also the title of the tool's message boxes.
     QString m_title;
     KelvQuickSelectData m_data;
     std::unique_ptr<Thread> m_worker;

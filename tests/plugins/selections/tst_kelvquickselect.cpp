@@ -231,7 +231,7 @@ private slots:
         const KelvQuickSelectData &data = window()->getData();
         QCOMPARE(data.workingImage.size(), working);
         QCOMPARE(window()->windowTitle(),
-                 QStringLiteral("%1 x %2 - Quick Select Tool").arg(working.width()).arg(working.height()));
+                 QStringLiteral("%1 x %2 - Extract Tool").arg(working.width()).arg(working.height()));
         QCOMPARE(qAlpha(data.workingImage.pixel(0, 0)), 255);
         QCOMPARE(data.alphaImage.pixel(working.width() - 1, working.height() - 1), 0xFFFFFFFFu);
         QCOMPARE(view()->size(), working);
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(frame);
         QSignalSpy titles(frame, &QWidget::windowTitleChanged);
         openTool(twoHalves(64, 48, 100));
-        const QString loaded = QStringLiteral("64 x 48 - Quick Select Tool");
+        const QString loaded = QStringLiteral("64 x 48 - Extract Tool");
         QCOMPARE(window()->windowTitle(), loaded);
         QCOMPARE(titles.size(), 2);
         QCOMPARE(titles.at(0).at(0).toString(), QStringLiteral("Initializing..."));
@@ -257,6 +257,18 @@ private slots:
         QCOMPARE(frame->windowTitle(), loaded);
         QCOMPARE(frame->getTitleWidget()->title(), loaded);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
+    }
+
+    // Preview without marks asks for them in a box titled with the window's name, the
+    // name the Select menu gives the tool.
+    void previewWithoutMarksAsksForThem()
+    {
+        openTool(twoHalves(80, 60, 100));
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
+        button(QStringLiteral("Preview"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), kPhaseTimeout);
+        QTRY_COMPARE(f().messages(), QStringList{QStringLiteral("Extract Tool: Please mark foreground objects.")});
+        f().messages().clear();
     }
 
     // A translation longer than the step buttons' 140 pixels or the status text's 150

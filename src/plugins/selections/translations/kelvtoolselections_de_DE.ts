@@ -94,10 +94,6 @@
         <translation>Dieses Werkzeug erstellt schnell eine Auswahl</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Schnellauswahlwerkzeug</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>Der Hintergrund kann aus einer Ebene dieses Pixelformats nicht gelöscht werden; die Ebene bleibt unverändert.</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Schnellauswahlwerkzeug</translation>
+        <source>Extract Tool</source>
+        <translation>Extrahieren</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

@@ -94,10 +94,6 @@
         <translation>Esta herramienta crea una selección rápida</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Herramienta de selección rápida</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>No se puede eliminar el fondo de una capa con este formato de píxel; la capa no se ha modificado.</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Herramienta de selección rápida</translation>
+        <source>Extract Tool</source>
+        <translation>Herramienta de extracción</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

@@ -94,10 +94,6 @@
         <translation>Cet outil crée rapidement une sélection</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Outil de sélection rapide</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>Impossible de supprimer l&apos;arrière-plan d&apos;un calque de ce format de pixel ; le calque n&apos;a pas été modifié.</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>Outil de sélection rapide</translation>
+        <source>Extract Tool</source>
+        <translation>Outil d&apos;extraction</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

@@ -94,10 +94,6 @@
         <translation>すばやく選択範囲を作成するツールです</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>クイック選択ツール</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>このピクセル形式のレイヤーからは背景を削除できません。レイヤーは変更されていません。</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>クイック選択ツール</translation>
+        <source>Extract Tool</source>
+        <translation>抽出ツール</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

@@ -94,10 +94,6 @@
         <translation>빠르게 선택 영역을 만드는 도구입니다</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>빠른 선택 도구</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>이 픽셀 형식의 레이어에서는 배경을 삭제할 수 없습니다. 레이어는 변경되지 않았습니다.</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>빠른 선택 도구</translation>
+        <source>Extract Tool</source>
+        <translation>추출 도구</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

@@ -94,10 +94,6 @@
         <translation>此工具用于快速创建选区</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>快速选择工具</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>无法从此像素格式的图层中删除背景；图层未作更改。</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>快速选择工具</translation>
+        <source>Extract Tool</source>
+        <translation>抠图工具</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>

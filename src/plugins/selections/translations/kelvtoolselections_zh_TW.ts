@@ -94,10 +94,6 @@
         <translation>此工具用於快速建立選取範圍</translation>
     </message>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>快速選取工具</translation>
-    </message>
-    <message>
         <source>The background cannot be deleted from a layer of this pixel format; the layer was left unchanged.</source>
         <translation>無法從此像素格式的圖層中刪除背景；圖層未作變更。</translation>
     </message>
@@ -105,8 +101,8 @@
 <context>
     <name>KelvToolQuickSelectWidget</name>
     <message>
-        <source>Quick Select Tool</source>
-        <translation>快速選取工具</translation>
+        <source>Extract Tool</source>
+        <translation>摳圖工具</translation>
     </message>
     <message>
         <source>Step1:Mark Fore/Background</source>
