@@ -48,6 +48,7 @@ private:
     QString m_photo;
     KelvStartedProgram m_program;
     QStringList m_questions; // the texts of the messages shown
+    QMessageBox::StandardButton m_answer = QMessageBox::Cancel; // to each of them
 
     QWidget *window() const { return m_program.outerWindow(); }
 
@@ -77,6 +78,15 @@ private:
     // Quits with Ctrl+Q, as a user quits.
     void pressQuit() { press(QKeySequence(QStringLiteral("Ctrl+Q"))); }
 
+    // Closes the document with Ctrl+W, a change not kept.
+    void closeDiscarding()
+    {
+        m_answer = QMessageBox::Discard;
+        press(QKeySequence(QStringLiteral("Ctrl+W")));
+        m_answer = QMessageBox::Cancel;
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -84,16 +94,24 @@ private slots:
         m_photo = m_pictures.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(writeQuadrantJpeg(m_photo));
         answerChoosersWith(KelvMessageSink::OpenFile, {m_photo});
-        // Every message is recorded and cancelled: a save question keeps the program.
+        // Every message is recorded and answered: Cancel keeps the program and the photo.
         KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
             m_questions << message.text;
-            return QMessageBox::Cancel;
+            return m_answer;
         });
         // A tool's own modal window is closed at once, as with Escape.
         KelvMessageSink::getInstance()->setDialogHandler([](QDialog *) { return int(QDialog::Rejected); });
         QVERIFY(m_program.start(qEnvironmentVariable("KELV_APP_DIR"), QStringLiteral("en"), QStringLiteral("Metro"),
                                 QString()));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    // Each case starts on an empty document, whatever the one before left.
+    void init()
+    {
+        activateWindow();
+        closeDiscarding();
+        m_questions.clear();
     }
 
     void cleanupTestCase()
@@ -154,7 +172,6 @@ private slots:
         QVERIFY2(chosen, qPrintable(action));
         QVERIFY(chosen->shortcut() == QKeySequence(key) || chosen->shortcuts().contains(QKeySequence(key)));
         openPhoto();
-        m_questions.clear();
         QSignalSpy triggered(chosen, &QAction::triggered);
         press(QKeySequence(key));
         QCOMPARE(triggered.count(), 1);
@@ -173,7 +190,6 @@ private slots:
     void quitAsksAfterAStrokeOnly()
     {
         openPhoto();
-        m_questions.clear();
         const QRgb before = kelvLayerPixel(document(), 60, 44);
         press(QKeySequence(QStringLiteral("B")));
         QTRY_VERIFY(document()->getCurrentTool());
@@ -192,13 +208,8 @@ private slots:
         QVERIFY(window()->isVisible());
 
         m_questions.clear();
-        KelvMessageSink::getInstance()->setMessageHandler([this](const KelvMessageSink::Message &message) {
-            m_questions << message.text;
-            return QMessageBox::Discard;
-        });
-        press(QKeySequence(QStringLiteral("Ctrl+W")));
-        QCOMPARE(m_questions, QStringList{QString::fromLatin1(kSaveQuestion)}); // the stroke is not kept
-        QCOMPARE(document()->getLayerManager()->getLayerCount(), 0);
+        closeDiscarding();
+        QCOMPARE(m_questions, QStringList{QString::fromLatin1(kSaveQuestion)});
         m_questions.clear();
         openPhoto();
         press(QKeySequence(QStringLiteral("B")));
