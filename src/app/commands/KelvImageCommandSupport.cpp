@@ -23,10 +23,7 @@ KelvContext *KelvImageCommandSupport::documentWithLayers()
 
 void KelvImageCommandSupport::pushPendingMemo(KelvContext *document)
 {
-    if (KelvHistoryMemo *pending = document->getLastMemo()) {
-        document->setLastMemo(nullptr);
-        document->getHistory()->pushNewMemo(pending);
-    }
+    document->getHistory()->pushPendingMemo();
 }
 
 KelvContext *KelvImageCommandSupport::beginCanvasChange()

@@ -118,6 +118,28 @@ void KelvHistory::pushNewMemo(KelvHistoryMemo *memo)
 {
     if (!memo)
         return;
+    appendMemo(memo);
+    markDocumentChanged();
+}
+
+void KelvHistory::pushPendingMemo()
+{
+    KelvContext *context = document();
+    KelvHistoryMemo *pending = context ? context->getLastMemo() : nullptr;
+    if (!pending)
+        return;
+    context->setLastMemo(nullptr);
+    appendMemo(pending);
+}
+
+void KelvHistory::markDocumentChanged() const
+{
+    if (KelvContext *context = document())
+        context->setSaveAble(true);
+}
+
+void KelvHistory::appendMemo(KelvHistoryMemo *memo)
+{
     dropRedoPart();
     int fullCount = 0, oldestFull = -1;
     for (int i = 0; i < m_memos.size(); ++i) {
@@ -167,6 +189,7 @@ void KelvHistory::stepBackward()
         return;
     stepToMemo(m_backward);
     updateAction();
+    markDocumentChanged();
     if (KelvContext *context = document())
         context->getLayerManager()->unselectDisactiveLayers();
 }
@@ -177,6 +200,7 @@ void KelvHistory::stepForward()
         return;
     stepToMemo(m_forward);
     updateAction();
+    markDocumentChanged();
     if (KelvContext *context = document())
         context->getLayerManager()->unselectDisactiveLayers();
 }
@@ -484,7 +508,6 @@ void KelvHistory::updateAction()
         actions->setEnabled(QStringLiteral("Undo"), isUndoAble());
         actions->setEnabled(QStringLiteral("Redo"), isRedoAble());
     }
-    context->setSaveAble(true);
 }
 
 KelvHistoryMemo *KelvHistory::getLatestMemo(int layerIndex) const

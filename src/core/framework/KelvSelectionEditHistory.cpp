@@ -29,11 +29,14 @@ KelvContext *KelvSelectionEditHistory::document() const
     return context ? context : KelvContextManager::getInstance()->getCurrentContext();
 }
 
+// Every step here changed the selection being edited.
 void KelvSelectionEditHistory::afterStep()
 {
     emit historyChanged();
-    if (KelvContext *context = document())
+    if (KelvContext *context = document()) {
         context->getHistory()->updateAction();
+        context->setSaveAble(true);
+    }
 }
 
 void KelvSelectionEditHistory::repaint()

@@ -697,14 +697,11 @@ bool KelvToolBase::processUndo(bool replay)
             m_layer->setKelvPictureHost(fresh.release());
             // The pending step (of this layer or another) stays a step of its own: undo
             // and redo of the steps before the copy replay it.
-            KelvHistoryMemo *pending = m_document->getLastMemo();
-            m_document->setLastMemo(nullptr);
-            history->pushNewMemo(pending);
+            history->pushPendingMemo();
             history->pushNewMemo(memo);
             KelvLog::Instance()->Log("Full Picgture Memo\n");
-        } else if (KelvHistoryMemo *pending = m_document->getLastMemo()) {
-            m_document->setLastMemo(nullptr);
-            history->pushNewMemo(pending);
+        } else if (m_document->getLastMemo()) {
+            history->pushPendingMemo();
         } else {
             // Steps undone since are gone; the newest step is the one Undo comes back to.
             history->clearRedoStack();

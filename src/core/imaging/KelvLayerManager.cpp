@@ -87,10 +87,7 @@ void KelvLayerManager::recordListChange(bool alsoListMemo)
     KelvHistory *history = context ? context->getHistory() : nullptr;
     if (!history)
         return;
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        history->pushNewMemo(pending);
-    }
+    history->pushPendingMemo();
     if (alsoListMemo)
         history->pushNewMemo(new KelvMemoLayerListChange(context, this));
 }

@@ -26,8 +26,12 @@ public:
     // The document this history belongs to; while unset, the current document.
     void setDocument(KelvContext *document) { m_document = document; }
 
-    // Takes ownership; null is ignored.
+    // Records a change of the document: takes ownership (null is ignored) and marks the
+    // document changed.
     void pushNewMemo(KelvHistoryMemo *memo);
+    // Moves the document's pending filter step into the list, as before any other step is
+    // recorded. The filter marked the document when it was applied; this changes nothing.
+    void pushPendingMemo();
     void stepBackward();
     void stepForward();
     void stepToMemo(int index);
@@ -48,6 +52,7 @@ public:
     // Also drops the document's pending filter step. Asked for during a step, it runs
     // at the end of that step.
     void clearHistory();
+    // Enables Undo and Redo as they can go; the document's changed mark stays as it is.
     void updateAction();
     void setCurrentBackwardForwardMemo(int current, int backward, int forward);
 
@@ -97,6 +102,8 @@ private:
     // Calls undo() on the memos from `from` to `to` in that order; false when one was
     // refused (its data could not be read back), after the exchanges made are undone.
     bool undoRange(int from, int to);
+    void appendMemo(KelvHistoryMemo *memo);
+    void markDocumentChanged() const;
     void removeFront(int count);
     void dropRedoPart();
     // Lets the selection forget the states no memo can come back to.

@@ -55,10 +55,7 @@ void KelvToolArrow::active(KelvContext *context)
         connect(view, &KelvCanvas::drawFeedback, this, &KelvToolArrow::onDrawFeedback, unique);
         connect(view, &KelvCanvas::mouseMove, this, &KelvToolArrow::onMouseMoved, unique);
     }
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        context->getHistory()->pushNewMemo(pending);
-    }
+    context->getHistory()->pushPendingMemo();
     if (KelvCanvas *view = canvas())
         view->setCursor(m_cursor);
 }
@@ -122,11 +119,14 @@ void KelvToolArrow::settleGesture(const QVector<KelvLayerBase *> &layers)
 void KelvToolArrow::moveBy(const QVector<KelvLayerBase *> &layers, const QVector<QPointF> &from, QPointF offset)
 {
     KelvCanvas *view = canvas();
+    bool moved = false;
     for (int i = 0; i < layers.size() && i < from.size(); ++i) {
         KelvLayerBase *layer = layers[i];
         if (!layer)
             break;
+        const QPointF before = layer->getPosition();
         layer->setPosition(from[i] + offset);
+        moved = moved || layer->getPosition() != before;
         if (auto *raster = qobject_cast<KelvLayer *>(layer); raster && view)
             raster->updateVisibleRect(view->getVisibleRect());
     }
@@ -134,7 +134,9 @@ void KelvToolArrow::moveBy(const QVector<KelvLayerBase *> &layers, const QVector
         view->Render(m_context);
         view->update();
     }
-    m_context->setSaveAble(true);
+    // A click that moves nothing changes nothing.
+    if (moved)
+        m_context->setSaveAble(true);
 }
 
 void KelvToolArrow::moveTo(const QVector<KelvLayerBase *> &layers, int x, int y)

@@ -477,10 +477,7 @@ void KelvToolClip::apply()
     }
     const QRect crop = clipRect();
     KelvHistory *history = m_context->getHistory();
-    if (KelvHistoryMemo *pending = m_context->getLastMemo()) {
-        m_context->setLastMemo(nullptr);
-        history->pushNewMemo(pending);
-    }
+    history->pushPendingMemo();
     history->pushNewMemo(new KelvMemoCanvasAndLayersChange(m_context));
 
     KelvLayerManager *layers = m_context->getLayerManager();

@@ -112,10 +112,8 @@ void KelvToolBackgroundMonoBrush::active(KelvContext *context)
         return; // reported; layer and history untouched
 
     KelvHistory *history = context->getHistory();
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        history->pushNewMemo(pending);
-    }
+    history->pushPendingMemo();
+    m_changedBeforeConversion = context->isSaveAble();
     if (layer->getLatestPlace() == 1) {
         layer->fboTextureToHost(true);
         layer->setLatestPlace(2);
@@ -194,6 +192,8 @@ void KelvToolBackgroundMonoBrush::revertConversion()
     if (m_conversionMemo && !m_context->getLastMemo() && history->getCurrent() == memos.size() && !memos.isEmpty()
         && memos.last() == m_conversionMemo.data()) {
         history->stepBackward();
+        // The document is as it was before the tool came: so is its changed mark.
+        m_context->setSaveAble(m_changedBeforeConversion);
         return;
     }
     if (!conversionUndone())

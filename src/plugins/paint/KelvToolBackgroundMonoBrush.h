@@ -68,6 +68,7 @@ private:
     int m_conversionLayer = -1;                 // permanent index of the converted layer
     bool m_watchUndo = true;
     bool m_revertOnExit = false;
+    bool m_changedBeforeConversion = false; // whether the document had changes before it
 };
 
 #endif // KELVTOOLBACKGROUNDMONOBRUSH_H

@@ -228,7 +228,6 @@ void KelvToolPaintBase::active(KelvContext *context)
         connect(context->getLayerManager(), &KelvLayerManager::layerListChanged, this,
                 &KelvToolPaintBase::onLayerListChanged, Qt::UniqueConnection);
         canvas()->setCursor(QCursor(Qt::ForbiddenCursor));
-        context->setSaveAble(true);
         m_axisDecided = false;
         return;
     }
@@ -246,16 +245,12 @@ void KelvToolPaintBase::active(KelvContext *context)
     initParams();
     connectSignals();
     connectOptionBar();
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        context->getHistory()->pushNewMemo(pending);
-    }
+    context->getHistory()->pushPendingMemo();
 
     showWidget();
     canvas()->setFocus();
     canvas()->setCursor(QCursor());
     context->setCurrentTool(this);
-    context->setSaveAble(true);
     m_axisDecided = false;
 }
 

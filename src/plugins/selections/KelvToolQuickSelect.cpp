@@ -87,10 +87,7 @@ void KelvToolQuickSelect::active(KelvContext *context)
         return;
     m_active = true;
     m_context = context;
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->getHistory()->pushNewMemo(pending);
-        context->setLastMemo(nullptr);
-    }
+    context->getHistory()->pushPendingMemo();
     m_window->show();
     m_window->load(context);
     KelvMessageSink::getInstance()->execDialog(m_container);

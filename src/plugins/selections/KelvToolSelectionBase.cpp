@@ -124,10 +124,7 @@ void KelvToolSelectionBase::active(KelvContext *context)
     if (!hasLayers(context))
         return;
     m_active = true;
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        context->getHistory()->pushNewMemo(pending);
-    }
+    context->getHistory()->pushPendingMemo();
     if (KelvCanvas *view = canvas())
         connectCanvas(view);
     if (m_modeWidget) {

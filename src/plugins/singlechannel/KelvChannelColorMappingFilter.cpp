@@ -100,9 +100,6 @@ void KelvChannelColorMappingFilter::postApplyEntire()
 void KelvChannelColorMappingFilter::pushMaskMemo(KelvHistoryMemo *memo)
 {
     KelvHistory *history = m_document->getHistory();
-    if (KelvHistoryMemo *pending = m_document->getLastMemo()) {
-        m_document->setLastMemo(nullptr);
-        history->pushNewMemo(pending);
-    }
+    history->pushPendingMemo();
     history->pushNewMemo(memo);
 }

@@ -25,10 +25,7 @@ void KelvTransformSupport::disconnectCanvas(KelvCanvas *view, QObject *tool)
 
 void KelvTransformSupport::pushPendingMemo(KelvContext *context)
 {
-    if (KelvHistoryMemo *pending = context->getLastMemo()) {
-        context->setLastMemo(nullptr);
-        context->getHistory()->pushNewMemo(pending);
-    }
+    context->getHistory()->pushPendingMemo();
 }
 
 void KelvTransformSupport::recordCanvasAndLayers(KelvContext *context)

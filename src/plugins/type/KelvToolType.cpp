@@ -141,7 +141,6 @@ void KelvToolType::active(KelvContext *context)
         onCurrentCharFormatChanged(layer->getTextControl()->currentCharFormat());
     }
     m_panel->show();
-    markModified();
 }
 
 void KelvToolType::disActive()
@@ -163,7 +162,6 @@ void KelvToolType::disActive()
     }
     renderAllTextLayers();
     removeBlankNewTextLayers();
-    markModified();
     m_active = false;
     if (m_context)
         m_context->setCurrentTool(nullptr);
@@ -236,12 +234,6 @@ void KelvToolType::removeBlankNewTextLayers()
 
 // Slots -------------------------------------------------------------------------------------
 
-void KelvToolType::onFgColorChanged(QColor)
-{
-    if (canvas())
-        markModified();
-}
-
 void KelvToolType::onMouseEnter()
 {
     if (KelvCanvas *view = canvas())
@@ -262,8 +254,10 @@ void KelvToolType::onCurrentCharFormatChanged(const QTextCharFormat &format)
     m_panel->setColorButton(format.foreground().color());
 }
 
+// Typed, deleted or reformatted text: the document changed.
 void KelvToolType::onTextChanged()
 {
+    markModified();
     KelvTextLayer *layer = editedLayer();
     if (layer && layer->getText().size() == 1)
         m_rememberedFormat = layer->getTextControl()->currentCharFormat();
@@ -358,7 +352,6 @@ void KelvToolType::onMousePressed(QMouseEvent *event)
     } else {
         createTextLayer(imagePoint);
     }
-    markModified();
     renderAllTextLayers();
 }
 
@@ -370,13 +363,15 @@ void KelvToolType::onMouseMoved(QMouseEvent *event)
     if (m_dragging) {
         // The text follows the pointer's own movement, whatever the text's turn or scale.
         const QPointF step = (event->position() - m_lastDragPoint) * canvas()->getScale();
+        const QPointF before = layer->getPosition();
         layer->setPosition(m_dragStartPosition + step);
         renderDocument();
         m_moved = true;
+        if (layer->getPosition() != before)
+            markModified();
     } else {
         forwardMouse(layer, event);
     }
-    markModified();
 }
 
 void KelvToolType::onMouseReleased(QMouseEvent *event)
@@ -396,7 +391,6 @@ void KelvToolType::onMouseReleased(QMouseEvent *event)
     m_dragging = false;
     // A finished drag must not stop the next right click from creating a layer.
     m_moved = false;
-    markModified();
 }
 
 void KelvToolType::createTextLayer(QPointF imagePoint)

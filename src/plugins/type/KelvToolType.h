@@ -42,7 +42,6 @@ public:
     bool isDragging() const { return m_dragging; }
 
 public slots:
-    void onFgColorChanged(QColor color);
     void onMouseEnter();
     void onCurrentCharFormatChanged(const QTextCharFormat &format);
     void onTextChanged();

@@ -18,6 +18,7 @@
 #include "KelvMessageSink.h"
 #include "KelvPictureHost.h"
 #include "KelvPictureModifyMemo.h"
+#include "KelvSelection.h"
 #include "KelvSparseModifyMemo.h"
 #include "KelvTestActions.h"
 #include "KelvTestDir.h"
@@ -244,6 +245,43 @@ private slots:
         history()->stepBackward();
         QCOMPARE(history()->getCurrent(), 2);
         QCOMPARE(history()->getBackward(), 0);
+    }
+
+    // A step recorded, undone or redone changes the document; the pending filter step put
+    // into the list (as a tool chosen after a filter does) and a cleared list do not.
+    void onlyChangesMarkTheDocument()
+    {
+        auto unmarked = [this] {
+            m_context->setSaveAble(false);
+            return !m_context->isSaveAble();
+        };
+        QVERIFY(unmarked());
+        m_context->setLastMemo(new ListMemo(m_context.get(), KelvHistoryMemo::Param, 0));
+        history()->pushPendingMemo();
+        QCOMPARE(types(history()), QList<int>{10});
+        QVERIFY(!m_context->getLastMemo());
+        QVERIFY(!m_context->isSaveAble());
+        history()->pushPendingMemo(); // none pending: nothing happens
+        QCOMPARE(history()->getMemoCount(), 1);
+
+        history()->pushNewMemo(new ListMemo(m_context.get(), KelvHistoryMemo::LayerModify, 0));
+        QVERIFY(m_context->isSaveAble());
+        QVERIFY(unmarked());
+        history()->stepBackward();
+        QVERIFY(m_context->isSaveAble());
+        QVERIFY(unmarked());
+        history()->stepForward();
+        QVERIFY(m_context->isSaveAble());
+        QVERIFY(unmarked());
+        history()->clearHistory();
+        QVERIFY(!m_context->isSaveAble());
+        // The selection edited as a mask and left again, nothing painted into it.
+        m_context->setSelection(new KelvSelection(nullptr, 4, 4));
+        m_context->enterSelectionEditingMode();
+        QVERIFY(m_context->isEditingSelection());
+        m_context->exitSelectionEditingMode();
+        QVERIFY(!m_context->isEditingSelection());
+        QVERIFY(!m_context->isSaveAble());
     }
 
     void sequenceLength()

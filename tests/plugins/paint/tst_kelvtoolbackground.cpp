@@ -296,23 +296,26 @@ private slots:
     }
 
     // Activated and left without painting: the colours come back by undoing the one
-    // conversion step; no alert.
+    // conversion step; no alert, and the document is as unchanged as it was.
     void monoLeftUnpainted()
     {
         loadColourPlugin();
         openDocument(colourImage());
+        document()->setSaveAble(false); // as saved
         const QByteArray before = layerBytes();
         m_mono->active(document());
         QVERIFY(m_mono->isActive());
         QCOMPARE(history()->getMemoCount(), 1);
         QVERIFY(isGrey(5, 5) && isGrey(70, 40));
         QVERIFY(layerBytes() != before);
+        QVERIFY(document()->isSaveAble()); // the conversion is a change while the tool is on
         m_mono->disActive();
         QVERIFY(!m_mono->isActive());
         QCOMPARE(layerBytes(), before);
         QCOMPARE(history()->getCurrent(), 0);
         QCOMPARE(history()->getMemoCount(), 1);
         QCOMPARE(m_messages.messages.size(), 0);
+        QVERIFY(!document()->isSaveAble());
     }
 
     // Painted and left: monochrome except where painted; the history holds the

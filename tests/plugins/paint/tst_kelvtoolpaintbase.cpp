@@ -193,6 +193,7 @@ private slots:
         layers()->addLayer(text, false);
         QCOMPARE(layers()->getActiveLayer(), text);
         const int memos = history()->getMemoCount();
+        document()->setSaveAble(false); // as saved: a refused tool changes nothing
 
         m_tool->active(document());
         QCOMPARE(m_messages, QStringList{"Error: This tool doesn't support text layer, please choose an image "
@@ -200,7 +201,7 @@ private slots:
         QVERIFY(m_tool->isActive());
         QCOMPARE(document()->getCurrentTool(), nullptr);
         QCOMPARE(canvas()->cursor().shape(), Qt::ForbiddenCursor);
-        QVERIFY(document()->isSaveAble());
+        QVERIFY(!document()->isSaveAble());
         emit canvas()->mousePress(10, 10);
         emit canvas()->mouseRelease(10, 10);
         QVERIFY(m_tool->painter.dabs.isEmpty());
@@ -217,9 +218,11 @@ private slots:
         QCOMPARE(m_tool->getLayer(), image);
         QCOMPARE(document()->getCurrentTool(), m_tool.get());
         QCOMPARE(canvas()->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(!document()->isSaveAble());
         click(10, 10);
         QCOMPARE(m_tool->painter.dabs.size(), 1);
         QCOMPARE(history()->getMemoCount(), memos + 1);
+        QVERIFY(document()->isSaveAble());
     }
 
     // Chosen, then refused by a text layer picked on the layer list, the tool is the

@@ -1,3 +1,4 @@
+#include "KelvContext.h"
 #include "KelvFilterFixture.h"
 #include "KelvHistory.h"
 #include "KelvPluginEntryPoints.h"
@@ -174,6 +175,42 @@ private slots:
         click(QPointF(50, 50));
         type(QStringLiteral("hi"));
         m_tool->disActive();
+        QCOMPARE(textLayerCount(), 1);
+    }
+
+    // Choosing the tool, pointing and clicking into a text, and leaving the tool change
+    // nothing; typed text and a text dragged elsewhere do.
+    void onlyEditsMarkTheDocument()
+    {
+        openDocument();
+        KelvTextLayer *text = addText(QStringLiteral("words"), QPointF(60, 60));
+        m_tool->disActive();
+        KelvContext *document = m_fixture->document();
+        document->setSaveAble(false);
+        m_tool->active(document);
+        QVERIFY(!document->isSaveAble());
+        const QPointF inside = view(QPointF(75, 75));
+        QVERIFY(text->hitTest(int(inside.x()), int(inside.y())));
+        mouse(QEvent::MouseMove, inside + QPointF(40, 40), Qt::NoButton);
+        click(QPointF(75, 75));
+        QCOMPARE(edited(), text);
+        mouse(QEvent::MouseMove, inside + QPointF(5, 5), Qt::NoButton);
+        QVERIFY(!document->isSaveAble());
+        type(QStringLiteral("x"));
+        QVERIFY(document->isSaveAble());
+
+        document->setSaveAble(false);
+        const QPointF outside = view(QPointF(300, 250));
+        mouse(QEvent::MouseButtonPress, outside);
+        QVERIFY(m_tool->isDragging());
+        QVERIFY(!document->isSaveAble());
+        mouse(QEvent::MouseMove, outside + QPointF(10, 0));
+        mouse(QEvent::MouseButtonRelease, outside + QPointF(10, 0));
+        QVERIFY(document->isSaveAble());
+
+        document->setSaveAble(false);
+        m_tool->disActive();
+        QVERIFY(!document->isSaveAble());
         QCOMPARE(textLayerCount(), 1);
     }
 
