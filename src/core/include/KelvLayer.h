@@ -167,6 +167,8 @@ private:
     void updateReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor,
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
     unsigned renderFormat() const;
+    void buildReducedCopies();
+    void ensureReducedCopies(double scale);
     bool currentEntireTexture(bool build);
     bool replaceHostPicture(int width, int height);
     void adoptEntireTexture(std::unique_ptr<KelvGLTexture2D> texture);
