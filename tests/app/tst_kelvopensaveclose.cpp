@@ -82,6 +82,24 @@ QImage photoWithEdges(QSize size)
     return image;
 }
 
+// Pixels of the view that show the document away from its edges and from `stroke`
+// (document pixels) and are not black.
+int litOutside(const QImage &view, const QRect &stroke)
+{
+    KelvCanvas *canvas = document()->getCanvas();
+    const QRect inner = QRect(0, 0, canvas->getCanvasWidth(), canvas->getCanvasHeight()).adjusted(16, 16, -16, -16);
+    const QRect around = stroke.adjusted(-16, -16, 16, 16);
+    int lit = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QPoint at = canvas->uiToCanvasCoord(x, y, false).toPoint();
+            if (inner.contains(at) && !around.contains(at) && (view.pixel(x, y) & 0xffffff) != 0)
+                ++lit;
+        }
+    }
+    return lit;
+}
+
 // The canvas as it stands on the screen.
 QImage canvasShown()
 {
@@ -121,16 +139,19 @@ private:
         action->trigger();
     }
 
-    // The canvas fitted into the view (16.67 %) and at 100 %, as shown.
-    void showFittedAndFull(QList<QImage> &views)
+    // The canvas fitted into the view (16.67 %) and at 100 %, as shown: black but for
+    // the stroke.
+    void showFittedAndFull(QList<QImage> &views, const QRect &stroke)
     {
         KelvCanvas *canvas = document()->getCanvas();
         canvas->moveToCenter(true);
         QCOMPARE(canvas->getCanvasScaleText(), 16.67);
         views << canvasShown();
+        QCOMPARE(litOutside(views.last(), stroke), 0);
         press(Qt::Key_1);
         QCOMPARE(canvas->getCanvasScaleText(), 100.0);
         views << canvasShown();
+        QCOMPARE(litOutside(views.last(), stroke), 0);
     }
 
 private slots:
@@ -337,14 +358,14 @@ private slots:
         mask->update(stroke);
 
         QList<QImage> before, after;
-        showFittedAndFull(before);
+        showFittedAndFull(before, stroke);
         m_saveName = m_dir->filePath(QStringLiteral("difference.kvd"));
         press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         press(Qt::Key_W);
         m_chosenFile = m_saveName;
         press(Qt::Key_O);
         QCOMPARE(document()->getFileName(), m_saveName);
-        showFittedAndFull(after);
+        showFittedAndFull(after, stroke);
         QCOMPARE(after.size(), 2);
         for (int i = 0; i < 2; ++i) {
             saveShot(before[i], QStringLiteral("difference-before-%1.png").arg(i));

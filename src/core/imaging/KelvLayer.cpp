@@ -179,7 +179,7 @@ std::unique_ptr<KelvGLTexture2D> KelvLayer::newThumbTexture(QRectF region, doubl
 
 // The smallest copy that still has at least the thumbnail's resolution, else the
 // full-size texture; false when the layer has neither and host memory must serve.
-bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const
+bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale) const
 {
     const QRectF target(0, 0, thumb->getActualWidth(), thumb->getActualHeight());
     const std::pair<KelvGLTexture2D *, double> reduced[] = {
@@ -192,10 +192,9 @@ bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, dou
     }
     if (!m_entire)
         return false;
-    const int w = thumb->getWidth(), h = thumb->getHeight();
-    KelvToolUtil::copyTextureToTexture(thumb, m_entire.get(), QRectF(0, 0, w, h),
-                                       QRectF(int(region.x()), int(region.y()), int(viewScale * w),
-                                              int(viewScale * h)));
+    // The region as it stands, fractions included, as the reduced copies and host memory
+    // draw it: a layer looks the same whichever of them it is drawn from.
+    KelvToolUtil::copyTextureToTexture(thumb, m_entire.get(), target, region);
     return true;
 }
 
@@ -225,7 +224,7 @@ void KelvLayer::updateThumb()
     if (!m_thumb)
         m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
     ensureReducedCopies(m_thumbScale);
-    if (!fillThumbFromTextures(m_thumb.get(), m_thumbRegion, m_thumbScale, thumbViewScale()))
+    if (!fillThumbFromTextures(m_thumb.get(), m_thumbRegion, m_thumbScale))
         drawThumbFromHost(m_thumb.get(), m_thumbRegion, m_thumbScale, m_thumbRegion.topLeft());
     setRotationCenter(QPointF(getWidth() * 0.5, getHeight() * 0.5));
 }
@@ -250,18 +249,17 @@ void KelvLayer::updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, 
     }
     if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
-    const double viewScale = thumbViewScale();
     ensureReducedCopies(newScale);
     if (!m_thumb) {
         m_thumb = newThumbTexture(newRegion, newScale);
-        if (!fillThumbFromTextures(m_thumb.get(), newRegion, newScale, viewScale))
+        if (!fillThumbFromTextures(m_thumb.get(), newRegion, newScale))
             drawThumbFromHost(m_thumb.get(), newRegion, newScale, newRegion.topLeft());
         return;
     }
     if (oldRegion == newRegion && oldScale == newScale)
         return;
     std::unique_ptr<KelvGLTexture2D> thumb = newThumbTexture(newRegion, newScale);
-    if (!fillThumbFromTextures(thumb.get(), newRegion, newScale, viewScale))
+    if (!fillThumbFromTextures(thumb.get(), newRegion, newScale))
         reuseThumb(thumb.get(), oldRegion, newRegion, oldScale, newScale);
     m_thumb = std::move(thumb);
 }

@@ -178,7 +178,7 @@ private:
     bool transformInto(const QRectF &box, bool fixEdges,
                        const std::function<void(KelvGLTexture2D *target, QPointF offset)> &draw);
     std::unique_ptr<KelvGLTexture2D> newThumbTexture(QRectF region, double scale) const;
-    bool fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const;
+    bool fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale) const;
     void drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double scale, QPointF origin) const;
     void reuseThumb(KelvGLTexture2D *thumb, QRectF oldRegion, QRectF newRegion, double oldScale,
                     double newScale) const;
