@@ -1,5 +1,6 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
+#include "KelvCanvas.h"
 #include "KelvContext.h"
 #include "KelvContextManager.h"
 #include "KelvDialog.h"
@@ -7,6 +8,8 @@
 #include "KelvGLTexturePool.h"
 #include "KelvLayer.h"
 #include "KelvLayerManager.h"
+#include "KelvLayerMask.h"
+#include "KelvLayersWidget.h"
 #include "KelvMainWindowFrame.h"
 #include "KelvMemory.h"
 #include "KelvMessageSink.h"
@@ -15,14 +18,20 @@
 #include "KelvTestDir.h"
 #include "KelvTestLayers.h"
 #include "KelvTitleWidget.h"
+#include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWidget.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QImageReader>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -43,6 +52,60 @@ QByteArray fileBytes(const QString &path)
 QRgb layerPixel(int x, int y)
 {
     return kelvLayerPixel(document(), x, y);
+}
+
+
+// A photo-like picture: soft gradients crossed by hard-edged shapes and fine grain.
+QImage photoWithEdges(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int noise = int(grain.bounded(48));
+            row[x] = qRgb((x * 200 / size.width() + noise) % 256, (y * 180 / size.height() + noise) % 256,
+                          (noise * 5) % 256);
+        }
+    }
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 40; ++i) {
+        painter.setBrush(QColor::fromHsv(i * 37 % 360, 220, 60 + i * 5 % 190));
+        const QRect box(int(grain.bounded(size.width())), int(grain.bounded(size.height())),
+                        size.width() / 9, size.height() / 7);
+        if (i % 2)
+            painter.drawEllipse(box);
+        else
+            painter.drawRect(box);
+    }
+    return image;
+}
+
+// Pixels of the view that show the document away from its edges and from `stroke`
+// (document pixels) and are not black.
+int litOutside(const QImage &view, const QRect &stroke)
+{
+    KelvCanvas *canvas = document()->getCanvas();
+    const QRect inner = QRect(0, 0, canvas->getCanvasWidth(), canvas->getCanvasHeight()).adjusted(16, 16, -16, -16);
+    const QRect around = stroke.adjusted(-16, -16, 16, 16);
+    int lit = 0;
+    for (int y = 0; y < view.height(); ++y) {
+        for (int x = 0; x < view.width(); ++x) {
+            const QPoint at = canvas->uiToCanvasCoord(x, y, false).toPoint();
+            if (inner.contains(at) && !around.contains(at) && (view.pixel(x, y) & 0xffffff) != 0)
+                ++lit;
+        }
+    }
+    return lit;
+}
+
+// The canvas as it stands on the screen.
+QImage canvasShown()
+{
+    KelvCanvas *canvas = document()->getCanvas();
+    canvas->Render(document());
+    return canvas->toQimage();
 }
 
 } // namespace
@@ -74,6 +137,21 @@ private:
         QAction *action = KelvActionManager::getInstance()->getActionByName(QLatin1String(name));
         QVERIFY2(action && action->isEnabled(), name);
         action->trigger();
+    }
+
+    // The canvas fitted into the view (16.67 %) and at 100 %, as shown: black but for
+    // the stroke.
+    void showFittedAndFull(QList<QImage> &views, const QRect &stroke)
+    {
+        KelvCanvas *canvas = document()->getCanvas();
+        canvas->moveToCenter(true);
+        QCOMPARE(canvas->getCanvasScaleText(), 16.67);
+        views << canvasShown();
+        QCOMPARE(litOutside(views.last(), stroke), 0);
+        press(Qt::Key_1);
+        QCOMPARE(canvas->getCanvasScaleText(), 100.0);
+        views << canvasShown();
+        QCOMPARE(litOutside(views.last(), stroke), 0);
     }
 
 private slots:
@@ -242,6 +320,59 @@ private slots:
             QCOMPARE(memory->getKeptBytes(), qint64(0));
             QCOMPARE(KelvGLTexturePool::getInstance()->keptBytes(), qint64(0));
         }
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // A copy of a picture pasted over it in Difference mode cancels it to black, outside a
+    // stroke on the copy's mask: so it still does when the document was saved as .kvd,
+    // closed and opened again, zoomed out to fit and at 100 %.
+    void reopenedDocumentLooksAsBeforeItsSave()
+    {
+        press(Qt::Key_W);
+        KelvCanvas *canvas = document()->getCanvas();
+        // Six times the view's size fits at 16.67 %.
+        const QSize view(canvas->width(), canvas->height());
+        m_chosenFile = m_dir->filePath(QStringLiteral("photo.png"));
+        QVERIFY(photoWithEdges(view * 5.5).save(m_chosenFile));
+        press(Qt::Key_O);
+        QCOMPARE(document()->getFileName(), m_chosenFile);
+        triggerMenuEntry("Rotate 180 Degrees");
+        press(Qt::Key_A);
+        press(Qt::Key_C);
+        press(Qt::Key_V);
+        QCOMPARE(document()->getLayerManager()->getLayerCount(), 2);
+        KelvLayersWidget *panel = KelvUI::getInstance()->sideBar()->layersWidget();
+        QComboBox *modes = panel->blendModeSelect();
+        modes->setCurrentIndex(modes->findText(QStringLiteral("Difference")));
+        for (QAction *action : panel->layersTable()->actions()) {
+            if (action->text() == QLatin1String("Create Layer Mask"))
+                action->trigger();
+        }
+        auto *copy = qobject_cast<KelvLayer *>(document()->getLayerManager()->getLayer(1));
+        QVERIFY(copy && copy->hasLayerMask() && copy->getBlendMode() == 190);
+        // One stroke across the middle hides the copy there.
+        KelvLayerMask *mask = copy->getLayerMask();
+        const QRect stroke(mask->getWidth() / 3, mask->getHeight() / 2 - 40, mask->getWidth() / 3, 80);
+        for (int y = stroke.top(); y <= stroke.bottom(); ++y)
+            memset(mask->getData() + qint64(y) * mask->getPaddedWidth() + stroke.left(), 0, size_t(stroke.width()));
+        mask->update(stroke);
+
+        QList<QImage> before, after;
+        showFittedAndFull(before, stroke);
+        m_saveName = m_dir->filePath(QStringLiteral("difference.kvd"));
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        press(Qt::Key_W);
+        m_chosenFile = m_saveName;
+        press(Qt::Key_O);
+        QCOMPARE(document()->getFileName(), m_saveName);
+        showFittedAndFull(after, stroke);
+        QCOMPARE(after.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            saveShot(before[i], QStringLiteral("difference-before-%1.png").arg(i));
+            saveShot(after[i], QStringLiteral("difference-after-%1.png").arg(i));
+        }
+        QCOMPARE(after[0], before[0]);
+        QCOMPARE(after[1], before[1]);
         QVERIFY(m_messages.isEmpty());
     }
 };

@@ -179,7 +179,7 @@ std::unique_ptr<KelvGLTexture2D> KelvLayer::newThumbTexture(QRectF region, doubl
 
 // The smallest copy that still has at least the thumbnail's resolution, else the
 // full-size texture; false when the layer has neither and host memory must serve.
-bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const
+bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale) const
 {
     const QRectF target(0, 0, thumb->getActualWidth(), thumb->getActualHeight());
     const std::pair<KelvGLTexture2D *, double> reduced[] = {
@@ -192,10 +192,9 @@ bool KelvLayer::fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, dou
     }
     if (!m_entire)
         return false;
-    const int w = thumb->getWidth(), h = thumb->getHeight();
-    KelvToolUtil::copyTextureToTexture(thumb, m_entire.get(), QRectF(0, 0, w, h),
-                                       QRectF(int(region.x()), int(region.y()), int(viewScale * w),
-                                              int(viewScale * h)));
+    // The region as it stands, fractions included, as the reduced copies and host memory
+    // draw it: a layer looks the same whichever of them it is drawn from.
+    KelvToolUtil::copyTextureToTexture(thumb, m_entire.get(), target, region);
     return true;
 }
 
@@ -224,7 +223,8 @@ void KelvLayer::updateThumb()
         return;
     if (!m_thumb)
         m_thumb = newThumbTexture(m_thumbRegion, m_thumbScale);
-    if (!fillThumbFromTextures(m_thumb.get(), m_thumbRegion, m_thumbScale, thumbViewScale()))
+    ensureReducedCopies(m_thumbScale);
+    if (!fillThumbFromTextures(m_thumb.get(), m_thumbRegion, m_thumbScale))
         drawThumbFromHost(m_thumb.get(), m_thumbRegion, m_thumbScale, m_thumbRegion.topLeft());
     setRotationCenter(QPointF(getWidth() * 0.5, getHeight() * 0.5));
 }
@@ -249,17 +249,17 @@ void KelvLayer::updateThumb(QRectF oldRegion, QRectF newRegion, float oldScale, 
     }
     if (!m_host || !KelvCanvasFacts::valid(KelvContextManager::getInstance()->getCurrentContext()))
         return;
-    const double viewScale = thumbViewScale();
+    ensureReducedCopies(newScale);
     if (!m_thumb) {
         m_thumb = newThumbTexture(newRegion, newScale);
-        if (!fillThumbFromTextures(m_thumb.get(), newRegion, newScale, viewScale))
+        if (!fillThumbFromTextures(m_thumb.get(), newRegion, newScale))
             drawThumbFromHost(m_thumb.get(), newRegion, newScale, newRegion.topLeft());
         return;
     }
     if (oldRegion == newRegion && oldScale == newScale)
         return;
     std::unique_ptr<KelvGLTexture2D> thumb = newThumbTexture(newRegion, newScale);
-    if (!fillThumbFromTextures(thumb.get(), newRegion, newScale, viewScale))
+    if (!fillThumbFromTextures(thumb.get(), newRegion, newScale))
         reuseThumb(thumb.get(), oldRegion, newRegion, oldScale, newScale);
     m_thumb = std::move(thumb);
 }
@@ -523,6 +523,42 @@ void KelvLayer::updateMipmaps()
         updateOcativeImage();
 }
 
+void KelvLayer::buildReducedCopies()
+{
+    if (m_keepHalf) {
+        replaceReduced(m_half, 0.5);
+        updateHalfImage();
+    }
+    if (m_keepQuarter) {
+        replaceReduced(m_quarter, 0.25);
+        updateQuarterImage();
+    }
+    if (m_keepEighth) {
+        replaceReduced(m_eighth, 0.125);
+        updateOcativeImage();
+    }
+}
+
+// A layer shown reduced is drawn from its reduced copies, whatever textures it holds:
+// one that lost them or never had them (inactive when its pixels were read, restored or
+// refreshed) makes them as an active layer does. Drawn from host memory instead, the same
+// pixels would be resampled otherwise and two equal layers would no longer match on
+// screen.
+void KelvLayer::ensureReducedCopies(double scale)
+{
+    const bool missing = (m_keepHalf && !m_half) || (m_keepQuarter && !m_quarter) || (m_keepEighth && !m_eighth);
+    if (scale < 2 || !missing || !m_host || !m_host->getData() || getWidth() < 1 || getHeight() < 1)
+        return;
+    const bool borrowed = !m_entire;
+    if (!currentEntireTexture(true))
+        return;
+    buildReducedCopies();
+    if (borrowed) {
+        m_entire.reset();
+        m_latestPlace = 0;
+    }
+}
+
 void KelvLayer::refresh()
 {
     m_thumb.reset();
@@ -537,18 +573,7 @@ void KelvLayer::refresh()
         m_histogramThumb = std::make_unique<KelvGLTexture2D>(m_histogramThumbWidth, m_histogramThumbHeight,
                                                              renderFormat(), true);
         initFboTextureList();
-        if (m_keepHalf) {
-            replaceReduced(m_half, 0.5);
-            updateHalfImage();
-        }
-        if (m_keepQuarter) {
-            replaceReduced(m_quarter, 0.25);
-            updateQuarterImage();
-        }
-        if (m_keepEighth) {
-            replaceReduced(m_eighth, 0.125);
-            updateOcativeImage();
-        }
+        buildReducedCopies();
         updateFullThumb();
     }
     // An inactive layer keeps its entire texture: pixels changed in host memory reach it

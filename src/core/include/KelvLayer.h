@@ -167,6 +167,8 @@ private:
     void updateReduced(std::unique_ptr<KelvGLTexture2D> &copy, double factor,
                        std::initializer_list<std::pair<KelvGLTexture2D *, int>> sources);
     unsigned renderFormat() const;
+    void buildReducedCopies();
+    void ensureReducedCopies(double scale);
     bool currentEntireTexture(bool build);
     bool replaceHostPicture(int width, int height);
     void adoptEntireTexture(std::unique_ptr<KelvGLTexture2D> texture);
@@ -176,7 +178,7 @@ private:
     bool transformInto(const QRectF &box, bool fixEdges,
                        const std::function<void(KelvGLTexture2D *target, QPointF offset)> &draw);
     std::unique_ptr<KelvGLTexture2D> newThumbTexture(QRectF region, double scale) const;
-    bool fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale, double viewScale) const;
+    bool fillThumbFromTextures(KelvGLTexture2D *thumb, QRectF region, double scale) const;
     void drawThumbFromHost(KelvGLTexture2D *thumb, QRectF part, double scale, QPointF origin) const;
     void reuseThumb(KelvGLTexture2D *thumb, QRectF oldRegion, QRectF newRegion, double oldScale,
                     double newScale) const;
