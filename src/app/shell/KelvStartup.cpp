@@ -145,7 +145,7 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
         // A copy of the user's holds the lock, stopped or hung: nothing came up, and the
         // user would be left waiting for a window that never shows.
         speakTheUsersLanguage();
-        const KelvBoxesAbove above;
+        const KelvBoxesAbove above(instance.runningProcess());
         KelvMessageSink::warning(
             QObject::tr("Alert"),
             fileGiven ? QObject::tr("Kelvari is running but does not respond, so the file was not opened. Wait until "
@@ -165,7 +165,7 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
     // it raises as it comes up and as other starts reach it.
     speakTheUsersLanguage();
     {
-        const KelvBoxesAbove above;
+        const KelvBoxesAbove above(instance.runningProcess());
         KelvMessageSink::information(QObject::tr("Alert"),
                                      QObject::tr("Kelvari is running, please open this file in Kelvari."));
     }
