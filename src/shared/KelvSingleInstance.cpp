@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -123,6 +124,11 @@ QString KelvSingleInstance::lockName() const
     return lockNameOf(m_identity);
 }
 
+QString KelvSingleInstance::lockPath() const
+{
+    return QFileInfo(m_folder->path()).canonicalFilePath() + QLatin1Char('/') + lockName();
+}
+
 QString KelvSingleInstance::socketPath() const
 {
     return filePath(".socket");
@@ -135,8 +141,6 @@ bool KelvSingleInstance::isRunning()
     m_decided = true;
     // Without a folder of the user's alone this start runs on its own: a lock or socket
     // that another user can place or reach would let them stop it or read its messages.
-    // A folder where no lock can be made gives no way to tell either: run rather than
-    // refuse to start.
     if (!m_folder->isValid())
         return m_running;
     switch (becomeTheInstance()) {

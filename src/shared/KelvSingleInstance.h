@@ -71,7 +71,8 @@ public:
     // Whether this start runs with no lock: something at the lock's name could be neither
     // cleared nor moved aside. It listens all the same, so later starts reach it.
     bool runsWithoutLock() const { return m_unlocked; }
-    QString lockPath() const { return filePath(".lock"); }
+    // Where the lock is, as the user finds it.
+    QString lockPath() const;
     // The process of the running instance that a hand-over reached; 0 when none was.
     qint64 runningProcess() const { return m_peer; }
 

@@ -934,6 +934,40 @@ private slots:
         QVERIFY(linesUntil(first, {"received Raise Kelvari!"}, heard).contains("received Raise Kelvari!\n"));
     }
 
+    // A lock's name that can be neither cleared nor moved aside (the user's file there made
+    // immutable): the start runs and says so, once; a later start reaches it at its socket
+    // and runs no second copy.
+    void lockThatCannotBeMadeIsToldOnce()
+    {
+        QTemporaryDir folder;
+        const QString lock = folder.filePath(QStringLiteral("kelvtest.lock"));
+        QVERIFY(writeFile(lock, QByteArray("kept\n")));
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), lock}) != 0)
+            QSKIP("no immutable files here");
+        const auto mutableAgain =
+            qScopeGuard([&lock] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), lock}); });
+        KelvMessageRecorder recorder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(KelvStartup::startsAlone(first, false));
+        QVERIFY(first.runsWithoutLock());
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().kind, KelvMessageSink::Warning);
+        QVERIFY(recorder.messages.first().text.contains(QFileInfo(folder.path()).canonicalFilePath()
+                                                        + QStringLiteral("/kelvtest.lock")));
+
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        bool alone = true;
+        std::unique_ptr<QThread> later(QThread::create([&] {
+            KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
+            alone = KelvStartup::startsAlone(instance, false);
+        }));
+        later->start();
+        QVERIFY(QTest::qWaitFor([&] { return later->isFinished(); }, 30000));
+        QVERIFY(!alone);
+        QVERIFY(received.size() == 1 || received.wait(5000));
+        QCOMPARE(recorder.messages.size(), 1);
+    }
+
     // A later start raises the first, then says that the file is not opened there, ends with 0.
     void handOver_data()
     {
