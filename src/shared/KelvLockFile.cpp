@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSysInfo>
 
 #include <cerrno>
@@ -26,6 +27,11 @@ namespace {
 
 // Tries at a lock whose file goes or is only looked at by other starts each time.
 constexpr int kLockTries = 200;
+// Tries that find the lock held shared only before its name is taken over: a look holds
+// it so for a moment, while a process that keeps it shared holds nothing.
+constexpr int kSharedTries = 50;
+// Names tried for an entry moved aside from the lock's name.
+constexpr int kAsideTries = 8;
 // How long clearing the lock's name waits for other starts clearing it.
 constexpr int kClearingMs = 2000;
 // How much of the file the lines are read from: a first line longer names no process.
@@ -38,6 +44,18 @@ constexpr qint64 kClockSlackMs = 1000;
 bool isUsersFile(const struct stat &status)
 {
     return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+// The program's own lock file: a file of the user's with no other name. One with more is
+// a file of the user's linked here, which a lock's lines would overwrite.
+bool isLockFile(const struct stat &status)
+{
+    return isUsersFile(status) && status.st_nlink == 1;
+}
+
+bool isSameEntry(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 void rest(std::chrono::microseconds time)
@@ -149,12 +167,15 @@ struct Opened {
     enum State {
         File, // the user's file, open as fd
         Gone, // nothing there any more: try again
-        Strange, // something else is there: a pipe, a link, a folder, another user's file
+        Strange, // something else is in the way: a pipe, a link, a folder, another user's
+                 // file, a file of the user's with another name or that cannot be written
+        Held, // a file of the user's that cannot be written, which a live process holds
         Unusable, // no file can be made or opened there
     };
     State state = Unusable;
     int fd = -1;
     bool made = false; // made by this try
+    struct stat status {}; // what was there, when something was
 };
 
 } // namespace
@@ -172,6 +193,32 @@ KelvLockFile::~KelvLockFile()
 
 namespace {
 
+// Whether a process holds the file open as fd alone. Looked at without waiting and let go
+// at once; a file held shared only has no holder.
+bool isHeldAlone(int fd)
+{
+    int locked = 0;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0 || errno != EWOULDBLOCK)
+        return false;
+    return ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+}
+
+// What a file of the user's at the lock's name that did not open for writing is: held by
+// a live process (who may have made it read-only), or in the way.
+Opened::State unwritableFile(int folder, const QByteArray &name, const struct stat &named)
+{
+    const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Opened::Strange;
+    struct stat status {};
+    const bool held = ::fstat(fd, &status) == 0 && isSameEntry(status, named) && isLockFile(status) && isHeldAlone(fd);
+    ::close(fd);
+    return held ? Opened::Held : Opened::Strange;
+}
+
 // Opens (or makes) the lock's name for writing, without following a link or waiting on
 // a pipe; a file that is there is looked at for what it is only once it is open.
 Opened openLock(int folder, const QByteArray &name)
@@ -187,20 +234,22 @@ Opened openLock(int folder, const QByteArray &name)
     if (errno != EEXIST)
         return opened;
     opened.fd = ::openat(folder, name.constData(), kOpen);
-    struct stat status {};
     if (opened.fd < 0) {
         // What is there, looked at once it did not open: the user's own file that cannot
-        // be written is theirs to mend, anything else is in the way.
-        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        // be written may still be held, anything else is in the way.
+        if (::fstatat(folder, name.constData(), &opened.status, AT_SYMLINK_NOFOLLOW) != 0)
             opened.state = errno == ENOENT ? Opened::Gone : Opened::Unusable;
         else
-            opened.state = isUsersFile(status) ? Opened::Unusable : Opened::Strange;
+            opened.state = isLockFile(opened.status) ? unwritableFile(folder, name, opened.status) : Opened::Strange;
         return opened;
     }
-    if (::fstat(opened.fd, &status) != 0 || !isUsersFile(status)) {
+    const bool status = ::fstat(opened.fd, &opened.status) == 0;
+    if (!status || !isLockFile(opened.status)) {
         ::close(opened.fd);
         opened.fd = -1;
-        opened.state = Opened::Strange;
+        // A file with no name left was removed after it opened.
+        opened.state = status && isUsersFile(opened.status) && opened.status.st_nlink == 0 ? Opened::Gone
+                                                                                             : Opened::Strange;
         return opened;
     }
     opened.state = Opened::File;
@@ -216,13 +265,16 @@ KelvLockFile::Taking KelvLockFile::tryLock()
     const int folder = m_folder.handle();
     if (folder < 0)
         return Taking::Unusable;
+    int sharedOnly = 0;
     for (int attempt = 0; attempt < kLockTries; ++attempt) {
         const Opened opened = openLock(folder, m_name);
         switch (opened.state) {
         case Opened::Gone:
             continue;
+        case Opened::Held:
+            return Taking::Held;
         case Opened::Strange:
-            if (!clearName())
+            if (!clearName(opened.status))
                 return Taking::Unusable;
             continue;
         case Opened::Unusable:
@@ -239,6 +291,13 @@ KelvLockFile::Taking KelvLockFile::tryLock()
                 ::close(fd);
                 if (!onlyLookedAt)
                     return Taking::Held;
+                // Held shared for longer than any look: nobody holds it, its name is taken over.
+                if (++sharedOnly >= kSharedTries) {
+                    sharedOnly = 0;
+                    if (!clearName(opened.status))
+                        return Taking::Unusable;
+                    continue;
+                }
                 rest(std::chrono::microseconds(200));
                 continue;
             }
@@ -311,7 +370,7 @@ bool KelvLockFile::namesFile(int fd) const
            && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
-bool KelvLockFile::clearName() const
+bool KelvLockFile::clearName(const struct stat &inTheWay) const
 {
     const int folder = m_folder.handle();
     // One start at a time clears the name, so that none removes a lock file that another
@@ -330,11 +389,32 @@ bool KelvLockFile::clearName() const
     }
     bool cleared = true;
     struct stat status {};
-    if (::fstatat(folder, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && !isUsersFile(status))
-        cleared = ::unlinkat(folder, m_name.constData(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) == 0;
+    // Only what was judged is cleared; anything else there now is judged afresh.
+    if (::fstatat(folder, m_name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && isSameEntry(status, inTheWay)) {
+        // What holds nothing of the user's goes (a pipe, a link, an empty folder, another
+        // user's file, the lock's name of a file that has another); what may is kept aside.
+        const bool usersOwn = isLockFile(status);
+        cleared = !usersOwn
+                  && ::unlinkat(folder, m_name.constData(), S_ISDIR(status.st_mode) ? AT_REMOVEDIR : 0) == 0;
+        if (!cleared)
+            cleared = moveAside();
+    }
     if (serialised)
         ::flock(folder, LOCK_UN);
     return cleared;
+}
+
+bool KelvLockFile::moveAside() const
+{
+    const int folder = m_folder.handle();
+    for (int attempt = 0; attempt < kAsideTries; ++attempt) {
+        const QByteArray aside = m_name + ".aside-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        if (::renameat2(folder, m_name.constData(), folder, aside.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 KelvLockFile::Holder KelvLockFile::holder(const KelvPrivateFolder &folder, const QString &name)
@@ -347,7 +427,7 @@ KelvLockFile::Holder KelvLockFile::holder(const KelvPrivateFolder &folder, const
         return Holder::None;
     Holder holder = Holder::None;
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && isUsersFile(status)) {
+    if (::fstat(fd, &status) == 0 && isLockFile(status)) {
         int locked = 0;
         do {
             locked = ::flock(fd, LOCK_SH | LOCK_NB);

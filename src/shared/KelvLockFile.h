@@ -4,13 +4,18 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
+
 class KelvPrivateFolder;
 
 // A lock file in a folder of the user's alone. It is held while a process holds its
 // flock, so a file that a crash or a kill left behind binds nobody, whatever it holds,
 // and the next start takes it over. It is reached through the folder's handle and
 // opened without following a link or waiting on what it is; anything else at its name
-// (a pipe, a link, another user's file) is cleared away before the lock is made. Its
+// (a pipe, a link, another user's file, a file of the user's with another name) is
+// cleared away before the lock is made, and what may hold something of the user's (a
+// folder with entries, a file they cannot write) is moved aside in the folder. A file
+// that a process holds only shared has no holder: it is moved aside as well. Its
 // first line names the holding process once that has settled as the holder, the
 // toolkit's lock file format. Where the file system has no flock, those lines judge it:
 // a live process named as they say that started before they were written, or, naming
@@ -50,8 +55,10 @@ public:
     static Holder judgeLines(const QByteArray &lines, qint64 modifiedMs);
 
 private:
-    // Clears a pipe, link, folder or another user's file away from the lock's name.
-    bool clearName() const;
+    // Clears what was found in the way (inTheWay) from the lock's name, when it is still there.
+    bool clearName(const struct stat &inTheWay) const;
+    // Renames what is at the lock's name to a name of its own in the folder.
+    bool moveAside() const;
     // Whether the lock's name still refers to the file open as fd.
     bool namesFile(int fd) const;
 

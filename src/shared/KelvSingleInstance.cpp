@@ -8,9 +8,11 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <QWidget>
 #include <QWindow>
@@ -32,6 +34,16 @@ constexpr unsigned long kRetryMs = 50;
 constexpr int kSettlingWaitMs = 5000;
 // Marks a connection whose receipt waits until the program has acted on its message.
 const char kAwaitsReceipt[] = "kelvAwaitsReceipt";
+// How long a connection may take to send its whole message.
+constexpr int kMessageMs = 3000;
+// Connections whose messages are still coming, at most, each holding a file handle: the
+// oldest gives way to a newer one, so that connections left idle never use them all up.
+constexpr int kWaitingConnections = 8;
+// How often the server is looked at, to listen again once it stopped (the toolkit closes
+// it, its socket file with it, when it cannot take a connection, out of file handles).
+constexpr int kListenCheckMs = 1000;
+// How long a start that cannot make a lock waits to reach a copy at its socket.
+constexpr int kReachMs = 1000;
 
 QString defaultIdentity()
 {
@@ -64,13 +76,15 @@ KelvPrivateFolder openFolder(const QString &folder, const QString &identity)
         [&identity](const KelvPrivateFolder &candidate) { return isHeld(candidate, lockNameOf(identity)); });
 }
 
-// Whether the process at the other end of the connection runs as this user.
-bool peerIsTheUser(const QLocalSocket &socket)
+// The process at the other end of the connection when it runs as this user, else 0.
+qint64 usersPeer(const QLocalSocket &socket)
 {
     ucred peer {};
     socklen_t size = sizeof(peer);
-    return ::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0
-           && peer.uid == ::geteuid();
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0
+        || peer.uid != ::geteuid())
+        return 0;
+    return qMax<qint64>(1, peer.pid);
 }
 
 // A message as it is sent: a 32-bit length and that many bytes of UTF-8.
@@ -110,6 +124,11 @@ QString KelvSingleInstance::lockName() const
     return lockNameOf(m_identity);
 }
 
+QString KelvSingleInstance::lockPath() const
+{
+    return QFileInfo(m_folder->path()).canonicalFilePath() + QLatin1Char('/') + lockName();
+}
+
 QString KelvSingleInstance::socketPath() const
 {
     return filePath(".socket");
@@ -122,11 +141,33 @@ bool KelvSingleInstance::isRunning()
     m_decided = true;
     // Without a folder of the user's alone this start runs on its own: a lock or socket
     // that another user can place or reach would let them stop it or read its messages.
-    // A folder where no lock can be made gives no way to tell either: run rather than
-    // refuse to start.
-    if (m_folder->isValid())
-        m_running = becomeTheInstance() == Becoming::Outranked;
+    if (!m_folder->isValid())
+        return m_running;
+    switch (becomeTheInstance()) {
+    case Becoming::Became:
+        break;
+    case Becoming::Outranked:
+        m_running = true;
+        break;
+    case Becoming::Unusable:
+        // Something at the lock's name that cannot be cleared or moved aside: a copy that
+        // runs all the same is reached at its socket; else this one runs, listening, so
+        // that later starts reach it rather than run beside it.
+        m_running = reachesACopy();
+        if (!m_running) {
+            m_unlocked = true;
+            listen();
+        }
+        break;
+    }
     return m_running;
+}
+
+bool KelvSingleInstance::reachesACopy() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    return socket.waitForConnected(kReachMs) && usersPeer(socket) != 0;
 }
 
 KelvSingleInstance::Becoming KelvSingleInstance::becomeTheInstance()
@@ -215,7 +256,8 @@ KelvSingleInstance::HandOver KelvSingleInstance::deliver(const QString &text, in
             // The running instance may hold the lock a moment before it listens.
             socket.connectToServer(path);
             if (socket.waitForConnected(slice(deadline))) {
-                if (peerIsTheUser(socket)) {
+                if (const qint64 peer = usersPeer(socket)) {
+                    m_peer = peer;
                     socket.write(message);
                     sentTo = path;
                 } else {
@@ -249,7 +291,7 @@ KelvSingleInstance::HandOver KelvSingleInstance::deliver(const QString &text, in
 
 void KelvSingleInstance::release()
 {
-    if (m_running || !m_lock)
+    if (m_running)
         return;
     // The socket goes before the lock: a start that finds the lock free finds nobody listening.
     stopListening();
@@ -291,6 +333,14 @@ bool KelvSingleInstance::listen()
             QLocalServer::removeServer(path); // left by an instance that died
             connect(server, &QLocalServer::newConnection, server, [this, server] { acceptConnections(server); });
             listening = server->listen(path);
+            auto *watch = new QTimer(server);
+            connect(watch, &QTimer::timeout, server, [server, path] {
+                if (server->isListening())
+                    return;
+                QLocalServer::removeServer(path);
+                server->listen(path);
+            });
+            watch->start(kListenCheckMs);
         },
         Qt::BlockingQueuedConnection);
     m_server = server;
@@ -313,13 +363,36 @@ void KelvSingleInstance::stopListening()
 void KelvSingleInstance::acceptConnections(QLocalServer *server)
 {
     while (QLocalSocket *socket = server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, [socket] {
+        m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
+                                       [](const QPointer<QLocalSocket> &waiting) { return waiting.isNull(); }),
+                        m_waiting.end());
+        if (m_waiting.size() >= kWaitingConnections)
+            drop(m_waiting.front());
+        m_waiting.push_back(socket);
+        QTimer::singleShot(kMessageMs, socket, [this, socket] {
+            if (std::find(m_waiting.begin(), m_waiting.end(), socket) != m_waiting.end())
+                drop(socket);
+        });
+        connect(socket, &QLocalSocket::disconnected, socket, [this, socket] {
+            stopWaiting(socket);
             if (!socket->property(kAwaitsReceipt).toBool())
                 socket->deleteLater();
         });
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { readMessage(socket); });
         readMessage(socket);
     }
+}
+
+void KelvSingleInstance::stopWaiting(QLocalSocket *socket)
+{
+    m_waiting.erase(std::remove(m_waiting.begin(), m_waiting.end(), socket), m_waiting.end());
+}
+
+void KelvSingleInstance::drop(QLocalSocket *socket)
+{
+    stopWaiting(socket);
+    socket->abort();
+    socket->deleteLater();
 }
 
 void KelvSingleInstance::readMessage(QLocalSocket *socket)
@@ -330,11 +403,12 @@ void KelvSingleInstance::readMessage(QLocalSocket *socket)
     socket->peek(reinterpret_cast<char *>(&length), sizeof(length));
     length = qFromBigEndian(length);
     if (length > quint32(kMaxMessageBytes)) {
-        socket->abort();
+        drop(socket);
         return;
     }
     if (socket->bytesAvailable() < qint64(sizeof(quint32) + length))
         return;
+    stopWaiting(socket);
     socket->skip(sizeof(quint32));
     const QString text = QString::fromUtf8(socket->read(length));
     // Still starting: the program acts on the message once it gets to it.

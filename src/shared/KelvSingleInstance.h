@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 class QLocalServer;
 class QLocalSocket;
@@ -67,6 +68,13 @@ public:
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const { return m_window; }
     QString socketPath() const;
+    // Whether this start runs with no lock: something at the lock's name could be neither
+    // cleared nor moved aside. It listens all the same, so later starts reach it.
+    bool runsWithoutLock() const { return m_unlocked; }
+    // Where the lock is, as the user finds it.
+    QString lockPath() const;
+    // The process of the running instance that a hand-over reached; 0 when none was.
+    qint64 runningProcess() const { return m_peer; }
 
     // The longest message accepted, in bytes.
     static constexpr int kMaxMessageBytes = 1 << 20;
@@ -88,6 +96,8 @@ private:
         Unusable, // no lock can be made in the folder
     };
     Becoming becomeTheInstance();
+    // Whether a copy of the user's listens at the socket.
+    bool reachesACopy() const;
     // Whether this start, holding its lock, stays the instance beside the user's other
     // folders; when not, the folder becomes the one whose instance it defers to.
     bool outranksOtherFolders();
@@ -97,6 +107,8 @@ private:
     // In the thread that listens.
     void acceptConnections(QLocalServer *server);
     void readMessage(QLocalSocket *socket);
+    void stopWaiting(QLocalSocket *socket);
+    void drop(QLocalSocket *socket);
     static void sendReceipt(QLocalSocket *socket);
     // In the instance's own thread.
     void takeMessage(const QString &text);
@@ -110,12 +122,16 @@ private:
     // takes messages all the same.
     QThread *m_listening = nullptr;
     QLocalServer *m_server = nullptr;
+    // Connections whose messages are still coming, oldest first; in the listening thread.
+    std::vector<QPointer<QLocalSocket>> m_waiting;
     std::atomic<bool> m_takesAtOnce {true};
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_closing;
     bool m_activateOnMessage = false;
     bool m_decided = false;
     bool m_running = false;
+    bool m_unlocked = false;
+    qint64 m_peer = 0;
 };
 
 #endif // KELVSINGLEINSTANCE_H

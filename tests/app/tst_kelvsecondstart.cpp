@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QScopeGuard>
@@ -226,6 +227,52 @@ private slots:
                  QStringLiteral("second-start-alert-%1.png").arg(m_windowManager.state() == QProcess::Running));
         QVERIFY2(midScreen(), qPrintable(QStringLiteral("%1,%2 %3x%4; ").arg(box.x()).arg(box.y()).arg(box.width())
                                                 .arg(box.height()) + describeWindows(second->processId())));
+        QVERIFY(answerWithReturn(*second, alert));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // While a start's "Alert" waits, the user brings up another program whose window fills
+    // the screen, over the alert's place, and types into it: that program keeps the
+    // keyboard and gets every key, and the alert waits unanswered until the user comes
+    // back to it and answers it with Return.
+    void otherProgramKeepsTheKeyboardOverAnAlert()
+    {
+        auto first = start({m_picture});
+        const auto cleanup = qScopeGuard([&] { stop(*first); });
+        QVERIFY(first->waitForStarted());
+        QVERIFY2(!waitForMainWindow(*first, m_picture).isEmpty(), qPrintable(describeWindows(first->processId())));
+        auto second = start({m_picture});
+        const auto cleanupSecond = qScopeGuard([&] { stop(*second); });
+        QVERIFY(second->waitForStarted());
+        const QString alert = waitForNamed(*second, QStringLiteral("Alert"), 30000);
+        QVERIFY2(!alert.isEmpty(), qPrintable(describeWindows(second->processId())));
+        // The alert has the keyboard once the running program has come up under it.
+        QVERIFY2(QTest::qWaitFor([&] { return kelvServerInputFocus() == alert.toUInt(); }, 20000),
+                 qPrintable(describeWindows(second->processId())));
+
+        QLineEdit editor;
+        editor.setWindowTitle(QStringLiteral("editor"));
+        editor.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+        editor.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const QString editorWindow = QString::number(editor.winId());
+        QVERIFY(QTest::qWaitFor([&] { return serverGeometry(editorWindow).intersects(serverGeometry(alert)); }, 5000));
+        // Activated as a user does, through the window manager where there is one.
+        xdotool({QStringLiteral("windowactivate"), editorWindow});
+        QVERIFY(focusWindow(editorWindow));
+        // It keeps the keyboard: nothing takes it back a moment later.
+        QElapsedTimer held;
+        held.start();
+        while (held.elapsed() < 1500) {
+            QVERIFY2(kelvServerInputFocus() == editorWindow.toUInt(), qPrintable(describeWindows(second->processId())));
+            QTest::qWait(50);
+        }
+        for (int key = 0; key < 5; ++key)
+            QVERIFY(kelvServerKeys(QStringLiteral("k")));
+        QTRY_COMPARE_WITH_TIMEOUT(editor.text(), QStringLiteral("kkkkk"), 10000);
+        QCOMPARE(second->state(), QProcess::Running);
+
         QVERIFY(answerWithReturn(*second, alert));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -22,13 +23,20 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 // One running instance per identity: a later one finds it, delivers its text through the
@@ -111,13 +119,18 @@ private:
                 {"a live process's number", live}};
     }
 
-    // A start of the instance starter with the runtime folder set, let go at once.
+    // A start of the instance starter with the runtime folder set, let go at once. Run by
+    // root, it may not override the modes of files, as no other user may.
     static bool startStarter(QProcess &start, const QString &runtime, QByteArray &heard)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         start.setProcessEnvironment(environment);
-        start.start(QStringLiteral(KELV_INSTANCE_STARTER), {QStringLiteral("kelvtest")});
+        if (geteuid() == 0)
+            start.start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set=-dac_override,-dac_read_search"),
+                                                    QStringLiteral(KELV_INSTANCE_STARTER), QStringLiteral("kelvtest")});
+        else
+            start.start(QStringLiteral(KELV_INSTANCE_STARTER), {QStringLiteral("kelvtest")});
         if (!linesUntil(start, {"ready"}, heard).contains("ready\n"))
             return false;
         heard.clear();
@@ -523,21 +536,28 @@ private slots:
     }
 
     // Something else at the lock's name, which a start must neither wait on nor read
-    // without end nor take for a lock: it is cleared away, and the start runs holding a
+    // without end nor take for a lock nor write: it is cleared away, or moved aside in
+    // the folder when it may hold something of the user's, and the start runs holding a
     // lock of its own there, which a later start obeys.
     void strangeEntryAtTheLockIsCleared_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a pipe") << "pipe";
-        QTest::newRow("a link to /dev/zero") << "zero";
-        QTest::newRow("a link to a file of the user's elsewhere") << "link";
-        QTest::newRow("a link to another user's file") << "other";
-        QTest::newRow("an empty folder") << "folder";
+        QTest::addColumn<bool>("movedAside");
+        QTest::newRow("a pipe") << "pipe" << false;
+        QTest::newRow("a link to /dev/zero") << "zero" << false;
+        QTest::newRow("a link to a file of the user's elsewhere") << "link" << false;
+        QTest::newRow("a link to another user's file") << "other" << false;
+        QTest::newRow("an empty folder") << "folder" << false;
+        QTest::newRow("a hard link to a file of the user's elsewhere") << "hard link" << false;
+        QTest::newRow("a folder with a file in it") << "full folder" << true;
+        QTest::newRow("the user's lock made read-only (0400)") << "read-only" << true;
+        QTest::newRow("a lock a process of the user's holds shared") << "shared" << true;
     }
 
     void strangeEntryAtTheLockIsCleared()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, movedAside);
         if (kind == QLatin1String("other") && geteuid() != 0)
             QSKIP("another user's file needs root to be made");
         QTemporaryDir folder;
@@ -545,12 +565,34 @@ private slots:
         const QString lock = folder.filePath(QStringLiteral("kelvtest.lock"));
         const QString target = elsewhere.filePath(QStringLiteral("file"));
         const QByteArray targetLines("notes of the user's, no lock\n");
+        // What was at the lock's name and is kept aside: a photo in a folder, or the lines
+        // of a file.
+        const QByteArray kept("a photo of the user's\n");
+        const QString keptName = kind == QLatin1String("full folder") ? QStringLiteral("photo.jpg") : QString();
+        int sharedHolder = -1;
+        const auto letGo = qScopeGuard([&sharedHolder] {
+            if (sharedHolder >= 0)
+                ::close(sharedHolder);
+        });
         if (kind == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
         } else if (kind == QLatin1String("zero")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), lock));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(lock));
+        } else if (kind == QLatin1String("full folder")) {
+            QVERIFY(QDir().mkdir(lock));
+            QVERIFY(writeFile(QDir(lock).filePath(keptName), kept));
+        } else if (kind == QLatin1String("read-only") || kind == QLatin1String("shared")) {
+            QVERIFY(writeFile(lock, kept));
+            if (kind == QLatin1String("read-only"))
+                QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0400), 0);
+            else
+                QVERIFY((sharedHolder = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC)) >= 0
+                        && ::flock(sharedHolder, LOCK_SH) == 0);
+        } else if (kind == QLatin1String("hard link")) {
+            QVERIFY(writeFile(target, targetLines));
+            QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(lock).constData()), 0);
         } else {
             QVERIFY(writeFile(target, targetLines));
             if (kind == QLatin1String("other"))
@@ -574,10 +616,19 @@ private slots:
         QVERIFY(later.sendMessage(QStringLiteral("later"), 5000));
         QVERIFY(linesUntil(start, {"received later"}, heard).contains("received later\n"));
         // What a link led to is left as it was.
-        if (kind == QLatin1String("link") || kind == QLatin1String("other")) {
+        if (kind.contains(QLatin1String("link")) || kind == QLatin1String("other")) {
             QFile file(target);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), targetLines);
+        }
+        // What may be the user's is beside the lock, whole.
+        const QStringList aside =
+            QDir(folder.path()).entryList({QStringLiteral("kelvtest.lock?*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(aside.size(), movedAside ? 1 : 0);
+        if (movedAside) {
+            QFile file(QDir(folder.filePath(aside.first())).filePath(keptName));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), kept);
         }
         start.closeWriteChannel();
         QVERIFY(start.waitForFinished(10000));
@@ -815,6 +866,106 @@ private slots:
                     QVERIFY(QDir(temporary.filePath(folder)).removeRecursively());
             }
         }
+    }
+
+    // More connections held open against the running copy, sending nothing, than its
+    // usual limit of open files allows: the copy keeps listening, and a start with a file
+    // is answered and says that the file is not opened there.
+    void idleConnectionsLeaveStartsAnswered()
+    {
+        constexpr rlim_t kUsualLimit = 1024;
+        constexpr int kIdle = 1100;
+        // The test's own ends of them need more than that.
+        rlimit own {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+        if (own.rlim_max != RLIM_INFINITY && own.rlim_max < rlim_t(kIdle) + 256)
+            QSKIP("the test's own open-file limit cannot hold its connections");
+        own.rlim_cur = qMax<rlim_t>(own.rlim_cur, rlim_t(kIdle) + 256);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
+
+        QTemporaryDir folder;
+        QProcess first;
+        first.setChildProcessModifier([] {
+            const rlimit usual{kUsualLimit, kUsualLimit};
+            ::setrlimit(RLIMIT_NOFILE, &usual);
+        });
+        const auto stopFirst = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished(10000);
+        });
+        QByteArray heard;
+        QVERIFY(startStarter(first, folder.path(), heard));
+        QVERIFY2(linesUntil(first, {"running"}, heard).contains("running\n"), heard.constData());
+
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("kelvtest.socket")));
+        QVERIFY(size_t(path.size()) < sizeof(address.sun_path));
+        std::copy(path.begin(), path.end(), address.sun_path);
+        std::vector<int> idle;
+        const auto closeIdle = qScopeGuard([&idle] {
+            for (const int fd : idle)
+                ::close(fd);
+        });
+        // Connected one after another as the copy takes them, until its socket refuses.
+        const QDeadlineTimer deadline(60000);
+        while (int(idle.size()) < kIdle && !deadline.hasExpired()) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0) {
+                idle.push_back(fd);
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error != EAGAIN)
+                break;
+            QThread::msleep(1);
+        }
+
+        KelvMessageRecorder recorder;
+        KelvSingleInstance later(QStringLiteral("kelvtest"), folder.path());
+        int exitCode = -1;
+        QVERIFY(!KelvStartup::startsAlone(later, true, &exitCode));
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().text,
+                 QStringLiteral("Kelvari is running, please open this file in Kelvari."));
+        QVERIFY(linesUntil(first, {"received Raise Kelvari!"}, heard).contains("received Raise Kelvari!\n"));
+    }
+
+    // A lock's name that can be neither cleared nor moved aside (the user's file there made
+    // immutable): the start runs and says so, once; a later start reaches it at its socket
+    // and runs no second copy.
+    void lockThatCannotBeMadeIsToldOnce()
+    {
+        QTemporaryDir folder;
+        const QString lock = folder.filePath(QStringLiteral("kelvtest.lock"));
+        QVERIFY(writeFile(lock, QByteArray("kept\n")));
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), lock}) != 0)
+            QSKIP("no immutable files here");
+        const auto mutableAgain =
+            qScopeGuard([&lock] { QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), lock}); });
+        KelvMessageRecorder recorder;
+        KelvSingleInstance first(QStringLiteral("kelvtest"), folder.path());
+        QVERIFY(KelvStartup::startsAlone(first, false));
+        QVERIFY(first.runsWithoutLock());
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first().kind, KelvMessageSink::Warning);
+        QVERIFY(recorder.messages.first().text.contains(QFileInfo(folder.path()).canonicalFilePath()
+                                                        + QStringLiteral("/kelvtest.lock")));
+
+        QSignalSpy received(&first, &KelvSingleInstance::messageReceived);
+        bool alone = true;
+        std::unique_ptr<QThread> later(QThread::create([&] {
+            KelvSingleInstance instance(QStringLiteral("kelvtest"), folder.path());
+            alone = KelvStartup::startsAlone(instance, false);
+        }));
+        later->start();
+        QVERIFY(QTest::qWaitFor([&] { return later->isFinished(); }, 30000));
+        QVERIFY(!alone);
+        QVERIFY(received.size() == 1 || received.wait(5000));
+        QCOMPARE(recorder.messages.size(), 1);
     }
 
     // A later start raises the first, then says that the file is not opened there, ends with 0.

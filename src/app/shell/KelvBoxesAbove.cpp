@@ -56,7 +56,8 @@ QRect geometryOf(xcb_connection_t *connection, xcb_window_t window)
 
 } // namespace
 
-KelvBoxesAbove::KelvBoxesAbove()
+KelvBoxesAbove::KelvBoxesAbove(qint64 runningCopy)
+    : m_runningCopy(runningCopy)
 {
     if (qApp && QThread::currentThread() == qApp->thread())
         qApp->installEventFilter(this);
@@ -114,6 +115,7 @@ void KelvBoxesAbove::watchTheScreen()
     m_root = rootOf(m_watch, screen);
     m_state = atomNamed(m_watch, "_NET_WM_STATE");
     m_above = atomNamed(m_watch, "_NET_WM_STATE_ABOVE");
+    m_pid = atomNamed(m_watch, "_NET_WM_PID");
     // Windows of the screen mapped and restacked, the box's own among them.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_watch, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -164,9 +166,11 @@ void KelvBoxesAbove::keepAbove()
         const auto attributes =
             KelvXcb::own(xcb_get_window_attributes_reply(m_watch, xcb_get_window_attributes(m_watch, children[i]), nullptr));
         // Menus, tips and the like pass over everything for a moment; boxes of this or
-        // another start stay where they are among each other.
+        // another start stay where they are among each other, and other programs' windows
+        // come over the box as the user brings them up.
         covered = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && !attributes->override_redirect
-                  && geometryOf(m_watch, children[i]).intersects(area) && !staysOnTop(children[i]);
+                  && geometryOf(m_watch, children[i]).intersects(area) && !staysOnTop(children[i])
+                  && isRunningCopys(children[i]);
     }
     // With no window manager nobody else restacks the windows.
     if (covered && top == box)
@@ -188,34 +192,56 @@ void KelvBoxesAbove::keepKeyboard()
         return;
     // The running program takes the keyboard as it raises its window, and one that fills
     // the screen stays above every other while it has the keyboard under some window
-    // managers (openbox): a window over the box's place that does not stay on top gives
+    // managers (openbox): its window over the box's place that does not stay on top gives
     // it back, so that the box is answered first, and the box comes over the others
-    // (boxes of other starts among them) as it takes it. Another program's window
-    // elsewhere, or another box, keeps it.
+    // (boxes of other starts among them) as it takes it. Its window elsewhere, another
+    // box, and any window of another program keep it: the user went there.
     const xcb_window_t box = xcb_window_t(m_box->winId());
     const auto focus = KelvXcb::own(xcb_get_input_focus_reply(m_watch, xcb_get_input_focus(m_watch), nullptr));
     if (!focus || focus->focus == box)
         return;
     const xcb_window_t holder = topLevelOf(focus->focus);
-    if (holder == XCB_WINDOW_NONE
-        || (!staysOnTop(holder) && geometryOf(m_watch, holder).intersects(geometryOf(m_watch, topLevelOf(box))))) {
+    if (holder != XCB_WINDOW_NONE && isRunningCopys(holder) && !staysOnTop(holder)
+        && geometryOf(m_watch, holder).intersects(geometryOf(m_watch, topLevelOf(box)))) {
         xcb_set_input_focus(m_watch, XCB_INPUT_FOCUS_PARENT, box, XCB_CURRENT_TIME);
         raiseBox();
     }
 }
 
-bool KelvBoxesAbove::staysOnTop(std::uint32_t window, int depth) const
+bool KelvBoxesAbove::staysOnTop(std::uint32_t window) const
 {
-    if (window == XCB_WINDOW_NONE || window == m_root)
-        return false;
-    const auto reply = KelvXcb::own(xcb_get_property_reply(
-        m_watch, xcb_get_property(m_watch, 0, window, m_state, XCB_ATOM_ATOM, 0, 32), nullptr));
-    if (reply && xcb_get_property_value_length(reply.get()) > 0) {
+    return askClient(window, [this](xcb_window_t asked) -> std::optional<bool> {
+        const auto reply = KelvXcb::own(xcb_get_property_reply(
+            m_watch, xcb_get_property(m_watch, 0, asked, m_state, XCB_ATOM_ATOM, 0, 32), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) <= 0)
+            return std::nullopt;
         const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
         const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
         return std::find(states, states + count, m_above) != states + count;
-    }
-    // A window manager's frame: its states are those of the window it holds.
+    });
+}
+
+bool KelvBoxesAbove::isRunningCopys(std::uint32_t window) const
+{
+    if (m_runningCopy <= 0)
+        return false;
+    return askClient(window, [this](xcb_window_t asked) -> std::optional<bool> {
+        const auto reply = KelvXcb::own(xcb_get_property_reply(
+            m_watch, xcb_get_property(m_watch, 0, asked, m_pid, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) != int(sizeof(uint32_t)))
+            return std::nullopt;
+        return *static_cast<const uint32_t *>(xcb_get_property_value(reply.get())) == m_runningCopy;
+    });
+}
+
+bool KelvBoxesAbove::askClient(std::uint32_t window, const std::function<std::optional<bool>(std::uint32_t)> &ask,
+                               int depth) const
+{
+    if (window == XCB_WINDOW_NONE || window == m_root)
+        return false;
+    if (const std::optional<bool> told = ask(window))
+        return *told;
+    // A window manager's frame: what it tells is what the window it holds tells.
     if (depth >= kFrameDepth)
         return false;
     const auto tree = KelvXcb::own(xcb_query_tree_reply(m_watch, xcb_query_tree(m_watch, window), nullptr));
@@ -224,7 +250,7 @@ bool KelvBoxesAbove::staysOnTop(std::uint32_t window, int depth) const
     const xcb_window_t *children = xcb_query_tree_children(tree.get());
     const int count = xcb_query_tree_children_length(tree.get());
     return std::any_of(children, children + count,
-                       [this, depth](xcb_window_t child) { return staysOnTop(child, depth + 1); });
+                       [&](xcb_window_t child) { return askClient(child, ask, depth + 1); });
 }
 
 std::uint32_t KelvBoxesAbove::topLevelOf(std::uint32_t window) const

@@ -139,12 +139,13 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
         *exitCode = 0;
     switch (handOver(instance)) {
     case KelvSingleInstance::HandOver::RunsHere:
+        tellOfRunningWithoutLock(instance);
         return true;
     case KelvSingleInstance::HandOver::NoAnswer: {
         // A copy of the user's holds the lock, stopped or hung: nothing came up, and the
         // user would be left waiting for a window that never shows.
         speakTheUsersLanguage();
-        const KelvBoxesAbove above;
+        const KelvBoxesAbove above(instance.runningProcess());
         KelvMessageSink::warning(
             QObject::tr("Alert"),
             fileGiven ? QObject::tr("Kelvari is running but does not respond, so the file was not opened. Wait until "
@@ -164,7 +165,7 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
     // it raises as it comes up and as other starts reach it.
     speakTheUsersLanguage();
     {
-        const KelvBoxesAbove above;
+        const KelvBoxesAbove above(instance.runningProcess());
         KelvMessageSink::information(QObject::tr("Alert"),
                                      QObject::tr("Kelvari is running, please open this file in Kelvari."));
     }
@@ -172,6 +173,18 @@ bool KelvStartup::startsAlone(KelvSingleInstance &instance, bool fileGiven, int 
     // again; when it has ended meanwhile, this start runs after all. A running instance
     // that does not answer now took the start all the same: this start ends as handed over.
     return handOver(instance) == KelvSingleInstance::HandOver::RunsHere;
+}
+
+void KelvStartup::tellOfRunningWithoutLock(const KelvSingleInstance &instance)
+{
+    if (!instance.runsWithoutLock())
+        return;
+    // Later starts reach this one at its socket, so the user hears of it once.
+    speakTheUsersLanguage();
+    KelvMessageSink::warning(QObject::tr("Alert"),
+                             QObject::tr("Kelvari cannot make sure that it runs only once: %1 is in the way and "
+                                         "could not be moved. Remove it, then start Kelvari again.")
+                                 .arg(instance.lockPath()));
 }
 
 int KelvStartup::processMilliseconds()

@@ -50,6 +50,8 @@ public:
     // instance never answers says so and ends with kNoAnswerExitCode in exitCode, else 0.
     static bool startsAlone(KelvSingleInstance &instance, bool fileGiven, int *exitCode = nullptr);
     static constexpr int kNoAnswerExitCode = 3;
+    // Tells the user when the start runs with no lock: another copy could start beside it.
+    static void tellOfRunningWithoutLock(const KelvSingleInstance &instance);
     // Milliseconds since the program started.
     static int processMilliseconds();
     // Points the log at logs/<local time>-log.txt in the current folder.
