@@ -1866,6 +1866,11 @@ Strg+Umschalt+Q beendet die Demo!</translation>
         <translation>Kelvari läuft bereits, bitte öffnen Sie die Datei in Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari kann nicht sicherstellen, dass es nur einmal läuft: %1 steht im Weg und konnte nicht verschoben werden. Entfernen Sie es und starten Sie Kelvari dann erneut.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari läuft, reagiert aber nicht; die Datei wurde daher nicht geöffnet. Warten Sie, bis es wieder reagiert, oder beenden Sie es, und öffnen Sie die Datei erneut.</translation>

@@ -1866,6 +1866,11 @@ Tenga en cuenta que esta función solo sirve como demostración.
         <translation>Kelvari ya está en ejecución; abra este archivo desde Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari no puede asegurarse de ejecutarse una sola vez: %1 está en medio y no se pudo mover. Elimínelo y vuelva a iniciar Kelvari.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari está en ejecución pero no responde, por lo que el archivo no se ha abierto. Espere a que responda, o ciérrelo, y vuelva a abrir el archivo.</translation>

@@ -1866,6 +1866,11 @@ Ctrl+Maj+Q pour quitter la démo !</translation>
         <translation>Kelvari est déjà ouvert, veuillez ouvrir ce fichier dans Kelvari.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari ne peut pas garantir qu'il ne s'exécute qu'une seule fois : %1 est dans le chemin et n'a pas pu être déplacé. Supprimez-le, puis relancez Kelvari.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari est ouvert mais ne répond pas ; le fichier n'a donc pas été ouvert. Attendez qu'il réponde, ou fermez-le, puis rouvrez le fichier.</translation>

@@ -1866,6 +1866,11 @@ Ctrl+Shift+Q でデモを終了します!</translation>
         <translation>Kelvari は実行中です。このファイルは Kelvari で開いてください。</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari が一つだけ動作していることを確認できません: %1 が邪魔をしていて移動できませんでした。これを削除してから、Kelvari をもう一度起動してください。</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari は実行中ですが応答がないため、ファイルは開かれませんでした。応答するまで待つか、Kelvari を終了してから、もう一度ファイルを開いてください。</translation>

@@ -1866,6 +1866,11 @@ Ctrl+Shift+Q로 데모를 종료합니다!</translation>
         <translation>Kelvari가 실행 중입니다. 이 파일은 Kelvari에서 여십시오.</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari가 한 번만 실행되는지 확인할 수 없습니다: %1이(가) 방해가 되며 옮길 수 없습니다. 이를 삭제한 다음 Kelvari를 다시 시작하십시오.</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari가 실행 중이지만 응답하지 않아 파일을 열지 않았습니다. 응답할 때까지 기다리거나 Kelvari를 종료한 후 파일을 다시 여십시오.</translation>

@@ -1866,6 +1866,11 @@ Ctrl+Shift+Q to quit demo!</source>
         <translation>Kelvari 正在运行，请在 Kelvari 中打开此文件。</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari 无法确保只运行一个实例：%1 挡住了去路且无法移开。请删除它，然后重新启动 Kelvari。</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari 正在运行，但没有响应，因此未打开该文件。请等待它响应，或将其结束后重新打开该文件。</translation>

@@ -1866,6 +1866,11 @@ Ctrl+Shift+Q to quit demo!</source>
         <translation>Kelvari 正在執行，請在 Kelvari 中開啟此檔案。</translation>
     </message>
     <message>
+        <location filename="../shell/KelvStartup.cpp" line="185"/>
+        <source>Kelvari cannot make sure that it runs only once: %1 is in the way and could not be moved. Remove it, then start Kelvari again.</source>
+        <translation>Kelvari 無法確保只執行一個實例：%1 擋住了去路且無法移開。請刪除它，然後重新啟動 Kelvari。</translation>
+    </message>
+    <message>
         <location filename="../shell/KelvStartup.cpp" line="136"/>
         <source>Kelvari is running but does not respond, so the file was not opened. Wait until it responds, or end it, and open the file again.</source>
         <translation>Kelvari 正在執行，但沒有回應，因此未開啟該檔案。請等待它回應，或將其結束後重新開啟該檔案。</translation>
