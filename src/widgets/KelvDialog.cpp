@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -179,10 +180,12 @@ void KelvDialog::showEvent(QShowEvent *event)
         window->installEventFilter(this); // once: a filter installed again only moves up
     if (event->spontaneous() || m_maxed || ownerPlaced)
         return;
-    if (m_userPlace)
+    if (m_userPlace) {
         move(*m_userPlace);
-    else
+        keepOnScreen(); // it may have grown since
+    } else {
         placeOverOwner();
+    }
 }
 
 void KelvDialog::moveEvent(QMoveEvent *event)
@@ -209,6 +212,26 @@ void KelvDialog::moveEvent(QMoveEvent *event)
         m_userPlace = pos();
     else if (m_askedAt)
         move(*m_askedAt);
+}
+
+void KelvDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // A dialog that grows as it shows more (a filter's presets list opened) would run past
+    // the screen's foot, its end out of reach.
+    keepOnScreen();
+}
+
+void KelvDialog::keepOnScreen()
+{
+    if (!isVisible() || m_maxed)
+        return;
+    const QScreen *shownOn = screen();
+    const QRect available = shownOn ? shownOn->availableGeometry() : KelvWindowGeometry::availableArea();
+    // Frameless: its geometry is all of it.
+    const QPoint place = KelvWindowGeometry::keptWithin(geometry(), available);
+    if (place != pos())
+        move(place);
 }
 
 void KelvDialog::holdPlace()

@@ -16,17 +16,6 @@
 
 #include <memory>
 
-// Starts the window manager KELV_TEST_WINDOW_MANAGER names, if any, and waits until the
-// X server has it; true as well when none is named.
-inline bool startNamedWindowManager(QProcess &manager)
-{
-    const QString name = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
-    if (name.isEmpty())
-        return true;
-    manager.start(name, {});
-    return manager.waitForStarted() && QTest::qWaitFor(kelvServerHasWindowManager, 20000);
-}
-
 // Program, libraries, settings and data in `folder`, no logs or plug-ins of earlier runs;
 // the shipped settings with the crash reports going to `crashReportHost`, the other
 // servers unreachable and no welcome screen.

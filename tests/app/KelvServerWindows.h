@@ -274,4 +274,15 @@ inline bool focusWindow(const QString &window)
         20000);
 }
 
+// Starts the window manager KELV_TEST_WINDOW_MANAGER names, if any, and waits until the
+// X server has it; true as well when none is named.
+inline bool startNamedWindowManager(QProcess &manager)
+{
+    const QString name = qEnvironmentVariable("KELV_TEST_WINDOW_MANAGER");
+    if (name.isEmpty())
+        return true;
+    manager.start(name, {});
+    return manager.waitForStarted() && QTest::qWaitFor(kelvServerHasWindowManager, 20000);
+}
+
 #endif // KELVSERVERWINDOWS_H

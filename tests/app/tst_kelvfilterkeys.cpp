@@ -1,14 +1,20 @@
 #include "KelvActionManager.h"
 #include "KelvAppTestSupport.h"
 #include "KelvCanvas.h"
+#include "KelvContext.h"
+#include "KelvContextManager.h"
 #include "KelvFilterContainer.h"
 #include "KelvFilterPresetsWidget.h"
 #include "KelvGLTestContext.h"
+#include "KelvLayerManager.h"
+#include "KelvLayersWidget.h"
 #include "KelvPanelTyping.h"
+#include "KelvServerWindows.h"
 #include "KelvStartedProgram.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
 #include "KelvToolManager.h"
+#include "KelvToolWidget.h"
 #include "KelvUI.h"
 #include "KelvWindowUsers.h"
 #include "KelvX11Input.h"
@@ -16,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -42,10 +50,13 @@ QRgb canvasPixel(QPoint at)
 } // namespace
 
 // The keys of a filter's panel in the program started in-process from a copy of its
-// folder, in the language KELV_TEST_LANGUAGE names (English when unset), pressed as the X
-// server delivers them: no title bar takes the keyboard from the panel or the main window;
+// folder, in the language KELV_TEST_LANGUAGE names (English when unset), under the window
+// manager KELV_TEST_WINDOW_MANAGER names (none when unset), pressed as the X server
+// delivers them: no title bar takes the keyboard from the panel or the main window;
 // Alt+S saves a preset while the panel shows, also where the menu bar has a menu on that
-// key (English "&Select", German "Au&swahl"); Ctrl alone held with the mouse still shows
+// key (English "&Select", German "Au&swahl"); after the panel's own questions the keys go
+// to the panel again; Delete in the main window deletes no layer while the panel shows;
+// Ctrl alone held with the mouse still shows
 // the layer without the filter, and letting it go shows the filter again.
 class TestKelvFilterKeys : public QObject
 {
@@ -97,6 +108,7 @@ private slots:
     void initTestCase()
     {
         KELV_REQUIRE_GL();
+        QVERIFY(startNamedWindowManager(m_windowManager));
         m_language = qEnvironmentVariable("KELV_TEST_LANGUAGE", QStringLiteral("en"));
         const QString picture = m_pictures.filePath(QStringLiteral("four quadrants.jpg"));
         QVERIFY(writeQuadrantJpeg(picture, QSize(480, 352)));
@@ -211,6 +223,62 @@ private slots:
         QVERIFY(list->findItems(name, Qt::MatchExactly).isEmpty());
     }
 
+    // A preset clicked in the list, Delete, and No to the question: the keyboard is back in
+    // the panel, where P closes the list; no key renames the preset, which keeps its file,
+    // its name and its caption; Delete there asks about the preset again, not about a
+    // layer.
+    void keysAfterTheDeleteQuestionStayInThePanel()
+    {
+        KelvToolBase *tool = openFilter(true);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        auto *presets = qobject_cast<KelvFilterPresetsWidget *>(tool->getPresetsWidget());
+        QVERIFY(presets && presets->expanded());
+        QWidget *panel = tool->getWidget()->window();
+        QVERIFY(kelvActivate(panel));
+        const QString name = QStringLiteral("kept");
+        WindowUser naming(kelvIsNameInput, [&](QWidget *window) { kelvTypeName(window, name); });
+        QVERIFY(kelvServerKeys(QStringLiteral("alt+s")));
+        const QString preset = tool->getPresetsPath() + QLatin1Char('/') + name;
+        QTRY_VERIFY(QFileInfo::exists(preset));
+        const auto removePreset = qScopeGuard([preset] {
+            QFile::remove(preset);
+            QFile::remove(preset + QStringLiteral(".name"));
+        });
+        auto *list = presets->findChild<QTableWidget *>();
+        QVERIFY(list);
+        QTableWidgetItem *saved = nullptr;
+        QTRY_VERIFY((saved = list->findItems(name, Qt::MatchExactly).value(0)) != nullptr);
+
+        MessageBoxUser boxes;
+        boxes.answers = {MessageBoxUser::serverClick(QMessageBox::No), MessageBoxUser::serverClick(QMessageBox::No)};
+        QVERIFY(kelvServerClick(list->viewport(), list->visualItemRect(saved).center()));
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(kelvServerKeys(QStringLiteral("Delete")));
+        QTRY_COMPARE(boxes.seen.size(), 1);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+        QVERIFY(kelvServerKeys(QStringLiteral("p")));
+        QTRY_VERIFY(!presets->expanded());
+        QPushButton *toggle = presetsButton(presets);
+        QVERIFY(toggle);
+        QVERIFY(kelvServerClick(toggle, toggle->rect().center()));
+        QTRY_VERIFY(presets->expanded() && list->isVisible());
+        QTRY_VERIFY((saved = list->findItems(name, Qt::MatchExactly).value(0)) != nullptr);
+        QVERIFY(QFileInfo::exists(preset));
+        QVERIFY(!QFileInfo::exists(tool->getPresetsPath() + QStringLiteral("/p")));
+        QFile names(preset + QStringLiteral(".name"));
+        QVERIFY(names.open(QIODevice::ReadOnly));
+        QVERIFY(names.readAll().startsWith("en:kept\r\n"));
+
+        QVERIFY(kelvServerClick(list->viewport(), list->visualItemRect(saved).center()));
+        QTRY_VERIFY(list->hasFocus());
+        QVERIFY(kelvServerKeys(QStringLiteral("Delete")));
+        QTRY_COMPARE(boxes.seen.size(), 2);
+        QCOMPARE(boxes.seen.at(1).text, boxes.seen.at(0).text);
+        QVERIFY(QFileInfo::exists(preset));
+    }
+
     // Ctrl alone held with the mouse still: the canvas shows the layer without the
     // filter and the preview box goes off; let go, the filter shows again.
     void ctrlHeldShowsTheLayerUnfiltered()
@@ -241,7 +309,83 @@ private slots:
         QVERIFY(preview->isChecked());
     }
 
+    // A panel opened with the pointer low on the screen stands above the pointer; opening
+    // its presets list there keeps it on the screen, the list's end within reach.
+    void panelOpenedLowStaysOnTheScreen()
+    {
+        KelvToolBase *first = openFilter(false);
+        QVERIFY(first);
+        auto *presets = qobject_cast<KelvFilterPresetsWidget *>(first->getPresetsWidget());
+        QPushButton *toggle = presets ? presetsButton(presets) : nullptr;
+        QVERIFY(toggle);
+        if (presets->expanded()) {
+            QVERIFY(kelvServerClick(toggle, toggle->rect().center()));
+            QTRY_VERIFY(!presets->expanded());
+        }
+        closeFilter(first);
+
+        const QRect available = m_program.outerWindow()->screen()->availableGeometry();
+        QVERIFY(kelvServerPointTo(QPoint(available.center().x(), available.bottom() - 40)));
+        QTRY_VERIFY(QCursor::pos().y() > available.bottom() - 60);
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool] { closeFilter(tool); });
+        QWidget *panel = tool->getWidget()->window();
+        QVERIFY(panel->geometry().bottom() <= available.bottom());
+        const int collapsed = panel->height();
+        QVERIFY(kelvServerClick(toggle, toggle->rect().center()));
+        QTRY_VERIFY(presets->expanded());
+        auto *list = presets->findChild<QTableWidget *>();
+        QVERIFY(list);
+        QTRY_VERIFY(list->isVisible() && panel->height() > collapsed);
+        QTRY_VERIFY(panel->geometry().bottom() <= available.bottom());
+        QVERIFY(list->mapToGlobal(QPoint(0, list->height() - 1)).y() <= available.bottom());
+        saveShot(m_program.outerWindow()->screen()->grabWindow(0).toImage(), shotName(QStringLiteral("low-panel")));
+    }
+
+    // Delete in the main window while a filter's panel is open, with Yes ready for a
+    // question: no layer goes, and nothing is asked.
+    void deleteWithThePanelOpenKeepsTheLayers()
+    {
+        KelvContext *document = KelvContextManager::getInstance()->getCurrentContext();
+        QVERIFY(document);
+        KelvLayerManager *layers = document->getLayerManager();
+        KelvUI::getInstance()->sideBar()->layersWidget()->duplicateLayer();
+        QCOMPARE(layers->getLayerCount(), 2);
+        KelvToolBase *tool = openFilter(false);
+        QVERIFY(tool);
+        const auto cleanup = qScopeGuard([tool, layers] {
+            closeFilter(tool);
+            if (layers->getLayerCount() == 2)
+                layers->deleteLayer(layers->getActiveLayer(), true);
+        });
+        MessageBoxUser boxes;
+        boxes.answers = {MessageBoxUser::serverClick(QMessageBox::Yes)};
+        KelvCanvas *canvas = KelvUI::getInstance()->getCanvas();
+        const QColor foreground = canvas->getFgColor();
+        QVERIFY(foreground != canvas->getBgColor());
+        QVERIFY(kelvActivate(m_program.outerWindow()));
+        QVERIFY(kelvServerKeys(QStringLiteral("Delete")));
+        // X, the main window's key that follows, comes after Delete has been taken.
+        QVERIFY(kelvServerKeys(QStringLiteral("x")));
+        QTRY_VERIFY(canvas->getFgColor() != foreground);
+        QVERIFY(kelvServerKeys(QStringLiteral("x")));
+        QTRY_COMPARE(canvas->getFgColor(), foreground);
+        QCOMPARE(boxes.seen.size(), 0);
+        QCOMPARE(layers->getLayerCount(), 2);
+        QVERIFY(tool->isActive());
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_windowManager.state() == QProcess::NotRunning)
+            return;
+        m_windowManager.terminate();
+        m_windowManager.waitForFinished();
+    }
+
 private:
+    QProcess m_windowManager;
     QString m_language;
     QTemporaryDir m_pictures;
     KelvStartedProgram m_program;

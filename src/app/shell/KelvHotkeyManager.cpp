@@ -189,6 +189,9 @@ void KelvHotkeyManager::hotkeyDispatch()
     const auto found = m_receivers.constFind(objectName);
     if (found == m_receivers.constEnd() || !found->object)
         return;
+    // A panel a tool locked takes no hot key either, as none of its buttons takes a click.
+    if (const auto *widget = qobject_cast<const QWidget *>(found->object); widget && !widget->isEnabled())
+        return;
     if (!found->allowed.contains(slot)) {
         qWarning().noquote() << "Hot key refused:" << objectName << "has no hot key slot" << slot;
         return;

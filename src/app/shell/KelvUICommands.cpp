@@ -153,6 +153,10 @@ void KelvUI::onDelete()
         return;
     if (passToTool(QStringLiteral("DELETE"), true))
         return;
+    // A tool that locks the layers panel works on the active layer (a filter's panel
+    // previews it): meanwhile Delete neither removes that layer nor clears its pixels.
+    if (!m_layersPanel->isEnabled())
+        return;
     if (currentDocument()->hasSelection())
         triggerEnabled(QStringLiteral("Delete"));
     else

@@ -14,6 +14,9 @@ KelvFilterPresetsTable::KelvFilterPresetsTable(QWidget *parent)
     setFixedHeight(200);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A caption is renamed by a double click on it. A table would start editing on any
+    // key typed, and the panel's own keys (P, Delete) would rename the preset instead.
+    setEditTriggers(QAbstractItemView::DoubleClicked);
 }
 
 void KelvFilterPresetsTable::setPresets(const QVector<QImage> &images, const QStringList &displayNames,

@@ -10,6 +10,7 @@
 #include "KelvToolBase.h"
 #include "KelvWholeFile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -25,6 +26,13 @@ namespace {
 Qt::KeyboardModifiers heldWith(const QKeyEvent *key)
 {
     return key->modifiers() & ~Qt::KeypadModifier;
+}
+
+// A box that takes keys as typing. An item view starts no edit on a key (the list renames
+// on a double click) and an edit it started has the keyboard itself.
+bool takesTyping(const QWidget *widget)
+{
+    return widget->testAttribute(Qt::WA_InputMethodEnabled) && !qobject_cast<const QAbstractItemView *>(widget);
 }
 
 QPushButton *smallButton(const QString &text, const QString &toolTip)
@@ -258,7 +266,7 @@ KelvFilterPresetsWidget::PresetKey KelvFilterPresetsWidget::presetKey(const QKey
     const QWidget *where = target->window();
     if (key->key() == Qt::Key_S && heldWith(key) == Qt::AltModifier && (where == own || where == owner))
         return PresetKey::Save;
-    if (where != own || heldWith(key) != Qt::NoModifier || target->testAttribute(Qt::WA_InputMethodEnabled))
+    if (where != own || heldWith(key) != Qt::NoModifier || takesTyping(target))
         return PresetKey::None;
     if (key->key() == Qt::Key_Delete)
         return PresetKey::Delete;

@@ -17,6 +17,15 @@ QWidget *KelvKeyboardOwner::windowOf(QWidget *owner)
     return owner ? owner->window() : nullptr;
 }
 
+QWidget *KelvKeyboardOwner::askingWindow()
+{
+    QWidget *main = KelvGlobalSettings::getInstance()->getUI();
+    QWidget *active = QApplication::activeWindow();
+    if (active && active->isVisible() && (!main || active != main->window()))
+        return active;
+    return main;
+}
+
 namespace {
 
 // A window that went just now may still be handed the keyboard by the window system

@@ -2,7 +2,6 @@
 
 #include "KelvFileDialog.h"
 #include "KelvFrameTitle.h"
-#include "KelvGlobalSettings.h"
 #include "KelvKeyboardOwner.h"
 #include "KelvLog.h"
 #include "KelvPlainText.h"
@@ -214,7 +213,8 @@ int KelvMessageSink::execDialog(QDialog *dialog)
         return QDialog::Rejected;
     if (m_dialogHandler)
         return m_dialogHandler(dialog);
-    const QPointer<QWidget> owner = dialog->parentWidget();
+    // A dialog without a parent hands the keyboard back to the window it was asked from.
+    const QPointer<QWidget> owner = dialog->parentWidget() ? dialog->parentWidget() : KelvKeyboardOwner::askingWindow();
     const int result = dialog->exec();
     KelvKeyboardOwner::takeBack(owner);
     return result;
@@ -230,7 +230,7 @@ QMessageBox::StandardButton KelvMessageSink::showInteractively(const Message &me
             return message.defaultButton;
         return QMessageBox::NoButton;
     }
-    QWidget *parent = message.parent ? message.parent : KelvGlobalSettings::getInstance()->getUI();
+    QWidget *parent = message.parent ? message.parent : KelvKeyboardOwner::askingWindow();
     // A box over a window that is not shown would open where that window would be (the
     // screen's top-left while the program starts): it is centred on the screen instead.
     if (parent && !parent->window()->isVisible())
@@ -311,7 +311,7 @@ KelvMessageSink::Answer KelvMessageSink::askInteractively(const Query &query)
         KelvLog::Instance()->LogEx(1, 0, "%s: not asked\n", query.title.toLocal8Bit().constData());
         return answer;
     }
-    QWidget *parent = query.parent ? query.parent : KelvGlobalSettings::getInstance()->getUI();
+    QWidget *parent = query.parent ? query.parent : KelvKeyboardOwner::askingWindow();
     // Every chooser runs as a dialog of the sink's, so that a handler sees it too.
     KelvMessageSink *sink = getInstance();
     switch (query.kind) {

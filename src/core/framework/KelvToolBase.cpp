@@ -908,12 +908,14 @@ void KelvToolBase::saveCurrentPreset()
         QString suggested = base;
         for (int n = 1; QFileInfo::exists(folder + QLatin1Char('/') + suggested); ++n)
             suggested = base + QStringLiteral(" %1").arg(n);
+        bool accepted = false;
         name = KelvInputDialog::getText(nullptr, tr("Set Preset Name"),
                                         tr("Please input the name for this preset.It will override other preset, if the name is same as the other's."),
-                                        QLineEdit::Normal, suggested, nullptr);
-        if (name.isEmpty())
+                                        QLineEdit::Normal, suggested, &accepted);
+        if (!accepted)
             return;
-        // Blanks alone, as Space over the offered name leaves them, name no preset one could tell.
+        // An emptied box, or blanks alone as Space over the offered name leaves them, name
+        // no preset one could tell: OK on them is told so rather than doing nothing.
         if (!KelvInputDialog::isValidName(name) || name.trimmed().isEmpty()) {
             KelvMessageSink::information(tr("Failed"), tr("Invalid preset name: ") + name);
             return;

@@ -21,14 +21,19 @@ int fitAxis(int start, int extent, int areaStart, int areaExtent)
 
 } // namespace
 
+QPoint keptWithin(const QRect &geometry, const QRect &available)
+{
+    if (available.isEmpty())
+        return geometry.topLeft();
+    return QPoint(fitAxis(geometry.x(), geometry.width(), available.x(), available.width()),
+                  fitAxis(geometry.y(), geometry.height(), available.y(), available.height()));
+}
+
 QPoint centredOver(const QRect &owner, const QSize &size, const QRect &available)
 {
-    const int x = owner.x() + (owner.width() - size.width()) / 2;
-    const int y = owner.y() + (owner.height() - size.height()) / 2;
-    if (available.isEmpty())
-        return QPoint(x, y);
-    return QPoint(fitAxis(x, size.width(), available.x(), available.width()),
-                  fitAxis(y, size.height(), available.y(), available.height()));
+    const QPoint centred(owner.x() + (owner.width() - size.width()) / 2,
+                         owner.y() + (owner.height() - size.height()) / 2);
+    return keptWithin(QRect(centred, size), available);
 }
 
 bool placeOver(QWidget *window, const QWidget *owner)

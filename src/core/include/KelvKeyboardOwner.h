@@ -25,6 +25,10 @@ public:
     static void give(QWidget *window);
     // That window: owner's, else the main window's; null when there is none.
     static QWidget *windowOf(QWidget *owner);
+    // The window a box or dialog asked without an owner belongs to: the shown window that
+    // has the keyboard as it is asked (a tool's panel, say), which it is placed over and
+    // hands the keyboard back to; else the main window. Null when there is none.
+    static QWidget *askingWindow();
     // Sends the X server's FocusIn (else FocusOut) of the window, as the server sends it,
     // to the client that made the window; false when the server refused it.
     static bool sendFocusEvent(xcb_connection_t *connection, quint32 window, bool focusIn);

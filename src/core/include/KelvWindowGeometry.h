@@ -16,6 +16,9 @@ KELVCORE_EXPORT QRect availableArea();
 // into the available area where it would pass an edge (to its top-left corner when
 // it is larger).
 KELVCORE_EXPORT QPoint centredOver(const QRect &owner, const QSize &size, const QRect &available);
+// Where a window with that geometry stands moved into the available area where it passes
+// an edge (to the area's top-left corner when it is larger).
+KELVCORE_EXPORT QPoint keptWithin(const QRect &geometry, const QRect &available);
 // Moves a window centred over its owner, a shown window, within the available area of
 // the owner's screen; false when there is no such owner. The place comes from the
 // owner's geometry as the program set it, not from where the toolkit last heard the

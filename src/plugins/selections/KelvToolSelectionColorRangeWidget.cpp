@@ -5,6 +5,7 @@
 #include "KelvToolSelectionColorRange.h"
 #include "ui_KelvToolSelectionColorRangeWidget.h"
 
+#include <QKeyEvent>
 #include <QListView>
 
 namespace {
@@ -88,6 +89,17 @@ void KelvToolSelectionColorRangeWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refreshPreview();
+}
+
+void KelvToolSelectionColorRangeWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && event->key() == Qt::Key_Escape)
+        on_cancelBtn_clicked();
+    else if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        on_okBtn_clicked();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void KelvToolSelectionColorRangeWidget::on_toleranceSpin_valueChanged(int value)

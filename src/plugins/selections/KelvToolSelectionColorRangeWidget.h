@@ -41,6 +41,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Escape cancels and Return applies, as in every dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void on_toleranceSpin_valueChanged(int value);

@@ -56,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     QVBoxLayout *mainLayout() const { return m_layout; }
@@ -66,6 +67,9 @@ private:
     QWidget *keyboardOwner() const;
     // Centres the dialog over that window, within the available area of its screen.
     void placeOverOwner();
+    // Moves the shown dialog back onto the available area of its screen where it passes
+    // an edge.
+    void keepOnScreen();
     // Once the window is on the screen: the toolkit's window stands where the dialog was
     // put, else that place is asked of the window system again.
     void holdPlace();

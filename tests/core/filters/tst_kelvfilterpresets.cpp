@@ -130,18 +130,21 @@ private slots:
     // "+" clicked in the presets panel, then a name typed with the keys in the name box as
     // it opens, and Return: the free name offered shows selected, the typed name replaces
     // it, and the preset is saved under exactly that name. Space alone leaves a blank
-    // name, which is refused.
+    // name and Backspace an empty one: both are refused, and said to be.
     void typedNameReplacesTheOfferedOne_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("a name") << "Soft 2" << "Soft 2";
-        QTest::newRow("Space") << " " << "";
+        QTest::addColumn<QString>("held");
+        QTest::newRow("a name") << "Soft 2" << "Soft 2" << "Soft 2";
+        QTest::newRow("Space") << " " << "" << " ";
+        QTest::newRow("Backspace") << "\b" << "" << "";
     }
     void typedNameReplacesTheOfferedOne()
     {
         QFETCH(QString, typed);
         QFETCH(QString, saved);
+        QFETCH(QString, held);
         QString offered, selected;
         KelvMessageSink::getInstance()->setDialogHandler([&](QDialog *dialog) {
             dialog->show();
@@ -181,7 +184,7 @@ private slots:
         tool()->initAllPresets();
         if (saved.isEmpty()) {
             QCOMPARE(tool()->getPresetCount(), 0);
-            QCOMPARE(m_fixture->messages(), QStringList({"Failed: Invalid preset name: " + typed}));
+            QCOMPARE(m_fixture->messages(), QStringList({"Failed: Invalid preset name: " + held}));
             return;
         }
         QCOMPARE(tool()->getPresetNames(), QStringList({saved}));

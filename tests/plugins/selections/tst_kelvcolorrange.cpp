@@ -213,6 +213,44 @@ private slots:
         QCOMPARE(mask(), before);
     }
 
+    // Keys typed in the dialog, where the tolerance box has the keyboard: Escape cancels
+    // it, Return and the keypad's Enter apply it, as in every dialog.
+    void keysAnswerTheDialog_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("applies");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false << false;
+        QTest::newRow("Return") << int(Qt::Key_Return) << false << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true << true;
+    }
+    void keysAnswerTheDialog()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, keypad);
+        QFETCH(bool, applies);
+        f().open(kWidth, kHeight, 1, false);
+        f().addLayer(picture(kWidth, kHeight));
+        f().selectPixels(QRect(300, 200, 50, 50));
+        const QByteArray before = mask();
+        KelvSelectionToolFixture::canvas()->setFgColor(Qt::red);
+        KelvToolSelectionColorRange *range = tool();
+        f().activate(range);
+        KelvFilterContainer *container = range->getContainer();
+        QSpinBox *tolerance = range->getPanel()->toleranceSpin();
+        tolerance->setFocus();
+
+        QTest::keyClick(tolerance, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(!range->isActive());
+        QVERIFY(container->isHidden());
+        if (!applies) {
+            QCOMPARE(mask(), before);
+            return;
+        }
+        QCOMPARE(f().maskAt(0, 0), KelvToolSelectionColorRange::colorValue(picture(1, 1).pixel(0, 0), Qt::red, 40));
+        QCOMPARE(f().maskAt(320, 220), 0);
+    }
+
     // The preview: a thumbnail within 300 x 300 that follows a new foreground colour and
     // the tolerance slider within one view tick.
     void previewFollows()
