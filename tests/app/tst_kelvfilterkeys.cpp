@@ -10,6 +10,7 @@
 #include "KelvLayersWidget.h"
 #include "KelvPanelTyping.h"
 #include "KelvServerWindows.h"
+#include "KelvServerFocus.h"
 #include "KelvStartedProgram.h"
 #include "KelvTitleWidget.h"
 #include "KelvToolBase.h"
@@ -257,6 +258,9 @@ private slots:
         QVERIFY(kelvServerKeys(QStringLiteral("Delete")));
         QTRY_COMPARE(boxes.seen.size(), 1);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        // The keyboard is back on the panel, also where the window manager handed it to
+        // the main window first.
+        QTRY_VERIFY(QApplication::activeWindow() == panel && KelvServerFocus::holds(panel));
 
         QVERIFY(kelvServerKeys(QStringLiteral("p")));
         QTRY_VERIFY(!presets->expanded());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <cstdlib>
@@ -31,6 +32,17 @@ namespace {
 // A window that went just now may still be handed the keyboard by the window system
 // (asked for when it was mapped), which then falls to no window once it is unmapped.
 constexpr int kLateFocusMs = 150;
+// How long after a box went the window manager's own hand-over to its fallback is undone.
+constexpr int kFallbackWatchMs = 1500;
+
+// Where a window manager puts the keyboard once a box goes: back to the window it was
+// asked from, or, for a tool's panel it does not hand the keyboard to (openbox passes
+// over utility windows), to the main window.
+bool isFallback(const QWidget *active)
+{
+    const QWidget *main = KelvGlobalSettings::getInstance()->getUI();
+    return main && active == main->window();
+}
 
 bool mayTake(const QWidget *window)
 {
@@ -40,7 +52,7 @@ bool mayTake(const QWidget *window)
     if (!window->isVisible() || (modal && modal != window))
         return false;
     const QWidget *active = QApplication::activeWindow();
-    return !active || active == window || !active->isVisible();
+    return !active || active == window || !active->isVisible() || isFallback(active);
 }
 
 // The X server sends no FocusIn to a window that has its keyboard already, so asking for
@@ -59,6 +71,19 @@ void giveKeyboard(QWidget *window)
 {
     window->activateWindow();
     reportKeyboard(window);
+}
+
+// Takes the keyboard back where the window system left it on no window, or moved it to its
+// fallback on its own: with a mouse button held, a click chose that window.
+void retake(QWidget *window)
+{
+    const QWidget *active = QApplication::activeWindow();
+    const bool strayed = !active
+                         || (active != window && isFallback(active) && QGuiApplication::mouseButtons() == Qt::NoButton);
+    if (strayed && mayTake(window)) {
+        giveKeyboard(window);
+        KelvServerFocus::give(window);
+    }
 }
 
 } // namespace
@@ -88,10 +113,18 @@ void KelvKeyboardOwner::takeBack(QWidget *owner)
     if (!window || !mayTake(window))
         return;
     giveKeyboard(window);
-    QTimer::singleShot(kLateFocusMs, window, [window] {
-        if (!QApplication::activeWindow() && mayTake(window))
-            giveKeyboard(window);
+    QTimer::singleShot(kLateFocusMs, window, [window] { retake(window); });
+    // The window manager may hand the keyboard to its fallback later still, on a busy
+    // machine: that is undone once while the watch lasts.
+    auto *watch = new QObject(window);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [window, watch](QWindow *focus) {
+        const QWidget *main = KelvGlobalSettings::getInstance()->getUI();
+        if (!focus || !main || main->window() == window || focus != main->window()->windowHandle())
+            return;
+        watch->deleteLater();
+        QTimer::singleShot(kLateFocusMs, window, [window] { retake(window); });
     });
+    QTimer::singleShot(kFallbackWatchMs, watch, &QObject::deleteLater);
 }
 
 void KelvKeyboardOwner::give(QWidget *window)
